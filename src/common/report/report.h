@@ -1,0 +1,25 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "common/table/row_set.h"
+
+namespace vurevidi {
+
+/// What is to be printed: a layout's name and everything that the layout may read. Rules build it; it knows
+/// nothing of paper or windows.
+struct Report {
+    /// The layout in paper/, without its extension.
+    std::string layout;
+    /// The work table. A one-row form, such as a balance statement, has one row.
+    RowSet rows;
+    std::map<std::string, Value> variables;
+    /// One-row tables that the layout reads as `name.field`, such as the settings under "a1".
+    std::map<std::string, RowSet> records;
+    /// For cards: the lines of all rows. A line belongs to the row with which it agrees in every field that
+    /// the layout names as the link.
+    RowSet lines;
+};
+
+}  // namespace vurevidi

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+
+#include "common/table/dbf.h"
+#include "common/table/files.h"
+#include "common/table/journal.h"
+
+namespace vurevidi {
+
+template <RowType Row>
+class Table;
+
+/// The folder that holds a register, and the only way to its tables. One process holds it at a time.
+///
+/// Tables are named by their path below the root without an extension, with `\` or `/` and in any letter
+/// case: "d1/a7". A table is read when it is first needed and stays in memory until `closeAll`.
+///
+/// Changes reach the disk when the outermost `Transaction` commits. A change made outside any transaction is
+/// a transaction of its own.
+class DataRoot {
+public:
+    /// Locks the folder and undoes a transaction that was cut off.
+    explicit DataRoot(Path folder, Files& files = disk());
+    ~DataRoot();
+    DataRoot(const DataRoot&) = delete;
+    DataRoot& operator=(const DataRoot&) = delete;
+
+    const Path& folder() const { return folder_; }
+    Files& files() const { return files_; }
+    /// Where a file or folder is, or would be. `written` is below the root unless it is absolute.
+    Path pathOf(std::string_view written) const { return files_.resolve(folder_, written); }
+
+    bool hasTable(std::string_view table);
+
+    /// A stored table as typed rows (include table.h). The reference is good as long as the root is; a
+    /// missing file is an `Error` when the rows are first needed.
+    template <RowType Row>
+    Table<Row>& open(std::string_view table, Marked marked = Marked::Hidden);
+
+    /// A stored table by field names, for upgrades and conversions. Do not keep the reference.
+    const Dbf& read(std::string_view table);
+    void change(std::string_view table, const std::function<void(Dbf&)>& edit);
+
+    /// Creates or replaces a table, with the rows' own fields.
+    void replaceTable(std::string_view table, const RowSet& rows);
+    /// Creates or replaces any file below the root, as part of the transaction: an export, a restored table.
+    void replaceFile(std::string_view file, std::string bytes);
+
+    /// Writes a work table at once, outside the transaction and without waiting for the disk.
+    void saveWorkTable(std::string_view table, const RowSet& rows);
+
+    /// Frees every table's memory, so that each is read again when it is next needed.
+    void closeAll();
+
+private:
+    friend class Transaction;
+    friend class TableView;
+
+    /// One table file. It outlives its contents, so that typed views can always point at it.
+    struct Slot {
+        std::string name;
+        std::optional<Dbf> dbf;
+        /// Rises whenever `dbf` is dropped or replaced.
+        std::uint64_t epoch = 0;
+        std::map<std::pair<std::type_index, Marked>, std::unique_ptr<class TableView>> views;
+    };
+
+    Slot& slot(std::string_view table);
+    Dbf& load(Slot& slot);
+    void drop(Slot& slot);
+    std::optional<std::string> contents(const std::string& file);
+    void save();
+    void discard();
+
+    Path folder_;
+    Files& files_;
+    FolderLock lock_;
+    Journal journal_;
+    std::map<std::string, Slot> slots_;
+    /// Whole files that wait for the commit, by folded name.
+    std::map<std::string, std::pair<std::string, std::string>> pendingFiles_;
+    int depth_ = 0;
+    bool doomed_ = false;
+};
+
+/// One action of the clerk: all that changes while it lives is saved together, or not at all.
+///
+///     Transaction transaction(root);
+///     holdings.append(holding);
+///     batches.append(batch);
+///     transaction.commit();
+///
+/// Leaving the scope without `commit` takes the changes back, in memory too. A transaction inside another
+/// joins it: only the outermost saves, and it fails when an inner one was left without `commit`.
+class Transaction {
+public:
+    explicit Transaction(DataRoot& root);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+
+private:
+    DataRoot& root_;
+    bool open_ = true;
+};
+
+/// Reads a table that lies anywhere, such as one that the clerk picked.
+Dbf readTableFile(Files& files, const Path& file);
+
+}  // namespace vurevidi

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/table/memo_file.h"
+#include "common/table/patch.h"
+#include "common/table/row_set.h"
+
+namespace vurevidi {
+
+/// Whether a read sees the rows that are marked deleted.
+enum class Marked { Hidden, Shown };
+
+/// A DBF table with its memo file, in memory, exactly as the files hold it. It knows nothing of the disk:
+/// `DataRoot` loads and saves it. Records count from 0 and include the marked ones.
+class Dbf {
+public:
+    /// An empty table. `name` is what error messages call it.
+    Dbf(std::string name, const FieldSpecs& fields);
+    /// A table of these rows, in their own fields.
+    Dbf(std::string name, const RowSet& rows);
+    /// Throws an `Error` that names the file when the bytes are no whole table.
+    static Dbf parse(std::string name, std::string tableBytes, std::optional<std::string> memoBytes);
+
+    const std::string& name() const { return name_; }
+    const FieldSpecs& fields() const { return fields_; }
+    std::optional<std::size_t> find(std::string_view field) const { return findField(fields_, field); }
+    bool has(std::string_view field) const { return find(field).has_value(); }
+    std::size_t size() const { return size_; }
+
+    /// Texts come without their trailing blanks, and a field of an unknown type as an empty text.
+    Value get(std::size_t record, std::size_t field) const;
+    Value get(std::size_t record, std::string_view field) const { return get(record, position(field)); }
+    bool isMarked(std::size_t record) const { return recordAt(record)[0] == '*'; }
+    /// A copy of the rows.
+    RowSet rows(Marked marked = Marked::Hidden) const;
+
+    /// Converts the value to the field's type. A text is cut at a character boundary. A number is rounded
+    /// to the field's decimals and gives up more of them to fit; if it still does not, that is an `Error`.
+    void set(std::size_t record, std::size_t field, const Value& value);
+    void set(std::size_t record, std::string_view field, const Value& value) {
+        set(record, position(field), value);
+    }
+    /// Appends a blank record and returns its number.
+    std::size_t append();
+    /// Appends every row, each value into the field of the same name; other values are dropped.
+    void appendByName(const RowSet& rows);
+    void setMarked(std::size_t record, bool marked);
+    /// Drops the marked records.
+    void pack();
+    void clear();
+
+    /// Gives the table exactly these fields. Values are carried by name and converted as `set` does; rows
+    /// keep their order and marks. Asking for the fields it has changes nothing.
+    void restructure(const FieldSpecs& fields);
+    /// Adds, after the last field, those that the table lacks by name. Returns whether it lacked any.
+    bool addMissing(const FieldSpecs& fields);
+    /// Gives the named fields this type and size, and adds those that the table lacks.
+    void alter(const FieldSpecs& fields);
+    /// Like `alter`, but a field never loses width, whole digits or decimals.
+    void widen(const FieldSpecs& fields);
+
+    /// For each field of a row type, its position in this table, if it is there.
+    using Mapping = std::vector<std::optional<std::size_t>>;
+    Mapping mapping(const FieldSpecs& fields) const;
+    void readRow(std::size_t record, const RowLayout& layout, const Mapping& mapping, void* row) const;
+    /// Writes the members in which `row` differs from `before`. One that the table lacks is an `Error`.
+    void writeRow(std::size_t record, const RowLayout& layout, const Mapping& mapping, const void* row,
+                  const void* before);
+
+    const std::string& tableBytes() const { return bytes_; }
+    /// Null when the table has no memo field.
+    const MemoFile* memoFile() const { return memo_ ? &*memo_ : nullptr; }
+
+    /// Rises whenever records move, vanish, change their mark or get other fields.
+    std::uint64_t generation() const { return generation_; }
+    /// The records set or appended in this generation, oldest first. One may be named more than once.
+    const std::vector<std::size_t>& touched() const { return touched_; }
+
+    /// What must be written to bring the files up to date.
+    struct Unsaved {
+        bool wholeFiles = false;
+        std::vector<Patch> table, memo;
+    };
+    bool hasUnsavedChanges() const {
+        return rewritten_ || savedTouches_ < touched_.size() || !remarked_.empty();
+    }
+    /// Stamps the header with the day, and hands over the changes, which then count as saved.
+    Unsaved takeUnsaved(Date today);
+
+private:
+    Dbf() = default;
+    void readHeader();
+    std::size_t position(std::string_view field) const;
+    const char* recordAt(std::size_t record) const;
+    char* recordAt(std::size_t record) { return const_cast<char*>(std::as_const(*this).recordAt(record)); }
+    std::string_view cell(std::size_t record, std::size_t field) const;
+    std::uint32_t memoBlock(std::size_t record, std::size_t field) const;
+    void setText(std::size_t record, std::size_t field, std::string_view bytes);
+    void setNumber(std::size_t record, std::size_t field, Decimal number);
+    void setMemoBlock(std::size_t record, std::size_t field, std::uint32_t block);
+    void setMember(std::size_t record, std::size_t field, Field::Kind kind, const void* member);
+    void store(std::size_t record, std::size_t field, std::string_view bytes);
+    void resize(std::size_t records);
+    void rebuild(const FieldSpecs& fields, Marked kept);
+    void startGeneration();
+
+    std::string name_;
+    std::string bytes_;
+    std::optional<MemoFile> memo_;
+    FieldSpecs fields_;
+    struct Place {
+        std::size_t offset = 0;
+        /// The field's bit in the null flags, when it may be null.
+        int nullBit = -1;
+    };
+    std::vector<Place> places_;
+    std::size_t nullFlagsOffset_ = 0;
+    std::size_t headerSize_ = 0, recordSize_ = 0, size_ = 0;
+    std::string blankRecord_;
+
+    std::uint64_t generation_ = 0;
+    std::vector<std::size_t> touched_;
+    std::size_t savedTouches_ = 0;
+    std::set<std::size_t> remarked_;
+    bool rewritten_ = false;
+};
+
+}  // namespace vurevidi

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/value/clock.h"
+
+namespace vurevidi {
+
+using Path = std::filesystem::path;
+
+/// Every file operation of the program. Each throws an `Error` that names the file when it fails.
+/// Tests derive from it to make one operation fail.
+class Files {
+public:
+    virtual ~Files() = default;
+
+    virtual bool exists(const Path& path);
+    virtual bool isFolder(const Path& path);
+    virtual std::uint64_t size(const Path& file);
+    /// The names in a folder, in ascending order; none when the folder is missing.
+    virtual std::vector<std::string> list(const Path& folder);
+    virtual std::string read(const Path& file);
+    /// Fewer bytes when the file ends earlier.
+    virtual std::string readAt(const Path& file, std::uint64_t offset, std::size_t count);
+
+    /// Creates or overwrites. Like `writeAt` and `resize`, it is safe from a power cut only after `sync`.
+    virtual void write(const Path& file, std::string_view bytes);
+    virtual void writeAt(const Path& file, std::uint64_t offset, std::string_view bytes);
+    virtual void resize(const Path& file, std::uint64_t size);
+    /// Waits until a file's bytes, or a folder's names, are on the disk.
+    virtual void sync(const Path& path);
+    /// Replaces `to` in one step.
+    virtual void rename(const Path& from, const Path& to);
+    /// A missing file is no fault.
+    virtual void remove(const Path& file);
+    /// Creates the folder and those above it, as far as they are missing.
+    virtual void makeFolder(const Path& folder);
+
+    /// Writes beside the file and swaps the result in, so the file is either as it was or complete.
+    /// The folder must exist. For exports; the tables have `DataRoot`.
+    void replace(const Path& file, std::string_view bytes);
+
+    /// `written` below `base`, or by itself when it is absolute. It may use `\` or `/`, and each name in it
+    /// matches an existing one in any letter case; names that do not exist stay as written.
+    Path resolve(const Path& base, std::string_view written);
+};
+
+/// The computer's own files.
+Files& disk();
+
+/// Keeps other processes out of a folder for as long as it lives. It ends with its process, however that
+/// ends.
+class FolderLock {
+public:
+    /// Throws `Error` when another holds the folder.
+    explicit FolderLock(const Path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int handle_;
+};
+
+Moment systemTime();
+/// The name of the account that runs the program.
+std::string accountName();
+
+/// With its Latin letters in lower case: the form in which names of files and fields are compared.
+std::string folded(std::string_view utf8);
+
+}  // namespace vurevidi

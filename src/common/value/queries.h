@@ -1,0 +1,65 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <ranges>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "common/value/value.h"
+
+/// The few shapes that nearly every query over rows takes. Keys and tests are member pointers or functions.
+namespace vurevidi {
+
+/// A stable sort by one key after the other: `sortBy(rows, &Holding::編號, &Holding::序1)`.
+template <class Row, class... Keys>
+void sortBy(std::vector<Row>& rows, Keys... keys) {
+    // Rows are wide, so their positions are sorted and each row moves once.
+    std::vector<std::size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        std::weak_ordering outcome = std::weak_ordering::equivalent;
+        (void)(... || ((outcome = std::invoke(keys, rows[a]) <=> std::invoke(keys, rows[b])) != 0));
+        return outcome < 0;
+    });
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (order[start] == start) continue;
+        Row lifted = std::move(rows[start]);
+        std::size_t gap = start;
+        for (; order[gap] != start; gap = std::exchange(order[gap], gap))
+            rows[gap] = std::move(rows[order[gap]]);
+        rows[gap] = std::move(lifted);
+        order[gap] = gap;
+    }
+}
+
+/// Copies of the rows that pass the test, in their order.
+template <std::ranges::range Rows, class Test>
+auto where(const Rows& rows, Test test) {
+    std::vector<std::ranges::range_value_t<Rows>> kept;
+    for (const auto& row : rows) {
+        if (std::invoke(test, row)) kept.push_back(row);
+    }
+    return kept;
+}
+
+template <std::ranges::range Rows, class Figure>
+Decimal sumOf(const Rows& rows, Figure figure) {
+    Decimal sum;
+    for (const auto& row : rows) sum += std::invoke(figure, row);
+    return sum;
+}
+
+/// Each text that is not blank, once, in ascending order: what a pick list offers.
+template <std::ranges::range Rows, class Key>
+std::vector<Text> distinctTexts(const Rows& rows, Key key) {
+    std::set<Text> seen;
+    for (const auto& row : rows) {
+        if (const Text& text = std::invoke(key, row); !text.isBlank()) seen.insert(text);
+    }
+    return {seen.begin(), seen.end()};
+}
+
+}  // namespace vurevidi

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/value/decimal.h"
+
+namespace vurevidi {
+
+/// Text as the tables store it, in code page 950 bytes. Widths, positions and order are those of the bytes;
+/// no cut, search or change of case ever splits a character.
+///
+/// A text read from a table has lost its trailing blanks. `==` and `<` compare the bytes exactly.
+class Text {
+public:
+    static constexpr std::size_t npos = std::string::npos;
+
+    Text() = default;
+    /// From UTF-8. Throws `Error` when the code page lacks a character.
+    Text(const char* utf8) : Text(std::string(utf8)) {}
+    Text(const std::string& utf8);
+
+    /// Nothing when the code page lacks a character.
+    static std::optional<Text> fromUtf8(std::string_view utf8);
+    static Text fromBytes(std::string_view bytes);
+    /// `zeroLed(42, 5)` is "00042". A longer number is not cut.
+    static Text zeroLed(std::int64_t number, std::size_t width);
+
+    const std::string& bytes() const { return bytes_; }
+    std::string utf8() const;
+    /// In bytes: a Chinese character takes two.
+    std::size_t size() const { return bytes_.size(); }
+    std::size_t characterCount() const;
+    /// Empty, or nothing but blanks.
+    bool isBlank() const { return bytes_.find_first_not_of(' ') == npos; }
+    /// The number that the text begins with; 0 when it begins with none.
+    Decimal number() const { return Decimal::leading(bytes_); }
+    std::int64_t toInt() const { return number().toInt(); }
+
+    Text trimmed() const;
+    Text rightTrimmed() const;
+    /// The whole characters within the first, the last or the given `width` bytes; `from` counts from 0.
+    Text left(std::size_t width) const;
+    Text right(std::size_t width) const;
+    Text mid(std::size_t from, std::size_t width = npos) const;
+    /// `count` characters from character `from` on, counted from 0.
+    Text characters(std::size_t from, std::size_t count = npos) const;
+    /// Exactly `width` bytes: cut on the right, or filled on the named side.
+    Text paddedRight(std::size_t width, char fill = ' ') const;
+    Text paddedLeft(std::size_t width, char fill = ' ') const;
+    Text upper() const;
+    Text replaced(const Text& what, const Text& with) const;
+
+    /// The byte position of the first or last occurrence, or `npos`. An empty text is never found.
+    std::size_t find(const Text& part, std::size_t from = 0) const;
+    std::size_t findLast(const Text& part) const;
+    bool contains(const Text& part) const { return find(part) != npos; }
+    bool endsWith(const Text& end) const;
+
+    /// Equal once the blanks around both are gone.
+    bool trimmedEquals(const Text& other) const;
+    /// This text, filled with blanks as in its field, starts with `start`. Every text begins with "".
+    bool beginsWith(const Text& start) const;
+    /// Equal as far as the shorter of the two reaches. "" matches every text.
+    bool equalsOverShorter(const Text& other) const;
+
+    Text& operator+=(const Text& more) {
+        bytes_ += more.bytes_;
+        return *this;
+    }
+    friend Text operator+(Text a, const Text& b) { return std::move(a += b); }
+    friend bool operator==(const Text&, const Text&) = default;
+    friend std::strong_ordering operator<=>(const Text&, const Text&) = default;
+
+private:
+    std::string bytes_;
+};
+
+}  // namespace vurevidi
+
+template <>
+struct std::hash<vurevidi::Text> {
+    std::size_t operator()(const vurevidi::Text& text) const {
+        return std::hash<std::string>()(text.bytes());
+    }
+};
