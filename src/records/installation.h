@@ -24,4 +24,7 @@ void upgradeMovableTables(DataRoot& root, WorkArea area);
 /// When the real-property screen opens.
 void upgradeRealTables(DataRoot& root, WorkArea area);
 
+/// When the scrapping approval screen opens.
+void upgradeScrappingQueue(DataRoot& root, WorkArea area);
+
 }  // namespace vurevidi

@@ -34,9 +34,17 @@ struct AcquisitionMethod {
     Fields fields() const { return {FIELD(新因, 10)}; }
 };
 
+/// A name that can stand in the seal row of a list (table f3).
+struct SealName {
+    Text 用印;
+
+    Fields fields() const { return {FIELD(用印, 16)}; }
+};
+
 inline constexpr StoredTable<Vendor> vendors{"dbf/b2"};
 inline constexpr StoredTable<FundingSource> fundingSources{"dbf/f1"};
 inline constexpr StoredTable<AcquisitionMethod> acquisitionMethods{"dbf/f2"};
+inline constexpr StoredTable<SealName> sealNames{"dbf/f3"};
 
 /// Each appends the text unless it is blank or listed already, and returns whether it did.
 bool addFundingSource(DataRoot& root, const Text& source);

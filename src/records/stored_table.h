@@ -1,12 +1,23 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/table/table.h"
 #include "records/work_area.h"
 
 namespace vurevidi {
+
+/// Some fields of a row type, in the order given.
+template <RowType Row>
+FieldSpecs namedFields(std::initializer_list<std::string_view> names) {
+    FieldSpecs fields;
+    for (const std::string_view name : names)
+        fields.push_back(fieldsOf<Row>()[layoutOf<Row>().position(name)]);
+    return fields;
+}
 
 /// Where a table lies and what its rows are. Calling it opens the table: `vendors(root)`.
 template <RowType Row>

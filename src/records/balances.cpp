@@ -1,0 +1,71 @@
+#include "records/balances.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+namespace vurevidi {
+namespace {
+
+std::size_t positionOf(std::span<const char* const> lines, char column, std::string_view line) {
+    const auto found = std::ranges::find(lines, line);
+    if (found == lines.end()) throw Error("結存表沒有「" + (column + std::string(line)) + "」這一格。");
+    return found - lines.begin();
+}
+
+}  // namespace
+
+Fields CategoryBalance::fields() const {
+    Fields all{FIELD(inx, 7),      FIELD(上數, 10),    FIELD(上值, 15),    FIELD(上面, 14, 2),
+               FIELD(增數, 10),    FIELD(增值, 15),    FIELD(增面, 14, 2), FIELD(減數, 10),
+               FIELD(減值, 15),    FIELD(減面, 14, 2), FIELD(結數, 10),    FIELD(結值, 15),
+               FIELD(結面, 14, 2), FIELD(折值, 10)};
+    const auto addThree = [&](const std::string& name, auto figure, auto... size) {
+        for (std::size_t part = 0; part < subPeriods.size(); ++part) {
+            all.emplace_back(name + std::to_string(part + 1), subPeriods[part].*figure, size...);
+        }
+    };
+    const auto addNine = [&](const std::string& stage, auto count, auto value, auto area) {
+        addThree(stage + "數", count, 10);
+        addThree(stage + "值", value, 12);
+        addThree(stage + "面", area, 10, 2);
+    };
+    addNine("增", &BalanceFigures::增數, &BalanceFigures::增值, &BalanceFigures::增面);
+    addNine("減", &BalanceFigures::減數, &BalanceFigures::減值, &BalanceFigures::減面);
+    addThree("折值", &BalanceFigures::折值, 10);
+    addNine("上", &BalanceFigures::上數, &BalanceFigures::上值, &BalanceFigures::上面);
+    addNine("結", &BalanceFigures::結數, &BalanceFigures::結值, &BalanceFigures::結面);
+    return all;
+}
+
+Decimal& BalanceCells::cell(char column, std::string_view line) {
+    if (const std::size_t at = countColumns.find(column); at != countColumns.npos) {
+        return counts[at][positionOf(countLines, column, line)];
+    }
+    return values.at(valueColumns.find(column))[positionOf(valueLines, column, line)];
+}
+
+Text& BalanceCells::remark(std::string_view line) {
+    return remarks[positionOf(remarkLines, 'w', line)];
+}
+
+Fields BalanceCells::fields() const {
+    Fields all;
+    for (std::size_t column = 0; column < countColumns.size(); ++column) {
+        for (std::size_t line = 0; line < countLines.size(); ++line) {
+            const std::string code = countLines[line];
+            all.emplace_back(countColumns[column] + code, counts[column][line], 16, code == "12a" ? 6 : 2);
+        }
+        for (std::size_t line = 0; line < valueLines.size(); ++line) {
+            all.emplace_back(valueColumns[column] + std::string(valueLines[line]), values[column][line], 15);
+        }
+    }
+    for (std::size_t line = 0; line < remarkLines.size(); ++line) {
+        all.emplace_back(std::string("w") + remarkLines[line], remarks[line], 50);
+    }
+    all.insert(all.end(),
+               {FIELD(校名, 50), FIELD(J1, 10), FIELD(J2, 10), FIELD(J3, 10), FIELD(J4, 10), FIELD(J5, 10)});
+    return all;
+}
+
+}  // namespace vurevidi
