@@ -16,7 +16,8 @@ namespace vurevidi {
 enum class Marked { Hidden, Shown };
 
 /// A DBF table with its memo file, in memory, exactly as the files hold it. It knows nothing of the disk:
-/// `DataRoot` loads and saves it. Records count from 0 and include the marked ones.
+/// `DataRoot` loads and saves it. Records count from 0 and include the marked ones. Field names
+/// are stored in upper case and read in lower case.
 class Dbf {
 public:
     /// An empty table. `name` is what error messages call it.
@@ -68,7 +69,8 @@ public:
     using Mapping = std::vector<std::optional<std::size_t>>;
     Mapping mapping(const FieldSpecs& fields) const;
     void readRow(std::size_t record, const RowLayout& layout, const Mapping& mapping, void* row) const;
-    /// Writes the members in which `row` differs from `before`. One that the table lacks is an `Error`.
+    /// Writes the members in which `row` differs from `before`. Without `before`, all are written.
+    /// A value for a field that the table lacks is an `Error`.
     void writeRow(std::size_t record, const RowLayout& layout, const Mapping& mapping, const void* row,
                   const void* before);
 
@@ -87,7 +89,7 @@ public:
         std::vector<Patch> table, memo;
     };
     bool hasUnsavedChanges() const {
-        return rewritten_ || savedTouches_ < touched_.size() || !remarked_.empty();
+        return rewritten_ || cellChanged_ || savedTouches_ < touched_.size() || !remarked_.empty();
     }
     /// Stamps the header with the day, and hands over the changes, which then count as saved.
     Unsaved takeUnsaved(Date today);
@@ -95,26 +97,35 @@ public:
 private:
     Dbf() = default;
     void readHeader();
+    void readField(std::string_view descriptor, std::size_t& offset, int& nullBits);
     std::size_t position(std::string_view field) const;
     const char* recordAt(std::size_t record) const;
     char* recordAt(std::size_t record) { return const_cast<char*>(std::as_const(*this).recordAt(record)); }
+    void resize(std::size_t records);
+    void startGeneration();
+
+    // One cell. These leave `touched_` to their callers.
+    bool isNull(std::size_t record, std::size_t field) const;
     std::string_view cell(std::size_t record, std::size_t field) const;
+    std::string_view textAt(std::size_t record, std::size_t field) const;
+    Decimal numberAt(std::size_t record, std::size_t field) const;
     std::uint32_t memoBlock(std::size_t record, std::size_t field) const;
+    void setValue(std::size_t record, std::size_t field, const Value& value);
+    void setMember(std::size_t record, std::size_t field, const RowLayout& layout, const void* row,
+                   std::size_t member);
     void setText(std::size_t record, std::size_t field, std::string_view bytes);
     void setNumber(std::size_t record, std::size_t field, Decimal number);
     void setMemoBlock(std::size_t record, std::size_t field, std::uint32_t block);
-    void setMember(std::size_t record, std::size_t field, Field::Kind kind, const void* member);
-    void store(std::size_t record, std::size_t field, std::string_view bytes);
-    void resize(std::size_t records);
-    void rebuild(const FieldSpecs& fields, Marked kept);
-    void startGeneration();
+    enum class Align { Left, Right };
+    void store(std::size_t record, std::size_t field, std::string_view bytes, Align align = Align::Left);
+    void noteChange(std::size_t record);
 
     std::string name_;
     std::string bytes_;
     std::optional<MemoFile> memo_;
     FieldSpecs fields_;
     struct Place {
-        std::size_t offset = 0;
+        std::size_t offset = 0, width = 0;
         /// The field's bit in the null flags, when it may be null.
         int nullBit = -1;
     };
@@ -128,6 +139,8 @@ private:
     std::size_t savedTouches_ = 0;
     std::set<std::size_t> remarked_;
     bool rewritten_ = false;
+    /// Whether a cell got other bytes since `noteChange`.
+    bool cellChanged_ = false;
 };
 
 }  // namespace vurevidi

@@ -9,24 +9,17 @@
 
 namespace vurevidi {
 
-/// An FPT file in memory. A changed memo is appended, never overwritten; rebuilding the table drops the old
-/// one.
+/// An FPT file in memory. A changed memo is appended, never overwritten.
 class MemoFile {
 public:
-    struct Memo {
-        std::string_view bytes;
-        /// 1 is text; other kinds are only carried along.
-        std::uint32_t kind = 1;
-    };
-
     /// An empty file. `name` is what error messages call it.
     explicit MemoFile(std::string name);
     MemoFile(std::string name, std::string bytes);
 
     /// Block 0 is the empty memo. Throws `Error` when the memo lies outside the file.
-    Memo read(std::uint32_t block) const;
+    std::string_view read(std::uint32_t block) const;
     /// Returns the memo's block.
-    std::uint32_t append(Memo memo);
+    std::uint32_t append(std::string_view text);
 
     const std::string& bytes() const { return bytes_; }
     /// What was appended since the last call.

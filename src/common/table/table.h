@@ -54,7 +54,7 @@ protected:
             const_cast<TableView*>(this)->refresh();
         }
     }
-    RowId appendRow(const void* row, const void* blank);
+    RowId appendRow(const void* row);
     void replaceRow(RowId id, const void* row);
 
 private:
@@ -100,10 +100,7 @@ public:
         return found == end() ? std::nullopt : std::optional<RowId>(found - begin());
     }
 
-    RowId append(const Row& row) {
-        static const Row blank{};
-        return appendRow(&row, &blank);
-    }
+    RowId append(const Row& row) { return appendRow(&row); }
 
     /// Writes only the fields that differ, and nothing when none does.
     void replace(RowId id, const Row& row) { replaceRow(id, &row); }

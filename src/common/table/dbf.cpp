@@ -1,0 +1,196 @@
+#include "common/table/dbf.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace vurevidi {
+namespace {
+
+bool sameShape(const FieldSpec& a, const FieldSpec& b) {
+    return a.type == b.type && a.width == b.width && a.decimals == b.decimals;
+}
+
+FieldSpec widest(const FieldSpec& stored, FieldSpec wanted) {
+    if (stored.type == 'M' && wanted.type == 'C') return stored;
+    if (stored.type != wanted.type || (!wanted.isNumber() && wanted.type != 'C')) return wanted;
+    const auto wholeDigits = [](const FieldSpec& field) {
+        return field.width - (field.decimals > 0 ? field.decimals + 1 : 0);
+    };
+    const int whole = std::max(wholeDigits(stored), wholeDigits(wanted));
+    wanted.decimals = std::max(stored.decimals, wanted.decimals);
+    wanted.width = whole + (wanted.decimals > 0 ? wanted.decimals + 1 : 0);
+    return wanted;
+}
+
+/// `stored`, with each of `wanted` either added or settled against its namesake.
+template <class Settle>
+FieldSpecs merged(FieldSpecs stored, const FieldSpecs& wanted, Settle settle) {
+    for (const FieldSpec& field : wanted) {
+        if (const auto namesake = findField(stored, field.name)) {
+            stored[*namesake] = settle(stored[*namesake], field);
+        } else {
+            stored.push_back(field);
+        }
+    }
+    return stored;
+}
+
+}  // namespace
+
+Dbf::Dbf(std::string name, const RowSet& rows) : Dbf(std::move(name), rows.fields()) {
+    appendByName(rows);
+}
+
+std::size_t Dbf::position(std::string_view field) const {
+    if (const auto found = find(field)) return *found;
+    throw Error("資料檔「" + name_ + ".dbf」沒有「" + std::string(field) + "」欄位。");
+}
+
+const char* Dbf::recordAt(std::size_t record) const {
+    if (record >= size_)
+        throw Error("資料檔「" + name_ + ".dbf」沒有第 " + std::to_string(record + 1) + " 筆。");
+    return bytes_.data() + headerSize_ + record * recordSize_;
+}
+
+RowSet Dbf::rows(Marked marked) const {
+    const auto copy = std::make_shared<Dbf>(*this);
+    if (marked == Marked::Hidden) copy->pack();
+    return {fields_, copy->size(),
+            [copy](std::size_t row, std::size_t field) { return copy->get(row, field); }};
+}
+
+Dbf::Mapping Dbf::mapping(const FieldSpecs& fields) const {
+    Mapping positions;
+    for (const FieldSpec& field : fields) positions.push_back(find(field.name));
+    return positions;
+}
+
+void Dbf::noteChange(std::size_t record) {
+    if (std::exchange(cellChanged_, false)) touched_.push_back(record);
+}
+
+void Dbf::set(std::size_t record, std::size_t field, const Value& value) {
+    setValue(record, field, value);
+    noteChange(record);
+}
+
+void Dbf::writeRow(std::size_t record, const RowLayout& layout, const Mapping& mapping, const void* row,
+                   const void* before) {
+    for (std::size_t member = 0; member < mapping.size(); ++member) {
+        if (before && layout.same(row, before, member)) continue;
+        if (mapping[member] || !layout.get(row, member).isBlank()) {
+            const std::size_t field =
+                mapping[member] ? *mapping[member] : position(layout.specs()[member].name);
+            setMember(record, field, layout, row, member);
+        }
+    }
+    noteChange(record);
+}
+
+std::size_t Dbf::append() {
+    resize(size_ + 1);
+    touched_.push_back(size_ - 1);
+    return size_ - 1;
+}
+
+void Dbf::appendByName(const RowSet& rows) {
+    if (rows.size() == 0) return;
+    startGeneration();
+    const Mapping targets = mapping(rows.fields());
+    const std::size_t first = size_;
+    resize(size_ + rows.size());
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t source = 0; source < targets.size(); ++source) {
+            if (!targets[source]) continue;
+            if (rows.layout()) {
+                setMember(first + row, *targets[source], *rows.layout(), rows.typedRow(row), source);
+            } else {
+                setValue(first + row, *targets[source], rows.at(row, source));
+            }
+        }
+    }
+    cellChanged_ = false;
+}
+
+void Dbf::setMarked(std::size_t record, bool marked) {
+    if (isMarked(record) == marked) return;
+    recordAt(record)[0] = marked ? '*' : ' ';
+    remarked_.insert(record);
+    ++generation_;
+}
+
+void Dbf::startGeneration() {
+    ++generation_;
+    touched_.clear();
+    savedTouches_ = 0;
+    remarked_.clear();
+    rewritten_ = true;
+}
+
+void Dbf::pack() {
+    std::size_t kept = 0;
+    for (std::size_t record = 0; record < size_; ++record) {
+        if (isMarked(record)) continue;
+        if (kept != record) std::memcpy(recordAt(kept), recordAt(record), recordSize_);
+        ++kept;
+    }
+    if (kept == size_) return;
+    startGeneration();
+    resize(kept);
+}
+
+void Dbf::clear() {
+    if (size_ == 0) return;
+    startGeneration();
+    resize(0);
+    if (memo_) memo_.emplace(name_ + ".fpt");
+}
+
+void Dbf::restructure(const FieldSpecs& fields) {
+    const Mapping sources = mapping(fields);
+    const auto isCarriedAsItIs = [&](std::size_t field) {
+        return sources[field] && sameShape(fields[field], fields_[*sources[field]]);
+    };
+    bool changes = fields.size() != fields_.size();
+    for (std::size_t field = 0; field < fields.size(); ++field) {
+        changes |= sources[field] != field || !isCarriedAsItIs(field);
+    }
+    if (!changes) return;
+
+    Dbf next(name_, fields);
+    if (memo_ && next.memo_) next.memo_ = memo_;
+    next.resize(size_);
+    for (std::size_t record = 0; record < size_; ++record) {
+        next.recordAt(record)[0] = recordAt(record)[0];
+        for (std::size_t field = 0; field < fields.size(); ++field) {
+            if (!sources[field]) continue;
+            const std::size_t source = *sources[field];
+            if (!isCarriedAsItIs(field)) {
+                next.setValue(record, field, get(record, source));
+            } else if (places_[source].width == next.places_[field].width) {
+                next.store(record, field, cell(record, source));
+            } else {
+                next.setMemoBlock(record, field, memoBlock(record, source));
+            }
+        }
+    }
+    next.cellChanged_ = false;
+    next.generation_ = generation_ + 1;
+    *this = std::move(next);
+}
+
+bool Dbf::addMissing(const FieldSpecs& fields) {
+    const std::size_t before = fields_.size();
+    restructure(merged(fields_, fields, [](const FieldSpec& stored, const FieldSpec&) { return stored; }));
+    return fields_.size() > before;
+}
+
+void Dbf::alter(const FieldSpecs& fields) {
+    restructure(merged(fields_, fields, [](const FieldSpec&, const FieldSpec& wanted) { return wanted; }));
+}
+
+void Dbf::widen(const FieldSpecs& fields) {
+    restructure(merged(fields_, fields, widest));
+}
+
+}  // namespace vurevidi

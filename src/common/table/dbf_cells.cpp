@@ -1,0 +1,168 @@
+// The cells of a DBF file: how each type of field spells its value.
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <limits>
+
+#include "common/table/bytes.h"
+#include "common/table/dbf.h"
+#include "common/value/code_page.h"
+
+namespace vurevidi {
+namespace {
+
+std::string_view withoutPadding(std::string_view cell) {
+    // Wide fields are mostly blanks, so they are skipped a word at a time.
+    constexpr std::string_view blanks = "        ";
+    while (cell.ends_with(blanks)) cell.remove_suffix(blanks.size());
+    while (!cell.empty() && (cell.back() == ' ' || cell.back() == '\0')) cell.remove_suffix(1);
+    return cell;
+}
+
+/// Blanks and asterisks read as 0. A number that once had to be squeezed reads like "1.5E+9".
+Decimal storedNumber(std::string_view cell) {
+    Decimal number = Decimal::leading(cell);
+    if (const std::size_t mark = cell.find('E'); mark != std::string_view::npos && !number.isZero()) {
+        const Decimal exponent = Decimal::leading(cell.substr(mark + 1));
+        for (Decimal step = 0; step < exponent.abs(); step += 1) number *= exponent > 0 ? 10 : 0.1_dec;
+    }
+    return number;
+}
+
+Date storedDate(std::string_view cell) {
+    int digits = 0;
+    std::from_chars(cell.data(), cell.data() + cell.size(), digits);
+    return Date::fromGregorian(digits / 10000, digits / 100 % 100, digits % 100).value_or(Date());
+}
+
+}  // namespace
+
+bool Dbf::isNull(std::size_t record, std::size_t field) const {
+    const int bit = places_[field].nullBit;
+    return bit >= 0 && (recordAt(record)[nullFlagsOffset_ + bit / 8] >> bit % 8 & 1) != 0;
+}
+
+std::string_view Dbf::cell(std::size_t record, std::size_t field) const {
+    const Place& place = places_.at(field);
+    return {(isNull(record, field) ? blankRecord_.data() : recordAt(record)) + place.offset, place.width};
+}
+
+std::uint32_t Dbf::memoBlock(std::size_t record, std::size_t field) const {
+    const std::string_view block = cell(record, field);
+    if (block.find_first_not_of(' ') == std::string_view::npos) return 0;
+    return std::uint32_t(block.size() == 4 ? bytes::readLittle(block, 0, 4)
+                                           : Decimal::leading(block).toInt());
+}
+
+std::string_view Dbf::textAt(std::size_t record, std::size_t field) const {
+    return fields_[field].type == 'M' ? memo_->read(memoBlock(record, field))
+                                      : withoutPadding(cell(record, field));
+}
+
+Decimal Dbf::numberAt(std::size_t record, std::size_t field) const {
+    const std::string_view stored = cell(record, field);
+    if (fields_[field].type == 'I') return std::int32_t(bytes::readLittle(stored, 0, 4));
+    try {
+        return storedNumber(stored);
+    } catch (const Error&) {
+        throw Error("資料檔「" + name_ + ".dbf」的欄位「" + fields_[field].name + "」含有無法讀取的數值。");
+    }
+}
+
+Value Dbf::get(std::size_t record, std::size_t field) const {
+    if (fields_.at(field).isNumber()) return numberAt(record, field);
+    switch (fields_[field].type) {
+        case 'C':
+        case 'M': return Text::fromBytes(textAt(record, field));
+        case 'D': return storedDate(cell(record, field));
+        case 'L': return cell(record, field).find_first_of("TtYy") == 0;
+        default: return {};
+    }
+}
+
+void Dbf::readRow(std::size_t record, const RowLayout& layout, const Mapping& mapping, void* row) const {
+    for (std::size_t member = 0; member < mapping.size(); ++member) {
+        if (!mapping[member]) continue;
+        const std::size_t field = *mapping[member];
+        const Field::Kind kind = layout.kind(member);
+        void* target = layout.member(row, member);
+        // The common pairs of field and member skip the detour through Value.
+        if (kind == Field::Kind::Text && fields_[field].type == 'C') {
+            *static_cast<Text*>(target) = Text::fromBytes(withoutPadding(cell(record, field)));
+        } else if (kind == Field::Kind::Decimal && fields_[field].isNumber()) {
+            *static_cast<Decimal*>(target) = numberAt(record, field);
+        } else {
+            layout.set(row, member, get(record, field));
+        }
+    }
+}
+
+void Dbf::store(std::size_t record, std::size_t field, std::string_view bytes, Align align) {
+    const Place& place = places_[field];
+    char padded[256];
+    std::memset(padded, ' ', place.width);
+    std::ranges::copy(bytes, padded + (align == Align::Right ? place.width - bytes.size() : 0));
+    char* start = recordAt(record);
+    if (isNull(record, field)) {
+        start[nullFlagsOffset_ + place.nullBit / 8] &= char(~(1 << place.nullBit % 8));
+    } else if (std::memcmp(start + place.offset, padded, place.width) == 0) {
+        return;
+    }
+    std::memcpy(start + place.offset, padded, place.width);
+    cellChanged_ = true;
+}
+
+void Dbf::setMemoBlock(std::size_t record, std::size_t field, std::uint32_t block) {
+    const bool binary = places_[field].width == 4;
+    store(record, field, binary ? bytes::little(block, 4) : block ? std::to_string(block) : "", Align::Right);
+}
+
+void Dbf::setText(std::size_t record, std::size_t field, std::string_view bytes) {
+    if (fields_[field].type == 'C') {
+        store(record, field, cp950::cut(bytes, places_[field].width));
+    } else if (bytes != textAt(record, field)) {
+        setMemoBlock(record, field, bytes.empty() ? 0 : memo_->append(bytes));
+    }
+}
+
+void Dbf::setNumber(std::size_t record, std::size_t field, Decimal number) {
+    const FieldSpec& spec = fields_[field];
+    if (spec.type == 'I') {
+        if (number.rounded().abs() <= std::numeric_limits<std::int32_t>::max()) {
+            return store(record, field, bytes::little(number.rounded().toInt(), 4));
+        }
+    } else {
+        for (int decimals = spec.decimals; decimals >= 0; --decimals) {
+            const std::string digits = number.fixed(decimals);
+            if (int(digits.size()) <= spec.width) return store(record, field, digits, Align::Right);
+        }
+    }
+    throw Error("數值 " + number.toString() + " 過大，資料檔「" + name_ + ".dbf」的欄位「" + spec.name +
+                "」存不下。");
+}
+
+void Dbf::setValue(std::size_t record, std::size_t field, const Value& value) {
+    if (fields_.at(field).isNumber()) return setNumber(record, field, value.number());
+    switch (fields_[field].type) {
+        case 'C':
+        case 'M': return setText(record, field, value.text().bytes());
+        case 'D':
+            return store(record, field,
+                         value.date().isEmpty() ? "" : Text::zeroLed(value.date().yyyymmdd(), 8).bytes());
+        case 'L': return store(record, field, value.as<bool>() ? "T" : "F");
+    }
+}
+
+void Dbf::setMember(std::size_t record, std::size_t field, const RowLayout& layout, const void* row,
+                    std::size_t member) {
+    const void* source = layout.member(row, member);
+    if (layout.kind(member) == Field::Kind::Text && fields_[field].type == 'C') {
+        setText(record, field, static_cast<const Text*>(source)->bytes());
+    } else if (layout.kind(member) == Field::Kind::Decimal && fields_[field].isNumber()) {
+        setNumber(record, field, *static_cast<const Decimal*>(source));
+    } else {
+        setValue(record, field, layout.get(row, member));
+    }
+}
+
+}  // namespace vurevidi

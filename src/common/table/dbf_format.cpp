@@ -1,0 +1,187 @@
+// The header of a DBF file: reading it, writing it and keeping it up to date.
+#include <algorithm>
+
+#include "common/table/bytes.h"
+#include "common/table/dbf.h"
+#include "common/table/files.h"
+#include "common/value/code_page.h"
+
+namespace vurevidi {
+namespace {
+
+constexpr std::size_t prologueSize = 32, descriptorSize = 32, backlinkSize = 263;
+constexpr std::size_t dateAt = 1, countAt = 4, headerSizeAt = 8, recordSizeAt = 10, flagsAt = 28,
+                      codePageAt = 29;
+constexpr std::size_t typeAt = 11, offsetAt = 12, widthAt = 16, decimalsAt = 17, fieldFlagsAt = 18;
+constexpr std::size_t maxFields = 255, maxNameBytes = 10;
+constexpr char writtenVersion = 0x30, codePage950 = 0x78;
+constexpr char hasIndexFlag = 0x01, hasMemoFlag = 0x02, nullableFlag = 0x02;
+constexpr char endOfFields = 0x0D, endOfFile = 0x1A;
+constexpr char nullFlagsType = '0';
+constexpr std::string_view readableVersions = "\x03\x30\x31\xF5";
+/// Beyond this many separate runs of records, writing the table anew is quicker than patching it.
+constexpr std::size_t maxPatches = 2000;
+
+[[noreturn]] void damaged(const std::string& name) {
+    throw Error("資料檔「" + name + ".dbf」已損毀或格式不符，請由備份還原。");
+}
+
+bool livesInMemoFile(const FieldSpec& field) {
+    return std::string_view("MGPW").find(field.type) != std::string_view::npos;
+}
+
+bool isSoundSize(const FieldSpec& field) {
+    if (livesInMemoFile(field)) return field.width == 4 || field.width == 10;
+    switch (field.type) {
+        case 'D': return field.width == 8;
+        case 'L': return field.width == 1;
+        case 'I': return field.width == 4;
+        case 'N':
+        case 'F': return field.width > field.decimals && field.width <= 255;
+        default: return field.width > 0 && field.width <= 255;
+    }
+}
+
+std::string descriptorOf(const std::string& table, const FieldSpec& field, std::size_t offset) {
+    std::string descriptor = Text(field.name).upper().bytes();
+    if (descriptor.empty() || descriptor.size() > maxNameBytes || !isSoundSize(field)) {
+        throw Error("資料檔「" + table + ".dbf」的欄位「" + field.name + "」名稱或寬度不合規定。");
+    }
+    descriptor.resize(descriptorSize);
+    descriptor[typeAt] = field.type;
+    descriptor.replace(offsetAt, 4, bytes::little(offset, 4));
+    descriptor[widthAt] = char(field.width);
+    descriptor[decimalsAt] = char(field.decimals);
+    return descriptor;
+}
+
+}  // namespace
+
+Dbf::Dbf(std::string name, const FieldSpecs& fields) : name_(std::move(name)), rewritten_(true) {
+    if (fields.empty() || fields.size() > maxFields)
+        throw Error("資料檔「" + name_ + ".dbf」的欄位數不合規定。");
+    bytes_.resize(prologueSize);
+    std::size_t offset = 1;
+    for (std::size_t field = 0; field < fields.size(); ++field) {
+        if (findField(fields, fields[field].name) != field) {
+            throw Error("資料檔「" + name_ + ".dbf」的欄位「" + fields[field].name + "」重複。");
+        }
+        bytes_ += descriptorOf(name_, fields[field], offset);
+        offset += fields[field].width;
+    }
+    bytes_ += endOfFields;
+    bytes_.append(backlinkSize, '\0');
+    bytes_[0] = writtenVersion;
+    bytes_[codePageAt] = codePage950;
+    bytes_.replace(headerSizeAt, 2, bytes::little(bytes_.size(), 2));
+    bytes_.replace(recordSizeAt, 2, bytes::little(offset, 2));
+    if (std::ranges::any_of(fields, livesInMemoFile)) {
+        bytes_[flagsAt] = hasMemoFlag;
+        memo_.emplace(name_ + ".fpt");
+    }
+    readHeader();
+}
+
+Dbf Dbf::parse(std::string name, std::string tableBytes, std::optional<std::string> memoBytes) {
+    Dbf table;
+    table.name_ = std::move(name);
+    table.bytes_ = std::move(tableBytes);
+    table.readHeader();
+    if (std::ranges::none_of(table.fields_, livesInMemoFile)) return table;
+
+    if (!memoBytes) throw Error("找不到備註檔「" + table.name_ + ".fpt」，請由備份還原。");
+    table.memo_.emplace(table.name_ + ".fpt", std::move(*memoBytes));
+    // Damage shows now, and not halfway through some later save.
+    for (std::size_t field = 0; field < table.fields_.size(); ++field) {
+        if (table.fields_[field].type != 'M') continue;
+        for (std::size_t record = 0; record < table.size_; ++record) table.textAt(record, field);
+    }
+    return table;
+}
+
+void Dbf::readHeader() {
+    if (bytes_.size() < prologueSize || readableVersions.find(bytes_[0]) == std::string_view::npos) {
+        damaged(name_);
+    }
+    const std::size_t count = bytes::readLittle(bytes_, countAt, 4);
+    headerSize_ = bytes::readLittle(bytes_, headerSizeAt, 2);
+    recordSize_ = bytes::readLittle(bytes_, recordSizeAt, 2);
+    if (headerSize_ + count * recordSize_ > bytes_.size()) damaged(name_);
+
+    std::size_t offset = 1;
+    int nullBits = 0;
+    blankRecord_ = " ";
+    for (std::size_t at = prologueSize; at >= headerSize_ || bytes_[at] != endOfFields;
+         at += descriptorSize) {
+        if (at + descriptorSize > headerSize_) damaged(name_);
+        readField(std::string_view(bytes_).substr(at, descriptorSize), offset, nullBits);
+    }
+    if (fields_.empty() || fields_.size() > maxFields || offset != recordSize_) damaged(name_);
+    if (nullFlagsOffset_ == 0) {
+        for (Place& place : places_) place.nullBit = -1;
+    }
+    size_ = count;
+    resize(count);
+}
+
+void Dbf::readField(std::string_view descriptor, std::size_t& offset, int& nullBits) {
+    const std::string_view name = descriptor.substr(0, std::min(descriptor.find('\0'), maxNameBytes));
+    FieldSpec field{folded(Text::fromBytes(name).trimmed().utf8()), descriptor[typeAt],
+                    std::uint8_t(descriptor[widthAt]), std::uint8_t(descriptor[decimalsAt])};
+    if (field.name.empty() || !isSoundSize(field)) damaged(name_);
+    const std::size_t width = field.width;
+    const std::size_t start = std::exchange(offset, offset + width);
+
+    if (field.type == 'N' || field.type == 'F') {
+        blankRecord_ += Text::fromBytes(Decimal().fixed(field.decimals)).paddedLeft(width).bytes();
+    } else {
+        const bool isPrintable = std::string_view("CDL").find(field.type) != std::string_view::npos ||
+                                 (livesInMemoFile(field) && width == 10);
+        blankRecord_.append(width, isPrintable ? ' ' : '\0');
+    }
+
+    if (field.type == nullFlagsType) {
+        if (nullBits > int(width) * 8) damaged(name_);
+        nullFlagsOffset_ = start;
+        return;
+    }
+    const bool nullable = (descriptor[fieldFlagsAt] & nullableFlag) != 0 && nullFlagsOffset_ == 0;
+    places_.push_back({start, width, nullable ? nullBits++ : -1});
+    // Older versions spell a memo's block in ten digits; callers need not know.
+    if (livesInMemoFile(field)) field.width = 4;
+    if (field.type == 'C') field.decimals = 0;
+    fields_.push_back(std::move(field));
+}
+
+void Dbf::resize(std::size_t records) {
+    bytes_.resize(headerSize_ + std::min(size_, records) * recordSize_);
+    if (records > size_ + 1) bytes_.reserve(headerSize_ + records * recordSize_ + 1);
+    for (; size_ < records; ++size_) bytes_ += blankRecord_;
+    size_ = records;
+    bytes_ += endOfFile;
+    bytes_.replace(countAt, 4, bytes::little(size_, 4));
+}
+
+Dbf::Unsaved Dbf::takeUnsaved(Date today) {
+    bytes_.replace(dateAt, 3, {char(today.year() % 100), char(today.month()), char(today.day())});
+    // An index that some other program kept would be out of date now.
+    bytes_[flagsAt] &= ~hasIndexFlag;
+
+    std::set<std::size_t> records = std::exchange(remarked_, {});
+    records.insert(touched_.begin() + std::exchange(savedTouches_, touched_.size()), touched_.end());
+    Unsaved unsaved{std::exchange(rewritten_, false)};
+    if (memo_) unsaved.memo = memo_->takeUnsaved();
+    if (unsaved.wholeFiles) return {true};
+
+    for (const std::size_t record : records) {
+        const std::size_t start = headerSize_ + record * recordSize_;
+        if (!records.contains(record - 1)) unsaved.table.push_back({start});
+        const bool isLast = record + 1 == size_;
+        unsaved.table.back().bytes.append(bytes_, start, recordSize_ + (isLast ? sizeof endOfFile : 0));
+        if (unsaved.table.size() > maxPatches) return {true};
+    }
+    unsaved.table.push_back({0, bytes_.substr(0, prologueSize)});
+    return unsaved;
+}
+
+}  // namespace vurevidi

@@ -1,0 +1,226 @@
+// Every call into the operating system is in this file.
+#include "common/table/files.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+#include "common/value/error.h"
+
+namespace vurevidi {
+namespace {
+
+std::string reason(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR: return "找不到檔案或資料夾";
+        case EACCES:
+        case EPERM: return "沒有存取權限";
+        case EROFS: return "磁碟為唯讀";
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return "磁碟空間不足";
+        case EISDIR: return "這是資料夾，不是檔案";
+        case EEXIST: return "已有同名的檔案";
+        case ENAMETOOLONG: return "名稱過長";
+        case EIO: return "磁碟讀寫錯誤";
+        default: return std::strerror(error);
+    }
+}
+
+[[noreturn]] void fail(const char* action, const Path& path, int error = errno) {
+    throw Error(std::string("無法") + action + "「" + path.string() + "」：" + reason(error) + "。");
+}
+
+class OpenFile {
+public:
+    OpenFile(const Path& path, int flags, const char* action)
+        : path_(path), action_(action), handle_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+        check(handle_);
+    }
+    ~OpenFile() { ::close(handle_); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    std::string read(std::uint64_t offset, std::size_t count) {
+        std::string bytes(count, '\0');
+        std::size_t done = 0;
+        while (done < count) {
+            const ssize_t got =
+                check(::pread(handle_, bytes.data() + done, count - done, off_t(offset + done)));
+            if (got == 0) break;
+            done += got;
+        }
+        bytes.resize(done);
+        return bytes;
+    }
+
+    void write(std::uint64_t offset, std::string_view bytes) {
+        for (std::size_t done = 0; done < bytes.size();) {
+            done += check(::pwrite(handle_, bytes.data() + done, bytes.size() - done, off_t(offset + done)));
+        }
+    }
+
+    void sync() {
+        // Some file systems cannot sync a folder, and say so with EINVAL.
+        if (::fsync(handle_) < 0 && errno != EINVAL) fail(action_, path_);
+    }
+
+private:
+    ssize_t check(ssize_t result) const {
+        if (result < 0) fail(action_, path_);
+        return result;
+    }
+
+    const Path& path_;
+    const char* action_;
+    int handle_;
+};
+
+}  // namespace
+
+bool Files::exists(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
+bool Files::isFolder(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::is_directory(path, ignored);
+}
+
+std::uint64_t Files::size(const Path& file) {
+    std::error_code error;
+    const std::uint64_t bytes = std::filesystem::file_size(file, error);
+    if (error) fail("讀取", file, error.value());
+    return bytes;
+}
+
+std::vector<std::string> Files::list(const Path& folder) {
+    std::vector<std::string> names;
+    if (!isFolder(folder)) return names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        names.push_back(entry->path().filename().string());
+    }
+    if (error) fail("讀取", folder, error.value());
+    std::ranges::sort(names);
+    return names;
+}
+
+std::string Files::read(const Path& file) {
+    return readAt(file, 0, size(file));
+}
+
+std::string Files::readAt(const Path& file, std::uint64_t offset, std::size_t count) {
+    return OpenFile(file, O_RDONLY, "讀取").read(offset, count);
+}
+
+void Files::write(const Path& file, std::string_view bytes) {
+    OpenFile(file, O_WRONLY | O_CREAT | O_TRUNC, "寫入").write(0, bytes);
+}
+
+void Files::writeAt(const Path& file, std::uint64_t offset, std::string_view bytes) {
+    OpenFile(file, O_WRONLY, "寫入").write(offset, bytes);
+}
+
+void Files::resize(const Path& file, std::uint64_t size) {
+    if (::truncate(file.c_str(), off_t(size)) < 0) fail("寫入", file);
+}
+
+void Files::sync(const Path& path) {
+    OpenFile(path, O_RDONLY, "寫入").sync();
+}
+
+void Files::rename(const Path& from, const Path& to) {
+    if (::rename(from.c_str(), to.c_str()) < 0) fail("寫入", to);
+}
+
+void Files::remove(const Path& file) {
+    if (exists(file) && ::unlink(file.c_str()) < 0) fail("刪除", file);
+}
+
+void Files::makeFolder(const Path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) fail("建立資料夾", folder, error.value());
+}
+
+void Files::replace(const Path& file, std::string_view bytes) {
+    const Path draft = Path(file) += ".new~";
+    try {
+        write(draft, bytes);
+        sync(draft);
+        rename(draft, file);
+    } catch (const Error&) {
+        ::unlink(draft.c_str());
+        throw;
+    }
+}
+
+Path Files::resolve(const Path& base, std::string_view written) {
+    std::string slashed(written);
+    std::ranges::replace(slashed, '\\', '/');
+    const Path wanted(slashed);
+    Path found = wanted.is_absolute() ? wanted.root_path() : base;
+    for (const Path& step : wanted.relative_path()) {
+        std::string name = step.string();
+        if (name.empty()) continue;
+        if (!exists(found / name)) {
+            const std::vector<std::string> names = list(found);
+            const auto twin = std::ranges::find(names, folded(name), folded);
+            if (twin != names.end()) name = *twin;
+        }
+        found /= name;
+    }
+    return found;
+}
+
+Files& disk() {
+    static Files files;
+    return files;
+}
+
+FolderLock::FolderLock(const Path& folder)
+    : handle_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (handle_ < 0) fail("開啟", folder);
+    if (::flock(handle_, LOCK_EX | LOCK_NB) == 0) return;
+    const int error = errno;
+    ::close(handle_);
+    if (error != EWOULDBLOCK) fail("鎖定", folder, error);
+    throw Error("資料夾「" + folder.string() + "」已由另一個 vurevidi 開啟，請先將它結束。");
+}
+
+FolderLock::~FolderLock() {
+    ::close(handle_);
+}
+
+Moment systemTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    const auto day = Date::fromGregorian(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    return {day.value_or(Date()), local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+std::string accountName() {
+    const passwd* account = ::getpwuid(::geteuid());
+    return account ? account->pw_name : "";
+}
+
+std::string folded(std::string_view utf8) {
+    std::string lower(utf8);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+    }
+    return lower;
+}
+
+}  // namespace vurevidi

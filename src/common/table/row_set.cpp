@@ -1,0 +1,58 @@
+#include "common/table/row_set.h"
+
+namespace vurevidi {
+namespace {
+
+std::size_t positionIn(const FieldSpecs& fields, std::string_view name) {
+    if (const auto field = findField(fields, name)) return *field;
+    throw Error("沒有「" + std::string(name) + "」這個欄位。");
+}
+
+}  // namespace
+
+RowSet::RowSet(FieldSpecs fields, std::size_t size, Reader reader)
+    : fields_(std::move(fields)), size_(size), reader_(std::move(reader)) {}
+
+RowSet::RowSet(FieldSpecs fields, std::vector<std::vector<Value>> rows)
+    : fields_(std::move(fields)), size_(rows.size()) {
+    reader_ = [kept = std::make_shared<const decltype(rows)>(std::move(rows))](
+                  std::size_t row, std::size_t field) { return kept->at(row).at(field); };
+}
+
+RowSet::RowSet(const RowLayout& layout, const void* first, std::size_t stride, std::size_t size)
+    : fields_(layout.specs()),
+      size_(size),
+      layout_(&layout),
+      first_(static_cast<const char*>(first)),
+      stride_(stride) {}
+
+Value RowSet::at(std::size_t row, std::size_t field) const {
+    if (row >= size_ || field >= fields_.size()) throw Error("程式錯誤：讀取了不存在的資料列。");
+    return layout_ ? layout_->get(typedRow(row), field) : reader_(row, field);
+}
+
+Value RowSet::at(std::size_t row, std::string_view name) const {
+    return at(row, positionIn(fields_, name));
+}
+
+RowSet RowSet::select(const std::vector<std::string>& names) const {
+    FieldSpecs chosen;
+    std::vector<std::size_t> sources;
+    for (const std::string& name : names) {
+        sources.push_back(positionIn(fields_, name));
+        chosen.push_back(fields_[sources.back()]);
+    }
+    return {std::move(chosen), size_, [all = *this, sources](std::size_t row, std::size_t field) {
+                return all.at(row, sources[field]);
+            }};
+}
+
+RowSet RowSet::with(FieldSpec added, std::function<Value(std::size_t)> value) const {
+    FieldSpecs longer = fields_;
+    longer.push_back(std::move(added));
+    return {std::move(longer), size_, [before = *this, value](std::size_t row, std::size_t field) {
+                return field < before.fields_.size() ? before.at(row, field) : value(row);
+            }};
+}
+
+}  // namespace vurevidi
