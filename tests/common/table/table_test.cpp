@@ -1,0 +1,193 @@
+#include "common/table/table.h"
+
+#include <random>
+
+#include "common/table/bytes.h"
+#include "common/table/index.h"
+#include "item.h"
+#include "support/failing_files.h"
+#include "support/scratch.h"
+
+namespace vurevidi::test {
+namespace {
+
+using testing::ElementsAre;
+
+const Item desk{"書桌", "總務處", 1234.5_dec, 3, Date::roc(114, 12, 31), true, "第一行\r\n第二行"};
+
+class Tables : public testing::Test {
+protected:
+    Tables() { root.replaceTable("d1/items", std::vector{desk, Item{"椅子"}}); }
+
+    ScratchFolder folder;
+    FailingFiles files;
+    DataRoot root{folder.path(), files};
+    Table<Item>& items = root.open<Item>("d1/items");
+};
+
+TEST_F(Tables, AnIndependentReaderAcceptsWhatIsWritten) {
+    items.update(1, [](Item& item) { item.memo = "許功蓋"; });
+    items.append({"櫃", "", -0.5_dec});
+    EXPECT_EQ(python(R"(
+import dbfread
+table = dbfread.DBF(sys.argv[1])
+print(hex(table.header.dbversion), table.encoding, *table.field_names)
+for row in table: print(list(map(str, row.values())))
+)",
+                     {folder / "d1/items.dbf"}),
+              "0x30 cp950 功能 原保管單位 單價 數量 新日 印 MEMO\n"
+              "['書桌', '總務處', '1234.5', '3', '2025-12-31', 'True', '第一行\\r\\n第二行']\n"
+              "['椅子', '', '0.0', '0', 'None', 'False', '許功蓋']\n"
+              "['櫃', '', '-0.5', '0', 'None', 'False', 'None']\n");
+}
+
+TEST_F(Tables, ValuesAreFittedToTheirFieldsOrRefused) {
+    items.append({"成功大學", "", 123456.78_dec});
+    EXPECT_EQ(items[2].功能, "成功");
+    EXPECT_EQ(items[2].單價, 123456.8_dec);
+
+    const auto before = filesBelow(folder.path());
+    EXPECT_THAT([&] { items.replace(0, {"改", "", 0, 10000}); }, failsWith("d1/items.dbf」的欄位「數量"));
+    EXPECT_EQ(items[0], desk);
+    EXPECT_EQ(filesBelow(folder.path()), before);
+}
+
+TEST_F(Tables, UnknownFieldsStayAndRestructuringKeepsValuesOrderAndMarks) {
+    items.setMarked(1, true);
+    root.change("D1\\ITEMS", [](Dbf& table) {
+        table.addMissing({FieldSpec::text("別", 4), FieldSpec::text("功能", 1)});
+        table.widen({FieldSpec::number("單價", 7, 5), FieldSpec::text("原保管單位", 2)});
+        table.alter({FieldSpec::text("數量", 6)});
+        table.set(0, "別", "甲");
+    });
+    EXPECT_THAT(items.rows(), ElementsAre(desk));
+    items.update(0, [](Item& item) { item.數量 = 4; });
+    root.closeAll();
+
+    const Dbf& stored = root.read("d1/items");
+    EXPECT_EQ(stored.fields()[2], FieldSpec::number("單價", 11, 5));
+    EXPECT_EQ(stored.get(0, "別"), "甲");
+    EXPECT_EQ(stored.get(0, "數量"), "4");
+    root.open<Item>("d1/items", Marked::Shown).setMarked(1, false);
+    EXPECT_EQ(items[1].功能, "椅子");
+}
+
+TEST_F(Tables, WritesNoMoreThanChanged) {
+    root.replaceTable("d1/items", std::vector(5000, desk));
+    const std::size_t before = files.bytesWritten();
+    root.change("d1/items", [](Dbf& table) { table.alter(fieldsOf<Item>()); });
+    items.replace(7, desk);
+    items.removeIf([](const Item& item) { return item.數量 == 0; });
+    EXPECT_EQ(files.bytesWritten(), before);
+
+    items.append(desk);
+    EXPECT_LT(files.bytesWritten() - before, 1000u);
+}
+
+TEST_F(Tables, AnIndexFollowsEveryKindOfChange) {
+    const Index<Item, Text> byName(items, &Item::功能);
+    EXPECT_THAT(byName.ids("椅子"), ElementsAre(1));
+    items.append({"椅子"});
+    items.update(0, [](Item& item) { item.功能 = "椅子"; });
+    EXPECT_THAT(byName.ids("椅子"), ElementsAre(0, 1, 2));
+    EXPECT_FALSE(byName.contains("書桌"));
+    {
+        Transaction abandoned(root);
+        items.clear();
+        EXPECT_FALSE(byName.contains("椅子"));
+    }
+    items.remove(1);
+    EXPECT_THAT(byName.ids("椅子"), ElementsAre(0, 1));
+}
+
+TEST_F(Tables, ADamagedOrMissingFileIsNamed) {
+    const auto reading = [&] {
+        root.closeAll();
+        items.size();
+    };
+    disk().resize(folder / "d1/items.fpt", 520);
+    EXPECT_THAT(reading, failsWith("d1/items.fpt"));
+    disk().remove(folder / "d1/items.fpt");
+    EXPECT_THAT(reading, failsWith("找不到備註檔「d1/items.fpt"));
+    disk().resize(folder / "d1/items.dbf", disk().size(folder / "d1/items.dbf") - 5);
+    EXPECT_THAT(reading, failsWith("d1/items.dbf」已損毀"));
+    disk().remove(folder / "d1/items.dbf");
+    EXPECT_THAT(reading, failsWith("找不到資料檔「d1/items.dbf"));
+}
+
+TEST_F(Tables, MutatedFilesGiveDataOrACleanError) {
+    const auto saved = filesBelow(folder.path());
+    std::mt19937 random(1);
+    int refused = 0;
+    for (int run = 0; run < 20000; ++run) {
+        std::string table = saved.at("d1/items.dbf"), memo = saved.at("d1/items.fpt");
+        std::string& victim = run % 4 == 0 ? memo : table;
+        for (int hits = 1 + random() % 4; hits > 0; --hits) victim[random() % victim.size()] = char(random());
+        if (run % 9 == 0) victim.resize(random() % victim.size());
+        try {
+            Dbf dbf = Dbf::parse("items", table, memo);
+            rowsOf<Item>(dbf);
+            dbf.appendByName(dbf.rows());
+            dbf.widen(fieldsOf<Item>());
+        } catch (const Error&) {
+            ++refused;
+        }
+    }
+    EXPECT_THAT(refused, testing::AllOf(testing::Gt(1000), testing::Lt(19000)));
+}
+
+std::string descriptor(std::string name, char type, int width, char flags = 0) {
+    name.resize(32);
+    name[11] = type;
+    name[16] = char(width);
+    name[18] = flags;
+    return name;
+}
+
+/// A table as another program wrote it: no code page mark, no backlink, no end mark, and claiming an index.
+std::string foreignTable(char version, const std::string& descriptors, const std::string& record) {
+    std::string header = version + std::string(3, 1) + bytes::little(1, 4) +
+                         bytes::little(33 + descriptors.size(), 2) + bytes::little(record.size(), 2);
+    header.resize(32);
+    header[28] = 1;
+    return header + descriptors + '\r' + record;
+}
+
+TEST(ForeignTables, OpenInAnyLetterCaseAndKeepWhatIsNotUnderstood) {
+    ScratchFolder folder;
+    const std::string stamp = "\x01\x02\x03\x04\x05\x06\x07\x08";
+    disk().makeFolder(folder / "Dbf");
+    disk().write(folder / "Dbf/NEW.DBF",
+                 foreignTable(0x31,
+                              descriptor("I", 'I', 4) + descriptor("T", 'T', 8) + descriptor("N", 'N', 3) +
+                                  descriptor("F", 'F', 6) + descriptor("C", 'C', 2, 2) +
+                                  descriptor("_NullFlags", '0', 1, 5),
+                              " \xFE\xFF\xFF\xFF" + stamp + "***1.5E+3xx\x01"));
+    DataRoot root(folder.path());
+    const auto cells = [&] {
+        root.closeAll();
+        const Dbf& table = root.read("dbf\\new");
+        return std::vector{table.get(0, "i"), table.get(0, "n"), table.get(0, "f"), table.get(0, "c")};
+    };
+    EXPECT_THAT(cells(), ElementsAre(-2, 0, 1500, ""));
+
+    root.change("dbf/new", [](Dbf& table) { table.set(0, "c", "ok"); });
+    EXPECT_EQ(disk().read(folder / "Dbf/NEW.DBF")[28], 0);
+    root.change("dbf/new", [](Dbf& table) { table.addMissing({FieldSpec::memo("m")}); });
+    EXPECT_THAT(cells(), ElementsAre(-2, 0, 1500, "ok"));
+    EXPECT_THAT(disk().read(folder / "Dbf/NEW.DBF"), testing::HasSubstr(stamp));
+    EXPECT_THAT(disk().list(folder / "Dbf"), ElementsAre("NEW.DBF", "new.fpt"));
+}
+
+TEST(ForeignTables, MemosWithTenDigitBlocksAreReadAndCarried) {
+    const std::string memo = (bytes::big(2, 4) + bytes::big(512, 4)).append(504, '\0') + bytes::big(1, 4) +
+                             bytes::big(2, 4) + "hi";
+    Dbf table = Dbf::parse("old", foreignTable('\xF5', descriptor("M", 'M', 10), "          1"), memo);
+    table.set(table.append(), "m", "more");
+    table.addMissing({FieldSpec::date("d")});
+    EXPECT_EQ(table.get(0, "m"), "hi");
+    EXPECT_EQ(table.get(1, "m"), "more");
+}
+
+}  // namespace
+}  // namespace vurevidi::test
