@@ -15,7 +15,7 @@ void prepareInstallation(DataRoot& root);
 /// that names the missing tables, if there are any.
 void upgradeAfterLogin(DataRoot& root);
 
-/// After every password entry, accepted or not: the two balance tables, the settings and the software tables.
+/// After every password entry, accepted or not: the two balance tables and the software tables.
 void upgradeAfterEveryEntry(DataRoot& root);
 
 /// When the registration screen or the change screen opens.
