@@ -1,5 +1,6 @@
 #include "common/sheet/cell_number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -10,6 +11,8 @@
 namespace vurevidi {
 
 double cellNumber(Decimal number) {
+    constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+    if (number.isWhole() && number.abs() <= largest) return static_cast<double>(number.toInt());
     const std::string digits = number.toString();
     double nearest = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), nearest);
@@ -29,11 +32,7 @@ Decimal exactNumber(double cell) {
     char digits[64];
     const int places = std::max(shownDigits - wholeDigits, 0);
     const char* end = std::to_chars(digits, std::end(digits), cell, std::chars_format::fixed, places).ptr;
-    std::string_view text(digits, end);
-    // Trailing zeros would use up the digits that later products need.
-    if (places > 0) text = text.substr(0, text.find_last_not_of('0') + 1);
-    if (text.ends_with('.')) text.remove_suffix(1);
-    return Decimal::leading(text);
+    return Decimal::leading({digits, end});
 }
 
 }  // namespace vurevidi

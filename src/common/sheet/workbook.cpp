@@ -9,7 +9,6 @@
 namespace vurevidi {
 namespace {
 
-constexpr const char* dateFormat = "yyyy/mm/dd";
 constexpr double lineHeightPerPoint = Workbook::defaultHeight / Workbook::defaultSize;
 constexpr double tallestRow = 409;
 
@@ -32,6 +31,10 @@ int wrappedLines(std::string_view text, std::size_t room) {
 }
 
 }  // namespace
+
+int CellStyle::points() const {
+    return size != 0 ? size : Workbook::defaultSize;
+}
 
 CellStyle CellStyle::with(const CellStyle& other) const {
     return {other.size != 0 ? other.size : size, bold || other.bold,
@@ -134,7 +137,7 @@ double Workbook::heightNeeded(int row, int column) const {
     const Cell& cell = peek(row, column);
     const CellStyle& style = looks_[cell.look].style;
     if (!hasValue(cell.value) && style.size == 0) return 0;
-    const int size = style.size != 0 ? style.size : defaultSize;
+    const int size = style.points();
     const CellRange block = cell.merge >= 0 ? merges_[cell.merge] : CellRange(row, column);
     if (!style.wrap || !cell.value.isText() || block.top != block.bottom) return size * lineHeightPerPoint;
 

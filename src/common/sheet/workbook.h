@@ -24,9 +24,11 @@ struct CellStyle {
     bool bold = false;
     CellAlign align = CellAlign::General;
     bool wrap = false;
-    /// A number format such as "#,##0.00". A date that has none shows as "yyyy/mm/dd".
+    /// A number format such as "#,##0.00". A date that has none gets `Workbook::dateFormat`.
     std::string format;
 
+    /// The size in force.
+    int points() const;
     /// This style with whatever `other` names laid over it.
     CellStyle with(const CellStyle& other) const;
     auto operator<=>(const CellStyle&) const = default;
@@ -72,6 +74,7 @@ struct SheetSetup {
 class Workbook {
 public:
     static constexpr const char* fontName = "新細明體";
+    static constexpr const char* dateFormat = "yyyy/mm/dd";
     static constexpr int defaultSize = 12;
     static constexpr double defaultWidth = 8.38;
     static constexpr double defaultHeight = 16.5;
@@ -141,8 +144,8 @@ private:
 /// The workbook as an .xlsx file.
 std::string xlsxBytes(const Workbook& book);
 
-/// The workbook as an Excel 5 .xls file. That format has no merged cells and no page setup is written; rows
-/// beyond a sheet's 16,384 go on to further sheets, and a text is cut at 255 bytes.
+/// The workbook as an Excel 5 .xls file: values, styles, lines and widths, but no merges, heights or page
+/// setup. Rows beyond a sheet's 16,384 go on to further sheets, and a text is cut at 255 bytes.
 std::string xlsBytes(const Workbook& book);
 
 }  // namespace vurevidi

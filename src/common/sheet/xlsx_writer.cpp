@@ -52,7 +52,7 @@ void describe(lxw_format* format, const CellLook& look) {
     constexpr std::array lines{LXW_BORDER_NONE, LXW_BORDER_THIN, LXW_BORDER_MEDIUM};
     const CellStyle& style = look.style;
     format_set_font_name(format, Workbook::fontName);
-    format_set_font_size(format, style.size != 0 ? style.size : Workbook::defaultSize);
+    format_set_font_size(format, style.points());
     if (style.bold) format_set_bold(format);
     if (style.wrap) format_set_text_wrap(format);
     if (!style.format.empty()) format_set_num_format(format, style.format.c_str());

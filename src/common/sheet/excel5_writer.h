@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/sheet/biff.h"
+#include "common/sheet/workbook.h"
+
+namespace vurevidi {
+
+/// Writes an Excel 5 file in code page 950 from front to back: each sheet, and in it the cells row by row.
+class Excel5Writer {
+public:
+    static constexpr std::size_t rowsPerSheet = 16'384;
+    static constexpr std::size_t longestText = 255;
+
+    /// Rows and columns count from 0; `look` is a position in the looks that the writer was given.
+    struct Place {
+        std::size_t row, column, look;
+    };
+
+    /// `expectedBytes` saves a large file from being moved as it grows.
+    Excel5Writer(const std::vector<CellLook>& looks, std::size_t sheets, std::size_t expectedBytes = 0);
+
+    /// Ends the sheet before it. Throws `Error` when there are more columns than the format has.
+    void beginSheet(std::size_t rows, std::size_t columns, const std::vector<double>& widths);
+
+    /// An empty text or date gives a cell without a value.
+    void put(Place place, const Text& text);
+    void put(Place place, Decimal number);
+    void put(Place place, Date date);
+    void put(Place place, const Value& value);
+
+    std::string finish() &&;
+
+private:
+    template <class... Numbers>
+    void record(biff::Record type, std::string_view tail, Numbers... numbers);
+    template <class... Numbers>
+    void cell(biff::Record type, Place place, std::string_view tail, Numbers... numbers);
+    void putNumber(Place place, double number);
+    void begin(biff::u16 kind);
+    void writeLooks(const std::vector<CellLook>& looks);
+    void writeFont(int size, bool bold);
+    void endSheet();
+
+    std::string out_;
+    /// Where the list of sheets waits for the position of each.
+    std::vector<std::size_t> sheetSlots_;
+    std::size_t sheetsBegun_ = 0;
+};
+
+}  // namespace vurevidi
