@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -22,8 +23,12 @@ std::string archiveOf(const std::vector<File>& files);
 /// The regular files of a RAR 4 or RAR 5 archive under their stored names, with their checksums verified.
 std::vector<File> filesOf(std::string_view archive);
 
-/// The number of entries of any kind in a RAR 5 archive, which must reach its end mark; nothing for another
-/// format.
-std::optional<std::size_t> entryCount(std::string_view archive);
+std::uint32_t checksum(std::string_view bytes);
+
+/// One for each entry of any kind; an entry need not have a checksum.
+using Checksums = std::vector<std::optional<std::uint32_t>>;
+
+/// What the headers of a RAR 4 or RAR 5 archive say its entries hold. The archive must not break off.
+Checksums statedChecksums(std::string_view archive);
 
 }  // namespace vurevidi::rar

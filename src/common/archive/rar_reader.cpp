@@ -31,7 +31,7 @@ private:
 };
 
 [[noreturn]] void damaged() {
-    throw Error("不是 RAR 壓縮檔，或檔案已損毀。");
+    throw Error("檔案已損毀，或受密碼保護。");
 }
 
 /// Old archivers store names in the code page.
@@ -61,8 +61,8 @@ std::string dataOf(archive* reader, archive_entry* entry, std::size_t archiveSiz
 }  // namespace
 
 std::vector<File> filesOf(std::string_view bytes) {
-    // The library takes a RAR 5 archive that breaks off inside a header for a complete one.
-    const std::optional<std::size_t> expected = entryCount(bytes);
+    // The library takes an archive that breaks off in a header for complete, and lets some wrong data pass.
+    const Checksums stated = statedChecksums(bytes);
 
     const Utf8Names names;
     const std::unique_ptr<archive, int (*)(archive*)> reader(archive_read_new(), archive_read_free);
@@ -75,10 +75,13 @@ std::vector<File> filesOf(std::string_view bytes) {
     archive_entry* entry = nullptr;
     int outcome = ARCHIVE_OK;
     for (; (outcome = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK; ++count) {
+        if (count == stated.size()) damaged();
         if (archive_entry_filetype(entry) != AE_IFREG || archive_entry_hardlink(entry)) continue;
-        files.push_back({{nameOf(entry), dataOf(reader.get(), entry, bytes.size())}, archive_entry_mtime(entry)});
+        files.push_back(
+            {{nameOf(entry), dataOf(reader.get(), entry, bytes.size())}, archive_entry_mtime(entry)});
+        if (stated[count] && stated[count] != checksum(files.back().entry.bytes)) damaged();
     }
-    if (outcome != ARCHIVE_EOF || count != expected.value_or(count)) damaged();
+    if (outcome != ARCHIVE_EOF || count != stated.size()) damaged();
     return files;
 }
 

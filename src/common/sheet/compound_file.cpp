@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "common/table/files.h"
-#include "common/value/packed_bytes.h"
+#include "common/table/packed_bytes.h"
 
 namespace vurevidi::compound {
 namespace {
@@ -37,7 +37,8 @@ struct Plan {
     explicit Plan(u32 streamSectors) : directory(streamSectors) {
         while (tableSectors * linksPerSector < end()) {
             ++tableSectors;
-            indexSectors = sectorsFor(tableSectors - std::min(tableSectors, listedInHeader), linksPerSector - 1);
+            indexSectors =
+                sectorsFor(tableSectors - std::min(tableSectors, listedInHeader), linksPerSector - 1);
         }
     }
     u32 table() const { return directory + 1; }
@@ -51,7 +52,8 @@ struct Plan {
         return sector < end() ? indexMark : none;
     }
     void listTableSectors(std::string& out, u32 first, u32 count) const {
-        for (u32 nth = first; nth < first + count; ++nth) pack(out, nth < tableSectors ? table() + nth : none);
+        for (u32 nth = first; nth < first + count; ++nth)
+            pack(out, nth < tableSectors ? table() + nth : none);
     }
 };
 
@@ -173,7 +175,8 @@ std::string fileOf(std::string_view name, std::string stream) {
     appendEntry(out, "Root Entry", Root, endOfChain, 0);
     appendEntry(out, name, Stream, 0, size);
     while (out.size() % sectorSize != 0) appendEntry(out, "", Unused, 0, 0);
-    for (u32 sector = 0; sector < plan.tableSectors * linksPerSector; ++sector) pack(out, plan.linkOf(sector));
+    for (u32 sector = 0; sector < plan.tableSectors * linksPerSector; ++sector)
+        pack(out, plan.linkOf(sector));
     for (u32 nth = 0; nth < plan.indexSectors; ++nth) {
         plan.listTableSectors(out, listedInHeader + nth * (linksPerSector - 1), linksPerSector - 1);
         pack(out, nth + 1 < plan.indexSectors ? plan.index() + nth + 1 : endOfChain);

@@ -7,8 +7,8 @@
 
 #include "common/sheet/cell_number.h"
 #include "common/sheet/compound_file.h"
+#include "common/table/packed_bytes.h"
 #include "common/value/code_page.h"
-#include "common/value/packed_bytes.h"
 
 namespace vurevidi {
 namespace {
@@ -37,7 +37,9 @@ std::string alignmentAndLines(const CellLook& look) {
     constexpr u8 wraps = 0x08, centredVertically = 0x10, ownsAllAttributes = 0xFC;
     constexpr u32 textColour = 64, paperColour = 65;
     const auto line = [](CellLine line, int shift, int colourShift) {
-        return line == CellLine::None ? 0 : (line == CellLine::Thin ? 1u : 2u) << shift | textColour << colourShift;
+        return line == CellLine::None
+                   ? 0
+                   : (line == CellLine::Thin ? 1u : 2u) << shift | textColour << colourShift;
     };
     std::string out;
     pack(out, u8(alignments[int(look.style.align)] | (look.style.wrap ? wraps : 0) | centredVertically),
@@ -59,15 +61,16 @@ void Excel5Writer::cell(Record type, Place place, std::string_view tail, Numbers
     record(type, tail, u16(place.row), u16(place.column), u16(styleFormats + place.look), numbers...);
 }
 
-Excel5Writer::Excel5Writer(const std::vector<CellLook>& looks, std::size_t sheets, std::size_t expectedBytes) {
+Excel5Writer::Excel5Writer(const std::vector<CellLook>& looks, std::size_t sheets,
+                           std::size_t expectedBytes) {
     constexpr u16 codePage = 950, countsFrom1900 = 0;
     constexpr u16 windowWidth = 18'000, windowHeight = 10'000, showsBarsAndTabs = 0x38, tabsPerMille = 600;
     constexpr u16 visibleWorksheet = 0;
     out_.reserve(expectedBytes);
     begin(bookKind);
     record(Record::CodePage, {}, codePage);
-    record(Record::BookWindow, {}, u16{}, u16{}, windowWidth, windowHeight, showsBarsAndTabs, u16{}, u16{}, u16{1},
-           tabsPerMille);
+    record(Record::BookWindow, {}, u16{}, u16{}, windowWidth, windowHeight, showsBarsAndTabs, u16{}, u16{},
+           u16{1}, tabsPerMille);
     record(Record::DateMode, {}, countsFrom1900);
     writeLooks(looks);
     for (std::size_t sheet = 1; sheet <= sheets; ++sheet) {
@@ -189,7 +192,8 @@ std::string xlsBytes(const Workbook& book) {
     const std::size_t rows = book.lastRow();
     const std::size_t sheets = std::max<std::size_t>((rows + perSheet - 1) / perSheet, 1);
     int columns = 0;
-    book.forEachCell([&](int, int column, const Value&, std::size_t) { columns = std::max(columns, column); });
+    book.forEachCell(
+        [&](int, int column, const Value&, std::size_t) { columns = std::max(columns, column); });
 
     Excel5Writer writer(book.looks(), sheets);
     std::size_t begun = 0;

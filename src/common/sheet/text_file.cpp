@@ -11,7 +11,8 @@ constexpr char endOfFileMark = '\x1A';
 // No second byte of a character is a control code, a blank, a quote or a comma, so bytes can be searched.
 Text onOneLine(const Text& text) {
     std::string bytes = text.bytes();
-    std::ranges::replace_if(bytes, [](char byte) { return byte == '\r' || byte == '\n'; }, ' ');
+    std::ranges::replace_if(
+        bytes, [](char byte) { return byte == '\r' || byte == '\n'; }, ' ');
     return Text::fromBytes(bytes);
 }
 
@@ -30,9 +31,11 @@ std::string csvField(const Value& value) {
 Text fixedWidthField(const FieldSpec& field, const Value& value) {
     const std::size_t width = field.width;
     if (value.isText()) return onOneLine(value.text()).paddedRight(width);
-    if (value.isDate()) return (value.isBlank() ? Text() : Text::zeroLed(value.date().yyyymmdd(), 8)).paddedRight(width);
+    if (value.isDate())
+        return (value.isBlank() ? Text() : Text::zeroLed(value.date().yyyymmdd(), 8)).paddedRight(width);
     const Text digits = value.number().fixed(field.decimals);
-    if (digits.size() > width) throw Error("數值 " + digits.utf8() + " 超過欄位「" + field.name + "」的寬度。");
+    if (digits.size() > width)
+        throw Error("數值 " + digits.utf8() + " 超過欄位「" + field.name + "」的寬度。");
     return digits.paddedLeft(width);
 }
 

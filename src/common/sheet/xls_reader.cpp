@@ -7,7 +7,7 @@
 #include "common/sheet/biff.h"
 #include "common/sheet/cell_number.h"
 #include "common/sheet/compound_file.h"
-#include "common/value/packed_bytes.h"
+#include "common/table/packed_bytes.h"
 
 namespace vurevidi {
 namespace {
@@ -24,7 +24,8 @@ Text characterOf(u16 unicode) {
     } else if (unicode < 0x800) {
         utf8 = {char(0xC0 | unicode >> 6), char(0x80 | (unicode & 0x3F))};
     } else {
-        utf8 = {char(0xE0 | unicode >> 12), char(0x80 | (unicode >> 6 & 0x3F)), char(0x80 | (unicode & 0x3F))};
+        utf8 = {char(0xE0 | unicode >> 12), char(0x80 | (unicode >> 6 & 0x3F)),
+                char(0x80 | (unicode & 0x3F))};
     }
     return Text::fromUtf8(utf8).value_or("?");
 }
@@ -131,7 +132,8 @@ private:
 
     void readSharedTexts() {
         records_.skip(sizeof(u32));
-        for (u32 count = records_.read<u32>(); count > 0; --count) sharedTexts_.push_back(records_.unicodeText());
+        for (u32 count = records_.read<u32>(); count > 0; --count)
+            sharedTexts_.push_back(records_.unicodeText());
     }
 
     void readCells(Record type) {

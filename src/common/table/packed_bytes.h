@@ -15,8 +15,7 @@ static_assert(std::endian::native == std::endian::little);
 
 /// Appends each number in as many bytes as its type has.
 template <class... Numbers>
-    requires(std::is_arithmetic_v<Numbers> && ...)
-void pack(std::string& out, Numbers... numbers) {
+requires(std::is_arithmetic_v<Numbers>&&...) void pack(std::string& out, Numbers... numbers) {
     char bytes[(sizeof(Numbers) + ...)];
     char* next = bytes;
     ((std::memcpy(next, &numbers, sizeof numbers), next += sizeof numbers), ...);
