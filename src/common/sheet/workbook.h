@@ -54,11 +54,13 @@ struct CellLook {
     auto operator<=>(const CellLook&) const = default;
 };
 
-/// A sheet prints on A4, shrunk to the paper's width where it is wider.
+/// A sheet prints on A4, which holds 784 points of rows upright and 537 in landscape.
 struct SheetSetup {
     bool landscape = false;
     /// Of the window, in percent.
     int zoom = 100;
+    /// In percent, for pages that are too tall. Without it a wide sheet shrinks to the paper's width.
+    int printScale = 0;
 };
 
 /// A workbook of one sheet, built cell by cell.

@@ -13,7 +13,7 @@ namespace vurevidi {
 namespace {
 
 constexpr std::uint8_t paperA4 = 9;
-constexpr double sideMarginInches = 0.5, endMarginInches = 0.6;
+constexpr double sideMarginInches = 0.5, endMarginInches = 0.4;
 /// A spreadsheet program refuses a sheet that has more.
 constexpr std::size_t mostPageBreaks = LXW_BREAKS_MAX;
 
@@ -85,7 +85,6 @@ void writeCells(const Workbook& book, lxw_workbook* file, lxw_worksheet* sheet) 
 }
 
 void writeLayout(const Workbook& book, lxw_worksheet* sheet) {
-    worksheet_set_default_row(sheet, Workbook::defaultHeight, false);
     for (lxw_col_t column = 0; column < book.widths().size(); ++column) {
         check(worksheet_set_column(sheet, column, column, book.widths()[column], nullptr));
     }
@@ -102,7 +101,11 @@ void writeLayout(const Workbook& book, lxw_worksheet* sheet) {
     worksheet_set_paper(sheet, paperA4);
     if (book.setup.landscape) worksheet_set_landscape(sheet);
     worksheet_set_margins(sheet, sideMarginInches, sideMarginInches, endMarginInches, endMarginInches);
-    worksheet_fit_to_pages(sheet, 1, 0);
+    if (book.setup.printScale != 0) {
+        worksheet_set_print_scale(sheet, book.setup.printScale);
+    } else {
+        worksheet_fit_to_pages(sheet, 1, 0);
+    }
     worksheet_set_zoom(sheet, book.setup.zoom);
 }
 

@@ -87,7 +87,8 @@ print(s['A1'].value, s['A1'].font.name, s['A1'].font.sz, s['A1'].font.b, s['A1']
 print(s['A2'].value, s['A2'].data_type, repr(s['B2'].value), s['C2'].value, s['D2'].value)
 print(s['A3'].value, s['B3'].value, s['B3'].number_format, s['B3'].alignment.wrap_text)
 print(*(getattr(s['D2'].border, side).style for side in ('left', 'top', 'bottom', 'right')))
-print(int(s.column_dimensions['A'].width), s.row_dimensions[3].height, [b.id for b in s.row_breaks.brk])
+print(int(s.column_dimensions['A'].width))
+print(s.row_dimensions[1].height, s.row_dimensions[3].height, [b.id for b in s.row_breaks.brk])
 print(s.page_setup.orientation, s.page_setup.paperSize, s.sheet_view.zoomScale, s['Z9'].font.name)
 )",
                            {folder / "a.xlsx"}),
@@ -95,7 +96,7 @@ print(s.page_setup.orientation, s.page_setup.paperSize, s.sheet_view.zoomScale, 
               "=1+1 s '00042' 2025-12-31 00:00:00 None\n"
               "99999999999999 -12.34567 #,##0.00 True\n"
               "thin medium thin medium\n"
-              "17 15.6 [2]\n"
+              "17\nNone 15.6 [2]\n"
               "landscape 9 80 新細明體\n");
 }
 

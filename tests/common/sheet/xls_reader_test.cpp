@@ -57,6 +57,24 @@ open(sys.argv[1], 'wb').write(data.replace(b'\x03\0\0\0\0\0\xff\xff', struct.pac
     EXPECT_EQ(read().at("A1"), Value(2400));
 }
 
+TEST_F(XlsReaderTest, AShortWorkbookIsFoundInTheMiniStream) {
+    // Sectors 0 to 2 are the allocation table, the directory and the mini table; the mini stream follows.
+    writeWithXlwt("s.write(0, 0, '短')", R"(
+import xlrd
+data, end = b.get_biff_data(), -2
+chain = lambda first, count: list(range(first + 1, first + count)) + [end]
+table = lambda links: struct.pack('<128i', *links, *[-1] * (128 - len(links)))
+entry = lambda name, kind, child, start, size: struct.pack(
+    '<64sHBB3i36xiq', name.encode('utf-16-le'), 2 * len(name) + 2, kind, 1, -1, -1, child, start, size)
+sectors = -(-len(data) // 512)
+head = open(sys.argv[1], 'rb').read(44) + struct.pack('<117i', 1, 1, 0, 4096, 2, 1, end, 0, 0, *[-1] * 108)
+directory = entry('Root Entry', 5, 1, 3, sectors * 512) + entry('Workbook', 2, -1, 0, len(data))
+open(sys.argv[1], 'wb').write(head + table([-3, end, end] + chain(3, sectors)) + directory.ljust(512, b'\0') +
+                              table(chain(0, -(-len(data) // 64))) + data.ljust(sectors * 512, b'\0'))
+assert len(data) < 4096 and xlrd.open_workbook(sys.argv[1]).nsheets == 2)");
+    EXPECT_EQ(read().at("A1"), Value("短"));
+}
+
 TEST_F(XlsReaderTest, OtherFilesAreRefusedByName) {
     for (const std::string& bytes : {std::string(), std::string("a,b\r\n"), xlsxBytes({})}) {
         disk().write(file, bytes);
