@@ -1,0 +1,52 @@
+#include "common/report/band.h"
+
+#include <algorithm>
+#include <numeric>
+#include <span>
+
+namespace vurevidi::paper {
+namespace {
+
+double heightNeeded(const Band& band, const Cell& cell, const Place& place, double bandWidth) {
+    const Style& style = cell.style;
+    if (style.content != Content::Text) return style.leastHeight;
+    const std::string text = cell.phrase.textAt(place);
+    if (text.empty()) return style.leastHeight;
+    const double room = ((cell.right - cell.left) * bandWidth - 2 * band.sidePadding()) / style.typeSize;
+    const double lines = double(breakLines(text, room, style.fit).size());
+    return std::max(style.leastHeight, lines * style.typeSize * lineSpacing + 2 * band.endPadding());
+}
+
+}  // namespace
+
+std::vector<double> Band::rowHeights(const Place& place, double width) const {
+    std::vector<double> heights(rows.size());
+    if (!condition.holdsAt(place)) return heights;
+    const auto isShown = [&](std::size_t row) { return rows[row].condition.holdsAt(place); };
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        heights[row] = isShown(row) ? rows[row].leastHeight : 0;
+
+    // Cells of one row first; a cell over several rows then shares out among them what it still lacks.
+    for (const bool tall : {false, true}) {
+        for (const Cell& cell : cells) {
+            if ((cell.lastRow > cell.firstRow) != tall || !isShown(cell.firstRow)) continue;
+            const auto covered = std::span(heights).subspan(cell.firstRow, cell.lastRow - cell.firstRow + 1);
+            const double present = std::accumulate(covered.begin(), covered.end(), 0.0);
+            const double needed = heightNeeded(*this, cell, place, width);
+            if (needed <= present) continue;
+            if (present == 0) {
+                covered[0] = needed;
+            } else {
+                for (double& height : covered) height *= needed / present;
+            }
+        }
+    }
+    return heights;
+}
+
+double Band::height(const Place& place, double width) const {
+    const std::vector<double> heights = rowHeights(place, width);
+    return std::accumulate(heights.begin(), heights.end(), 0.0);
+}
+
+}  // namespace vurevidi::paper

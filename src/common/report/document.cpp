@@ -1,0 +1,143 @@
+#include "common/report/document.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+#include <numeric>
+
+#include "common/report/layout_file.h"
+#include "common/report/painting.h"
+#include "common/value/embedded.h"
+
+namespace vurevidi {
+namespace {
+
+constexpr double millimetresPerInch = 25.4;
+
+/// Blank cells count only between rules, where they keep the others in their columns.
+std::string textOfRow(const std::vector<paper::PlacedCell>& cells, std::size_t row, bool ruled) {
+    std::string line, separator;
+    bool isBlank = true;
+    for (const paper::PlacedCell& placed : cells) {
+        if (placed.cell->firstRow != row || placed.cell->style.content == paper::Content::Picture) continue;
+        std::string text = placed.text;
+        std::ranges::replace(text, '\n', ' ');
+        text = paper::trimmed(text);
+        if (text.empty() && !ruled) continue;
+        isBlank = isBlank && text.empty();
+        line += separator + text;
+        separator = " | ";
+    }
+    return isBlank ? "" : line + "\n";
+}
+
+}  // namespace
+
+struct Document::Pages {
+    paper::Layout layout;
+    std::vector<paper::Page> all;
+    Path dataFolder;
+};
+
+Document::Document(Report report, const Path& paperFolder) {
+    const std::string name = report.layout;
+    try {
+        const auto pages = std::make_shared<Pages>();
+        pages->layout = paper::loadLayout(std::move(report), paperFolder);
+        pages->all = paper::paginate(pages->layout);
+        pages->dataFolder = paperFolder.parent_path();
+        pages_ = pages;
+    } catch (const Error& error) {
+        throw Error("報表格式「" + name + "」：" + error.what());
+    }
+}
+
+const Report& Document::report() const {
+    return pages_->layout.source->report();
+}
+
+std::string Document::title() const {
+    const paper::Source& source = *pages_->layout.source;
+    const std::string title = pages_->layout.title.textAt(source.placeOf(source.allRows()));
+    return title.empty() ? report().layout : title;
+}
+
+int Document::pageCount() const {
+    return int(pages_->all.size());
+}
+
+PageSize Document::pageSize() const {
+    return {pages_->layout.sheet.width, pages_->layout.sheet.height};
+}
+
+void Document::paint(QPainter& painter, int page, double dotsPerMillimetre) const {
+    painter.save();
+    painter.scale(dotsPerMillimetre, dotsPerMillimetre);
+    paper::paintPage(painter, pages_->all.at(std::size_t(page)), pages_->dataFolder);
+    painter.restore();
+}
+
+void Document::setUpPaper(QPagedPaintDevice& device) const {
+    const paper::Sheet& sheet = pages_->layout.sheet;
+    const QSizeF size(sheet.width, sheet.height);
+    device.setPageSize(QPageSize(sheet.turned ? size.transposed() : size, QPageSize::Millimeter));
+    device.setPageOrientation(sheet.turned ? QPageLayout::Landscape : QPageLayout::Portrait);
+    device.setPageMargins({});
+}
+
+void Document::print(QPagedPaintDevice& device, const std::vector<int>& pages) const {
+    const Error failure("無法列印「" + title() + "」");
+    QPainter painter;
+    if (!painter.begin(&device)) throw failure;
+    // On smaller paper than the layout's the page is reduced, never cut.
+    const QRectF sheet = device.pageLayout().fullRect(QPageLayout::Millimeter);
+    const double reduction =
+        std::min({1.0, sheet.width() / pageSize().width, sheet.height() / pageSize().height});
+    for (std::size_t done = 0; done < pages.size(); ++done) {
+        if (done > 0 && !device.newPage()) throw failure;
+        paint(painter, pages[done], reduction * device.logicalDpiX() / millimetresPerInch);
+    }
+    if (!painter.end()) throw failure;
+}
+
+void Document::writePdf(const Path& file) const {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(QString::fromStdString(title()));
+    setUpPaper(writer);
+    std::vector<int> pages(pages_->all.size());
+    std::iota(pages.begin(), pages.end(), 0);
+    print(writer, pages);
+    disk().replace(file, {buffer.data().constData(), std::size_t(buffer.size())});
+}
+
+std::string Document::text() const {
+    std::string all;
+    for (int page = 0; page < pageCount(); ++page) all += pageText(page);
+    return all;
+}
+
+std::string Document::pageText(int number) const {
+    const paper::Page& page = pages_->all.at(std::size_t(number));
+    std::string text;
+    for (const paper::PlacedBand& placed : page.bands) {
+        const std::vector<paper::PlacedCell> cells = paper::cellsOf(placed, page.numbers);
+        for (std::size_t row = 0; row < placed.band->rows.size(); ++row) {
+            text += textOfRow(cells, row, placed.band->ruled);
+        }
+    }
+    return text;
+}
+
+std::vector<std::string> layoutNames() {
+    std::vector<std::string> names;
+    for (const auto& [file, contents] : embedded::paper()) {
+        if (file.starts_with('_') || !file.ends_with(paper::layoutExtension)) continue;
+        names.emplace_back(file.substr(0, file.size() - paper::layoutExtension.size()));
+    }
+    return names;
+}
+
+}  // namespace vurevidi

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "common/report/expression.h"
+
+namespace vurevidi::paper {
+
+/// An operator or a function of the layouts applied to its arguments. Throws `Error` when there is none of
+/// that name for so many arguments.
+Expression call(const std::string& name, const Expressions& arguments, const Source& source);
+
+/// Whether a function reads its argument at every entry of a group.
+bool addsUpEntries(const std::string& name);
+
+}  // namespace vurevidi::paper

@@ -1,0 +1,177 @@
+#include "common/report/layout_file.h"
+
+#include <algorithm>
+
+#include "common/value/embedded.h"
+#include "common/value/error.h"
+
+namespace vurevidi::paper {
+namespace {
+
+template <class Type>
+Type valueOf(const toml::node& node, std::string_view key) {
+    const auto value = node.value<Type>();
+    if (!value) failOnKey(key);
+    return *value;
+}
+
+std::vector<const toml::node*> itemsOf(const toml::node* node) {
+    if (!node) return {};
+    if (!node->is_array()) return {node};
+    std::vector<const toml::node*> items;
+    for (const toml::node& item : *node->as_array()) items.push_back(&item);
+    return items;
+}
+
+template <class Type>
+std::vector<Type> valuesOf(const toml::node* node, std::string_view key) {
+    std::vector<Type> values;
+    for (const toml::node* item : itemsOf(node)) values.push_back(valueOf<Type>(*item, key));
+    return values;
+}
+
+const toml::table& tableOf(const toml::node& node, std::string_view key) {
+    if (!node.is_table()) failOnKey(key);
+    return *node.as_table();
+}
+
+std::string contentsOf(const std::string& file, const Path& paperFolder) {
+    if (!paperFolder.empty()) {
+        const Path own = disk().resolve(paperFolder, file);
+        if (disk().exists(own)) return disk().read(own);
+    }
+    for (const auto& [name, contents] : embedded::paper()) {
+        if (folded(name) == folded(file)) return std::string(contents);
+    }
+    throw Error("找不到檔案「" + file + "」");
+}
+
+toml::table parsed(const std::string& name, const Path& paperFolder) {
+    const std::string file = name + std::string(layoutExtension);
+    try {
+        return toml::parse(contentsOf(file, paperFolder));
+    } catch (const toml::parse_error& error) {
+        throw Error("「" + file + "」第 " + std::to_string(error.source().begin.line) + " 行有誤（" +
+                    std::string(error.description()) + "）");
+    }
+}
+
+/// Tables are merged key by key; everything else is replaced.
+void overlay(toml::table& base, const toml::table& variant) {
+    for (const auto& [key, node] : variant) {
+        toml::table* inherited = base.get_as<toml::table>(key);
+        if (inherited && node.is_table()) {
+            overlay(*inherited, *node.as_table());
+        } else {
+            node.visit([&](const auto& value) { base.insert_or_assign(key, value); });
+        }
+    }
+}
+
+/// A column is called by its head or an upper level of it, a statement's row by its first cells.
+bool isCalled(std::string line, std::string_view name) {
+    takeOptions(line, "[[", "]]");
+    if (!line.starts_with(name)) return false;
+    const std::string rest = trimmed(line.substr(name.size()));
+    return rest.empty() || rest[0] == '|' || rest[0] == '/';
+}
+
+/// Makes one of the changes "drop", "replace", "before" and "after" to the first run of lines of that name.
+void change(toml::table& layout, std::string_view kind, std::string_view name, const Strings& added) {
+    const auto isMeant = [&](const std::string& line) { return isCalled(line, name); };
+    for (const std::string_view list : {"columns", "rows"}) {
+        Strings lines = valuesOf<std::string>(layout.get(list), list);
+        const auto first = std::ranges::find_if(lines, isMeant);
+        if (first == lines.end()) continue;
+        const auto end = std::find_if_not(first, lines.end(), isMeant);
+        const auto at = kind == "before" ? first : kind == "after" ? end : lines.erase(first, end);
+        lines.insert(at, added.begin(), added.end());
+
+        toml::array changed;
+        for (const std::string& line : lines) changed.push_back(line);
+        layout.insert_or_assign(list, std::move(changed));
+        return;
+    }
+    throw Error(std::string(kind) + " 找不到欄或列「" + std::string(name) + "」");
+}
+
+void makeChanges(toml::table& layout) {
+    for (const std::string_view kind : {"before", "after", "replace"}) {
+        if (!layout.contains(kind)) continue;
+        const toml::table changes = tableOf(*layout.get(kind), kind);
+        layout.erase(kind);
+        for (const auto& [name, added] : changes)
+            change(layout, kind, name, valuesOf<std::string>(&added, kind));
+    }
+    for (const std::string& name : valuesOf<std::string>(layout.get("drop"), "drop")) {
+        change(layout, "drop", name, {});
+    }
+    layout.erase("drop");
+}
+
+toml::table withBases(const std::string& name, const Path& paperFolder, Strings variants) {
+    if (std::ranges::count(variants, name)) throw Error("「" + name + "」延伸了自己");
+    variants.push_back(name);
+    const toml::table own = parsed(name, paperFolder);
+    toml::table layout;
+    for (const std::string& base : valuesOf<std::string>(own.get("extends"), "extends")) {
+        overlay(layout, withBases(base, paperFolder, variants));
+    }
+    overlay(layout, own);
+    layout.erase("extends");
+    makeChanges(layout);
+    return layout;
+}
+
+}  // namespace
+
+toml::table readLayoutFile(const std::string& name, const Path& paperFolder) {
+    return withBases(name, paperFolder, {});
+}
+
+void failOnKey(std::string_view key) {
+    throw Error("設定「" + std::string(key) + "」的值有誤");
+}
+
+Keys::Keys(const toml::table& table, std::initializer_list<std::string_view> known) : table_(table) {
+    for (const auto& [key, node] : table) {
+        if (!std::ranges::count(known, key.str()))
+            throw Error("沒有這樣的設定「" + std::string(key.str()) + "」");
+    }
+}
+
+std::string Keys::text(std::string_view key) const {
+    return find(key) ? valueOf<std::string>(*find(key), key) : "";
+}
+
+double Keys::number(std::string_view key, double otherwise) const {
+    return find(key) ? valueOf<double>(*find(key), key) : otherwise;
+}
+
+bool Keys::flag(std::string_view key, bool otherwise) const {
+    return find(key) ? valueOf<bool>(*find(key), key) : otherwise;
+}
+
+Strings Keys::texts(std::string_view key) const {
+    return valuesOf<std::string>(find(key), key);
+}
+
+std::vector<double> Keys::numbers(std::string_view key) const {
+    return valuesOf<double>(find(key), key);
+}
+
+std::vector<const toml::table*> Keys::tables(std::string_view key) const {
+    std::vector<const toml::table*> tables;
+    for (const toml::node* item : itemsOf(find(key))) tables.push_back(&tableOf(*item, key));
+    return tables;
+}
+
+std::map<std::string, std::string> Keys::namedTexts(std::string_view key) const {
+    std::map<std::string, std::string> texts;
+    for (const toml::table* table : tables(key)) {
+        for (const auto& [name, node] : *table) texts.emplace(name.str(), valueOf<std::string>(node, name));
+    }
+    return texts;
+}
+
+}  // namespace vurevidi::paper

@@ -1,0 +1,105 @@
+#include "common/report/names.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "common/table/files.h"
+
+namespace vurevidi::paper {
+namespace {
+
+using Found = std::optional<Expression>;
+
+Value blankOf(const FieldSpec& field) {
+    if (field.type == 'D') return Date();
+    return field.isNumber() || field.type == 'L' ? Value(0) : Value();
+}
+
+/// `position` finds the row of `rows` that belongs to a place.
+template <class Position>
+Found fieldOf(const RowSet& rows, std::string_view name, Position position) {
+    const auto field = findField(rows.fields(), name);
+    if (!field) return {};
+    const Value blank = blankOf(rows.fields()[*field]);
+    return Expression{constant(blank).type, [&rows, field = *field, blank, position](const Place& place) {
+                          const std::size_t row = position(place);
+                          return row < rows.size() ? rows.at(row, field) : blank;
+                      }};
+}
+
+Found rowField(std::string_view name, const Source& source) {
+    return fieldOf(source.report().rows, name, [](const Place& place) { return place.row; });
+}
+
+Found lineField(std::string_view name, const Source& source) {
+    return fieldOf(source.report().lines, name, [&source](const Place& place) {
+        return place.entry == nowhere ? nowhere : source.lineOf(place.entry);
+    });
+}
+
+template <class Item>
+const Item* named(const std::map<std::string, Item>& items, const std::string& name) {
+    if (const auto exact = items.find(name); exact != items.end()) return &exact->second;
+    for (const auto& [key, item] : items) {
+        if (folded(key) == folded(name)) return &item;
+    }
+    return nullptr;
+}
+
+Found variable(const std::string& name, const Source& source) {
+    const Value* value = named(source.report().variables, name);
+    return value ? Found(constant(*value)) : Found();
+}
+
+Found counter(const std::string& name) {
+    static const std::map<std::string, Value (*)(const Place&)> counters = {
+        {"page", [](const Place& at) -> Value { return at.numbers.page; }},
+        {"pages", [](const Place& at) -> Value { return at.numbers.pages; }},
+        {"group_page", [](const Place& at) -> Value { return at.numbers.groupPage; }},
+        {"group_pages", [](const Place& at) -> Value { return at.numbers.groupPages; }},
+        {"row", [](const Place& at) -> Value { return at.row == nowhere ? 0 : at.row + 1; }},
+        {"item",
+         [](const Place& at) -> Value { return at.entry == nowhere ? 0 : at.entry - at.group.first + 1; }},
+    };
+    const auto found = counters.find(name);
+    return found == counters.end() ? Found() : Expression{Type::Number, found->second};
+}
+
+Found qualified(const std::string& owner, const std::string& name, const Source& source) {
+    if (owner == "row") return rowField(name, source);
+    if (owner == "var") return variable(name, source);
+    const RowSet* record = named(source.report().records, owner);
+    return record ? fieldOf(*record, name, [](const Place&) { return std::size_t(0); }) : Found();
+}
+
+Found supplied(const std::string& name, const Scope& scope) {
+    const Source& source = *scope.source;
+    if (const std::size_t dot = name.find('.'); dot != name.npos) {
+        return qualified(name.substr(0, dot), name.substr(dot + 1), source);
+    }
+    Found found = scope.seesLines && source.hasLines() ? lineField(name, source) : Found();
+    if (!found) found = rowField(name, source);
+    if (!found) found = variable(name, source);
+    return found ? found : counter(name);
+}
+
+}  // namespace
+
+Expression constant(Value value) {
+    const Type type = value.isNumber() ? Type::Number : value.isDate() ? Type::Date : Type::Text;
+    return {type, [value](const Place&) { return value; }};
+}
+
+Expression lookUp(const std::string& name, const Scope& scope) {
+    if (const auto definition = scope.definitions.find(name); definition != scope.definitions.end()) {
+        // Inside its own definition a name means what the report supplies.
+        Scope inner = scope;
+        inner.definitions.erase(name);
+        return compile(definition->second, inner);
+    }
+    if (const Found found = supplied(name, scope)) return *found;
+    if (std::ranges::count(scope.optional, name)) return constant({});
+    throw Error("找不到欄位或變數「" + name + "」");
+}
+
+}  // namespace vurevidi::paper

@@ -1,0 +1,116 @@
+#include "common/report/typesetting.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QStringList>
+#include <algorithm>
+#include <bit>
+
+namespace vurevidi::paper {
+namespace {
+
+constexpr char32_t firstWideCharacter = 0x80;
+/// A number or code up to this much wider than its cell is drawn smaller instead of being broken.
+constexpr double mostShrinkingOfCodes = 1.5;
+constexpr double slack = 1e-6;
+
+char32_t nextCharacter(std::string_view text, std::size_t& at) {
+    const auto lead = static_cast<unsigned char>(text[at++]);
+    const int length = std::countl_one(lead);
+    char32_t character = lead & (0x7F >> length);
+    for (int byte = 1; byte < length && at < text.size(); ++byte) {
+        character = character << 6 | (text[at++] & 0x3F);
+    }
+    return character;
+}
+
+double advanceOf(char32_t character) {
+    constexpr float unknown = -1;
+    static std::vector<float> advances(0x10000, unknown);
+    if (character >= advances.size()) return 1;
+    float& advance = advances[character];
+    if (advance == unknown) {
+        const QString text(QChar{char16_t(character)});
+        advance = float(QFontMetricsF(paperFont()).horizontalAdvance(text) / fontPixels);
+    }
+    return advance;
+}
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+    constexpr std::u32string_view closing = U"，。、；：！？）」』】,.;:!?)", opening = U"（「『【(";
+    if (closing.find(after) != closing.npos || opening.find(before) != opening.npos) return false;
+    return before == ' ' || before == '~' || before >= firstWideCharacter || after >= firstWideCharacter;
+}
+
+bool isCode(std::string_view text) {
+    return std::ranges::all_of(text, [](char byte) { return byte > ' ' && byte < 0x7F; });
+}
+
+/// The length of the longest start of a paragraph that fits, ending between words where it can.
+std::size_t firstLineLength(std::string_view paragraph, double room) {
+    std::size_t lastBreak = 0;
+    double width = 0;
+    char32_t previous = 0;
+    for (std::size_t at = 0; at < paragraph.size();) {
+        const std::size_t start = at;
+        const char32_t character = nextCharacter(paragraph, at);
+        if (start > 0 && mayBreakBetween(previous, character)) lastBreak = start;
+        width += advanceOf(character);
+        if (width > room + slack && start > 0 && character != ' ') return lastBreak ? lastBreak : start;
+        previous = character;
+    }
+    return paragraph.size();
+}
+
+std::string_view withoutEndBlanks(std::string_view text) {
+    return text.substr(0, text.find_last_not_of(" \r") + 1);
+}
+
+void wrap(std::string_view paragraph, double room, std::vector<TextLine>& lines) {
+    const double width = widthOf(paragraph);
+    if (width <= room + slack || (width <= room * mostShrinkingOfCodes && isCode(paragraph))) {
+        if (!paragraph.empty()) lines.push_back({paragraph, width});
+        return;
+    }
+    while (!paragraph.empty()) {
+        const std::size_t length = firstLineLength(paragraph, room);
+        const std::string_view line = withoutEndBlanks(paragraph.substr(0, length));
+        lines.push_back({line, widthOf(line)});
+        paragraph.remove_prefix(std::min(paragraph.find_first_not_of(' ', length), paragraph.size()));
+    }
+}
+
+}  // namespace
+
+QFont paperFont() {
+    QFont font;
+    font.setFamilies({"標楷體", "DFKai-SB", "AR PL UKai TW"});
+    font.setPixelSize(fontPixels);
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::NoSubpixelAntialias));
+    return font;
+}
+
+double widthOf(std::string_view utf8) {
+    double width = 0;
+    for (std::size_t at = 0; at < utf8.size();) width += advanceOf(nextCharacter(utf8, at));
+    return width;
+}
+
+std::vector<TextLine> breakLines(std::string_view utf8, double room, Fit fit) {
+    std::vector<TextLine> lines;
+    for (std::size_t start = 0; start <= utf8.size();) {
+        const std::size_t end = std::min(utf8.find('\n', start), utf8.size());
+        const std::string_view paragraph = withoutEndBlanks(utf8.substr(start, end - start));
+        if (fit == Fit::Wrap) {
+            wrap(paragraph, room, lines);
+        } else {
+            lines.push_back({paragraph, widthOf(paragraph)});
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace vurevidi::paper
