@@ -1,0 +1,201 @@
+#include "depreciation/engine/builders.h"
+
+#include <algorithm>
+#include <iterator>
+#include <tuple>
+#include <unordered_map>
+
+#include "depreciation/engine/fund_kinds.h"
+#include "depreciation/engine/movable_entries.h"
+#include "depreciation/engine/real_entries.h"
+
+namespace vurevidi::depreciation {
+namespace {
+
+/// The rows that one run turns into entries, each list in the order of its entries.
+struct Scope {
+    std::span<const RealItem* const> realItems;
+    std::span<const Batch* const> batches;
+    std::span<const ValueChange* const> valueChanges;
+    std::span<const Reduction* const> reductions;
+};
+
+template <class Rows>
+auto addressesOf(const Rows& rows) {
+    std::vector<const typename Rows::value_type*> addresses;
+    addresses.reserve(rows.size());
+    for (const auto& row : rows) addresses.push_back(&row);
+    return addresses;
+}
+
+void append(AssetEntries& entries, AssetEntries more) {
+    std::ranges::move(more, std::back_inserter(entries));
+}
+
+void describeBatch(AssetEntry& entry, const Batch& batch) {
+    entry.公用區分 = fitted(batch.公用, AssetEntry::publicUseWidth);
+    entry.方式 = fitted(batch.新因, AssetEntry::methodWidth);
+}
+
+/// One entry for each property source among the batch's holdings.
+void addAcquisitions(const Computation& run, const Batch& batch, AssetEntries& entries) {
+    std::vector<const Holding*> held = holdingsInMonth(run, batch);
+    std::ranges::sort(held, {}, &Holding::來源);
+    for (auto next = held.begin(); next != held.end();) {
+        const Holding *lowest = *next, *highest = *next;
+        std::int64_t units = 0;
+        for (; next != held.end() && (*next)->來源 == lowest->來源; ++next) {
+            if ((*next)->序1 < lowest->序1) lowest = *next;
+            if ((*next)->序2 > highest->序2) highest = *next;
+            units += (*next)->數量;
+        }
+        AssetEntry& entry = entries.emplace_back(acquisitionEntry(run, batch, lowest->來源, units));
+        entry.序號 = serialsText(lowest->序1, highest->序2);
+        describeBatch(entry, batch);
+        depreciate(entry, run, batch, batch.購日, units);
+    }
+}
+
+/// One entry for each change, over those of its units that were still there when the month began.
+void addValueChanges(const Computation& run, std::span<const ValueChange* const> changes, AssetEntries& entries) {
+    struct BatchState {
+        BatchState(const Computation& run, const Batch& batch)
+            : source(greatestSourceOf(run.assets, batch)), reduced(run.assets.reductionsOf(batch), run.monthStart) {}
+        Text source;
+        ReducedSerials reduced;
+    };
+    std::unordered_map<const Batch*, BatchState> states;
+
+    for (const ValueChange* change : changes) {
+        const Batch* batch = run.assets.findBatch(change->編號, change->inx);
+        if (!batch || !countsInMonth(run, *change)) continue;
+        const BatchState& state = states.try_emplace(batch, run, *batch).first->second;
+        std::int64_t units = 0;
+        for (const SerialRange left : state.reduced.remainingOf(rangeOf(*change))) units += left.size();
+        if (units == 0) continue;
+
+        AssetEntry& entry = entries.emplace_back(valueChangeEntry(run, *batch, *change, state.source, units));
+        entry.序號 = serialsText(change->序1, change->序2);
+        entry.入帳日期 = change->增日;
+        entry.增減值數量 = units;
+        describeBatch(entry, *batch);
+        depreciate(entry, run, *batch, change->增日, units);
+    }
+}
+
+/// A batch with a reduction in the month books no depreciation for that month, on any of its units. This
+/// reaches as far as the batch's entries stand together: its acquisitions, and its value changes only when
+/// they follow directly, as they do for one batch alone.
+void takeBackMonth(std::span<AssetEntry> fromBatchOn) {
+    const RowKey batch = IndexedRegister::keyOf(fromBatchOn.front());
+    for (AssetEntry& entry : fromBatchOn) {
+        if (IndexedRegister::keyOf(entry) != batch) break;
+        entry.累計折舊 -= entry.本月折舊;
+        entry.本月折舊 = 0;
+    }
+}
+
+/// Takes `units` of the `ofUnits` that the entry stands for out of it.
+AssetEntry takenFrom(const AssetEntry& held, const Reduction& reduction, std::int64_t units, std::int64_t ofUnits) {
+    AssetEntry entry = reductionEntry(reduction);
+    entry.金額 = -shareOf(held.金額, units, ofUnits);
+    entry.累計折舊 = -shareOf(held.累計折舊, units, ofUnits);
+    entry.數量 = held.isAcquisition() ? -units : 0;
+    setFund(entry, fundOf(held));
+    entry.來源 = held.來源;
+    entry.公用區分 = held.公用區分;
+    entry.方式 = held.方式;
+    return entry;
+}
+
+/// The acquisition of the reduced holding's property source, or else the batch's first; null without any.
+const AssetEntry* reducedAcquisition(std::span<const AssetEntry* const> ofBatch, const Holding* holding) {
+    if (!ofBatch.front()->isAcquisition()) return nullptr;
+    for (const AssetEntry* entry : ofBatch) {
+        if (holding && entry->isAcquisition() && entry->來源 == holding->來源) return entry;
+    }
+    return ofBatch.front();
+}
+
+/// The negative entries of the month's reductions. `movables` are the acquisitions, then the value changes.
+AssetEntries bookReductions(const Computation& run, std::span<const Reduction* const> reductions,
+                            std::span<AssetEntry> movables) {
+    const Grouping<AssetEntry> byBatch(movables, IndexedRegister::keyOf);
+    AssetEntries decreases;
+    for (const Reduction* reduction : reductionsInMonth(run, reductions)) {
+        const auto ofBatch = byBatch[IndexedRegister::keyOf(*reduction)];
+        if (ofBatch.empty()) continue;
+        takeBackMonth(movables.subspan(ofBatch.front() - movables.data()));
+
+        if (const AssetEntry* acquired = reducedAcquisition(ofBatch, run.assets.holdingAt(*reduction))) {
+            decreases.push_back(takenFrom(*acquired, *reduction, reduction->數量, acquired->數量));
+        }
+        const SerialRange reduced = rangeOf(*reduction);
+        for (const AssetEntry* changed : ofBatch) {
+            const std::int64_t units = changed->isValueChange() ? reduced.sharedCount(serialsOf(*changed)) : 0;
+            if (units > 0) decreases.push_back(takenFrom(*changed, *reduction, units, changed->增減值數量));
+        }
+    }
+    return decreases;
+}
+
+AssetEntries build(const IndexedRegister& assets, Date date, Form form, const Scope& scope) {
+    AssetEntries entries;
+    if (date.isEmpty()) return entries;
+    const Computation run{assets, date, form};
+    if (form == Form::WholeRegister) {
+        // Entries are wide, and room that stays unused costs nothing.
+        const RegisterRows& rows = assets.rows();
+        entries.reserve(rows.ledger.size() + rows.holdings.size() + rows.valueChanges.size() +
+                        rows.reductions.size());
+    }
+
+    AssetEntries realDecreases = addRealProperty(run, scope.realItems, entries);
+    const std::size_t firstMovable = entries.size();
+    for (const Batch* batch : scope.batches) addAcquisitions(run, *batch, entries);
+    addValueChanges(run, scope.valueChanges, entries);
+    AssetEntries movableDecreases = bookReductions(run, scope.reductions, std::span(entries).subspan(firstMovable));
+
+    append(entries, std::move(realDecreases));
+    append(entries, std::move(movableDecreases));
+    return entries;
+}
+
+/// By number and key. The keys are sorted side by side, which spares a jump to the row for each comparison.
+std::vector<const Batch*> inOrder(std::span<const Batch> batches) {
+    std::vector<std::tuple<Text, BatchKey, const Batch*>> keyed;
+    keyed.reserve(batches.size());
+    for (const Batch& batch : batches) keyed.emplace_back(batch.編號, batch.inx, &batch);
+    std::ranges::sort(keyed);
+    std::vector<const Batch*> ordered;
+    ordered.reserve(keyed.size());
+    for (const auto& [number, key, batch] : keyed) ordered.push_back(batch);
+    return ordered;
+}
+
+}  // namespace
+
+AssetEntries 折舊計算_批次(const IndexedRegister& assets, Date 計算日期) {
+    const RegisterRows& rows = assets.rows();
+    return build(assets, 計算日期, Form::WholeRegister,
+                 {addressesOf(assets.realItems()), inOrder(rows.batches), addressesOf(rows.valueChanges),
+                  addressesOf(rows.reductions)});
+}
+
+AssetEntries 折舊計算_批次_編號_inx(const IndexedRegister& assets, Date 計算日期, const Text& 編號, BatchKey inx) {
+    const Batch* batch = assets.findBatch(編號, inx);
+    if (!batch) return {};
+    return build(assets, 計算日期, Form::OneAsset,
+                 {{}, std::span(&batch, 1), assets.valueChangesOf(*batch), assets.reductionsOf(*batch)});
+}
+
+AssetEntries 折舊計算_批次_編號_inx(const IndexedRegister& assets, Date 計算日期, const Text& 編號, const Text& 序) {
+    return build(assets, 計算日期, Form::OneAsset, {assets.realItems(編號, 序)});
+}
+
+AssetEntries 折舊計算_批次_編號(const IndexedRegister& assets, Date 計算日期, const Text& 編號, const Text& 序號) {
+    if (isMovable(編號)) return 折舊計算_批次_編號(assets, 計算日期, 編號, 序號.toInt());
+    return build(assets, 計算日期, Form::Voucher, {assets.realItems(編號, 序號)});
+}
+
+}  // namespace vurevidi::depreciation

@@ -1,0 +1,82 @@
+#include "depreciation/engine/indexed_register.h"
+
+#include <algorithm>
+
+#include "common/value/queries.h"
+
+namespace vurevidi::depreciation {
+namespace {
+
+template <class Row>
+RowKey startOf(const Row& row) {
+    return {row.編號, row.序1};
+}
+
+template <class Row>
+RowKey itemOf(const Row& row) {
+    return {row.編號, row.序};
+}
+
+RegisterRows storedRows(DataRoot& root, WorkArea area) {
+    const MovableTables movable(root, area);
+    const RealTables real(root, area);
+    return {movable.catalogue.rows(), movable.batches.rows(), movable.holdings.rows(),
+            movable.reductions.rows(), movable.valueChanges.rows(), real.land.rows(),
+            real.improvements.rows(), real.buildings.rows(), real.ledger.rows()};
+}
+
+std::vector<RealItem> realItemsOf(const RegisterRows& rows) {
+    using enum RealItem::Kind;
+    std::vector<RealItem> items;
+    for (const auto& row : rows.land) {
+        items.push_back({Land, row.編號, row.序, row.品名, row.a10, 0, row.b02, {}, row.mm2});
+    }
+    for (const auto& row : rows.improvements) {
+        items.push_back({Improvement, row.編號, row.序, row.品名, row.日期, row.年限, row.公用, row.源, {}});
+    }
+    for (const auto& row : rows.buildings) {
+        items.push_back({Building, row.編號, row.序, row.品名, row.F05, row.年限, row.G02, row.源, row.G08});
+    }
+    sortBy(items, &RealItem::kind, &RealItem::編號, &RealItem::序);
+
+    const Grouping<LedgerLine> ledger(rows.ledger, itemOf);
+    for (RealItem& item : items) {
+        const auto lines = ledger[itemOf(item)];
+        item.lines.assign(lines.begin(), lines.end());
+        std::ranges::stable_sort(item.lines, {}, &LedgerLine::s1);
+    }
+    return items;
+}
+
+}  // namespace
+
+IndexedRegister::IndexedRegister(DataRoot& root, WorkArea area)
+    : IndexedRegister(storedRows(root, area), policyOf(settings(root))) {}
+
+IndexedRegister::IndexedRegister(const RegisterRows& rows, const Policy& policy)
+    : rows_(rows),
+      policy_(policy),
+      catalogue_(rows.catalogue, [](const CatalogueItem& item) { return RowKey(item.編號); }),
+      batchesByKey_(rows.batches, [](const Batch& batch) { return RowKey(batch.inx); }),
+      holdings_(rows.holdings, keyOf),
+      holdingsByStart_(rows.holdings, startOf),
+      reductions_(rows.reductions, keyOf),
+      reductionsByStart_(rows.reductions, startOf),
+      changes_(rows.valueChanges, keyOf),
+      realItems_(realItemsOf(rows)),
+      realItemsByKey_(realItems_, itemOf) {}
+
+const Text& IndexedRegister::nameOf(const Text& 編號) const {
+    static const Text blank;
+    const CatalogueItem* item = catalogue_.first(RowKey(編號));
+    return item ? item->品名 : blank;
+}
+
+const Batch* IndexedRegister::findBatch(const Text& 編號, BatchKey inx) const {
+    for (const Batch* batch : batchesByKey_[RowKey(inx)]) {
+        if (batch->編號.trimmedEquals(編號)) return batch;
+    }
+    return nullptr;
+}
+
+}  // namespace vurevidi::depreciation

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "depreciation/engine/grouping.h"
+#include "depreciation/engine/policy.h"
+#include "records/movable.h"
+#include "records/real.h"
+
+namespace vurevidi::depreciation {
+
+/// The rows of one work area, wherever they are kept.
+struct RegisterRows {
+    std::span<const CatalogueItem> catalogue;
+    std::span<const Batch> batches;
+    std::span<const Holding> holdings;
+    std::span<const Reduction> reductions;
+    std::span<const ValueChange> valueChanges;
+    std::span<const Land> land;
+    std::span<const LandImprovement> improvements;
+    std::span<const Building> buildings;
+    std::span<const LedgerLine> ledger;
+};
+
+/// What depreciation needs of a parcel, a land improvement or a building.
+struct RealItem {
+    enum class Kind { Land, Improvement, Building };
+
+    Kind kind = Kind::Land;
+    Text 編號, 序, 品名;
+    Date acquired;
+    int 年限 = 0;
+    Text publicUse, source;
+    /// The other matters of a parcel or a building, which tell where it came from.
+    Text remark;
+    /// By date.
+    std::vector<const LedgerLine*> lines;
+};
+
+/// A work area's register, indexed once so that every look-up costs only the rows that it finds.
+///
+/// It points into the tables: build it anew after rows were appended or removed, a number, serial or batch key
+/// changed, a transaction was rolled back or the tables were closed. Other fields may change meanwhile.
+class IndexedRegister {
+public:
+    /// Rows marked deleted are left out. The policy is that of the stored settings.
+    IndexedRegister(DataRoot& root, WorkArea area);
+    IndexedRegister(const RegisterRows& rows, const Policy& policy);
+    IndexedRegister(const IndexedRegister&) = delete;
+    IndexedRegister& operator=(const IndexedRegister&) = delete;
+
+    const RegisterRows& rows() const { return rows_; }
+    const Policy& policy() const { return policy_; }
+
+    /// Blank when the catalogue lacks the number.
+    const Text& nameOf(const Text& 編號) const;
+
+    /// Null when there is none. The first goes by the key alone.
+    const Batch* findBatch(BatchKey inx) const { return batchesByKey_.first(RowKey(inx)); }
+    const Batch* findBatch(const Text& 編號, BatchKey inx) const;
+
+    /// A batch's rows, in table order.
+    Grouping<Holding>::Rows holdingsOf(const Batch& batch) const { return holdings_[keyOf(batch)]; }
+    Grouping<Reduction>::Rows reductionsOf(const Batch& batch) const { return reductions_[keyOf(batch)]; }
+    Grouping<ValueChange>::Rows valueChangesOf(const Batch& batch) const { return changes_[keyOf(batch)]; }
+
+    /// The holding of a reduction or value change: same batch, same first serial. Null when there is none.
+    template <class Row>
+    const Holding* holdingAt(const Row& row) const {
+        for (const Holding* holding : holdingsByStart_[RowKey(row.編號, row.序1)]) {
+            if (holding->inx == row.inx) return holding;
+        }
+        return nullptr;
+    }
+
+    /// Whether a reduction dated before `date` took exactly the units of a holding or value change.
+    template <class Row>
+    bool isReducedBefore(const Row& row, Date date) const {
+        for (const Reduction* gone : reductionsByStart_[RowKey(row.編號, row.序1)]) {
+            if (gone->減日 < date && gone->inx == row.inx && gone->序2 == row.序2 && gone->數量 == row.數量) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// Land, then land improvements, then buildings, each by number and serial.
+    const std::vector<RealItem>& realItems() const { return realItems_; }
+    Grouping<RealItem>::Rows realItems(const Text& 編號, const Text& 序) const {
+        return realItemsByKey_[RowKey(編號, 序)];
+    }
+
+    /// The batch of any row that has `編號` and `inx`.
+    template <class Row>
+    static RowKey keyOf(const Row& row) {
+        return RowKey(row.編號, row.inx);
+    }
+
+private:
+    RegisterRows rows_;
+    Policy policy_;
+    Grouping<CatalogueItem> catalogue_;
+    Grouping<Batch> batchesByKey_;
+    Grouping<Holding> holdings_, holdingsByStart_;
+    Grouping<Reduction> reductions_, reductionsByStart_;
+    Grouping<ValueChange> changes_;
+    std::vector<RealItem> realItems_;
+    Grouping<RealItem> realItemsByKey_;
+};
+
+}  // namespace vurevidi::depreciation
