@@ -57,10 +57,12 @@ void addAcquisitions(const Computation& run, const Batch& batch, AssetEntries& e
 }
 
 /// One entry for each change, over those of its units that were still there when the month began.
-void addValueChanges(const Computation& run, std::span<const ValueChange* const> changes, AssetEntries& entries) {
+void addValueChanges(const Computation& run, std::span<const ValueChange* const> changes,
+                     AssetEntries& entries) {
     struct BatchState {
         BatchState(const Computation& run, const Batch& batch)
-            : source(greatestSourceOf(run.assets, batch)), reduced(run.assets.reductionsOf(batch), run.monthStart) {}
+            : source(greatestSourceOf(run.assets, batch)),
+              reduced(run.assets.reductionsOf(batch), run.monthStart) {}
         Text source;
         ReducedSerials reduced;
     };
@@ -96,7 +98,8 @@ void takeBackMonth(std::span<AssetEntry> fromBatchOn) {
 }
 
 /// Takes `units` of the `ofUnits` that the entry stands for out of it.
-AssetEntry takenFrom(const AssetEntry& held, const Reduction& reduction, std::int64_t units, std::int64_t ofUnits) {
+AssetEntry takenFrom(const AssetEntry& held, const Reduction& reduction, std::int64_t units,
+                     std::int64_t ofUnits) {
     AssetEntry entry = reductionEntry(reduction);
     entry.金額 = -shareOf(held.金額, units, ofUnits);
     entry.累計折舊 = -shareOf(held.累計折舊, units, ofUnits);
@@ -132,7 +135,8 @@ AssetEntries bookReductions(const Computation& run, std::span<const Reduction* c
         }
         const SerialRange reduced = rangeOf(*reduction);
         for (const AssetEntry* changed : ofBatch) {
-            const std::int64_t units = changed->isValueChange() ? reduced.sharedCount(serialsOf(*changed)) : 0;
+            const std::int64_t units =
+                changed->isValueChange() ? reduced.sharedCount(serialsOf(*changed)) : 0;
             if (units > 0) decreases.push_back(takenFrom(*changed, *reduction, units, changed->增減值數量));
         }
     }
@@ -154,7 +158,8 @@ AssetEntries build(const IndexedRegister& assets, Date date, Form form, const Sc
     const std::size_t firstMovable = entries.size();
     for (const Batch* batch : scope.batches) addAcquisitions(run, *batch, entries);
     addValueChanges(run, scope.valueChanges, entries);
-    AssetEntries movableDecreases = bookReductions(run, scope.reductions, std::span(entries).subspan(firstMovable));
+    AssetEntries movableDecreases =
+        bookReductions(run, scope.reductions, std::span(entries).subspan(firstMovable));
 
     append(entries, std::move(realDecreases));
     append(entries, std::move(movableDecreases));
@@ -182,18 +187,21 @@ AssetEntries 折舊計算_批次(const IndexedRegister& assets, Date 計算日�
                   addressesOf(rows.reductions)});
 }
 
-AssetEntries 折舊計算_批次_編號_inx(const IndexedRegister& assets, Date 計算日期, const Text& 編號, BatchKey inx) {
+AssetEntries 折舊計算_批次_編號_inx(const IndexedRegister& assets, Date 計算日期, const Text& 編號,
+                                    BatchKey inx) {
     const Batch* batch = assets.findBatch(編號, inx);
     if (!batch) return {};
     return build(assets, 計算日期, Form::OneAsset,
                  {{}, std::span(&batch, 1), assets.valueChangesOf(*batch), assets.reductionsOf(*batch)});
 }
 
-AssetEntries 折舊計算_批次_編號_inx(const IndexedRegister& assets, Date 計算日期, const Text& 編號, const Text& 序) {
+AssetEntries 折舊計算_批次_編號_inx(const IndexedRegister& assets, Date 計算日期, const Text& 編號,
+                                    const Text& 序) {
     return build(assets, 計算日期, Form::OneAsset, {assets.realItems(編號, 序)});
 }
 
-AssetEntries 折舊計算_批次_編號(const IndexedRegister& assets, Date 計算日期, const Text& 編號, const Text& 序號) {
+AssetEntries 折舊計算_批次_編號(const IndexedRegister& assets, Date 計算日期, const Text& 編號,
+                                const Text& 序號) {
     if (isMovable(編號)) return 折舊計算_批次_編號(assets, 計算日期, 編號, 序號.toInt());
     return build(assets, 計算日期, Form::Voucher, {assets.realItems(編號, 序號)});
 }

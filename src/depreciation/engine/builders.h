@@ -18,14 +18,18 @@ AssetEntries 折舊計算_批次(const IndexedRegister& assets, Date 計算日�
 
 /// The same for one batch, or for one real-property item. A reduction in the month takes the month's
 /// depreciation back from all entries of the batch, its value changes included.
-AssetEntries 折舊計算_批次_編號_inx(const IndexedRegister& assets, Date 計算日期, const Text& 編號, BatchKey inx);
-AssetEntries 折舊計算_批次_編號_inx(const IndexedRegister& assets, Date 計算日期, const Text& 編號, const Text& 序);
+AssetEntries 折舊計算_批次_編號_inx(const IndexedRegister& assets, Date 計算日期, const Text& 編號,
+                                    BatchKey inx);
+AssetEntries 折舊計算_批次_編號_inx(const IndexedRegister& assets, Date 計算日期, const Text& 編號,
+                                    const Text& 序);
 
 /// One batch as its vouchers need it: an entry for each holding and for each run of serials that a value
 /// change still covers. A reduction in the month adds a negative entry, under its own serials, for each of
 /// these that covers it, and takes nothing back. `增減值數量`, `方式` and `公用區分` stay blank.
 AssetEntries 折舊計算_批次_編號(const IndexedRegister& assets, Date 計算日期, const Text& 編號, BatchKey inx);
-/// One real-property item; no entries once it has left. For a movable number, `序號` is read as the batch key.
-AssetEntries 折舊計算_批次_編號(const IndexedRegister& assets, Date 計算日期, const Text& 編號, const Text& 序號);
+/// One real-property item; no entries once it has left. For a movable number, `序號` is read as the batch
+/// key.
+AssetEntries 折舊計算_批次_編號(const IndexedRegister& assets, Date 計算日期, const Text& 編號,
+                                const Text& 序號);
 
 }  // namespace vurevidi::depreciation

@@ -58,7 +58,8 @@ inline constexpr Categories allBuildings{Category::OfficeBuildings, Category::Do
 inline constexpr Categories allMachinery{Category::Machinery, Category::Computers};
 inline constexpr Categories allTransport{Category::Ships, Category::Aircraft, Category::MotorVehicles,
                                          Category::Motorcycles, Category::OtherTransport};
-inline constexpr Categories allMiscellaneous{Category::Books, Category::Class504, Category::OtherMiscellaneous};
+inline constexpr Categories allMiscellaneous{Category::Books, Category::Class504,
+                                             Category::OtherMiscellaneous};
 
 inline constexpr Categories allRealProperty{Category::Land, Category::LandImprovements, allBuildings};
 

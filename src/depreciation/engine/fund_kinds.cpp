@@ -60,7 +60,7 @@ Fund ofBuilding(const RealItem& building, const LedgerLine& line, const Fund& ac
 }  // namespace
 
 Text fundKindOf(const Text& source) {
-    return fitted(source, AssetEntry::fundKindWidth);
+    return source.left(AssetEntry::fundKindWidth).rightTrimmed();
 }
 
 Fund fundOfLine(const RealItem& item, const LedgerLine& line, const Fund& acquisition, const Policy& policy,

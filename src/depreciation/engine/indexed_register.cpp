@@ -20,9 +20,9 @@ RowKey itemOf(const Row& row) {
 RegisterRows storedRows(DataRoot& root, WorkArea area) {
     const MovableTables movable(root, area);
     const RealTables real(root, area);
-    return {movable.catalogue.rows(), movable.batches.rows(), movable.holdings.rows(),
+    return {movable.catalogue.rows(),  movable.batches.rows(),      movable.holdings.rows(),
             movable.reductions.rows(), movable.valueChanges.rows(), real.land.rows(),
-            real.improvements.rows(), real.buildings.rows(), real.ledger.rows()};
+            real.improvements.rows(),  real.buildings.rows(),       real.ledger.rows()};
 }
 
 std::vector<RealItem> realItemsOf(const RegisterRows& rows) {

@@ -93,7 +93,8 @@ std::vector<const Reduction*> reductionsInMonth(const Computation& run,
     return ofMonth;
 }
 
-AssetEntry acquisitionEntry(const Computation& run, const Batch& batch, const Text& source, std::int64_t units) {
+AssetEntry acquisitionEntry(const Computation& run, const Batch& batch, const Text& source,
+                            std::int64_t units) {
     AssetEntry entry = entryOf(run, batch, source, batch.單價, units);
     entry.表單別 = entry_kind::acquisition;
     entry.數量 = units;
@@ -117,7 +118,8 @@ AssetEntry reductionEntry(const Reduction& reduction) {
             .表單別 = entry_kind::decrease};
 }
 
-void depreciate(AssetEntry& entry, const Computation& run, const Batch& batch, Date start, std::int64_t units) {
+void depreciate(AssetEntry& entry, const Computation& run, const Batch& batch, Date start,
+                std::int64_t units) {
     // The unit amount is rounded first, so this cost can differ from `金額` by a few 元.
     const MovableCost cost{.資料日期 = start,
                            .入帳月份 = entry.isValueChange() ? entry.增日 : entry.入帳日期,

@@ -45,7 +45,8 @@ std::vector<const Reduction*> reductionsInMonth(const Computation& run,
                                                 std::span<const Reduction* const> reductions);
 
 /// The entry for `units` acquired with the batch; its `序號` and its depreciation are still to be set.
-AssetEntry acquisitionEntry(const Computation& run, const Batch& batch, const Text& source, std::int64_t units);
+AssetEntry acquisitionEntry(const Computation& run, const Batch& batch, const Text& source,
+                            std::int64_t units);
 /// Likewise for `units` of a value change.
 AssetEntry valueChangeEntry(const Computation& run, const Batch& batch, const ValueChange& change,
                             const Text& source, std::int64_t units);
@@ -53,6 +54,7 @@ AssetEntry valueChangeEntry(const Computation& run, const Batch& batch, const Va
 AssetEntry reductionEntry(const Reduction& reduction);
 
 /// Sets the depreciation of `units` at the entry's unit amount, from the month after `start`.
-void depreciate(AssetEntry& entry, const Computation& run, const Batch& batch, Date start, std::int64_t units);
+void depreciate(AssetEntry& entry, const Computation& run, const Batch& batch, Date start,
+                std::int64_t units);
 
 }  // namespace vurevidi::depreciation

@@ -14,7 +14,9 @@ struct Selection {
     /// Whether a holding counts only when its batch has its number, beside its key.
     bool needsBatchNumber = false;
 
-    bool takesFundKindOf(const Text& text) const { return !source || fundKindOf(text) == fundKindOf(*source); }
+    bool takesFundKindOf(const Text& text) const {
+        return !source || fundKindOf(text) == fundKindOf(*source);
+    }
 };
 
 /// What the register itself records for a period, all as magnitudes.
@@ -70,9 +72,12 @@ Decimal decreases(DataRoot& root, Period period, PeriodMode mode, const Selectio
         // A decrease of value stays in all later snapshots, and must count only in the one of its own month.
         const Date end = period.monthEnd(month);
         const Period own = mode == PeriodMode::Month ? period : Period{Month(end).firstDay(), end};
-        const auto isReduction = [&](const AssetEntry& entry) { return entry.isDecrease() && isSelected(entry); };
+        const auto isReduction = [&](const AssetEntry& entry) {
+            return entry.isDecrease() && isSelected(entry);
+        };
         const auto lowersValue = [&](const AssetEntry& entry) {
-            return entry.isValueChange() && entry.金額 < 0 && own.contains(entry.入帳日期) && isSelected(entry);
+            return entry.isValueChange() && entry.金額 < 0 && own.contains(entry.入帳日期) &&
+                   isSelected(entry);
         };
         const AssetEntries& entries = readSnapshot(root, snapshotOfMonth(mode, month));
         sum -= totalsOf(entries, isReduction).價值 + totalsOf(entries, lowersValue).金額;
@@ -109,7 +114,8 @@ Decimal 結存價值35_本期增加(const IndexedRegister& assets, const Text& �
     return additions(assets, period, {類別});
 }
 
-Decimal 結存價值35_本期增加_來源(const IndexedRegister& assets, const Text& 類別, Period period, const Text& 來源) {
+Decimal 結存價值35_本期增加_來源(const IndexedRegister& assets, const Text& 類別, Period period,
+                                 const Text& 來源) {
     return additions(assets, period, {類別, 來源});
 }
 
@@ -117,7 +123,8 @@ Decimal 結存價值35_本期減少(DataRoot& root, const Text& 類別, Period p
     return decreases(root, period, mode, {類別});
 }
 
-Decimal 結存價值35_本期減少_來源(DataRoot& root, const Text& 類別, Period period, const Text& 來源, PeriodMode mode) {
+Decimal 結存價值35_本期減少_來源(DataRoot& root, const Text& 類別, Period period, const Text& 來源,
+                                 PeriodMode mode) {
     return decreases(root, period, mode, {類別, 來源});
 }
 

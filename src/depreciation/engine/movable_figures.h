@@ -7,9 +7,9 @@
 #include "depreciation/engine/period.h"
 #include "records/settings.h"
 
-/// A period's figures for one class of movables; `類別` is a class code as `isOfClass` reads it. What takes the
-/// root is read from the snapshots, which must be those of the period. Values are not rounded, and decreases
-/// come out positive.
+/// A period's figures for one class of movables; `類別` is a class code as `isOfClass` reads it. What takes
+/// the root is read from the snapshots, which must be those of the period. Values are not rounded, and
+/// decreases come out positive.
 namespace vurevidi::depreciation {
 
 /// Units held before the date, added in the period, and reduced in it.
@@ -21,11 +21,13 @@ std::int64_t 結存數量35_本期(DataRoot& root, const Text& 類別);
 
 /// The cost of the acquisitions and of the increases of value. A source is compared in its first eight bytes.
 Decimal 結存價值35_本期增加(const IndexedRegister& assets, const Text& 類別, Period period);
-Decimal 結存價值35_本期增加_來源(const IndexedRegister& assets, const Text& 類別, Period period, const Text& 來源);
+Decimal 結存價值35_本期增加_來源(const IndexedRegister& assets, const Text& 類別, Period period,
+                                 const Text& 來源);
 
 /// The book value of the reductions, and the cost of the decreases of value. A source is compared with the
 /// fund kind, in its first eight bytes.
-Decimal 結存價值35_本期減少(DataRoot& root, const Text& 類別, Period period, PeriodMode mode = PeriodMode::Month);
+Decimal 結存價值35_本期減少(DataRoot& root, const Text& 類別, Period period,
+                            PeriodMode mode = PeriodMode::Month);
 Decimal 結存價值35_本期減少_來源(DataRoot& root, const Text& 類別, Period period, const Text& 來源,
                                  PeriodMode mode = PeriodMode::Month);
 

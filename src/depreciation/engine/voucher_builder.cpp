@@ -60,14 +60,16 @@ void addReductions(const Computation& run, const Batch& batch, AssetEntries& ent
     for (const Reduction* reduction : reductionsInMonth(run, run.assets.reductionsOf(batch))) {
         const SerialRange reduced = rangeOf(*reduction);
         for (std::size_t at = 0; at < held.size(); ++at) {
-            if (held[at].covers(reduced)) entries.push_back(takenFrom(entries[at], held[at].size(), *reduction));
+            if (held[at].covers(reduced))
+                entries.push_back(takenFrom(entries[at], held[at].size(), *reduction));
         }
     }
 }
 
 }  // namespace
 
-AssetEntries 折舊計算_批次_編號(const IndexedRegister& assets, Date 計算日期, const Text& 編號, BatchKey inx) {
+AssetEntries 折舊計算_批次_編號(const IndexedRegister& assets, Date 計算日期, const Text& 編號,
+                                BatchKey inx) {
     AssetEntries entries;
     const Batch* batch = assets.findBatch(編號, inx);
     if (!batch || 計算日期.isEmpty()) return entries;
