@@ -40,8 +40,8 @@ struct RealItem {
 
 /// A work area's register, indexed once so that every look-up costs only the rows that it finds.
 ///
-/// It points into the tables: build it anew after rows were appended or removed, a number, serial or batch
-/// key changed, a transaction was rolled back or the tables were closed. Other fields may change meanwhile.
+/// It points into the tables, and copies the policy and the real items: build it anew after any change to the
+/// register or the settings, after a rollback, and after the tables were closed.
 class IndexedRegister {
 public:
     /// Rows marked deleted are left out. The policy is that of the stored settings.

@@ -1,5 +1,7 @@
 #include "depreciation/engine/totals.h"
+#include "records/installation.h"
 #include "small_register.h"
+#include "support/scratch.h"
 
 namespace vurevidi::depreciation {
 namespace {
@@ -159,6 +161,24 @@ TEST_F(MovableBuilders, AVoucherReducesAValueChangeByItsOwnUnitsOnly) {
                 ElementsAre("增加|00001-00003|3|1800|30|420", "增加|00004-00010|7|4200|70|980",
                             "增減|00001-00010|0|4900|100|200", "減損|00001-00003|-3|-1800|-30|-420",
                             "減損|00001-00003|-3|-1470|-30|-60"));
+}
+
+TEST_F(MovableBuilders, AStoredRegisterGoesByItsSettingsAndWithoutItsDeletedRows) {
+    hold({1, 2});
+    hold({3, 10});
+    const test::ScratchFolder folder;
+    DataRoot root(folder.path());
+    prepareInstallation(root);
+    updateSettings(root, [](Settings& settings) {
+        setRegime(settings, Regime::Local);
+        settings.百分比 = 0.1_dec;
+    });
+    batchTable.write(root, WorkArea::Precious, batches);
+    holdingTable.write(root, WorkArea::Precious, holdings);
+    holdingTable(root, WorkArea::Precious).setMarked(1, true);
+
+    EXPECT_THAT(figures(折舊計算_批次(IndexedRegister(root, WorkArea::Precious), day("110/03/31"))),
+                ElementsAre("增加|00001-00002|2|1200|18|36"));
 }
 
 TEST_F(MovableBuilders, FundKinds) {
