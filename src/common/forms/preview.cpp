@@ -79,7 +79,6 @@ protected:
         try {
             document_.paint(painter, page_, scale_);
         } catch (const Error& error) {
-            painter.restore();
             painter.setPen(Qt::red);
             painter.drawText(QRect({}, paper.size()), Qt::AlignCenter | Qt::TextWordWrap, error.what());
         }

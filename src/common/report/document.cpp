@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QScopeGuard>
 #include <algorithm>
 #include <numeric>
 
@@ -73,9 +74,9 @@ PageSize Document::pageSize() const {
 
 void Document::paint(QPainter& painter, int page, double dotsPerMillimetre) const {
     painter.save();
+    const QScopeGuard restore([&] { painter.restore(); });
     painter.scale(dotsPerMillimetre, dotsPerMillimetre);
     paper::paintPage(painter, pages_->all.at(std::size_t(page)), pages_->dataFolder);
-    painter.restore();
 }
 
 void Document::setUpPaper(QPagedPaintDevice& device) const {

@@ -39,7 +39,7 @@ Value joined(Values v) {
 }
 
 Value serialRange(Values v) {
-    static const Text tilde = "~";
+    static const Text tilde = "～";
     const Text first = v[0].text().trimmed();
     return v[1].isBlank() || order(v) == 0 ? first : first + tilde + v[1].text().trimmed();
 }

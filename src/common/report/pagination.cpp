@@ -10,7 +10,7 @@ namespace vurevidi::paper {
 namespace {
 
 /// Between the page head and what follows it.
-constexpr double gapBelowHead = 1;
+constexpr double gapBelowHead = 1.5;
 constexpr double slack = 1e-6;
 
 enum class Role { Free, ColumnHeads, Heading, Entry, Subtotal, Total, Closing };
@@ -120,7 +120,7 @@ private:
     }
 
     void endChapter(std::size_t endRow) {
-        const Place chapter = source_.placeOf({std::exchange(chapterStart_, endRow), endRow});
+        Place chapter = source_.placeOf({std::exchange(chapterStart_, endRow), endRow});
         Pieces pieces;
         measure(pieces, layout_.chapterHead, chapter, Role::Free);
         measure(pieces, layout_.columnHeads, chapter, Role::ColumnHeads);
@@ -134,6 +134,8 @@ private:
         const std::size_t firstPage = pages_.size();
         PieceSpan rest = pieces;
         do {
+            chapter.numbers.page = int(pages_.size()) + 1;
+            ++chapter.numbers.groupPage;
             rest = rest.subspan(addPage(rest, chapter));
         } while (!rest.empty());
         for (std::size_t page = firstPage; page < pages_.size(); ++page) {
@@ -186,7 +188,8 @@ private:
         const Band& blank = layout_.blankRow[0];
         const double count = std::floor(spare / blank.rows[0].leastHeight);
         if (count == 0) {
-            std::prev(end)->height += spare;
+            const double share = spare / double(end - body.begin());
+            for (Piece& piece : std::span(body.begin(), end)) piece.height += share;
         } else {
             body.insert(end, std::size_t(count), {&blank, {}, spare / count, Role::Entry});
         }

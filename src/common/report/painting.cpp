@@ -1,5 +1,6 @@
 #include "common/report/painting.h"
 
+#include <QFontMetricsF>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,8 +15,6 @@ constexpr double cellRule = 0.12, firmRule = 0.25, frameRule = 0.4;
 constexpr QColor shade(240, 240, 240);
 /// From the middle of a line down to its base line, in type sizes.
 constexpr double baseLineDrop = 0.36;
-/// The outline that thickens bold text, in type sizes. The paper font has no bold face.
-constexpr double boldOutline = 0.022;
 constexpr double shrinkingStep = 0.95;
 constexpr double pictureDotsPerMillimetre = 12;
 constexpr double slack = 1e-3;
@@ -28,6 +27,17 @@ QPen rule(double width) {
     return {Qt::black, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin};
 }
 
+/// Bold text is held to the width that was measured for plain text.
+void paintBold(QPainter& painter, const QString& text, double width) {
+    const QFont plain = painter.font();
+    QFont bold = plain;
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.scale(width / QFontMetricsF(painter.font()).horizontalAdvance(text), 1);
+    painter.drawText(QPointF(), text);
+    painter.setFont(plain);
+}
+
 void paintLine(QPainter& painter, const TextLine& line, const QRectF& box, double size, const Style& style) {
     if (line.text.empty()) return;
     if (line.width * size > box.width()) size = box.width() / line.width;
@@ -38,12 +48,10 @@ void paintLine(QPainter& painter, const TextLine& line, const QRectF& box, doubl
     const QTransform page = painter.transform();
     painter.translate(box.left() + indent, box.center().y() + baseLineDrop * size);
     painter.scale(size / fontPixels, size / fontPixels);
-    painter.drawText(QPointF(), text);
     if (style.bold) {
-        QPainterPath outline;
-        outline.addText(QPointF(), painter.font(), text);
-        painter.strokePath(outline,
-                           {Qt::black, boldOutline * fontPixels, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin});
+        paintBold(painter, text, line.width * fontPixels);
+    } else {
+        painter.drawText(QPointF(), text);
     }
     painter.setTransform(page);
 }

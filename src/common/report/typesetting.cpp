@@ -10,8 +10,9 @@ namespace vurevidi::paper {
 namespace {
 
 constexpr char32_t firstWideCharacter = 0x80;
-/// A number or code up to this much wider than its cell is drawn smaller instead of being broken.
-constexpr double mostShrinkingOfCodes = 1.5;
+/// Words, or a number or code, up to this much wider than their cell are drawn smaller instead of being
+/// broken.
+constexpr double mostShrinkingOfWords = 1.1, mostShrinkingOfCodes = 1.5;
 constexpr double slack = 1e-6;
 
 char32_t nextCharacter(std::string_view text, std::size_t& at) {
@@ -43,7 +44,11 @@ bool mayBreakBetween(char32_t before, char32_t after) {
 }
 
 bool isCode(std::string_view text) {
-    return std::ranges::all_of(text, [](char byte) { return byte > ' ' && byte < 0x7F; });
+    for (std::size_t at = 0; at < text.size();) {
+        const char32_t character = nextCharacter(text, at);
+        if (character >= firstWideCharacter && character != U'～') return false;
+    }
+    return true;
 }
 
 /// The length of the longest start of a paragraph that fits, ending between words where it can.
@@ -68,7 +73,7 @@ std::string_view withoutEndBlanks(std::string_view text) {
 
 void wrap(std::string_view paragraph, double room, std::vector<TextLine>& lines) {
     const double width = widthOf(paragraph);
-    if (width <= room + slack || (width <= room * mostShrinkingOfCodes && isCode(paragraph))) {
+    if (width <= room * mostShrinkingOfWords || (width <= room * mostShrinkingOfCodes && isCode(paragraph))) {
         if (!paragraph.empty()) lines.push_back({paragraph, width});
         return;
     }

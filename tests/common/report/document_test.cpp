@@ -1,0 +1,206 @@
+#include <QImage>
+#include <QPainter>
+#include <ctime>
+#include <regex>
+
+#include "common/report/printing.h"
+
+namespace vurevidi::test {
+namespace {
+
+using testing::AllOf;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+
+const std::string list = R"toml(
+    extends = "_list"
+    title = "財產明細表"
+    columns = [
+      "編號 | {編號} | 3", "名稱 | {品名} | 5", "日期 | {購日} | 2",
+      "數量 | {數量} | 2 | sum", "金額 | {單價 * 數量:n} | 3 | sum",
+    ]
+    seals = ["製表", "保管人"]
+)toml";
+
+QImage pictureOf(const Document& document, int page) {
+    constexpr int dots = 4;
+    QImage image(int(document.pageSize().width) * dots, int(document.pageSize().height) * dots,
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    document.paint(painter, page, dots);
+    return image;
+}
+
+std::int64_t figure(std::string grouped) {
+    std::erase(grouped, ',');
+    return std::stoll(grouped);
+}
+
+using Documents = Printing;
+
+TEST_F(Documents, GroupsHaveHeadsSubtotalsAndPagesOfTheirOwn) {
+    std::vector<Item> items = numberedItems(4);
+    items[2].編號 = items[3].編號 = "5010105";
+    items[3].使用 = "教務處";
+    const Document document = print(R"toml(
+        extends = "_list"
+        unit = ""
+        page_by = "使用"
+        info = "{使用} | {count()} 筆"
+        head = ["首頁 | when page = 1"]
+        groups = [{ by = "left(編號, 1)", head = "第{left(編號, 1)}類", total = "類計" }]
+        columns = ["項次 | {item} | 1", "數量 | {數量} | 1 | sum", "累計 | {running(數量)} | 1"]
+        seals = ["製表", "{if(0, '首長', '')}"]
+    )toml",
+                                    {"", items});
+    ASSERT_EQ(document.pageCount(), 2);
+    EXPECT_EQ(document.pageText(0),
+              "總務處 | 3 筆\n首頁\n項次 | 數量 | 累計\n第3類\n1 | 1 | 1\n2 | 2 | 3\n類計 | 3 | \n"
+              "第5類\n1 | 3 | 3\n類計 | 3 | \n小　計 | 6 | \n第 1 頁，共 2 頁\n");
+    EXPECT_EQ(
+        document.pageText(1),
+        "教務處 | 1 筆\n項次 | 數量 | 累計\n第5類\n1 | 4 | 4\n類計 | 4 | \n小　計 | 4 | \n合　計 | 10 | \n"
+        "製表\n第 2 頁，共 2 頁\n");
+}
+
+TEST_F(Documents, AnEmptyTableStillPrintsItsPage) {
+    EXPECT_EQ(print(list + "page_by = '使用'", {"", numberedItems(0)}).text(),
+              "青山國民小學\n財產明細表\n編號 | 名稱 | 日期 | 數量 | 金額\n合　計 | 0 | 0\n製表 | 保管人\n第 "
+              "1 頁，共 1 頁\n");
+}
+
+TEST_F(Documents, TotalAndSealsNeverStandAloneOnAPage) {
+    for (int count = 12; count < 24; ++count) {
+        const Document document = print(list, {"", numberedItems(count)});
+        EXPECT_THAT(
+            document.pageText(document.pageCount() - 1),
+            AllOf(HasSubstr("數量 | 金額"), HasSubstr("3140101"), HasSubstr("合　計"), HasSubstr("製表")));
+    }
+}
+
+TEST_F(Documents, AVoucherHasSealsOnEveryPageAndCountsItsOwnPages) {
+    std::vector<Item> items = numberedItems(21);
+    items.back().使用 = "教務處";
+    const Document document = print(R"toml(
+        extends = "_voucher"
+        page_by = "使用"
+        columns = ["編號 | {編號} | 1", "數量 | {數量} | 1 | sum"]
+        seals = ["{使用}"]
+    )toml",
+                                    {"", items});
+    ASSERT_EQ(document.pageCount(), 3);
+    EXPECT_THAT(document.pageText(0),
+                AllOf(Not(HasSubstr("合　計")), EndsWith("總務處\n第 1 頁，共 2 頁\n")));
+    EXPECT_THAT(document.pageText(1), EndsWith("合　計 | 210\n總務處\n第 2 頁，共 2 頁\n"));
+    EXPECT_THAT(document.pageText(2), EndsWith("合　計 | 21\n教務處\n第 1 頁，共 1 頁\n"));
+}
+
+TEST_F(Documents, ACardShowsItsPictureAndItsOwnLines) {
+    QImage photo(40, 30, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    photo.save(QString::fromStdString(folder / "1.png"));
+    Report report{"", numberedItems(3), {{"folder", folder.path().string()}}};
+    report.lines =
+        RowSet({FieldSpec::number("數量", 6), FieldSpec::number("單價", 9)}, {{3, 70}, {1, 50}, {3, -20}});
+    const Document document = print(R"toml(
+        extends = "_card"
+        unit = ""
+        footer = ""
+        card = ["單價 | {單價} | 餘額 | {sum(單價)}", "[picture 200mm] {folder}/{數量}.png"]
+        link = ["數量"]
+        columns = ["金額 | {單價} | 1", "原價 | {row.單價} | 1"]
+    )toml",
+                                    report);
+    ASSERT_EQ(document.pageCount(), 3);
+    EXPECT_EQ(document.pageText(1), "單價 | 1,000.5 | 餘額 | 0\n金額 | 原價\n");
+    EXPECT_EQ(document.pageText(2), "單價 | 1,000.5 | 餘額 | 50\n金額 | 原價\n70 | 1,000.5\n-20 | 1,000.5\n");
+    EXPECT_EQ(pictureOf(document, 0).pixelColor(420, 480), Qt::red);
+    EXPECT_EQ(pictureOf(document, 1).pixelColor(420, 480), Qt::white);
+}
+
+TEST_F(Documents, TotalsInThePdfEqualTheSumsOfItsRows) {
+    const Document document = print(list, {"", numberedItems(200)});
+    ASSERT_GT(document.pageCount(), 5);
+    const std::string pdf = pdfOf(document);
+    const std::string text = outputOf("pdftotext", {"-layout", pdf, "-"});
+
+    const std::regex row(R"(114/03/05 +([\d,]+) +([\d,]+))");
+    std::int64_t quantity = 0, amount = 0;
+    for (std::sregex_iterator match(text.begin(), text.end(), row), end; match != end; ++match) {
+        quantity += figure((*match)[1]);
+        amount += figure((*match)[2]);
+    }
+    // 1 + ... + 200 units at 1,000.5, and half a 元 more for each of the hundred rows that round up.
+    EXPECT_EQ(quantity, 20'100);
+    EXPECT_EQ(amount, 20'110'100);
+    EXPECT_THAT(text, testing::ContainsRegex("計 +20,100 +20,110,100\n"));
+    EXPECT_THAT(text, AllOf(HasSubstr(" 財產明細表\n"), HasSubstr("保管人")));
+    EXPECT_THAT(outputOf("pdffonts", {pdf}), testing::ContainsRegex("Kai.* yes +(yes|no) +yes"));
+}
+
+TEST_F(Documents, NothingIsClippedOrLeavesItsCell) {
+    std::string essay;
+    for (int sentence = 0; sentence < 300; ++sentence) essay += "文字過長，";
+    const Document document = print(R"toml(
+        extends = "_page"
+        unit = ""
+        footer = ""
+        columns = ["a | {essay}末 | 1", "b | {123456789012345678} | 1", "c | | 8"]
+    )toml",
+                                    {"", numberedItems(1), {{"essay", essay}}});
+    ASSERT_EQ(document.pageCount(), 1);
+    const std::string words = outputOf("pdftotext", {"-bbox", pdfOf(document), "-"});
+    EXPECT_THAT(words, AllOf(HasSubstr("末"), HasSubstr(">123,456,789,012,345,678<")));
+
+    // Each narrow column is 18.6 mm wide, after a margin of 12; the bottom margin begins at 287.
+    constexpr double points = 72 / 25.4;
+    const std::regex word(R"re(xMax="([\d.]+)" yMax="([\d.]+)">([^abc]))re");
+    for (std::sregex_iterator match(words.begin(), words.end(), word), end; match != end; ++match) {
+        EXPECT_LT(std::stod((*match)[1]), ((*match)[3] == "1" ? 49.2 : 30.6) * points);
+        EXPECT_LT(std::stod((*match)[2]), 287 * points);
+    }
+}
+
+TEST_F(Documents, AScannerReadsTheBarCodesOfEveryLabelStock) {
+    std::vector<Item> items = numberedItems(37);
+    for (Item& item : items) item.編號 = "";
+    items[0].編號 = "63140101-03 -00012";
+    items[36].編號 = "6無形0001-00001";
+    for (const auto& [stock, pages] : {std::pair{"2x7", 3}, {"4x9", 2}, {"roll", 37}}) {
+        const Document document = print("extends = '_labels_" + std::string(stock) +
+                                            "'\nlabel.rows = ['名稱', '[barcode 12mm] {compact(編號)}']",
+                                        {"", items});
+        ASSERT_EQ(document.pageCount(), pages);
+        EXPECT_EQ(document.pageText(0), "名稱\n63140101-03-00012\n");
+        const std::string pdf = pdfOf(document), scan = folder / "scan";
+        const auto scanned = [&](int page) {
+            outputOf("pdftoppm",
+                     {"-r", "300", "-gray", "-singlefile", "-f", std::to_string(page), pdf, scan});
+            return outputOf("zbarimg", {"-q", "--nodbus", scan + ".pgm"});
+        };
+        EXPECT_EQ(scanned(1), "CODE-128:63140101-03-00012\n") << stock;
+        EXPECT_EQ(scanned(pages), "QR-Code:6無形0001-00001\n") << stock;
+    }
+}
+
+TEST_F(Documents, AHundredThousandRowsShowTheirFirstPageWithoutTheOthersBeingPainted) {
+    const RowSet items = numberedItems(100'000);
+    std::size_t lastRowRead = 0;
+    const RowSet watched(items.fields(), items.size(), [&](std::size_t row, std::size_t field) {
+        lastRowRead = std::max(lastRowRead, row);
+        return items.at(row, field);
+    });
+
+    const std::clock_t start = std::clock();
+    const Document document = print(list, {"", watched});
+    lastRowRead = 0;
+    pictureOf(document, 0);
+    EXPECT_LT(std::clock() - start, 3 * CLOCKS_PER_SEC);
+    EXPECT_THAT(lastRowRead, AllOf(testing::Gt(10u), testing::Lt(30u)));
+    EXPECT_THAT(document.pageText(document.pageCount() - 1), HasSubstr("合　計 | 5,000,050,000 |"));
+}
+
+}  // namespace
+}  // namespace vurevidi::test
