@@ -225,10 +225,13 @@ bool printDocument(const Document& document, QWidget* parent, bool withDialog) {
     printer.setFullPage(true);
     document.setUpPaper(printer);
     if (withDialog || QPrinterInfo::defaultPrinterName().isEmpty()) {
+        const bool isOwnStock = printer.pageLayout().pageSize().id() == QPageSize::Custom;
         QPrintDialog dialog(&printer, parent);
         dialog.setWindowTitle("列印");
         dialog.setMinMax(1, document.pageCount());
         if (dialog.exec() != QDialog::Accepted) return false;
+        // The dialog replaces a size that is not on its list, such as that of continuous labels.
+        if (isOwnStock) document.setUpPaper(printer);
     }
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);

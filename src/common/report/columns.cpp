@@ -161,11 +161,13 @@ Bands Columns::total(const std::string& caption) const {
     const bool saysNothing = firstSum == cells.end() && caption.find('{') == caption.npos;
     if (caption.empty() || saysNothing) return {};
     if (firstSum != cells.begin()) {
+        std::string words = caption;
+        const std::string options = takeOptions(words, "[", "]");
         std::fill(cells.begin(), firstSum, joinsLeft);
-        cells[0] = caption.starts_with('[') ? caption : "[center]" + caption;
+        cells[0] = "[center " + options + "]" + words;
     }
     Grid grid = look_;
-    grid.options = "shade";
+    grid.options = "right shade";
     grid.setOff = true;
     return bandsOf(grid, {cells}, scope_);
 }

@@ -1,6 +1,7 @@
 #include "common/forms/preview.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -65,6 +66,17 @@ TEST_F(Previewing, ThePrinterDialogSavesTheChosenPagesOrIsCancelled) {
     const bool withDialog = !QPrinterInfo::defaultPrinterName().isEmpty();
     atPrinterDialog([](QPrintDialog& dialog) { dialog.reject(); });
     EXPECT_FALSE(printDocument(threePages(), nullptr, withDialog));
+}
+
+TEST_F(Previewing, ContinuousLabelsKeepTheirSizeThroughThePrinterDialog) {
+    if (!QPrinterInfo::defaultPrinterName().isEmpty()) GTEST_SKIP() << "would reach the real printer";
+    atPrinterDialog([&](QPrintDialog& dialog) {
+        dialog.findChild<QLineEdit*>("filename")->setText(QString::fromStdString(folder / "out.pdf"));
+        dialog.accept();
+    });
+    printDocument(print("extends = '_labels_roll'\nlabel.rows = ['{編號}']", {"", numberedItems(1)}), nullptr,
+                  true);
+    EXPECT_THAT(outputOf("pdfinfo", {folder / "out.pdf"}), HasSubstr("288 x 108 pts"));
 }
 
 }  // namespace
