@@ -17,12 +17,14 @@ using FirstStart = Installed;
 
 TEST_F(FirstStart, AnIndependentReaderFindsEveryTableWithItsNumberOfFields) {
     std::map<std::string, int> expected{
-        {"dbf/a1", 106}, {"dbf/b2", 6}, {"dbf/c1", 11}, {"dbf/d1", 8}, {"dbf/d2", 29}, {"dbf/f1", 1}, {"dbf/f2", 1},
-        {"dbf/f3", 1}, {"dbf/增減結存", 53}, {"dbf/結存", 188}, {"d4/pm2", 6}, {"d4/a20", 20}, {"d4/a17", 18},
-        {"d4/a18", 14}, {"d4/a19", 16}, {"d4/a16", 13}, {"old/來源", 1}, {"old/對照", 2}, {"sql/異動計畫", 7}, {"b1", 3},
-        {"代", 3}, {"px", 2}, {"區域代碼", 4}};
-    const std::map<std::string, int> ofEachArea{{"pm", 4}, {"a10", 21}, {"a7", 14}, {"a8", 14}, {"a9", 13}, {"a6", 14},
-                                                {"a3", 43}, {"a2", 75}, {"a4", 28}, {"a5", 96}, {"a2a", 9}};
+        {"dbf/a1", 106}, {"dbf/b2", 6},   {"dbf/c1", 11},  {"dbf/d1", 8},        {"dbf/d2", 29},
+        {"dbf/f1", 1},   {"dbf/f2", 1},   {"dbf/f3", 1},   {"dbf/增減結存", 53}, {"dbf/結存", 188},
+        {"d4/pm2", 6},   {"d4/a20", 20},  {"d4/a17", 18},  {"d4/a18", 14},       {"d4/a19", 16},
+        {"d4/a16", 13},  {"old/來源", 1}, {"old/對照", 2}, {"sql/異動計畫", 7},  {"b1", 3},
+        {"代", 3},       {"px", 2},       {"區域代碼", 4}};
+    const std::map<std::string, int> ofEachArea{{"pm", 4},  {"a10", 21}, {"a7", 14}, {"a8", 14},
+                                                {"a9", 13}, {"a6", 14},  {"a3", 43}, {"a2", 75},
+                                                {"a4", 28}, {"a5", 96},  {"a2a", 9}};
     for (const std::string area : {"d1/", "d2/", "d3/"}) {
         for (const auto& [table, count] : ofEachArea) expected[area + table] = count;
     }
@@ -35,17 +37,21 @@ root = pathlib.Path(sys.argv[1])
 for name in sorted(str(p.relative_to(root))[:-4] for p in root.rglob('*.dbf')):
     table = dbfread.DBF(root / (name + '.dbf'), encoding='cp950', load=True)
     print(name, len({field.lower() for field in table.field_names}))
-)", {folder.path().string()}), listing);
+)",
+                     {folder.path().string()}),
+              listing);
 }
 
 TEST_F(FirstStart, BeginsWithTheRowsThatTheScreensRelyOn) {
     const Settings first = settings(root);
     EXPECT_FALSE(hasPassword(root));
     EXPECT_EQ(regimeOf(first), Regime::SchoolFund);
-    EXPECT_EQ(std::tuple(first.標, first.主會, first.基金, first.上傳), std::tuple(1, 1, Text("校務基金"), Text("A:\\")));
+    EXPECT_EQ(std::tuple(first.標, first.主會, first.基金, first.上傳),
+              std::tuple(1, 1, Text("校務基金"), Text("A:\\")));
     EXPECT_THAT(column("dbf/f2", "新因"), ElementsAre("購置"));
-    EXPECT_THAT(column("dbf/增減結存", "inx"), ElementsAre("1", "111", "20103", "20106", "2", "3", "314", "40201", "40302",
-                                                        "40107", "4010705", "4", "503", "504", "5", "6", "8", "9"));
+    EXPECT_THAT(column("dbf/增減結存", "inx"),
+                ElementsAre("1", "111", "20103", "20106", "2", "3", "314", "40201", "40302", "40107",
+                            "4010705", "4", "503", "504", "5", "6", "8", "9"));
     EXPECT_EQ(balanceCells(root).size(), 1u);
     EXPECT_FALSE(softwareCatalogue(root).empty());
 }
@@ -105,7 +111,8 @@ TEST_F(FirstStart, TheConfigurationFileHasTheDefaultsAndKeepsItsEdits) {
     EXPECT_EQ(loadConfiguration(root).accessCode, "pvo9846");
     EXPECT_EQ(loadConfiguration(root).姓名, "");
 
-    disk().write(folder / "vurevidi.ini", "; 說明\ncontact_address=青嵐路 1 號, 3 樓\nexempt_account=audit\n");
+    disk().write(folder / "vurevidi.ini",
+                 "; 說明\ncontact_address=青嵐路 1 號, 3 樓\nexempt_account=audit\n");
     startAndLogIn();
     const Configuration edited = loadConfiguration(root);
     EXPECT_EQ(edited.通訊, "青嵐路 1 號, 3 樓");

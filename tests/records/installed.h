@@ -30,7 +30,9 @@ protected:
     }
 
     void keepFirstFields(std::string_view table, std::size_t count) {
-        root.change(table, [&](Dbf& dbf) { dbf.restructure({dbf.fields().begin(), dbf.fields().begin() + count}); });
+        root.change(table, [&](Dbf& dbf) {
+            dbf.restructure({dbf.fields().begin(), dbf.fields().begin() + count});
+        });
     }
 
     void alter(std::string_view table, const FieldSpecs& fields) {
@@ -42,7 +44,8 @@ protected:
         root.change(table, [&](Dbf& dbf) {
             for (const std::vector<Value>& row : rows) {
                 const std::size_t record = dbf.append();
-                for (std::size_t field = 0; field < fields.size(); ++field) dbf.set(record, fields[field], row[field]);
+                for (std::size_t field = 0; field < fields.size(); ++field)
+                    dbf.set(record, fields[field], row[field]);
             }
         });
     }
@@ -51,7 +54,8 @@ protected:
     std::vector<std::string> column(std::string_view table, std::string_view field) {
         const Dbf& dbf = root.read(table);
         std::vector<std::string> texts;
-        for (std::size_t record = 0; record < dbf.size(); ++record) texts.push_back(dbf.get(record, field).text().utf8());
+        for (std::size_t record = 0; record < dbf.size(); ++record)
+            texts.push_back(dbf.get(record, field).text().utf8());
         return texts;
     }
 

@@ -21,7 +21,8 @@ TEST_F(Lists, AVendorNumberThatABatchStillNamesIsNotGivenOutAgain) {
 }
 
 TEST_F(Lists, ATypedTextIsAddedOnceEvenWhenItIsCut) {
-    for (const char* typed : {" 撥入", "撥入 ", "", "購置", "他機關無償撥入", "他機關無償撥入"}) addAcquisitionMethod(root, typed);
+    for (const char* typed : {" 撥入", "撥入 ", "", "購置", "他機關無償撥入", "他機關無償撥入"})
+        addAcquisitionMethod(root, typed);
     EXPECT_THAT(column("dbf/f2", "新因"), ElementsAre("購置", "撥入", "他機關無償"));
 
     EXPECT_FALSE(addToCodeList(root, CodeTable::Land, "C01", "國有"));

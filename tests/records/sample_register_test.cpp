@@ -27,7 +27,8 @@ void expectSerialsWithoutGapOrOverlap(const MovableTables& tables) {
     std::set<BatchKey> keys;
     for (const Holding& holding : holdings) {
         ASSERT_GT(holding.數量, 0);
-        ASSERT_EQ(rangeOf(holding), (SerialRange{highest[holding.編號] + 1, highest[holding.編號] + holding.數量}));
+        ASSERT_EQ(rangeOf(holding),
+                  (SerialRange{highest[holding.編號] + 1, highest[holding.編號] + holding.數量}));
         highest[holding.編號] += holding.數量;
         ASSERT_EQ(tables.batches[holding.inx - 1].inx, holding.inx);
         ASSERT_EQ(tables.batches[holding.inx - 1].編號, holding.編號);
@@ -48,8 +49,11 @@ void expectChangesOnWholeHoldings(const MovableTables& tables) {
         const auto same = [&](const Holding& holding) { return rangeOf(holding) == rangeOf(reduction); };
         ASSERT_EQ(std::ranges::count_if(holdings.rows(reduction.inx), same), 1);
         const Batch& batch = tables.batches[reduction.inx - 1];
-        const auto covers = [&](const ValueChange& change) { return rangeOf(change).covers(rangeOf(reduction)); };
-        ASSERT_EQ(reduction.單價, batch.單價 + sumOf(where(changes.rows(reduction.inx), covers), &ValueChange::增單));
+        const auto covers = [&](const ValueChange& change) {
+            return rangeOf(change).covers(rangeOf(reduction));
+        };
+        ASSERT_EQ(reduction.單價,
+                  batch.單價 + sumOf(where(changes.rows(reduction.inx), covers), &ValueChange::增單));
         ASSERT_TRUE(reduction.減日.isBetween(batch.新日, Date::roc(114, 12, 31)));
     }
 }
@@ -71,10 +75,12 @@ TEST_F(SampleRegister, HasEveryKindOfMovementInEachOfTheLastTwoMonths) {
         };
         for (const Batch& batch : tables.batches) note(batch.新日, "新增");
         for (const Holding& holding : tables.holdings) note(holding.移日, "移動");
-        for (const ValueChange& change : tables.valueChanges) note(change.增日, change.增單 > 0 ? "增值" : "減值");
+        for (const ValueChange& change : tables.valueChanges)
+            note(change.增日, change.增單 > 0 ? "增值" : "減值");
         for (const Reduction& reduction : tables.reductions) note(reduction.減日, reduction.減因);
         for (const LedgerLine& line : ledgerTable(root, WorkArea::General)) note(line.s1, line.s6);
-        EXPECT_EQ(kinds, (std::set<Text>{"新增", "移動", "增值", "減值", "變賣", "報廢", "損失", "撥出", "贈與", "增加", "增減", "減損"}));
+        EXPECT_EQ(kinds, (std::set<Text>{"新增", "移動", "增值", "減值", "變賣", "報廢", "損失", "撥出",
+                                         "贈與", "增加", "增減", "減損"}));
     }
 }
 

@@ -53,7 +53,8 @@ TEST_F(Password, IsKeptAsASaltedHashAndComparedExactly) {
 TEST_F(Password, AClearOneInANarrowFieldBecomesAHashWhenItIsFirstEntered) {
     alter("dbf/a1", {FieldSpec::text("pass", 10)});
     updateSettings(root, [](Settings& settings) { settings.pass = "Open7"; });
-    for (const char* wrong : {"open7", "Open", "Open77", ""}) EXPECT_FALSE(acceptsPassword(root, wrong)) << wrong;
+    for (const char* wrong : {"open7", "Open", "Open77", ""})
+        EXPECT_FALSE(acceptsPassword(root, wrong)) << wrong;
     EXPECT_EQ(settings(root).pass, "Open7");
 
     EXPECT_TRUE(acceptsPassword(root, " Open7"));

@@ -25,16 +25,19 @@ std::vector<OldLayout> oldestLayouts() {
                                    {"dbf/增減結存", 13},
                                    {"dbf/結存", 183}};
     for (const std::string area : {"d1/", "d2/", "d3/"}) {
-        layouts.insert(layouts.end(),
-                       {{area + "a10", 17, {text("新傳字", 4), text("新號", 9), FieldSpec::number("補單", 10)}},
-                        {area + "a7", 12, {text("使用", 12), text("保管", 8), text("原使", 12), text("地點", 12), text("移號", 7)}},
-                        {area + "a8", 14, {text("減傳字", 4), text("減號", 7), FieldSpec::number("單價", 12, 2)}},
-                        {area + "a9", 13, {text("增傳字", 4), text("增號", 7)}},
-                        {area + "a6", 12},
-                        {area + "a2", 54, {text("c05", 8), text("b01種", 8), text("a13", 20), text("c01", 6)}},
-                        {area + "a4", 25, {text("鄉鎮", 6)}},
-                        {area + "a5", 70, {text("F03_1", 2), text("G013", 20), FieldSpec::number("H03", 8, 2)}},
-                        {area + "a2a", 8, {FieldSpec::number("s4", 10)}}});
+        layouts.insert(
+            layouts.end(),
+            {{area + "a10", 17, {text("新傳字", 4), text("新號", 9), FieldSpec::number("補單", 10)}},
+             {area + "a7",
+              12,
+              {text("使用", 12), text("保管", 8), text("原使", 12), text("地點", 12), text("移號", 7)}},
+             {area + "a8", 14, {text("減傳字", 4), text("減號", 7), FieldSpec::number("單價", 12, 2)}},
+             {area + "a9", 13, {text("增傳字", 4), text("增號", 7)}},
+             {area + "a6", 12},
+             {area + "a2", 54, {text("c05", 8), text("b01種", 8), text("a13", 20), text("c01", 6)}},
+             {area + "a4", 25, {text("鄉鎮", 6)}},
+             {area + "a5", 70, {text("F03_1", 2), text("G013", 20), FieldSpec::number("H03", 8, 2)}},
+             {area + "a2a", 8, {FieldSpec::number("s4", 10)}}});
     }
     return layouts;
 }
@@ -45,7 +48,8 @@ std::string firstLoss(const Dbf& old, const Dbf& now) {
     for (std::size_t record = 0; record < old.size(); ++record) {
         if (now.isMarked(record) != old.isMarked(record)) return "the mark of row " + std::to_string(record);
         for (const FieldSpec& field : old.fields()) {
-            if (now.get(record, field.name) != old.get(record, field.name)) return field.name + " of row " + std::to_string(record);
+            if (now.get(record, field.name) != old.get(record, field.name))
+                return field.name + " of row " + std::to_string(record);
         }
     }
     return {};
@@ -105,7 +109,8 @@ TEST_F(Upgrade, ASettingGetsItsInitialValueOnlyWhenItsFieldIsAdded) {
     const Settings upgraded = settings(root);
     EXPECT_EQ(root.read("dbf/a1").fields().size(), 106u);
     EXPECT_EQ(std::tuple(upgraded.主會, upgraded.標), std::tuple(2, 1));
-    EXPECT_THAT((std::vector{upgraded.通訊, upgraded.上傳, upgraded.基金}), ElementsAre("青嵐路一號", "A:\\", "校務基金"));
+    EXPECT_THAT((std::vector{upgraded.通訊, upgraded.上傳, upgraded.基金}),
+                ElementsAre("青嵐路一號", "A:\\", "校務基金"));
 }
 
 TEST_F(Upgrade, VendorNumbersGetAFourthDigitWhereverTheyAreNamed) {
@@ -136,14 +141,16 @@ TEST_F(Upgrade, PurchasesAreRenamedOnlyWhileTheListStillHasTheFormerName) {
 }
 
 TEST_F(Upgrade, BatchesTakeTheirLivesBeforeTheCatalogueIsCorrected) {
-    catalogueTable.write(root, WorkArea::Precious, {{"314010103", "個人電腦", 4, "臺"}, {"501010603A", "冷氣機", 5, "架"}});
+    catalogueTable.write(root, WorkArea::Precious,
+                         {{"314010103", "個人電腦", 4, "臺"}, {"501010603A", "冷氣機", 5, "架"}});
     keepFirstFields("d3/a10", 19);
     appendRows("d3/a10", {"編號"}, {{"314010103"}, {"501010603"}, {"399999999"}});
     appendRows("px", {"編號", "年限"}, {{"314010103", 6}, {"388888888", 9}});
 
     startAndLogIn();
     EXPECT_THAT(column("d3/a10", "年限"), ElementsAre("4", "5", "0"));
-    EXPECT_THAT(column("d3/pm", "編號"), ElementsAre("314010103", "501010603A", "401070101A", "401070404A", "401070404B"));
+    EXPECT_THAT(column("d3/pm", "編號"),
+                ElementsAre("314010103", "501010603A", "401070101A", "401070404A", "401070404B"));
     EXPECT_THAT(column("d3/pm", "年限"), ElementsAre("6", "5", "8", "7", "7"));
     EXPECT_EQ(CatalogueIndex(catalogueTable(root, WorkArea::General))["314010103"].年限, 4);
 }
@@ -175,7 +182,8 @@ TEST_F(Upgrade, FundedSoftwareWasSubsidisedInFull) {
 
 TEST_F(Upgrade, SoftwareTablesGetExactlyTheirLayouts) {
     const FieldSpecs holdingFields = root.read("d4/a17").fields();
-    root.replaceTable("d4/a17", RowSet({text("使用", 16), text("地點", 30)}, {{"教務處", "第一教學大樓三樓機房"}}));
+    root.replaceTable("d4/a17",
+                      RowSet({text("使用", 16), text("地點", 30)}, {{"教務處", "第一教學大樓三樓機房"}}));
     root.replaceTable("d4/a18", RowSet({FieldSpec::number("數量", 8)}, {{1'234'567}}));
     removeFile("d4/a19.dbf");
 

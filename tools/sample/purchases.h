@@ -10,8 +10,8 @@ namespace vurevidi::sample {
 
 enum class Change { Transfer, ValueIncrease, ValueDecrease, Sale, Scrapping, Loss, TransferOut, Donation };
 
-/// Which serials of a holding a change takes. The end splits it in two, the middle in three.
-enum class Part { Whole, End, Middle };
+/// Which serials of a holding a change takes. The value is the number of holdings that are split off.
+enum class Part { Whole = 0, End = 1, Middle = 2 };
 
 struct Event {
     Date date;
