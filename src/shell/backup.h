@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/table/data_root.h"
+
+/// An archive set holds one RAR archive per data folder: reg_dbf.rar, reg_d1.rar and so on. Archives are only
+/// added to, so a table that has left its folder stays in the archive.
+///
+/// When an archive cannot be written it stays as it was, the others are still written, and the `Error` at the
+/// end names each that failed.
+namespace vurevidi::shell {
+
+/// The safety copy at exit: the set of this month of the year, in auto/ of the data root.
+void writeMonthlyArchives(DataRoot& root, Date today);
+
+/// The set that the clerk makes, in a folder that must exist.
+void backUp(DataRoot& root, const Path& folder, Moment now);
+
+/// Whether the folder has the archive of the settings, without which nothing is restored.
+bool holdsBackup(DataRoot& root, const Path& folder);
+
+/// Puts the archived files back and brings them up to date, all or nothing: a damaged archive is an `Error`.
+/// Returns the work areas' archives that were not there, whose folders stay as they are.
+std::vector<std::string> restore(DataRoot& root, const Path& folder);
+
+}  // namespace vurevidi::shell
