@@ -1,0 +1,235 @@
+#include "common/forms/boxes.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QRegularExpressionValidator>
+#include <algorithm>
+
+#include "common/forms/text_limit.h"
+
+namespace vurevidi {
+namespace {
+
+/// Frame and padding on both sides of a box's text, in pixels.
+constexpr int boxMargins = 16;
+
+Text storable(const QString& text) {
+    return Text::fromUtf8(text.toStdString()).value_or(Text());
+}
+
+/// Takes no more digits than its mask has. A longer stored number is still shown whole.
+class NumberLimit : public QValidator {
+public:
+    NumberLimit(QObject& parent, Mask mask) : QValidator(&parent) {
+        const QString decimals = mask.decimals > 0 ? QString(R"((\.\d{0,%1})?)").arg(mask.decimals) : "";
+        form_.setPattern(QString(R"(^-?\d{0,%1}%2$)").arg(mask.digits).arg(decimals));
+    }
+
+    State validate(QString& input, int&) const override {
+        return form_.match(QString(input).remove(',').trimmed()).hasMatch() ? Acceptable : Invalid;
+    }
+
+private:
+    QRegularExpression form_;
+};
+
+}  // namespace
+
+LineEdit::LineEdit() {
+    setProperty("highlight", true);
+}
+
+QSize LineEdit::sizeHint() const {
+    return {fontMetrics().horizontalAdvance('0') * characters_ + boxMargins, QLineEdit::sizeHint().height()};
+}
+
+QSize LineEdit::minimumSizeHint() const {
+    return sizeHint().boundedTo({fontMetrics().horizontalAdvance('0') * 11 + boxMargins, QWIDGETSIZE_MAX});
+}
+
+void LineEdit::switchInputMethodOff() {
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setInputMethodHints(inputMethodHints() | Qt::ImhLatinOnly);
+}
+
+void LineEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) return revert();
+    const QString before = text();
+    QLineEdit::keyPressEvent(event);
+    if (!event->text().isEmpty() && event->text()[0].isPrint()) moveOnWhenFull(before);
+}
+
+void LineEdit::inputMethodEvent(QInputMethodEvent* event) {
+    const QString before = text();
+    QLineEdit::inputMethodEvent(event);
+    if (event->preeditString().isEmpty()) moveOnWhenFull(before);
+}
+
+void LineEdit::moveOnWhenFull(const QString& before) {
+    if (text() == before || cursorPosition() < text().size() || !isFull()) return;
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(this, &enter);
+}
+
+TextBox::TextBox(const Words& caption, int limit)
+    : LineBox(caption), limit_(new TextLimit(*this, [this](const Words& why) { explain(why); })) {
+    limit_->bytes = limit;
+    characters_ = std::clamp(limit, 3, 24);
+    setValidator(limit_);
+}
+
+TextBox& TextBox::latin() {
+    switchInputMethodOff();
+    return *this;
+}
+
+TextBox& TextBox::upperCase() {
+    limit_->upperCase = true;
+    return latin();
+}
+
+TextBox& TextBox::password() {
+    setEchoMode(QLineEdit::Password);
+    setStyleSheet("lineedit-password-character: 42");
+    return latin();
+}
+
+Text TextBox::text() const {
+    return edited_ ? storable(QLineEdit::text()).rightTrimmed() : given_.text();
+}
+
+void TextBox::setText(const Text& text) {
+    limit_->bypass([&] { present(text, Words(text)); });
+}
+
+bool TextBox::isAcceptable() {
+    const Words why = whyNotStorable(QLineEdit::text());
+    if (!why.isEmpty()) explain(why);
+    return why.isEmpty();
+}
+
+bool TextBox::isFull() const {
+    return storable(QLineEdit::text()).size() >= limit_->bytes;
+}
+
+NumberBox::NumberBox(const Words& caption, Mask mask) : LineBox(caption), mask_(mask) {
+    characters_ = std::max(mask.width(), 3);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setValidator(new NumberLimit(*this, mask));
+    switchInputMethodOff();
+}
+
+NumberBox& NumberBox::showingZero() {
+    showsZero_ = true;
+    setNumber(number());
+    return *this;
+}
+
+Decimal NumberBox::number() const {
+    return edited_ ? Decimal::leading(text().remove(',').toStdString()) : given_.number();
+}
+
+void NumberBox::setNumber(Decimal number) {
+    present(number, number.isZero() && !showsZero_ ? QString() : mask_.show(number));
+}
+
+bool NumberBox::isFull() const {
+    return std::ranges::count_if(text(), [](QChar c) { return c.isDigit(); }) >= mask_.digits + mask_.decimals;
+}
+
+DateBox::DateBox(const Words& caption) : LineBox(caption) {
+    setPlaceholderText("年/月/日");
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setValidator(new QRegularExpressionValidator(QRegularExpression(R"([0-9/.\- ]{0,10})"), this));
+    switchInputMethodOff();
+}
+
+Date DateBox::date() const {
+    return edited_ ? Date::parseRoc(text().toStdString()).value_or(given_.date()) : given_.date();
+}
+
+bool DateBox::isAcceptable() {
+    if (Date::parseRoc(text().toStdString())) return true;
+    explain("沒有「" + text() + "」這個日期。請輸入民國年月日，例如 0114/12/31；按 Esc 可還原。");
+    selectAll();
+    return false;
+}
+
+bool DateBox::isFull() const {
+    static const QRegularExpression whole(R"(^(\d{8}|\d{4}\D\d\d\D\d\d)$)");
+    return whole.match(text()).hasMatch();
+}
+
+MemoBox::MemoBox(const Words& caption, int lines) : lines_(lines) {
+    if (!caption.isEmpty()) setCaption(caption);
+    setProperty("highlight", true);
+    setTabChangesFocus(true);
+    document()->setDocumentMargin(2);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { edited_ = true; });
+}
+
+Text MemoBox::text() const {
+    return edited_ ? storable(toPlainText().replace("\n", "\r\n")) : given_;
+}
+
+void MemoBox::setText(const Text& text) {
+    given_ = text;
+    setPlainText(Words(text));
+    edited_ = false;
+}
+
+bool MemoBox::isAcceptable() {
+    return takes(toPlainText());
+}
+
+bool MemoBox::takes(const QString& text) {
+    const Words why = whyNotStorable(text);
+    if (!why.isEmpty()) explain(why);
+    return why.isEmpty();
+}
+
+void MemoBox::keyPressEvent(QKeyEvent* event) {
+    if (takes(event->text())) QPlainTextEdit::keyPressEvent(event);
+}
+
+void MemoBox::inputMethodEvent(QInputMethodEvent* event) {
+    if (!takes(event->commitString())) event->setCommitString({});
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void MemoBox::insertFromMimeData(const QMimeData* source) {
+    if (takes(source->text())) QPlainTextEdit::insertFromMimeData(source);
+}
+
+QSize MemoBox::sizeHint() const {
+    return {pixelsFor(24), fontMetrics().lineSpacing() * lines_ + 8};
+}
+
+QSize MemoBox::minimumSizeHint() const {
+    return {pixelsFor(10), fontMetrics().lineSpacing() * std::min(lines_, 2) + 8};
+}
+
+SpinBox::SpinBox(const Words& caption, int lowest, int highest) {
+    if (!caption.isEmpty()) setCaption(caption);
+    setRange(lowest, highest);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(this, &QSpinBox::valueChanged, this, [this] {
+        edited_ = true;
+        guarded(*this, changeRule_);
+    });
+}
+
+void SpinBox::setValue(const Value& value) {
+    const QSignalBlocker quiet(this);
+    QSpinBox::setValue(value.as<int>());
+    edited_ = false;
+}
+
+SpinBox& SpinBox::onChange(Action rule) {
+    changeRule_ = std::move(rule);
+    return *this;
+}
+
+}  // namespace vurevidi

@@ -1,0 +1,164 @@
+#include "common/forms/desktop.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+
+#include "common/forms/preview.h"
+#include "common/forms/work_screen.h"
+#include "common/sheet/workbook.h"
+
+namespace vurevidi {
+namespace {
+
+QWidget* frontWindow() {
+    return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : WorkScreen::front();
+}
+
+QMessageBox::Icon iconOf(Message::Icon icon) {
+    switch (icon) {
+        case Message::Icon::Information: return QMessageBox::Information;
+        case Message::Icon::Question: return QMessageBox::Question;
+        case Message::Icon::Exclamation: return QMessageBox::Warning;
+        case Message::Icon::Stop: return QMessageBox::Critical;
+        case Message::Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons buttonsOf(Message::Buttons buttons) {
+    switch (buttons) {
+        case Message::Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+        case Message::Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case Message::Buttons::Ok: break;
+    }
+    return QMessageBox::Ok;
+}
+
+std::optional<Path> picked(const QString& path) {
+    return path.isEmpty() ? std::nullopt : std::optional<Path>(path.toStdString());
+}
+
+/// A dialog ends the wait cursor of the work that opened it, for as long as it shows.
+struct PlainCursor {
+    PlainCursor() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~PlainCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+class QtDesktop final : public Desktop {
+public:
+    Answer show(const Message& message) override {
+        const PlainCursor cursor;
+        QMessageBox box(iconOf(message.icon), message.title, message.text, buttonsOf(message.buttons),
+                        frontWindow());
+        box.setTextFormat(Qt::PlainText);
+        const bool asksYesOrNo = message.buttons == Message::Buttons::YesNoCancel;
+        box.setDefaultButton(message.cancelPreselected ? QMessageBox::Cancel
+                             : asksYesOrNo             ? QMessageBox::Yes
+                                                       : QMessageBox::Ok);
+        switch (box.exec()) {
+            case QMessageBox::Ok: return Answer::Ok;
+            case QMessageBox::Yes: return Answer::Yes;
+            case QMessageBox::No: return Answer::No;
+            default: return Answer::Cancel;
+        }
+    }
+
+    void notify(const Words& text, int milliseconds) override {
+        delete notice_;
+        QWidget* window = WorkScreen::front();
+        if (!window) return;
+        notice_ = new QLabel(window);
+        notice_->setObjectName("notice");
+        notice_->setTextFormat(Qt::PlainText);
+        notice_->setText(text);
+        notice_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        notice_->adjustSize();
+        notice_->move((window->width() - notice_->width()) / 2, window->height() - notice_->height() - 64);
+        notice_->show();
+        QTimer::singleShot(milliseconds, notice_, &QObject::deleteLater);
+    }
+
+    void beep() override { QApplication::beep(); }
+
+    std::optional<Path> pickFolder(const Path& start) override {
+        return picked(QFileDialog::getExistingDirectory(frontWindow(), "選擇資料夾", Words(start.string())));
+    }
+
+    std::optional<Path> pickFile(const Words& filter) override {
+        return picked(QFileDialog::getOpenFileName(frontWindow(), "選擇檔案", {}, filter + ";;所有檔案 (*)"));
+    }
+
+    std::optional<Path> pickFileToSave(const Path& proposed, const Words& filter) override {
+        return picked(QFileDialog::getSaveFileName(frontWindow(), "另存新檔", Words(proposed.string()), filter));
+    }
+
+    void preview(const Document& document) override {
+        const PlainCursor cursor;
+        showPreview(document, frontWindow());
+    }
+
+    bool print(const Document& document, bool withDialog) override {
+        const PlainCursor cursor;
+        return printDocument(document, frontWindow(), withDialog);
+    }
+
+    void showWorkbook(const Workbook& book, const Words& name) override {
+        // A private folder for each: the clerk may still have an earlier one open.
+        QTemporaryDir folder;
+        if (!folder.isValid()) throw Error("無法在「" + QDir::tempPath().toStdString() + "」建立暫存資料夾。");
+        const Path file = folder.filePath(QString(name).replace('/', '_') + ".xlsx").toStdString();
+        disk().write(file, xlsxBytes(book));
+        folder.setAutoRemove(false);
+        viewFile(file);
+    }
+
+    void viewFile(const Path& file) override {
+        const Words path = std::filesystem::absolute(file).string();
+        open(QUrl::fromLocalFile(path), "找不到可以開啟這個檔案的程式。檔案位於：\n" + path);
+    }
+
+    void openLink(const std::string& address) override {
+        open(QUrl::fromUserInput(Words(address)), "找不到可以開啟網頁的程式。網址是：\n" + Words(address));
+    }
+
+private:
+    void open(const QUrl& target, const Words& otherwise) {
+        const auto failed = [this, otherwise] { show({otherwise, Message::Icon::Exclamation}); };
+#ifdef Q_OS_LINUX
+        // Qt would start the same opener, but without waiting to hear whether it found a program.
+        // The process has no parent, so that the viewer outlives us.
+        auto* opener = new QProcess;
+        QObject::connect(opener, &QProcess::finished, opener, [=](int status) {
+            if (status != 0) failed();
+            opener->deleteLater();
+        });
+        opener->setStandardInputFile(QProcess::nullDevice());
+        opener->setStandardOutputFile(QProcess::nullDevice());
+        opener->setStandardErrorFile(QProcess::nullDevice());
+        opener->start("xdg-open", {target.isLocalFile() ? target.toLocalFile() : target.toString()});
+        if (opener->waitForStarted()) return;
+        opener->deleteLater();
+#else
+        if (QDesktopServices::openUrl(target)) return;
+#endif
+        failed();
+    }
+
+    QPointer<QLabel> notice_;
+};
+
+}  // namespace
+
+std::unique_ptr<Desktop> makeDesktop() {
+    return std::make_unique<QtDesktop>();
+}
+
+}  // namespace vurevidi

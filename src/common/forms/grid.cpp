@@ -1,0 +1,243 @@
+#include "common/forms/grid.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+namespace vurevidi {
+namespace {
+
+constexpr int cellMargins = 14;
+
+bool isEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+QString shown(const Value& value, const std::optional<Mask>& mask) {
+    if (!value.isNumber()) return Words(value.text());
+    const Decimal number = value.number();
+    if (mask) return number.isZero() ? QString() : mask->show(number);
+    int decimals = 0;
+    while (number.truncated(decimals) != number) ++decimals;
+    return Words(number.grouped(decimals));
+}
+
+}  // namespace
+
+class Grid::Model : public QAbstractTableModel {
+public:
+    explicit Model(Grid& grid) : QAbstractTableModel(&grid), columns_(grid.columns_) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+    int columnCount(const QModelIndex& = {}) const override { return int(columns_.size()); }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+        return QString(columns_[section].caption);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& cell) const override {
+        const bool editable = cell.isValid() && columns_[cell.column()].makeEditor;
+        return QAbstractTableModel::flags(cell) | (editable ? Qt::ItemIsEditable : Qt::NoItemFlags);
+    }
+
+    QVariant data(const QModelIndex& cell, int role) const override {
+        const GridColumn& column = columns_[cell.column()];
+        if (role == Qt::ForegroundRole && column.clickRule) return QColor(0x15, 0x65, 0xc0);
+        if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::TextAlignmentRole) return {};
+        try {
+            const Value value = column.value(cell.row());
+            if (role != Qt::TextAlignmentRole) {
+                const QString text = shown(value, column.mask);
+                const bool mayBeCut = int(value.text().size()) > column.width;
+                return role == Qt::DisplayRole || mayBeCut ? text : QVariant();
+            }
+            const bool centred = column.isCentred || value.isDate();
+            return int(Qt::AlignVCenter | (centred ? Qt::AlignHCenter : value.isNumber() ? Qt::AlignRight : Qt::AlignLeft));
+        } catch (const std::exception&) {
+            // Painting must not throw. The rule that next reads these rows reports what is wrong with them.
+            return {};
+        }
+    }
+
+    void restart(std::size_t rows) {
+        beginResetModel();
+        rows_ = int(rows);
+        endResetModel();
+    }
+
+private:
+    const std::deque<GridColumn>& columns_;
+    int rows_ = 0;
+};
+
+/// Edits a cell in one of the program's own boxes.
+class Grid::Editing : public QStyledItemDelegate {
+public:
+    explicit Editing(Grid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& cell) const override {
+        QWidget* editor = nullptr;
+        guarded(grid_, [&] {
+            Input* box = grid_.columns_[cell.column()].makeEditor();
+            editor = &box->widget();
+            editor->setParent(parent);
+            box->setValue(grid_.columns_[cell.column()].value(cell.row()));
+            if (auto* typed = editor->findChild<QLineEdit*>()) typed->selectAll();
+        });
+        return editor;
+    }
+
+    void setEditorData(QWidget*, const QModelIndex&) const override {}
+
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& look, const QModelIndex&) const override {
+        editor->setGeometry(look.rect);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& cell) const override {
+        Input& box = dynamic_cast<Input&>(*editor);
+        if (!box.isEdited() || !box.isAcceptable()) return;
+        const Value entered = box.value();
+        box.setValue(entered);
+        guarded(grid_, [&, row = cell.row()] {
+            const GridColumn& column = grid_.columns_[cell.column()];
+            column.storeEdit(row, entered);
+            if (column.editRule) column.editRule(row);
+        });
+        grid_.refresh();
+    }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = dynamic_cast<Input*>(watched);
+        const auto* press = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+        const int key = press && (press->modifiers() & Qt::AltModifier) == 0 ? press->key() : 0;
+        const bool leavesCell = isEnter(key) || key == Qt::Key_Tab || key == Qt::Key_Down || key == Qt::Key_Up;
+        if (!box || !leavesCell) return QStyledItemDelegate::eventFilter(watched, event);
+        if (box->isEdited() && !box->isAcceptable()) return true;
+
+        Q_EMIT commitData(&box->widget());
+        Q_EMIT closeEditor(&box->widget());
+        QKeyEvent onward(QEvent::KeyPress, key == Qt::Key_Tab ? Qt::Key_Return : key, Qt::NoModifier);
+        grid_.keyPressEvent(&onward);
+        return true;
+    }
+
+    Grid& grid_;
+};
+
+Grid::Grid(const Words& caption, int lines) : model_(new Model(*this)), lines_(lines) {
+    if (!caption.isEmpty()) setCaption(caption);
+    setModel(model_);
+    setItemDelegate(new Editing(*this));
+    setEditTriggers(AnyKeyPressed | EditKeyPressed);
+    setSelectionMode(SingleSelection);
+    setSelectionBehavior(SelectRows);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setTabKeyNavigation(false);
+    setAlternatingRowColors(true);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setSectionsClickable(false);
+    connect(this, &QTableView::clicked, this, &Grid::act);
+}
+
+GridColumn& Grid::column(const Words& caption, int width, std::function<Value(std::size_t)> value) {
+    GridColumn& added = columns_.emplace_back(GridColumn{caption, width, std::move(value)});
+    model_->restart(rowCount());
+    return added;
+}
+
+bool Grid::isEditable() const {
+    return std::ranges::any_of(columns_, [](const GridColumn& column) { return bool(column.makeEditor); });
+}
+
+void Grid::setRowCount(std::size_t rows) {
+    setSelectionBehavior(isEditable() ? SelectItems : SelectRows);
+    model_->restart(rows);
+    fitColumns();
+}
+
+std::size_t Grid::rowCount() const {
+    return model_->rowCount();
+}
+
+void Grid::refresh() {
+    viewport()->update();
+}
+
+std::optional<std::size_t> Grid::currentRow() const {
+    return currentIndex().isValid() ? std::optional<std::size_t>(currentIndex().row()) : std::nullopt;
+}
+
+void Grid::setCurrentRow(std::size_t row) {
+    setCurrentIndex(model_->index(int(row), std::max(currentIndex().column(), 0)));
+}
+
+void Grid::act(const QModelIndex& cell) {
+    const GridColumn& column = columns_[cell.column()];
+    if (column.clickRule) {
+        guarded(*this, [&, row = cell.row()] { column.clickRule(row); });
+        refresh();
+    } else if (column.makeEditor && state() != EditingState) {
+        edit(cell);
+    }
+}
+
+void Grid::moveDown(int column) {
+    const std::size_t next = currentIndex().row() + 1;
+    if (next == rowCount()) guarded(*this, pastLastRowRule_);
+    if (next < rowCount()) setCurrentIndex(model_->index(int(next), column));
+}
+
+void Grid::moveToNextCell() {
+    const QModelIndex cell = currentIndex();
+    for (int column = cell.column() + 1; column < int(columns_.size()); ++column) {
+        if (columns_[column].makeEditor || columns_[column].clickRule) {
+            return setCurrentIndex(cell.siblingAtColumn(column));
+        }
+    }
+    moveDown(0);
+}
+
+void Grid::keyPressEvent(QKeyEvent* event) {
+    const QModelIndex cell = currentIndex();
+    const int key = event->key();
+    if (!cell.isValid()) return QTableView::keyPressEvent(event);
+    if ((isEnter(key) || key == Qt::Key_Space) && columns_[cell.column()].clickRule) return act(cell);
+    if (isEnter(key) && isEditable()) return moveToNextCell();
+    if (key == Qt::Key_Down) return moveDown(cell.column());
+    QTableView::keyPressEvent(event);
+}
+
+void Grid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    fitColumns();
+}
+
+void Grid::fitColumns() {
+    int characters = 0;
+    for (const GridColumn& column : columns_) characters += column.width;
+    const int asked = pixelsFor(characters) + cellMargins * int(columns_.size());
+    // Columns give up a little before the grid starts to scroll sideways.
+    int spare = std::max(viewport()->width() - asked, -asked / 8);
+    for (int at = 0; at < int(columns_.size()); ++at) {
+        const int width = columns_[at].width;
+        const int share = spare * width / std::max(characters, 1);
+        setColumnWidth(at, pixelsFor(width) + cellMargins + share);
+        spare -= share;
+        characters -= width;
+    }
+}
+
+QSize Grid::sizeHint() const {
+    int width = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    for (const GridColumn& column : columns_) width += pixelsFor(column.width) + cellMargins;
+    return {width, verticalHeader()->defaultSectionSize() * (lines_ + 1) + 6};
+}
+
+}  // namespace vurevidi

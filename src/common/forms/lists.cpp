@@ -1,0 +1,233 @@
+#include "common/forms/lists.h"
+
+#include <QAbstractListModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStylePainter>
+#include <algorithm>
+
+#include "common/forms/text_limit.h"
+
+namespace vurevidi {
+
+class ChoiceModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : int(choices.size()); }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const bool wantsText = role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::ToolTipRole;
+        return wantsText && index.isValid() ? QVariant(Words(choices[index.row()].text)) : QVariant();
+    }
+
+    void replace(std::vector<Choice> next) {
+        beginResetModel();
+        choices = std::move(next);
+        endResetModel();
+    }
+
+    void add(Choice choice) {
+        beginInsertRows({}, int(choices.size()), int(choices.size()));
+        choices.push_back(std::move(choice));
+        endInsertRows();
+    }
+
+    /// -1 when there is none.
+    int find(Text Choice::*part, const Text& wanted) const {
+        const auto found =
+            std::ranges::find_if(choices, [&](const Choice& choice) { return (choice.*part).trimmedEquals(wanted); });
+        return found == choices.end() ? -1 : int(found - choices.begin());
+    }
+
+    std::vector<Choice> choices;
+};
+
+std::vector<Choice> choicesOf(const std::vector<Text>& texts) {
+    std::vector<Choice> choices;
+    for (const Text& text : texts) choices.push_back({text, text});
+    return choices;
+}
+
+ComboBox::ComboBox(const Words& caption, const std::vector<Text>& texts) : model_(new ChoiceModel(this)) {
+    if (!caption.isEmpty()) setCaption(caption);
+    setProperty("highlight", true);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
+    setMaxVisibleItems(16);
+    sized(12);
+    setModel(model_);
+    static_cast<QListView*>(view())->setUniformItemSizes(true);
+    setTexts(texts);
+    connect(this, &QComboBox::activated, this, &ComboBox::picked);
+}
+
+ComboBox& ComboBox::typable(int limit) {
+    setEditable(true);
+    setInsertPolicy(NoInsert);
+    // Completion would turn a short new text into a longer listed one.
+    setCompleter(nullptr);
+    limit_ = new TextLimit(*this, [this](const Words& why) { explain(why); });
+    limit_->bytes = limit;
+    setValidator(limit_);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { edited_ = typed_ = true; });
+    return *this;
+}
+
+ComboBox& ComboBox::sized(int characters) {
+    // Qt counts in the width of an X, and adds room for an icon.
+    setMinimumContentsLength(std::max(characters - 2, 1));
+    return *this;
+}
+
+QSize ComboBox::minimumSizeHint() const {
+    return QComboBox::minimumSizeHint().boundedTo({pixelsFor(14), QWIDGETSIZE_MAX});
+}
+
+ComboBox& ComboBox::onPick(Action rule) {
+    pickRule_ = std::move(rule);
+    return *this;
+}
+
+void ComboBox::setChoices(std::vector<Choice> choices) {
+    const Text shown = text();
+    const bool wasEdited = edited_;
+    model_->replace(std::move(choices));
+    setText(shown);
+    edited_ = wasEdited;
+    if (hasFocus() && isEditable()) lineEdit()->selectAll();
+}
+
+const std::vector<Choice>& ComboBox::choices() const {
+    return model_->choices;
+}
+
+Text ComboBox::text() const {
+    if (!typed_) return given_;
+    return Text::fromUtf8(currentText().toStdString()).value_or(given_).rightTrimmed();
+}
+
+void ComboBox::setText(const Text& text) {
+    // Among entries of one text, the one that was picked stays.
+    const auto current = position();
+    const bool isShown = current && choices()[*current].text == text;
+    present(text, isShown ? int(*current) : model_->find(&Choice::text, text));
+}
+
+void ComboBox::setKey(const Text& key) {
+    const int found = model_->find(&Choice::key, key);
+    present(found < 0 ? Text() : choices()[found].text, found);
+}
+
+void ComboBox::present(const Text& text, int position) {
+    given_ = text;
+    edited_ = typed_ = false;
+    if (limit_) {
+        limit_->bypass([&] {
+            setCurrentIndex(position);
+            setEditText(Words(given_));
+            lineEdit()->setCursorPosition(0);
+        });
+    } else {
+        setCurrentIndex(position);
+    }
+    update();
+}
+
+std::optional<std::size_t> ComboBox::position() const {
+    const int found = typed_ ? model_->find(&Choice::text, text()) : currentIndex();
+    return found >= 0 && found < int(choices().size()) ? std::optional<std::size_t>(found) : std::nullopt;
+}
+
+Text ComboBox::key() const {
+    const auto shown = position();
+    return shown ? choices()[*shown].key : Text();
+}
+
+bool ComboBox::isAcceptable() {
+    const Words why = typed_ ? whyNotStorable(currentText()) : Words();
+    if (!why.isEmpty()) explain(why);
+    return why.isEmpty();
+}
+
+void ComboBox::picked(int position) {
+    present(choices().at(position).text, position);
+    edited_ = true;
+    guarded(*this, pickRule_);
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event) {
+    // Stepping through a closed list would pick every entry on the way.
+    if (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) return showPopup();
+    QComboBox::keyPressEvent(event);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+}
+
+void ComboBox::paintEvent(QPaintEvent* event) {
+    if (isEditable()) return QComboBox::paintEvent(event);
+    QStylePainter painter(this);
+    QStyleOptionComboBox look;
+    initStyleOption(&look);
+    look.currentText = Words(given_);
+    painter.drawComplexControl(QStyle::CC_ComboBox, look);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, look);
+}
+
+ListBox::ListBox(const Words& caption, int characters, int lines)
+    : model_(new ChoiceModel(this)), characters_(characters), lines_(lines) {
+    if (!caption.isEmpty()) setCaption(caption);
+    setModel(model_);
+    setUniformItemSizes(true);
+    setEditTriggers(NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(this, &QListView::clicked, this, &ListBox::pick);
+}
+
+ListBox& ListBox::onPick(std::function<void(const Choice&)> rule) {
+    pickRule_ = std::move(rule);
+    return *this;
+}
+
+void ListBox::setChoices(std::vector<Choice> choices) {
+    model_->replace(std::move(choices));
+}
+
+void ListBox::add(Choice choice) {
+    model_->add(std::move(choice));
+}
+
+const std::vector<Choice>& ListBox::choices() const {
+    return model_->choices;
+}
+
+std::optional<std::size_t> ListBox::position() const {
+    const QModelIndexList selected = selectedIndexes();
+    return selected.isEmpty() ? std::nullopt : std::optional<std::size_t>(selected.first().row());
+}
+
+void ListBox::setPosition(std::size_t position) {
+    setCurrentIndex(model_->index(int(position)));
+}
+
+QSize ListBox::sizeHint() const {
+    return {pixelsFor(characters_ + 4), fontMetrics().height() * lines_ + 4};
+}
+
+void ListBox::pick(const QModelIndex& index) {
+    if (!index.isValid()) return;
+    setCurrentIndex(index);
+    // A copy, since the rule may refill the list.
+    if (pickRule_) guarded(*this, [this, choice = choices()[index.row()]] { pickRule_(choice); });
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+    const bool picks = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    if (picks && currentIndex().isValid()) return pick(currentIndex());
+    QListView::keyPressEvent(event);
+}
+
+}  // namespace vurevidi
