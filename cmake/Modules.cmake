@@ -16,6 +16,10 @@ endfunction()
 
 precompiled(standard_headers HEADERS ${STANDARD_HEADERS})
 precompiled(widget_headers HEADERS ${STANDARD_HEADERS} ${WIDGET_HEADERS} USES Qt6::PrintSupport)
+# Qt Test defines each target's own folders as macros, which would defeat both precompiling and caching.
+set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
+precompiled(test_headers HEADERS ${STANDARD_HEADERS} ${WIDGET_HEADERS} <gmock/gmock.h>
+            USES Qt6::PrintSupport Qt6::Test GTest::gmock)
 
 # Compiles the files of a top-level folder into the target, as `vurevidi::embedded::<folder>()`.
 function(embed target folder)

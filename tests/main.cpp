@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include "support/driver.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QApplication application(argc, argv);
+    const auto application = vurevidi::test::startOffScreen(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -136,7 +136,8 @@ void NumberBox::setNumber(Decimal number) {
 }
 
 bool NumberBox::isFull() const {
-    return std::ranges::count_if(text(), [](QChar c) { return c.isDigit(); }) >= mask_.digits + mask_.decimals;
+    return std::ranges::count_if(text(), [](QChar c) { return c.isDigit(); }) >=
+           mask_.digits + mask_.decimals;
 }
 
 DateBox::DateBox(const Words& caption) : LineBox(caption) {

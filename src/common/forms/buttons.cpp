@@ -93,7 +93,8 @@ Options& Options::starting(int choice) {
 void Options::setChoice(int choice) {
     choice_ = choice;
     edited_ = false;
-    for (int number = 1; number <= int(options_.size()); ++number) option(number).setChecked(number == choice);
+    for (int number = 1; number <= int(options_.size()); ++number)
+        option(number).setChecked(number == choice);
 }
 
 bool Options::isOffered(const QRadioButton& option) const {

@@ -97,7 +97,8 @@ public:
     }
 
     std::optional<Path> pickFileToSave(const Path& proposed, const Words& filter) override {
-        return picked(QFileDialog::getSaveFileName(frontWindow(), "另存新檔", Words(proposed.string()), filter));
+        return picked(
+            QFileDialog::getSaveFileName(frontWindow(), "另存新檔", Words(proposed.string()), filter));
     }
 
     void preview(const Document& document) override {
@@ -113,7 +114,8 @@ public:
     void showWorkbook(const Workbook& book, const Words& name) override {
         // A private folder for each: the clerk may still have an earlier one open.
         QTemporaryDir folder;
-        if (!folder.isValid()) throw Error("無法在「" + QDir::tempPath().toStdString() + "」建立暫存資料夾。");
+        if (!folder.isValid())
+            throw Error("無法在「" + QDir::tempPath().toStdString() + "」建立暫存資料夾。");
         const Path file = folder.filePath(QString(name).replace('/', '_') + ".xlsx").toStdString();
         disk().write(file, xlsxBytes(book));
         folder.setAutoRemove(false);

@@ -57,7 +57,8 @@ FocusKeeper::FocusKeeper(QWidget& window) : window_(window) {
 Control* FocusKeeper::focusedControl() const {
     // The outermost one: the editor of a cell counts as its grid.
     Control* found = nullptr;
-    for (QWidget* widget = window_.focusWidget(); widget && widget != &window_; widget = widget->parentWidget()) {
+    for (QWidget* widget = window_.focusWidget(); widget && widget != &window_;
+         widget = widget->parentWidget()) {
         if (auto* control = dynamic_cast<Control*>(widget)) found = control;
     }
     return found;
@@ -114,7 +115,8 @@ void FocusKeeper::advance(bool forward) {
 
 bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::WindowBlocked && watched == &window_) dialogOpened_ = true;
-    return event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && std::exchange(swallowPress_, false);
+    return event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
+           std::exchange(swallowPress_, false);
 }
 
 }  // namespace vurevidi

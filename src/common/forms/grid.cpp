@@ -56,7 +56,9 @@ public:
                 return role == Qt::DisplayRole || mayBeCut ? text : QVariant();
             }
             const bool centred = column.isCentred || value.isDate();
-            return int(Qt::AlignVCenter | (centred ? Qt::AlignHCenter : value.isNumber() ? Qt::AlignRight : Qt::AlignLeft));
+            return int(Qt::AlignVCenter | (centred            ? Qt::AlignHCenter
+                                           : value.isNumber() ? Qt::AlignRight
+                                                              : Qt::AlignLeft));
         } catch (const std::exception&) {
             // Painting must not throw. The rule that next reads these rows reports what is wrong with them.
             return {};
@@ -79,7 +81,8 @@ class Grid::Editing : public QStyledItemDelegate {
 public:
     explicit Editing(Grid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& cell) const override {
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& cell) const override {
         QWidget* editor = nullptr;
         guarded(grid_, [&] {
             Input* box = grid_.columns_[cell.column()].makeEditor();
@@ -93,7 +96,8 @@ public:
 
     void setEditorData(QWidget*, const QModelIndex&) const override {}
 
-    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& look, const QModelIndex&) const override {
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& look,
+                              const QModelIndex&) const override {
         editor->setGeometry(look.rect);
     }
 
@@ -115,7 +119,8 @@ private:
         auto* box = dynamic_cast<Input*>(watched);
         const auto* press = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
         const int key = press && (press->modifiers() & Qt::AltModifier) == 0 ? press->key() : 0;
-        const bool leavesCell = isEnter(key) || key == Qt::Key_Tab || key == Qt::Key_Down || key == Qt::Key_Up;
+        const bool leavesCell =
+            isEnter(key) || key == Qt::Key_Tab || key == Qt::Key_Down || key == Qt::Key_Up;
         if (!box || !leavesCell) return QStyledItemDelegate::eventFilter(watched, event);
         if (box->isEdited() && !box->isAcceptable()) return true;
 

@@ -26,8 +26,10 @@ struct GridColumn {
         clickRule = std::move(rule);
         return *this;
     }
-    /// Cells are edited in the box that `make` gives, such as `new DateBox("")`, and `store` gets what changed.
-    GridColumn& editable(std::function<Input*()> make, std::function<void(std::size_t row, const Value&)> store) {
+    /// Cells are edited in the box that `make` gives, such as `new DateBox("")`, and `store` gets what
+    /// changed.
+    GridColumn& editable(std::function<Input*()> make,
+                         std::function<void(std::size_t row, const Value&)> store) {
         makeEditor = std::move(make);
         storeEdit = std::move(store);
         return *this;
@@ -97,13 +99,15 @@ public:
     /// `shown` is a member, or a function of the row.
     template <class Shown>
     GridColumn& column(const Words& caption, int width, Shown shown) {
-        return Grid::column(caption, width,
-                            [this, shown](std::size_t row) { return Value(std::invoke(shown, rows_.at(row))); });
+        return Grid::column(caption, width, [this, shown](std::size_t row) {
+            return Value(std::invoke(shown, rows_.at(row)));
+        });
     }
 
     /// A column whose edits go into the row's member.
     template <class Member>
-    GridColumn& column(const Words& caption, int width, Member Row::*member, std::function<Input*()> makeEditor) {
+    GridColumn& column(const Words& caption, int width, Member Row::*member,
+                       std::function<Input*()> makeEditor) {
         return column(caption, width, member)
             .editable(std::move(makeEditor), [this, member](std::size_t row, const Value& value) {
                 rows_.at(row).*member = value.as<Member>();

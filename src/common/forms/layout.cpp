@@ -99,7 +99,8 @@ Form::Form(int columns, const std::vector<Item>& items) {
         const int span = std::min(item.span_, columns - column);
         place += span;
         if (item.caption_) {
-            item.caption_->setContentsMargins(column > 0 ? pairGap - gap : 0, isTall(item.widget_) ? 2 : 0, 0, 0);
+            item.caption_->setContentsMargins(column > 0 ? pairGap - gap : 0, isTall(item.widget_) ? 2 : 0, 0,
+                                              0);
             grid->addWidget(item.caption_, line, 2 * column,
                             Qt::AlignRight | (isTall(item.widget_) ? Qt::AlignTop : Qt::AlignVCenter));
         }

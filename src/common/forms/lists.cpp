@@ -14,7 +14,9 @@ class ChoiceModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : int(choices.size()); }
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : int(choices.size());
+    }
 
     QVariant data(const QModelIndex& index, int role) const override {
         const bool wantsText = role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::ToolTipRole;
@@ -35,8 +37,8 @@ public:
 
     /// -1 when there is none.
     int find(Text Choice::*part, const Text& wanted) const {
-        const auto found =
-            std::ranges::find_if(choices, [&](const Choice& choice) { return (choice.*part).trimmedEquals(wanted); });
+        const auto found = std::ranges::find_if(
+            choices, [&](const Choice& choice) { return (choice.*part).trimmedEquals(wanted); });
         return found == choices.end() ? -1 : int(found - choices.begin());
     }
 
@@ -225,7 +227,8 @@ void ListBox::pick(const QModelIndex& index) {
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event) {
-    const bool picks = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    const bool picks =
+        event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
     if (picks && currentIndex().isValid()) return pick(currentIndex());
     QListView::keyPressEvent(event);
 }

@@ -25,7 +25,8 @@ public:
 
     /// Makes a control, or a panel whose constructor takes this one first. It lives as long as the screen:
     ///
-    ///     DateBox& start_ = make<DateBox>("開始日期").disabled().onLeave([this] { print_.setEnabled(true); });
+    ///     DateBox& start_ = make<DateBox>("開始日期").disabled().onLeave([this] { print_.setEnabled(true);
+    ///     });
     template <class Made, class... Arguments>
     Made& make(Arguments&&... arguments) {
         if constexpr (std::derived_from<Made, Panel>) {

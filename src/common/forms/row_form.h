@@ -47,8 +47,12 @@ public:
     NumberBox& number(const Words& caption, Number Row::*member, const char* mask) {
         return number(caption, member, Mask(mask));
     }
-    DateBox& date(const Words& caption, Date Row::*member) { return tie(panel_.make<DateBox>(caption), member); }
-    CheckBox& check(const Words& caption, bool Row::*member) { return tie(panel_.make<CheckBox>(caption), member); }
+    DateBox& date(const Words& caption, Date Row::*member) {
+        return tie(panel_.make<DateBox>(caption), member);
+    }
+    CheckBox& check(const Words& caption, bool Row::*member) {
+        return tie(panel_.make<CheckBox>(caption), member);
+    }
     /// A pick-only drop-down.
     ComboBox& pick(const Words& caption, Text Row::*member, const std::vector<Text>& texts = {}) {
         return tie(panel_.make<ComboBox>(caption, texts), member);

@@ -5,7 +5,8 @@ namespace vurevidi {
 Words whyNotStorable(const QString& text) {
     for (const char32_t code : text.toUcs4()) {
         const QString character = QString::fromUcs4(&code, 1);
-        if (!Text::fromUtf8(character.toStdString())) return "「" + character + "」不在 Big5 字集內，無法存檔。";
+        if (!Text::fromUtf8(character.toStdString()))
+            return "「" + character + "」不在 Big5 字集內，無法存檔。";
     }
     return {};
 }

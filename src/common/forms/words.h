@@ -21,7 +21,8 @@ struct Words : QString {
 struct Mask {
     Mask(std::string_view picture);
     Mask(const char* picture) : Mask(std::string_view(picture)) {}
-    Mask(int wholeDigits, int decimals, bool grouped) : digits(wholeDigits), decimals(decimals), grouped(grouped) {}
+    Mask(int wholeDigits, int decimals, bool grouped)
+        : digits(wholeDigits), decimals(decimals), grouped(grouped) {}
 
     QString show(Decimal number) const;
     /// In characters, with separators and point.

@@ -135,7 +135,8 @@ void WorkScreen::reset() {
 void WorkScreen::closeEvent(QCloseEvent* event) {
     if (!isVisible()) return;
     event->ignore();
-    if (front() == this && focus_.leaveCurrent() && front() == this) guarded(*this, [this] { closeRequested(); });
+    if (front() == this && focus_.leaveCurrent() && front() == this)
+        guarded(*this, [this] { closeRequested(); });
 }
 
 void WorkScreen::keyPressEvent(QKeyEvent* event) {

@@ -1,0 +1,48 @@
+#include <QApplication>
+
+#include "common/forms/style.h"
+#include "records/installation.h"
+#include "shell/screens/main_menu.h"
+
+namespace vurevidi {
+namespace {
+
+shell::MenuScreens menuScreens() {
+    shell::MenuScreens screens;
+
+    // Maintenance
+
+    // The movable register
+
+    // The real-property register
+
+    // Periodic statements
+
+    // Movable documents
+
+    // School-fund depreciation
+
+    return screens;
+}
+
+/// The working folder is the data root.
+void run(Desktop& desktop) {
+    DataRoot root(std::filesystem::current_path());
+    prepareInstallation(root);
+    Session session{root, desktop, systemTime};
+    openScreen(
+        session, [](Session& shared) { return std::make_unique<shell::MainMenu>(shared, menuScreens()); },
+        [] { QApplication::exit(); });
+    if (WorkScreen::front()) QApplication::exec();
+}
+
+}  // namespace
+}  // namespace vurevidi
+
+int main(int argc, char** argv) {
+    const QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    vurevidi::applyStyle();
+    const auto desktop = vurevidi::makeDesktop();
+    return vurevidi::attempt(*desktop, [&] { vurevidi::run(*desktop); }) ? 0 : 1;
+}

@@ -1,0 +1,247 @@
+#include "shell/screens/main_menu.h"
+
+#include <QApplication>
+#include <QGridLayout>
+
+#include "records/installation.h"
+#include "records/password.h"
+#include "records/sources.h"
+#include "shell/backup.h"
+
+namespace vurevidi::shell {
+namespace {
+
+constexpr int allowedFailures = 3;
+constexpr QSize buttonSize{168, 34};
+
+}  // namespace
+
+MainMenu::MainMenu(Session& session, MenuScreens screens)
+    : WorkScreen(session, "主畫面", "vurevidi"), screens_(std::move(screens)) {
+    setSubtitle("財產管理系統");
+    options_.bind([this](const auto& edit) { updateSettings(root(), edit); });
+    area_.bind([this](const Value& area) {
+        updateSettings(root(), [&](Settings& stored) { stored.run = area.as<int>(); });
+    });
+    area_.onChoose([this] {
+        enableButtons();
+        exit_.setFocus();
+    });
+    setContent(ui::Column{unitName(), loginCard(), ui::Grow{buttonGroups()}, printOptions(), links()},
+               {make<Label>("vurevidi").note(), versionLabel("Ver 5.2"), versionLabel("20221201"),
+                ui::Stretch{}, exit_});
+    activate();
+    password_.setFocus();
+}
+
+ui::Item MainMenu::unitName() {
+    auto* stack = new QWidget;
+    auto* layers = new QGridLayout(stack);
+    layers->setContentsMargins({});
+    for (Label* layer : {&nameShadow_, &name_}) {
+        layer->setAlignment(Qt::AlignCenter);
+        layers->addWidget(layer, 0, 0);
+    }
+    nameShadow_.setContentsMargins(2, 2, 0, 0);
+    nameShadow_.setStyleSheet("color: white");
+    name_.setStyleSheet("color: #1f4e79");
+    return *stack;
+}
+
+ui::Item MainMenu::loginCard() {
+    const ui::Group card{"", ui::Row{ui::Stretch{}, password_, noPasswordNote_, area_, ui::Stretch{}}};
+    card.box().setFixedHeight(46);
+    return card;
+}
+
+std::vector<ui::Item> MainMenu::buttonsOf(MenuGroup group) {
+    std::vector<ui::Item> items;
+    for (const MenuButton& entry : menuButtons()) {
+        if (entry.group != group) continue;
+        Button& button =
+            make<Button>(entry.caption, [this, &entry] { open(entry); }).named(entry.name).disabled();
+        if (group == MenuGroup::NewSoftware && std::string_view(entry.name) != "A01") {
+            button.onRightClick([this, &entry] { open(entry); });
+        }
+        button.setMinimumSize(buttonSize);
+        buttons_.emplace_back(&entry, &button);
+        items.push_back(button);
+    }
+    return items;
+}
+
+ui::Item MainMenu::card(MenuGroup group, const ui::Item& content) {
+    const ui::Group made{headingOf(group, {}), content};
+    cards_[group] = &made.box();
+    return made;
+}
+
+ui::Item MainMenu::buttonGroups() {
+    using enum MenuGroup;
+    const auto plain = [this](MenuGroup group) { return card(group, ui::Column(buttonsOf(group))); };
+    const std::vector<ui::Item> runs = buttonsOf(Depreciation);
+    const ui::Column depreciation{
+        ui::Cells({{runs[0], runs[1]}, {runs[2], runs[3]}}),
+        ui::Row{regimeBox("私校", Regime::PrivateSchool), regimeBox("中央", Regime::Central),
+                regimeBox("地方", Regime::Local), make<Label>("（皆不勾選即為校務基金）").note()},
+    };
+    const ui::Column software{ui::Column(buttonsOf(OldSoftware)), ui::Column(buttonsOf(NewSoftware)),
+                              newScheme_};
+    return ui::Cells({
+        {plain(RealProperty), plain(Movables), plain(MovableReports), plain(MovableAids), plain(Periodic)},
+        {ui::Span{card(Depreciation, depreciation), 2}, card(OldSoftware, software), plain(PrivateSchool),
+         plain(Maintenance)},
+    });
+}
+
+CheckBox& MainMenu::regimeBox(const Words& caption, Regime regime) {
+    CheckBox& box = make<CheckBox>(caption);
+    regimes_[regime] = &box;
+    return box.onClick([this, &box, regime] {
+        const Regime chosen = box.isChecked() ? regime : Regime::SchoolFund;
+        guarded(*this, [&] { updateSettings(root(), [&](Settings& stored) { setRegime(stored, chosen); }); });
+        enableButtons();
+        if (loggedIn_) exit_.setFocus();
+    });
+}
+
+ui::Item MainMenu::printOptions() {
+    const auto choice = [this](const Words& caption, std::vector<Words> options,
+                               int Settings::*field) -> Options& {
+        return options_.tie(make<Options>(caption, options), field);
+    };
+    return ui::Group{"", ui::Row{
+                             choice("財產標籤：", {"2 * 7", "4 * 9", "連續"}, &Settings::標),
+                             ui::Stretch{},
+                             "不印：",
+                             options_.check("單位", &Settings::標_單),
+                             options_.check("地點", &Settings::標_地),
+                             options_.check("保管人", &Settings::標_人),
+                             options_.check("單價", &Settings::標_價),
+                             ui::Stretch{},
+                             choice("報表用印：", {"主計", "會計"}, &Settings::主會),
+                         }};
+}
+
+ui::Item MainMenu::links() {
+    return ui::Cells({
+        {link("法令依據：「國有財產產籍管理作業要點」(連結「國有財產署」網站)",
+              "https://" + configuration_.propertyAuthorityHost +
+                  "/Edict.php?page=RuleInfo&TRE_ID=485&act=ArtAll"),
+         link("作業參考：「各級學校財產折舊實施概況」(連結「教育部會計處」網站)",
+              "https://" + configuration_.ministryHost + "/ACCOUNTING/bulletin_list.aspx?")},
+        {contact_, ui::Row{postal_, makerLink_}},
+    });
+}
+
+Label& MainMenu::link(const Words& caption, const std::string& address) {
+    return make<Label>(caption).onClick([this, address] { desktop().openLink(address); });
+}
+
+Label& MainMenu::versionLabel(const Words& text) {
+    return make<Label>(text).note().onRightClick([this] {
+        if (!screens_.checks) return;
+        openScreen(
+            session(), [this](Session& shared) { return screens_.checks(shared, loggedIn_); },
+            [this] { activate(); });
+    });
+}
+
+/// Runs at the first showing and at each return from a screen, which may have changed or restored the
+/// settings.
+void MainMenu::activate() {
+    failedEntries_ = 0;
+    const Settings stored = settings(root());
+    for (Label* layer : {&name_, &nameShadow_}) {
+        QFont large = font();
+        large.setPointSize(unitNameSize(stored.校名));
+        large.setBold(true);
+        layer->setFont(large);
+        layer->setText(stored.校名.trimmed());
+    }
+    contact_.setText(contactLine(stored));
+    postal_.setText("通訊：" + stored.通訊.trimmed());
+    noPasswordNote_.setVisible(!loggedIn_ && stored.pass.isBlank());
+    options_.show(stored);
+    if (area_.choice() != 0) area_.setChoice(stored.run);
+    showScheme();
+    enableButtons();
+    guarded(*this, [this] {
+        if (adoptMakerContact(root(), configuration_)) makerLink_.show();
+    });
+}
+
+void MainMenu::checkPassword() {
+    const Text entry = password_.text();
+    // Someone who clicks elsewhere without having typed is not drawn back into the box.
+    const bool wandersOff = entry.isBlank() && QApplication::mouseButtons() != Qt::NoButton;
+    password_.clear();
+    if (!acceptsPassword(root(), entry)) {
+        const bool mayRetry = ++failedEntries_ < allowedFailures;
+        say(mayRetry ? "密碼錯誤!!  請重新輸入" : "連續三次錯誤!!  不得進入系統", "dezezazo");
+    } else if (!entry.isBlank()) {
+        logIn();
+    }
+    guarded(*this, [this] { upgradeAfterEveryEntry(root()); });
+
+    if (failedEntries_ >= allowedFailures) return leaveWithoutCleanUp();
+    if (!loggedIn_ && !wandersOff) password_.setFocus();
+}
+
+void MainMenu::logIn() {
+    loggedIn_ = true;
+    setAllVisible(false, password_, noPasswordNote_);
+    area_.show();
+    area_.setFocus();
+    // A failed upgrade does not lock the clerk out: the way to the backups leads through this menu.
+    guarded(*this, [this] {
+        const Progress progress(*this, "檢查資料檔中…");
+        upgradeAfterLogin(root());
+    });
+}
+
+MenuState MainMenu::state() const {
+    const bool chosen = area_.choice() >= 1 && area_.choice() <= int(workAreas.size());
+    return {chosen ? std::optional(WorkArea(area_.choice())) : std::nullopt, regimeOf(settings(root())),
+            unitSources.exists(root())};
+}
+
+void MainMenu::enableButtons() {
+    const MenuState now = state();
+    for (const auto& [regime, box] : regimes_) box->setChecked(regime == now.regime);
+    for (int number = 1; number <= int(workAreas.size()); ++number) {
+        area_.option(number).setStyleSheet(number == area_.choice() ? "color: red; font-weight: bold" : "");
+    }
+    for (const auto& [group, card] : cards_) card->setTitle(Words(headingOf(group, now.area)));
+    for (const auto& [entry, button] : buttons_) {
+        button->setText(Words(entry->captionFor(now)));
+        button->setEnabled(screens_.byName.contains(entry->screenFor(now)));
+    }
+}
+
+void MainMenu::showScheme() {
+    for (const auto& [entry, button] : buttons_) {
+        if (entry->group == MenuGroup::OldSoftware) button->setVisible(!newScheme_.isChecked());
+        if (entry->group == MenuGroup::NewSoftware) button->setVisible(newScheme_.isChecked());
+    }
+}
+
+void MainMenu::open(const MenuButton& button) {
+    root().closeAll();
+    openScreen(session(), screens_.byName.at(button.screenFor(state())), [this] {
+        root().closeAll();
+        activate();
+    });
+}
+
+void MainMenu::exitProgram() {
+    if (!isExemptFromBackup(configuration_, accountName())) {
+        guarded(*this, [this] {
+            const Progress progress(*this, "自動備份中…");
+            writeMonthlyArchives(root(), today());
+        });
+    }
+    leaveWithoutCleanUp();
+}
+
+}  // namespace vurevidi::shell

@@ -1,0 +1,209 @@
+#include <QClipboard>
+#include <QMessageBox>
+#include <QTest>
+
+#include "support/driver.h"
+
+namespace vurevidi::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct Line {
+    Text 品名, 來源, memo;
+    Decimal 單價;
+    Date 新日;
+    Fields fields() const {
+        return {FIELD(品名, 6), FIELD(來源, 8), MEMO(memo), FIELD(單價, 16, 5), FIELD(新日)};
+    }
+};
+
+using Log = std::vector<std::string>;
+
+class Sample : public WorkScreen {
+public:
+    Sample(Session& session, Log& log) : WorkScreen(session, "sample", "樣本"), log_(log) {
+        form.bind([this](const auto& edit) {
+            edit(stored);
+            log_.push_back("stored");
+        });
+        lines.column("日期", 10, &Line::新日, [] { return new DateBox(""); });
+        lines.column("摘要", 10, &Line::品名, [] {
+            return &(new ComboBox("", {"購置", "撥入"}))->typable(6);
+        });
+        lines.column("種類", 10, &Line::來源, [] { return new ComboBox("", {"增加", "減損"}); });
+        lines.column("金額", 10, &Line::單價, [] { return new NumberBox("", "###,###"); }).masked("###,###");
+        lines.onPastLastRow([this] { lines.append({}); });
+        lines.setRows({{}});
+        pages.add("第一頁",
+                  ui::Form{2,
+                           {
+                               form.text("品名", &Line::品名).onLeave(logs("left")),
+                               make<TextBox>("唯讀", 4).readOnly(),
+                               form.number("單價", &Line::單價, "###,###.##"),
+                               form.date("新日", &Line::新日).onLeave([this] { save.setEnabled(true); }),
+                               save,
+                               form.pick("來源", &Line::來源, {"捐贈", "基金"}).onPick(logs("picked")),
+                               make<ComboBox>("地點", std::vector<Text>{"總務處"})
+                                   .typable(8)
+                                   .onLeave(logs("left place")),
+                               kind,
+                               ui::Span{form.memo("備註", &Line::memo)},
+                           }},
+                  logs("page 1"));
+        pages.add("第二頁", lines, logs("page 2"));
+        setContent(pages,
+                   {make<Button>("動作", logs("clicked")),
+                    make<Button>("失敗", [] { throw Error("a7 壞了"); }), resetButton(), returnButton()});
+    }
+
+    Line stored;
+    RowForm<Line> form{*this};
+    Pages& pages = make<Pages>();
+    Button& save = make<Button>("存檔", logs("saved")).disabled();
+    Options& kind = make<Options>("類別", std::vector<Words>{"甲", "乙", "丙"}).onChoose(logs("chosen"));
+    RowGrid<Line>& lines = make<RowGrid<Line>>("");
+
+private:
+    Action logs(const char* what) {
+        return [this, what] { log_.push_back(what); };
+    }
+    void cleanUp() override { log_.push_back("cleaned"); }
+
+    Log& log_;
+};
+
+class Forms : public testing::Test, public Driver {
+protected:
+    Forms() {
+        open([this](Session& shared) { return std::make_unique<Sample>(shared, log); });
+    }
+    Sample& sample() { return dynamic_cast<Sample&>(screen()); }
+
+    Log log;
+};
+
+TEST_F(Forms, ALeaveRuleRunsOnceBeforeTheClickAndNotForAMessage) {
+    ASSERT_TRUE(hasFocus("品名"));
+    keys("桌");
+    {
+        QMessageBox box(QMessageBox::NoIcon, "", "", QMessageBox::Ok, &screen());
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    }
+    keys("");
+    EXPECT_THAT(log, IsEmpty());
+    click("動作");
+    EXPECT_THAT(log, ElementsAre("stored", "left", "clicked"));
+    EXPECT_EQ(sample().stored.品名, "桌");
+}
+
+TEST_F(Forms, EnterFollowsTheReadingOrderAndReachesWhatALeaveRuleEnabled) {
+    keys("辦公桌");
+    EXPECT_TRUE(hasFocus("單價")) << "a full box moves on, past the read-only one";
+    keys("1234.5\n114.2.3\n");
+    EXPECT_TRUE(hasFocus("存檔"));
+    EXPECT_EQ(text("單價"), "1,234.50");
+    EXPECT_EQ(text("新日"), "0114/02/03");
+    press(Qt::Key_Return);
+    EXPECT_THAT(log, ElementsAre("stored", "left", "stored", "stored", "saved"));
+}
+
+TEST_F(Forms, CodeFiresNoRuleAndUntouchedValuesComeBackWhole) {
+    const Line odd{Text::fromBytes("long \xFF"), "未列", "甲\n乙", 333.33333_dec, Date::roc(99, 1, 1)};
+    sample().form.show(odd);
+    sample().kind.setChoice(2);
+    for (int box = 0; box < 6; ++box) press(Qt::Key_Tab);
+    EXPECT_THAT(log, ElementsAre("left", "left place"));
+    const Line back = sample().form.read();
+    EXPECT_EQ(std::tie(back.品名, back.來源, back.memo, back.單價),
+              std::tie(odd.品名, odd.來源, odd.memo, odd.單價));
+
+    log.clear();
+    sample().pages.showPage(1);
+    click("第一頁");
+    pick("來源", "基金");
+    type("地點", "總務");
+    EXPECT_THAT(log, ElementsAre("page 1", "picked", "stored", "left place"));
+    EXPECT_EQ(text("地點"), "總務");
+}
+
+TEST_F(Forms, AnImpossibleDateKeepsTheFocusAndIsNeverStored) {
+    type("新日", "0114/02/30");
+    log.clear();
+    click("動作");
+    EXPECT_TRUE(hasFocus("新日"));
+    EXPECT_THAT(desktop.notices.back(), HasSubstr("0114/02/30"));
+    EXPECT_THAT(log, IsEmpty());
+    press(Qt::Key_Escape);
+    click("動作");
+    EXPECT_THAT(log, ElementsAre("clicked"));
+    EXPECT_TRUE(sample().stored.新日.isEmpty());
+}
+
+TEST_F(Forms, ACharacterOutsideTheCodePageIsRefusedTypedOrPasted) {
+    for (const char* box : {"品名", "地點", "備註"}) {
+        type(box, "台湾");
+        EXPECT_EQ(text(box), "台");
+        EXPECT_THAT(desktop.notices.back(), HasSubstr("湾"));
+    }
+    click("品名");
+    for (const char* pasted : {"简", "一二三四"}) {
+        QApplication::clipboard()->setText(pasted);
+        press(Qt::Key_End);
+        press(Qt::Key_V, Qt::ControlModifier);
+    }
+    EXPECT_EQ(text("品名"), "台一二");
+}
+
+TEST_F(Forms, OptionsAreChosenByKeyboardAndSkipHiddenOnes) {
+    sample().kind.option(2).hide();
+    sample().kind.setFocus();
+    press(Qt::Key_Right);
+    EXPECT_EQ(sample().kind.choice(), 0);
+    press(Qt::Key_Return);
+    EXPECT_EQ(sample().kind.choice(), 3);
+    click("丙");
+    EXPECT_TRUE(isChecked("丙"));
+}
+
+TEST_F(Forms, AGridIsEditedCellByCellAndGrowsPastItsLastRow) {
+    click("第二頁");
+    typeCell("日期", 0, "1141231");
+    typeCell("摘要", 0, "新建");
+    typeCell("種類", 0, "減損");
+    keys("12000\n");
+    EXPECT_THAT(cells("金額"), ElementsAre("12,000", ""));
+    keys("1141301\n");
+    EXPECT_THAT(desktop.notices.back(), HasSubstr("1141301"));
+    press(Qt::Key_Escape);
+    typeCell("金額", 1, "");
+    clickCell("金額", 1);
+    keys("7");
+    click("動作");
+
+    const std::vector<Line>& rows = sample().lines.rows();
+    EXPECT_EQ(std::tie(rows[0].新日, rows[0].品名, rows[0].來源),
+              std::tuple(Date::roc(114, 12, 31), "新建", "減損"));
+    EXPECT_EQ(std::tie(rows[1].新日, rows[1].單價), std::tuple(Date(), 7));
+}
+
+TEST_F(Forms, TheFrameReportsErrorsResetsAndAlwaysCleansUp) {
+    expect("a7 壞了");
+    type("品名", "桌");
+    click("失敗");
+    click("重新設定");
+    EXPECT_EQ(text("品名"), "");
+
+    log.clear();
+    press(Qt::Key_Escape);
+    keys("椅");
+    screen().close();
+    EXPECT_FALSE(isOpen());
+    EXPECT_THAT(log, ElementsAre("stored", "left", "cleaned"));
+}
+
+}  // namespace
+}  // namespace vurevidi::test

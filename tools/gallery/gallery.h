@@ -1,0 +1,34 @@
+#pragma once
+
+#include "records/settings.h"
+#include "support/driver.h"
+
+namespace vurevidi::test {
+
+/// One tour through real screens on the sample register: `TEST_F(Gallery, Vouchers) { ... }`.
+///
+/// The tours share one register and run in the order of their files' names. Each starts in work area 1 and
+/// leaves the settings as it found them. What a tour prints and every workbook that it shows are saved when
+/// it ends; of several under one name, the first is kept.
+class Gallery : public testing::Test, public Driver {
+public:
+    static inline Path folder;
+    static inline std::set<std::string> printedLayouts;
+
+protected:
+    Gallery();
+    ~Gallery() override;
+
+    void chooseArea(WorkArea area);
+    /// Pictures the screen in front as screens/<its name>[-<page>].png. It fails when the screen is too
+    /// large.
+    void shoot(const std::string& page = {});
+    void shoot(QWidget& window, const std::string& name);
+    /// For a layout that no button reaches.
+    void print(Report report);
+
+private:
+    Settings found_;
+};
+
+}  // namespace vurevidi::test
