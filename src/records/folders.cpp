@@ -1,0 +1,38 @@
+#include "records/folders.h"
+
+namespace vurevidi {
+namespace {
+
+constexpr std::size_t longestField = 254;
+
+Text storedForm(DataRoot& root, const Path& folder) {
+    const std::string written = (folder / "").string();
+    const auto refusal = [&](const std::string& reason) {
+        return Error("資料夾「" + folder.string() + "」" + reason + "，請另選資料夾。");
+    };
+    const std::optional<Text> text = Text::fromUtf8(written);
+    if (!text || root.pathOf(text->utf8()) / "" != folder / "") throw refusal("的名稱含有無法儲存的字元");
+    if (text->size() > longestField) throw refusal("的路徑過長");
+    return *text;
+}
+
+}  // namespace
+
+void storeFolder(DataRoot& root, Text Settings::*setting, const std::optional<Path>& folder) {
+    const Text path = folder ? storedForm(root, *folder) : Text();
+    const Settings sample;
+    const std::string field = layoutOf<Settings>().specOf(&sample, &(sample.*setting)).name;
+
+    Transaction transaction(root);
+    root.change(settingsTable.path,
+                [&](Dbf& table) { table.widen({FieldSpec::text(field, static_cast<int>(path.size()))}); });
+    updateSettings(root, [&](Settings& settings) { settings.*setting = path; });
+    transaction.commit();
+}
+
+std::optional<Path> storedFolder(DataRoot& root, Text Settings::*setting) {
+    const Text path = (settings(root).*setting).trimmed();
+    return path.isBlank() ? std::nullopt : std::optional(root.pathOf(path.utf8()));
+}
+
+}  // namespace vurevidi

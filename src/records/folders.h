@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+
+#include "records/settings.h"
+
+/// The two folders that the settings name: `&Settings::back` and `&Settings::上傳`.
+namespace vurevidi {
+
+/// Stores a picked folder with a closing separator; nothing, from a cancelled picker, empties the setting.
+/// The field grows as the path needs. A path that cannot be stored exactly as it is throws an `Error`, and
+/// the setting keeps its value.
+void storeFolder(DataRoot& root, Text Settings::*setting, const std::optional<Path>& folder);
+
+/// Nothing while the setting is empty.
+std::optional<Path> storedFolder(DataRoot& root, Text Settings::*setting);
+
+}  // namespace vurevidi
