@@ -81,7 +81,7 @@ ui::Item MainMenu::buttonGroups() {
     const auto plain = [this](MenuGroup group) { return card(group, ui::Column(buttonsOf(group))); };
     const std::vector<ui::Item> runs = buttonsOf(Depreciation);
     const ui::Column depreciation{
-        ui::Cells({{runs[0], runs[1]}, {runs[2], runs[3]}}),
+        ui::Row{ui::Grow{ui::Column{runs[0], runs[2]}}, ui::Grow{ui::Column{runs[1], runs[3]}}},
         ui::Row{regimeBox("私校", Regime::PrivateSchool), regimeBox("中央", Regime::Central),
                 regimeBox("地方", Regime::Local), make<Label>("（皆不勾選即為校務基金）").note()},
     };
@@ -161,7 +161,7 @@ void MainMenu::activate() {
     }
     contact_.setText(contactLine(stored));
     postal_.setText("通訊：" + stored.通訊.trimmed());
-    noPasswordNote_.setVisible(!loggedIn_ && stored.pass.isBlank());
+    noPasswordNote_.setVisible(!loggedIn_ && !hasPassword(root()));
     options_.show(stored);
     if (area_.choice() != 0) area_.setChoice(stored.run);
     showScheme();

@@ -52,7 +52,7 @@ private:
     Label& name_ = make<Label>().named("校名1");
     Label& nameShadow_ = make<Label>().named("校名2");
     TextBox& password_ =
-        make<TextBox>("輸入密碼", 10).password().sized(16).onLeave([this] { checkPassword(); });
+        make<TextBox>("輸入密碼", 10).password().plain().sized(16).onLeave([this] { checkPassword(); });
     Label& noPasswordNote_ = make<Label>("尚未設定密碼：輸入任意字元後按 Enter 即可進入。").note();
     Options& area_ =
         make<Options>("作業選項：", std::vector<Words>{"一般財產", "非消耗品", "珍貴財產"}).hidden();
