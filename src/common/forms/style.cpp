@@ -56,6 +56,9 @@ QPushButton:disabled, QPushButton[primary="true"]:disabled {
     background: #eef1f4; border-color: #d3dae2; color: #9aa4af;
 }
 
+QDialogButtonBox { dialogbuttonbox-buttons-have-icons: 0; }
+QDialogButtonBox QPushButton { min-width: 48px; }
+
 QTabWidget::pane { border: none; border-top: 1px solid #cbd3dc; top: -1px; }
 QTabBar::tab { padding: 4px 16px; border-bottom: 3px solid transparent; color: #33404d; }
 QTabBar::tab:hover { background: #e4e9ef; }

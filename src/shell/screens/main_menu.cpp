@@ -38,7 +38,7 @@ ui::Item MainMenu::unitName() {
     auto* stack = new QWidget;
     auto* layers = new QGridLayout(stack);
     layers->setContentsMargins({});
-    for (Label* layer : {&nameShadow_, &name_}) {
+    for (Label* layer : {&nameShadow_, &name_, &noNameNote_}) {
         layer->setAlignment(Qt::AlignCenter);
         layers->addWidget(layer, 0, 0);
     }
@@ -159,6 +159,7 @@ void MainMenu::activate() {
         layer->setFont(large);
         layer->setText(stored.校名.trimmed());
     }
+    noNameNote_.setVisible(stored.校名.isBlank());
     contact_.setText(contactLine(stored));
     postal_.setText("通訊：" + stored.通訊.trimmed());
     noPasswordNote_.setVisible(!loggedIn_ && !hasPassword(root()));

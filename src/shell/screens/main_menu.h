@@ -51,6 +51,8 @@ private:
     RowForm<Settings> options_{*this};
     Label& name_ = make<Label>().named("校名1");
     Label& nameShadow_ = make<Label>().named("校名2");
+    Label& noNameNote_ =
+        make<Label>("尚未設定單位名稱：登入後請至「查詢批次備份」的「設定單位基本資料」填寫。").note();
     TextBox& password_ =
         make<TextBox>("輸入密碼", 10).password().plain().sized(16).onLeave([this] { checkPassword(); });
     Label& noPasswordNote_ = make<Label>("尚未設定密碼：輸入任意字元後按 Enter 即可進入。").note();

@@ -1,11 +1,10 @@
 #include "common/table/table.h"
 
-#include <random>
-
 #include "common/table/bytes.h"
 #include "common/table/index.h"
 #include "item.h"
 #include "support/failing_files.h"
+#include "support/mutation.h"
 #include "support/scratch.h"
 
 namespace vurevidi::test {
@@ -117,13 +116,11 @@ TEST_F(Tables, ADamagedOrMissingFileIsNamed) {
 
 TEST_F(Tables, MutatedFilesGiveDataOrACleanError) {
     const auto saved = filesBelow(folder.path());
-    std::mt19937 random(1);
     int refused = 0;
     for (int run = 0; run < 20000; ++run) {
         std::string table = saved.at("d1/items.dbf"), memo = saved.at("d1/items.fpt");
         std::string& victim = run % 4 == 0 ? memo : table;
-        for (int hits = 1 + random() % 4; hits > 0; --hits) victim[random() % victim.size()] = char(random());
-        if (run % 9 == 0) victim.resize(random() % victim.size());
+        victim = mutated(victim, run);
         try {
             Dbf dbf = Dbf::parse("items", table, memo);
             rowsOf<Item>(dbf);
