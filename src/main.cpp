@@ -2,6 +2,7 @@
 
 #include "common/forms/style.h"
 #include "records/installation.h"
+#include "register/movable/screens/voucher_screen.h"
 #include "shell/screens/main_menu.h"
 
 namespace vurevidi {
@@ -13,6 +14,7 @@ shell::MenuScreens menuScreens() {
     // Maintenance
 
     // The movable register
+    screens.byName["yb2"] = makeScreen<movable::VoucherScreen>;
 
     // The real-property register
 

@@ -1,0 +1,146 @@
+#include "register/movable/cards.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "records/settings.h"
+
+namespace vurevidi::movable {
+namespace {
+
+/// All that the cards of one holding share.
+std::optional<CardRow> cardOf(const Movables& movables, const Holding& holding) {
+    const Batch* batch = movables.batchOf(holding.inx);
+    const CatalogueItem* item = movables.itemOf(holding.編號);
+    if (!batch || !item) return {};
+    return CardRow{.編號 = holding.編號.trimmed(),
+                   .品名 = item->品名,
+                   .單位 = item->單位,
+                   .型式 = batch->廠牌.trimmed() + batch->型式.trimmed(),
+                   .年限 = batch->年限,
+                   .使用 = holding.使用,
+                   .保管 = holding.保管,
+                   .地點 = holding.地點,
+                   .金額 = batch->單價.rounded(1),
+                   .新日 = batch->新日,
+                   .新因 = batch->新因,
+                   .購日 = batch->購日,
+                   .新號 = batch->新號,
+                   .原使 = holding.原使,
+                   .原保 = holding.原保,
+                   .移日 = holding.移日,
+                   .數量 = 1,
+                   .memo = holding.memo,
+                   .pic = batch->pic,
+                   .附屬 = batch->附屬};
+}
+
+/// A card that is full takes no further line.
+void addLine(TypeACard& card, ChangeLine line) {
+    const auto used = std::size_t(card.a.toInt());
+    if (used == card.lines.size()) return;
+    card.lines[used] = std::move(line);
+    card.a = std::to_string(used + 1);
+}
+
+void addHistory(const Movables& movables, TypeACard& card) {
+    const std::int64_t serial = card.序.toInt();
+    for (const ValueChange* change : valueChangesOf(movables, card.編號, serial)) {
+        ChangeLine line{change->增日, "財產增減單", change->增號, change->增因};
+        (change->增單 > 0 ? line.increase : line.decrease) = change->增單.abs().rounded();
+        addLine(card, std::move(line));
+    }
+    for (const RowId id : movables.reductionRanges.covering(card.編號, {serial, serial})) {
+        const Reduction& reduction = movables.reductions[id];
+        addLine(card, {reduction.減日, "財產減損單", reduction.減號, reduction.減損, 0,
+                       reduction.單價.abs().rounded()});
+        card.減日 = reduction.減日;
+        card.減號 = reduction.減號;
+        card.減因 = reduction.減因;
+        card.減核 = reduction.減核;
+        card.繳存 = reduction.地點;
+    }
+}
+
+}  // namespace
+
+Fields CardRow::fields() const {
+    return {FIELD(編號, 12), FIELD(序, 13),   FIELD(品名, 30), FIELD(單位, 10),  FIELD(型式, 100),
+            FIELD(年限, 2),  FIELD(使用, 16), FIELD(保管, 16), FIELD(地點, 16),  FIELD(金額, 12, 1),
+            FIELD(新日),     FIELD(新因, 10), FIELD(購日),     FIELD(新號, 12),  FIELD(原使, 16),
+            FIELD(原保, 16), FIELD(移日),     FIELD(數量, 5),  MEMO(memo),       FIELD(pic, 100),
+            FIELD(減日),     FIELD(減號, 9),  FIELD(減因, 40), FIELD(減, 16, 5), FIELD(減核, 32),
+            FIELD(附屬, 100)};
+}
+
+Fields TypeACard::fields() const {
+    Fields all = CardRow::fields();
+    all.insert(all.end(), {FIELD(k, 1), FIELD(a, 1), FIELD(繳存, 14)});
+    for (std::size_t place = 0; place < lines.size(); ++place) {
+        const std::string name = "a" + std::to_string(place + 1);
+        const ChangeLine& line = lines[place];
+        all.insert(all.end(), {{name + "1", line.date},
+                               {name + "2", line.document, 10},
+                               {name + "3", line.number, 10},
+                               {name + "4", line.reason, 40},
+                               {name + "5", line.increase, 10},
+                               {name + "6", line.decrease, 10}});
+    }
+    return all;
+}
+
+std::vector<CardRow> serialCards(const Movables& movables, const Holding& holding) {
+    std::vector<CardRow> cards;
+    std::optional<CardRow> card = cardOf(movables, holding);
+    for (std::int64_t unit = 0; card && unit < holding.數量; ++unit) {
+        card->序 = serialText(holding.序1.toInt() + unit);
+        cards.push_back(*card);
+    }
+    return cards;
+}
+
+std::vector<CardRow> holdingCard(const Movables& movables, const Holding& holding) {
+    std::optional<CardRow> card = cardOf(movables, holding);
+    if (!card) return {};
+    const Batch& batch = *movables.batchOf(holding.inx);
+    card->序 = holding.序1 + " ~ " + holding.序2;
+    card->數量 = holding.數量;
+    card->金額 = (batch.單價 * holding.數量).rounded();
+    card->memo = holding.memo.trimmed() + batch.補助.trimmed();
+    return {*card};
+}
+
+std::vector<const ValueChange*> valueChangesOf(const Movables& movables, const Text& number,
+                                               std::int64_t serial) {
+    std::vector<RowId> ids = movables.changeRanges.covering(number, {serial, serial});
+    std::ranges::sort(ids, {}, [&](RowId id) { return std::tuple(movables.valueChanges[id].增日, id); });
+    std::vector<const ValueChange*> changes;
+    for (const RowId id : ids) changes.push_back(&movables.valueChanges[id]);
+    return changes;
+}
+
+std::vector<TypeACard> typeACards(const Movables& movables, const std::vector<CardRow>& cards) {
+    std::vector<TypeACard> typeA;
+    typeA.reserve(cards.size());
+    for (const CardRow& row : cards) {
+        TypeACard& card = typeA.emplace_back(TypeACard{row, row.編號.left(1)});
+        const bool isOfOneItem = row.序 == serialText(row.序.toInt());
+        if (isOfOneItem) addHistory(movables, card);
+    }
+    return typeA;
+}
+
+Report typeACardReport(const Movables& movables, std::vector<TypeACard> cards, CardOptions options) {
+    for (TypeACard& card : cards) {
+        if (!card.編號.isBlank()) card.編號 = printedNumber(card.編號, movables.area);
+    }
+    const RowSet rows = std::move(cards);
+    movables.root.saveWorkTable("sql/甲卡", rows);
+    return reportOf(movables.root, settings(movables.root).新 ? "甲卡a" : "甲卡", rows,
+                    {{"印", options.seals}, {"碼", options.pageNumbers}});
+}
+
+}  // namespace vurevidi::movable

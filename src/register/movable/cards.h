@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "common/report/report.h"
+#include "register/movable/range_register.h"
+
+/// Property cards of movable property. Rows carry the stored property number until they are printed.
+namespace vurevidi::movable {
+
+inline constexpr std::string_view cardTable = "sql/丙丁";
+
+/// The card of one item or of one holding (work table sql\丙丁).
+struct CardRow {
+    Text 編號;
+    /// "00003", or "00003 ~ 00005" on the card of a whole holding.
+    Text 序;
+    Text 品名, 單位;
+    /// Brand and model.
+    Text 型式;
+    int 年限 = 0;
+    Text 使用, 保管, 地點;
+    Decimal 金額;
+    Date 新日;
+    Text 新因;
+    Date 購日;
+    Text 新號, 原使, 原保;
+    Date 移日;
+    std::int64_t 數量 = 0;
+    Text memo, pic;
+    /// The reduction: date, voucher number, kind or reason, amount and approval number.
+    Date 減日;
+    Text 減號, 減因;
+    Decimal 減;
+    Text 減核;
+    Text 附屬;
+
+    Fields fields() const;
+};
+
+/// A value change or the reduction of an item, in whole 元.
+struct ChangeLine {
+    Date date;
+    Text document, number, reason;
+    Decimal increase, decrease;
+};
+
+/// A type-A card (work table sql\甲卡).
+struct TypeACard : CardRow {
+    /// The category.
+    Text k;
+    /// How many lines are used: "1" to "4", or empty.
+    Text a;
+    /// Where the reduced item was handed in.
+    Text 繳存;
+    /// The fields a11 to a46.
+    std::array<ChangeLine, 4> lines;
+
+    Fields fields() const;
+};
+
+/// One card for each serial of the holding, at the batch price. None when the batch or the catalogue row is
+/// missing.
+std::vector<CardRow> serialCards(const Movables& movables, const Holding& holding);
+
+/// One card for the whole holding; none when the batch or the catalogue row is missing.
+std::vector<CardRow> holdingCard(const Movables& movables, const Holding& holding);
+
+/// The value changes whose range holds the serial, earliest first.
+std::vector<const ValueChange*> valueChangesOf(const Movables& movables, const Text& number,
+                                               std::int64_t serial);
+
+/// The cards in their order, those of single items with their value changes and their reduction.
+std::vector<TypeACard> typeACards(const Movables& movables, const std::vector<CardRow>& cards);
+
+struct CardOptions {
+    bool seals = false, pageNumbers = false;
+};
+
+/// Gives the cards their printed numbers, saves them as sql\甲卡 and sets them in the style of the settings.
+Report typeACardReport(const Movables& movables, std::vector<TypeACard> cards, CardOptions options);
+
+}  // namespace vurevidi::movable

@@ -1,0 +1,120 @@
+#include "register/movable/labels.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "common/value/queries.h"
+
+namespace vurevidi::movable {
+namespace {
+
+struct LabelSheet {
+    const char* layout;
+    const char* barCodeLayout;
+    int lastStartPosition;
+};
+
+/// By the setting 標. Until one is chosen it is the first.
+const LabelSheet& sheetOf(const Settings& settings) {
+    static constexpr std::array<LabelSheet, 3> sheets{
+        {{"lab", "lab_碼", 14}, {"lab_36", "lab_36", 18}, {"lab_點", "lab_點", 1}}};
+    return sheets[settings.標 == 2 || settings.標 == 3 ? settings.標 - 1 : 0];
+}
+
+Text custodyLine(const LabelSource& source, const Settings& settings) {
+    Text line;
+    if (!settings.標_單) line = "單位：" + source.使用.trimmed();
+    if (!settings.標_地) line = line.trimmed() + "    地點：" + source.地點.trimmed();
+    if (!settings.標_人) line = line.trimmed() + "    保管：" + source.保管.trimmed();
+    return line;
+}
+
+/// All that the labels of one range share.
+PropertyLabel labelOf(const LabelSource& source, const Settings& settings, const LabelStyle& style) {
+    return {.日期 = source.購日,
+            .品名 = source.品名.trimmed(),
+            .規格 = source.廠牌.trimmed() + style.gap + source.型式.trimmed(),
+            .保管 = custodyLine(source, settings),
+            .單價 = settings.標_價 ? Decimal() : source.單價,
+            .年限 = Text(std::to_string(source.年限)).paddedLeft(2),
+            .補助 = source.補助,
+            .使用a = source.使用,
+            .保管a = source.保管,
+            .地點a = source.地點,
+            .補單 = source.補單};
+}
+
+Text numberBeforeSerial(const Text& stored, WorkArea area, const LabelStyle& style) {
+    const std::size_t length = stored.trimmed().size(), field = lengthOf(Level::Item);
+    const std::size_t blanks = style.paddedNumber && length < field ? field - length : 0;
+    return printedNumber(stored, area) + Text(std::string(blanks, ' ') + "-");
+}
+
+RowSet fromPosition(int start, std::vector<PropertyLabel> labels) {
+    labels.insert(labels.begin(), start - 1, {.印 = "*"});
+    return labels;
+}
+
+}  // namespace
+
+Fields PropertyLabel::fields() const {
+    return {FIELD(日期),        FIELD(品名, 60),  FIELD(編號, 20),   FIELD(規格, 102), FIELD(保管, 80),
+            FIELD(單價, 16, 5), FIELD(年限, 2),   FIELD(補助, 60),   FIELD(印, 1),     FIELD(使用a, 20),
+            FIELD(保管a, 20),   FIELD(地點a, 20), FIELD(補單, 16, 5)};
+}
+
+std::optional<LabelSource> labelSourceOf(const Movables& movables, const Holding& holding) {
+    const Batch* batch = movables.batchOf(holding.inx);
+    const CatalogueItem* item = movables.itemOf(holding.編號);
+    if (!batch || !item) return {};
+    return LabelSource{.編號 = holding.編號,
+                       .start = holding.序1.toInt(),
+                       .數量 = holding.數量,
+                       .品名 = item->品名,
+                       .廠牌 = batch->廠牌,
+                       .型式 = batch->型式,
+                       .補助 = batch->補助,
+                       .購日 = batch->購日,
+                       .年限 = batch->年限,
+                       .單價 = movables.currentUnitValue(holding),
+                       .補單 = batch->補單,
+                       .使用 = holding.使用,
+                       .保管 = holding.保管,
+                       .地點 = holding.地點};
+}
+
+std::vector<PropertyLabel> labelsOf(const std::vector<LabelSource>& sources, const Settings& settings,
+                                    WorkArea area, const LabelStyle& style) {
+    std::vector<PropertyLabel> labels;
+    for (const LabelSource& source : sources) {
+        PropertyLabel label = labelOf(source, settings, style);
+        const Text number = numberBeforeSerial(source.編號, area, style);
+        for (std::int64_t unit = 0; unit < source.數量; ++unit) {
+            label.編號 = number + serialText(source.start + unit);
+            labels.push_back(label);
+        }
+    }
+    return labels;
+}
+
+int lastStartPosition(const Settings& settings) {
+    return sheetOf(settings).lastStartPosition;
+}
+
+Report labelReport(DataRoot& root, std::vector<PropertyLabel> labels, bool barCodes, int start) {
+    const LabelSheet& sheet = sheetOf(settings(root));
+    const RowSet rows = fromPosition(start, std::move(labels));
+    root.saveWorkTable("sql/標籤", rows);
+    return reportOf(root, barCodes ? sheet.barCodeLayout : sheet.layout, rows);
+}
+
+Report subsidyLabelReport(DataRoot& root, std::vector<PropertyLabel> labels, int start) {
+    root.saveWorkTable("sql/標補", RowSet::over(labels));
+    const Decimal prices = sumOf(labels, &PropertyLabel::單價),
+                  subsidies = sumOf(labels, &PropertyLabel::補單);
+    return reportOf(root, "lab_補", fromPosition(start, std::move(labels)),
+                    {{"總", prices}, {"補總", subsidies}});
+}
+
+}  // namespace vurevidi::movable

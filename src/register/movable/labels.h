@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "common/report/report.h"
+#include "records/settings.h"
+#include "register/movable/range_register.h"
+
+/// Property labels: one for each single item.
+namespace vurevidi::movable {
+
+/// A serial range to be labelled.
+struct LabelSource {
+    /// As it is stored.
+    Text 編號;
+    std::int64_t start = 0, 數量 = 0;
+    Text 品名, 廠牌, 型式, 補助;
+    Date 購日;
+    int 年限 = 0;
+    /// The price that the labels show, and the subsidy per unit.
+    Decimal 單價, 補單;
+    Text 使用, 保管, 地點;
+};
+
+/// One label (work table sql\標籤). A row without a number leaves its position on the sheet empty.
+struct PropertyLabel {
+    /// The acquisition date.
+    Date 日期;
+    Text 品名;
+    /// The printed property number, "-" and the serial.
+    Text 編號;
+    /// Brand and model.
+    Text 規格;
+    /// The custody line.
+    Text 保管;
+    Decimal 單價;
+    /// Right-aligned in two characters.
+    Text 年限;
+    Text 補助;
+    /// "*" when the clerk picked this label.
+    Text 印;
+    Text 使用a, 保管a, 地點a;
+    Decimal 補單;
+
+    Fields fields() const;
+};
+
+/// The small ways in which the screens' labels differ.
+struct LabelStyle {
+    /// A short property number keeps the blanks of its field before the "-".
+    bool paddedNumber = false;
+    /// Between brand and model.
+    Text gap = "  ";
+};
+
+/// A holding at its current unit value; nothing when its batch or catalogue row is missing.
+std::optional<LabelSource> labelSourceOf(const Movables& movables, const Holding& holding);
+
+/// One label for each serial, in the order given, without what the settings omit.
+std::vector<PropertyLabel> labelsOf(const std::vector<LabelSource>& sources, const Settings& settings,
+                                    WorkArea area, const LabelStyle& style = {});
+
+/// The highest position at which printing can start on the label sheet of the settings; 1 on continuous
+/// stock.
+int lastStartPosition(const Settings& settings);
+
+/// Saves the labels as sql\標籤 and sets them on the label sheet of the settings, from the position `start`,
+/// counted from 1. Only the 2 × 7 sheet has room for bar codes.
+Report labelReport(DataRoot& root, std::vector<PropertyLabel> labels, bool barCodes, int start = 1);
+
+/// Saves the labels as sql\標補 and sets them as subsidy labels, with the sums of their prices and subsidies.
+Report subsidyLabelReport(DataRoot& root, std::vector<PropertyLabel> labels, int start = 1);
+
+}  // namespace vurevidi::movable
