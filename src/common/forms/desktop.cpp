@@ -96,6 +96,14 @@ public:
         return picked(QFileDialog::getOpenFileName(frontWindow(), "選擇檔案", {}, filter + ";;所有檔案 (*)"));
     }
 
+    std::optional<Path> pickFileWorded(const PickerTexts& texts, const Words& filter) override {
+        QFileDialog dialog(frontWindow(), texts.title, {}, filter);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setLabelText(QFileDialog::FileName, texts.nameCaption);
+        dialog.setLabelText(QFileDialog::Accept, texts.acceptCaption);
+        return picked(dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString());
+    }
+
     std::optional<Path> pickFileToSave(const Path& proposed, const Words& filter) override {
         return picked(
             QFileDialog::getSaveFileName(frontWindow(), "另存新檔", Words(proposed.string()), filter));

@@ -25,6 +25,11 @@ struct Message {
     bool cancelPreselected = false;
 };
 
+/// The wording of a file picker.
+struct PickerTexts {
+    Words title, nameCaption, acceptCaption;
+};
+
 /// All that a screen asks of the world outside its window. Tests put a scripted one in its place.
 class Desktop {
 public:
@@ -38,6 +43,7 @@ public:
     /// The pickers give nothing when they are cancelled. A filter reads like "文字檔 (*.txt)".
     virtual std::optional<Path> pickFolder(const Path& start) = 0;
     virtual std::optional<Path> pickFile(const Words& filter) = 0;
+    virtual std::optional<Path> pickFileWorded(const PickerTexts&, const Words& filter) { return pickFile(filter); }
     virtual std::optional<Path> pickFileToSave(const Path& proposed, const Words& filter) = 0;
     std::optional<Path> pickPicture() { return pickFile("圖片 (*.jpg *.jpeg *.png *.bmp *.gif)"); }
 

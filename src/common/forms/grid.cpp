@@ -206,7 +206,8 @@ void Grid::moveToNextCell() {
             return setCurrentIndex(cell.siblingAtColumn(column));
         }
     }
-    moveDown(0);
+    const auto isTypedInto = [](const GridColumn& column) { return bool(column.makeEditor); };
+    moveDown(int(std::ranges::find_if(columns_, isTypedInto) - columns_.begin()));
 }
 
 void Grid::keyPressEvent(QKeyEvent* event) {
