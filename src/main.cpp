@@ -3,7 +3,9 @@
 #include "common/forms/style.h"
 #include "records/installation.h"
 #include "register/movable/screens/voucher_screen.h"
+#include "shell/screens/checks_screen.h"
 #include "shell/screens/main_menu.h"
+#include "shell/screens/maintenance/maintenance_screen.h"
 
 namespace vurevidi {
 namespace {
@@ -12,6 +14,10 @@ shell::MenuScreens menuScreens() {
     shell::MenuScreens screens;
 
     // Maintenance
+    screens.byName["ya5"] = makeScreen<shell::MaintenanceScreen>;
+    screens.checks = [](Session& session, bool passwordAccepted) {
+        return std::make_unique<shell::ChecksScreen>(session, passwordAccepted);
+    };
 
     // The movable register
     screens.byName["yb2"] = makeScreen<movable::VoucherScreen>;

@@ -43,7 +43,9 @@ public:
     /// The pickers give nothing when they are cancelled. A filter reads like "文字檔 (*.txt)".
     virtual std::optional<Path> pickFolder(const Path& start) = 0;
     virtual std::optional<Path> pickFile(const Words& filter) = 0;
-    virtual std::optional<Path> pickFileWorded(const PickerTexts&, const Words& filter) { return pickFile(filter); }
+    virtual std::optional<Path> pickFileWorded(const PickerTexts&, const Words& filter) {
+        return pickFile(filter);
+    }
     virtual std::optional<Path> pickFileToSave(const Path& proposed, const Words& filter) = 0;
     std::optional<Path> pickPicture() { return pickFile("圖片 (*.jpg *.jpeg *.png *.bmp *.gif)"); }
 

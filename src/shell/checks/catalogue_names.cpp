@@ -53,8 +53,8 @@ std::optional<std::vector<CatalogueItem>> readSuppliedCatalogue(Files& files, co
 }
 
 void updateCatalogueNames(DataRoot& root, const std::vector<CatalogueItem>& supplied) {
-    std::vector<CatalogueItem> items =
-        where(supplied, [](const CatalogueItem& item) { return !item.編號.isBlank() && !item.品名.isBlank(); });
+    std::vector<CatalogueItem> items = where(
+        supplied, [](const CatalogueItem& item) { return !item.編號.isBlank() && !item.品名.isBlank(); });
     NamesByNumber names;
     for (CatalogueItem& item : items) {
         item.編號 = item.編號.trimmed();

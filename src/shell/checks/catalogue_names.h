@@ -12,8 +12,8 @@ namespace vurevidi::shell {
 std::optional<std::vector<CatalogueItem>> readSuppliedCatalogue(Files& files, const Path& file);
 
 /// Gives the supplied names to the catalogues and to the land and buildings of those numbers; lives and units
-/// stay. Every catalogue gains the numbers that it lacks and ends in ascending order. A supplied row without a
-/// number or a name is passed over.
+/// stay. Every catalogue gains the numbers that it lacks and ends in ascending order. A supplied row without
+/// a number or a name is passed over.
 void updateCatalogueNames(DataRoot& root, const std::vector<CatalogueItem>& supplied);
 
 }  // namespace vurevidi::shell

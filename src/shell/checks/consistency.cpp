@@ -46,22 +46,26 @@ std::vector<Text> consistencyFindings(DataRoot& root) {
     std::vector<Text> findings;
     const auto listOrphans = [&](const auto& table, const auto& parentTable, const auto& parents) {
         for (const auto& row : table(root, checkedArea, Marked::Shown)) {
-            if (!parents.contains(batchOf(row))) findings.push_back(placeWithBatch(table, row) + notFoundIn(parentTable));
+            if (!parents.contains(batchOf(row)))
+                findings.push_back(placeWithBatch(table, row) + notFoundIn(parentTable));
         }
     };
 
     listOrphans(valueChangeTable, batchTable, batches);
     for (const LedgerLine& line : ledgerTable(root, checkedArea, Marked::Shown)) {
         if (isLand(line.編號) && !parcels.contains(itemOf(line)))
-            findings.push_back(placeOf(ledgerTable, line) + " 序:" + line.序.trimmed() + notFoundIn(landTable));
+            findings.push_back(placeOf(ledgerTable, line) + " 序:" + line.序.trimmed() +
+                               notFoundIn(landTable));
     }
     listOrphans(reductionTable, holdingTable, holdings);
     listOrphans(holdingTable, batchTable, batches);
     for (const ValueChange& change : tables.valueChanges) {
-        const auto holdsIt = [&](const Holding& holding) { return holding.序1 <= change.序1 && holding.序2 >= change.序2; };
+        const auto holdsIt = [&](const Holding& holding) {
+            return holding.序1 <= change.序1 && holding.序2 >= change.序2;
+        };
         if (std::ranges::none_of(holdings.rows(batchOf(change)), holdsIt)) {
-            findings.push_back(placeWithBatch(valueChangeTable, change) + " 序1:" + change.序1 + " 序2:" + change.序2 +
-                               "不在a7.dbf包含內");
+            findings.push_back(placeWithBatch(valueChangeTable, change) + " 序1:" + change.序1 +
+                               " 序2:" + change.序2 + "不在a7.dbf包含內");
         }
     }
     return findings;

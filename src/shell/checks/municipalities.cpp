@@ -13,7 +13,11 @@ struct Renaming {
 };
 
 std::vector<Renaming> renamings() {
-    return {{"桃園縣", "桃園市"}, {"臺北縣", "新北市"}, {"臺中縣", "臺中市"}, {"臺南縣", "臺南市"}, {"高雄縣", "高雄市"}};
+    return {{"桃園縣", "桃園市"},
+            {"臺北縣", "新北市"},
+            {"臺中縣", "臺中市"},
+            {"臺南縣", "臺南市"},
+            {"高雄縣", "高雄市"}};
 }
 
 /// Counties and districts are told apart by their first three characters; an address begins with both.
@@ -41,7 +45,8 @@ class DistrictCodes {
 public:
     explicit DistrictCodes(const Table<District>& table)
         : byName_(table, [](const District& row) { return placeKey(row.縣市, row.區名); }),
-          byStem_(table, [](const District& row) { return placeKey(row.縣市, row.區名).left(addressStemBytes); }) {}
+          byStem_(table,
+                  [](const District& row) { return placeKey(row.縣市, row.區名).left(addressStemBytes); }) {}
 
     void setCodes(Land& parcel) const {
         constexpr std::size_t codeDigits = 2;
@@ -56,7 +61,8 @@ public:
         for (const District& district : byStem_.rows(address.left(addressStemBytes))) {
             const Text ending = address.mid(addressStemBytes, characterBytes);
             if (district.區名.trimmed().characterCount() != 2 && (isTownEnding(ending) || ending == "區"))
-                address = placeKey(district.縣市, district.區名) + address.mid(addressStemBytes + characterBytes);
+                address =
+                    placeKey(district.縣市, district.區名) + address.mid(addressStemBytes + characterBytes);
         }
     }
 
@@ -78,10 +84,12 @@ void convertToMunicipalities(DataRoot& root) {
             rename(parcel.a02, parcel.a03, renaming);
             codes.setCodes(parcel);
         });
-        tables.improvements.updateIf(every, [&](LandImprovement& item) { rename(item.縣市, item.鄉鎮, renaming); });
+        tables.improvements.updateIf(every,
+                                     [&](LandImprovement& item) { rename(item.縣市, item.鄉鎮, renaming); });
         tables.buildings.updateIf(every, [&](Building& building) {
             rename(building.F012, building.F013, renaming);
-            if (building.F01.beginsWith(renaming.county)) building.F01 = renaming.municipality + building.F01.mid(nameBytes);
+            if (building.F01.beginsWith(renaming.county))
+                building.F01 = renaming.municipality + building.F01.mid(nameBytes);
             codes.setDistrict(building.F01);
         });
     }

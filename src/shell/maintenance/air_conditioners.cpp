@@ -29,7 +29,8 @@ std::vector<SerialRange> ascendingRanges(const Table<Holding>& holdings, const T
 }
 
 bool serialsCollide(const Table<Holding>& holdings) {
-    const auto moving = ascendingRanges(holdings, standardNumber), taken = ascendingRanges(holdings, movedNumber);
+    const auto moving = ascendingRanges(holdings, standardNumber),
+               taken = ascendingRanges(holdings, movedNumber);
     for (auto a = moving.begin(), b = taken.begin(); a != moving.end() && b != taken.end();) {
         if (a->overlaps(*b)) return true;
         ++(a->last < b->last ? a : b);
@@ -40,7 +41,8 @@ bool serialsCollide(const Table<Holding>& holdings) {
 template <RowType Row>
 void renumber(Table<Row>& table) {
     const Text from = standardNumber, to = movedNumber;
-    table.updateIf([&](const Row& row) { return row.編號.trimmedEquals(from); }, [&](Row& row) { row.編號 = to; });
+    table.updateIf([&](const Row& row) { return row.編號.trimmedEquals(from); },
+                   [&](Row& row) { row.編號 = to; });
 }
 
 }  // namespace

@@ -23,11 +23,12 @@ void removeRowsWithout(Table<Row>& table, Text Row::*text) {
 /// Runs before any vendor is removed, so that the numbers of those that go still count.
 void numberNewVendors(DataRoot& root) {
     std::optional<Text> number;
-    vendors(root).updateIf([](const Vendor& vendor) { return vendor.inx.isBlank() && !vendor.廠商.isBlank(); },
-                           [&](Vendor& vendor) {
-                               number = number ? vendorNumberAfter(*number) : nextVendorNumber(root);
-                               vendor.inx = *number;
-                           });
+    vendors(root).updateIf(
+        [](const Vendor& vendor) { return vendor.inx.isBlank() && !vendor.廠商.isBlank(); },
+        [&](Vendor& vendor) {
+            number = number ? vendorNumberAfter(*number) : nextVendorNumber(root);
+            vendor.inx = *number;
+        });
 }
 
 }  // namespace

@@ -19,8 +19,9 @@ struct JoinedHolding {
     Batch batch;
 
     Fields fields() const {
-        const std::set<std::string> joined{"型式", "廠牌",   "補助",   "廠商",   "新日", "購日", "新因", "新號",
-                                           "新會計", "新傳字", "新傳號", "單價", "補單", "pic",  "年限"};
+        const std::set<std::string> joined{"型式",   "廠牌", "補助", "廠商",   "新日",
+                                           "購日",   "新因", "新號", "新會計", "新傳字",
+                                           "新傳號", "單價", "補單", "pic",    "年限"};
         Fields all = holding.fields();
         for (const Field& field : batch.fields()) {
             if (joined.contains(field.spec.name)) all.push_back(field);

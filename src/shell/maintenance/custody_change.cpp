@@ -19,8 +19,9 @@ bool hasOldValue(const Holding& holding, const CustodyChange& change) {
 std::vector<Text> buildValueList(DataRoot& root, WorkArea area, CustodyField field) {
     const std::vector<Text> values = distinctTexts(holdingTable(root, area), field);
     const Holding sample;
-    root.saveWorkTable(valueListTable, RowSet({layoutOf<Holding>().specOf(&sample, &(sample.*field))}, values.size(),
-                                              [&](std::size_t row, std::size_t) { return values[row]; }));
+    root.saveWorkTable(valueListTable,
+                       RowSet({layoutOf<Holding>().specOf(&sample, &(sample.*field))}, values.size(),
+                              [&](std::size_t row, std::size_t) { return values[row]; }));
     return values;
 }
 

@@ -8,7 +8,8 @@ namespace vurevidi::shell {
 
 std::vector<ListedSource> listedSources(DataRoot& root) {
     std::vector<ListedSource> listed;
-    for (const FundingSource& source : fundingSources(root)) listed.push_back({listed.size(), source.補助, {}});
+    for (const FundingSource& source : fundingSources(root))
+        listed.push_back({listed.size(), source.補助, {}});
     sortBy(listed, &ListedSource::name);
     return listed;
 }
@@ -18,8 +19,9 @@ void renameFundingSource(DataRoot& root, WorkArea area, RowId source, const Text
     Transaction transaction(root);
     fundingSources(root).replace(source, {newName});
     if (!name.isBlank()) {
-        batchTable(root, area).updateIf([&](const Batch& batch) { return batch.補助.trimmedEquals(name); },
-                                        [&](Batch& batch) { batch.補助 = newName; });
+        batchTable(root, area)
+            .updateIf([&](const Batch& batch) { return batch.補助.trimmedEquals(name); },
+                      [&](Batch& batch) { batch.補助 = newName; });
     }
     transaction.commit();
 }

@@ -38,7 +38,6 @@ HoldingRecords recordsOf(const MovableTables& tables, RowId id) {
     const Holding& holding = tables.holdings[id];
     const std::vector<RowId> reductions = rowsOnRangeOf(holding, tables.reductions);
     return {
-        .holding = id,
         .batch = tables.batches.find([&](const Batch& batch) { return batch.inx == holding.inx; }),
         .reduction = reductions.empty() ? std::nullopt : std::optional(reductions.front()),
         .valueChanges = rowsOnRangeOf(holding, tables.valueChanges),

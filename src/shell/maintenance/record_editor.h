@@ -16,7 +16,6 @@ std::vector<RowId> findHoldings(const Table<Holding>& holdings, SearchBy by, con
 
 /// The rows that belong to one holding.
 struct HoldingRecords {
-    RowId holding = 0;
     std::optional<RowId> batch, reduction;
     /// Those of exactly its range, in table order. One on a wider range belongs to no single holding.
     std::vector<RowId> valueChanges;

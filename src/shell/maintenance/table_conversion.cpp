@@ -50,7 +50,8 @@ void convert(DataRoot& root, WorkArea area) {
         for (CombinedRow& row : rows) row.年限 = catalogue[row.編號].年限;
     }
     // A reduction carries the unit value at which the items left.
-    std::vector<CombinedRow> reduced = where(rows, [](const CombinedRow& row) { return !row.減日.isEmpty(); });
+    std::vector<CombinedRow> reduced =
+        where(rows, [](const CombinedRow& row) { return !row.減日.isEmpty(); });
     for (CombinedRow& row : reduced) row.單價 += row.增單;
 
     const auto refill = [&](const auto& table, const std::vector<CombinedRow>& from) {

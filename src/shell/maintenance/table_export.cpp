@@ -21,8 +21,9 @@ RowSet withDatesAsText(const RowSet& rows, const std::vector<std::string>& dates
     }
     RowSet result = rows.select(others);
     for (const std::string& date : dates) {
-        result = result.with(FieldSpec::text(date + "a", dateTextWidth),
-                             [column = rows.select({date})](std::size_t row) { return column.at(row, 0).text(); });
+        result =
+            result.with(FieldSpec::text(date + "a", dateTextWidth),
+                        [column = rows.select({date})](std::size_t row) { return column.at(row, 0).text(); });
     }
     return result;
 }
@@ -48,7 +49,8 @@ RowSet withItemNames(const RowSet& rows, const CatalogueIndex& catalogue) {
 void exportTables(DataRoot& root, WorkArea area, const Path& folder) {
     const auto rowsIn = [&](const auto& table) { return root.read(table.path(area)).rows(); };
     const auto write = [&](const auto& table, const RowSet& rows) {
-        root.files().replace(root.files().resolve(folder, std::string(table.name) + ".xls"), tableWorkbookBytes(rows));
+        root.files().replace(root.files().resolve(folder, std::string(table.name) + ".xls"),
+                             tableWorkbookBytes(rows));
     };
     const auto writeDated = [&](const auto& table, const std::vector<std::string>& dates) {
         write(table, withDatesAsText(rowsIn(table), dates));

@@ -1,0 +1,101 @@
+#include "shell/screens/maintenance/custody_section.h"
+
+#include <array>
+
+#include "shell/screens/with_progress.h"
+
+namespace vurevidi::shell {
+namespace {
+
+struct Subject {
+    const char *caption, *oldCaption, *newCaption;
+    CustodyField field;
+
+    /// Units and locations are narrowed by their custodian, and a custodian by either of the two.
+    bool isCustodian() const { return field == &Holding::保管; }
+};
+
+constexpr std::array<Subject, 3> subjects{{
+    {"使用單位", "原單位", "變更單位", &Holding::使用},
+    {"保管人", "原保管人", "新保管人", &Holding::保管},
+    {"存置地點", "原地點", "變更地點", &Holding::地點},
+}};
+
+std::vector<Words> subjectCaptions() {
+    std::vector<Words> captions;
+    for (const Subject& subject : subjects) captions.emplace_back(subject.caption);
+    return captions;
+}
+
+const Subject& chosenIn(const Options& options) {
+    return subjects.at(options.choice() - 1);
+}
+
+}  // namespace
+
+CustodySection::CustodySection(Panel& parent, WorkArea area)
+    : Panel(parent),
+      area_(area),
+      field_(make<Options>("", subjectCaptions()).onChoose([this] { chooseField(); })) {
+    hideLists();
+    setContent(ui::Grow{ui::Group{"批次變更", ui::Column{
+                                                  field_,
+                                                  ui::Row{ui::Row{old_}, narrowedBy_, narrowing_, new_},
+                                                  ui::Stretch{},
+                                                  ui::Row{ui::Stretch{}, apply_, export_},
+                                              }}});
+}
+
+CustodyChange CustodySection::change() const {
+    const Subject& subject = chosenIn(field_);
+    const CustodyField ofCustodian = narrowedBy_.choice() == 1 ? &Holding::使用 : &Holding::地點;
+    return {.field = subject.field,
+            .oldValue = old_.text(),
+            .newValue = new_.text(),
+            .narrowedBy = subject.isCustodian() ? ofCustodian : &Holding::保管,
+            .narrowedTo = narrowing_.text()};
+}
+
+void CustodySection::hideLists() {
+    clearAll(old_, narrowing_, new_);
+    setAllVisible(false, old_, narrowedBy_, narrowing_, new_);
+    apply_.setEnabled(false);
+}
+
+void CustodySection::chooseField() {
+    const Subject& subject = chosenIn(field_);
+    hideLists();
+    const std::vector<Text> values = buildValueList(root(), area_, subject.field);
+    old_.setTexts(values);
+    new_.setTexts(values);
+    old_.setCaption(subject.oldCaption);
+    new_.setCaption(subject.newCaption);
+    narrowing_.setCaption(subject.isCustodian() ? "" : "(原保管)");
+    setAllVisible(true, old_, new_);
+    export_.setEnabled(true);
+}
+
+void CustodySection::offerNarrowing() {
+    narrowing_.setTexts(narrowingValues(holdingTable(root(), area_), change()));
+    narrowing_.clear();
+    narrowing_.show();
+    narrowedBy_.setVisible(chosenIn(field_).isCustodian());
+}
+
+void CustodySection::apply() {
+    constexpr int noticeMilliseconds = 1500;
+    if (confirm(std::string("確認批次變更「") + chosenIn(field_).caption + "」??")) {
+        withProgress(*this, "變更中…", [&] { changeCustody(holdingTable(root(), area_), change()); });
+        desktop().beep();
+        notify("批次變更完畢", noticeMilliseconds);
+    }
+    field_.clear();
+    hideLists();
+}
+
+void CustodySection::exportList() {
+    exportValueList(root());
+    inform("匯出檔案至「一覽.xls」!!");
+}
+
+}  // namespace vurevidi::shell
