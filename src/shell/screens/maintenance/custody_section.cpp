@@ -38,11 +38,12 @@ CustodySection::CustodySection(Panel& parent, WorkArea area)
       area_(area),
       field_(make<Options>("", subjectCaptions()).onChoose([this] { chooseField(); })) {
     hideLists();
+    Label& note = make<Label>("直接改寫本作業區的動產，不留移動紀錄，也不印移動單。").note();
     setContent(ui::Grow{ui::Group{"批次變更", ui::Column{
                                                   field_,
                                                   ui::Row{ui::Row{old_}, narrowedBy_, narrowing_, new_},
                                                   ui::Stretch{},
-                                                  ui::Row{ui::Stretch{}, apply_, export_},
+                                                  ui::Row{note, ui::Stretch{}, apply_, export_},
                                               }}});
 }
 

@@ -20,7 +20,7 @@ private:
 
     WorkArea area_;
     Options& field_;
-    ComboBox& old_ = make<ComboBox>("原單位").onPick([this] { offerNarrowing(); });
+    ComboBox& old_ = make<ComboBox>("原單位").sized(14).onPick([this] { offerNarrowing(); });
     Options& narrowedBy_ = make<Options>("", std::vector<Words>{"單位", "地點"}).starting(1).onChoose([this] {
         offerNarrowing();
     });

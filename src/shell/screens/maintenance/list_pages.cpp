@@ -1,9 +1,11 @@
 #include "shell/screens/maintenance/list_pages.h"
 
+#include <utility>
+
 namespace vurevidi::shell {
 namespace {
 
-constexpr int markColumn = 1;
+constexpr int markColumn = 1, nameColumn = 2;
 
 template <RowType Row>
 TextBox& newBoxFor(std::string_view field) {
@@ -13,7 +15,7 @@ TextBox& newBoxFor(std::string_view field) {
 }  // namespace
 
 VendorPage::VendorPage(Panel& parent) : Panel(parent) {
-    grid_.column("", 2, [this](std::size_t row) { return grid_.currentRow() == row ? "→" : ""; }).centred();
+    grid_.column("", 3, [this](std::size_t row) { return grid_.currentRow() == row ? "→" : ""; }).centred();
     grid_.column("刪除", 4, [this](std::size_t row) { return vendors_.isMarked(row) ? "■" : "□"; }).centred();
     addColumn("廠　商　名　稱", "廠商", 36, false);
     addColumn("連絡電話一", "電一", 15, true);
@@ -53,7 +55,7 @@ void VendorPage::prepare() {
     if (fundingSources(root()).empty()) fundingSources(root()).append({});
     transaction.commit();
     grid_.setRowCount(vendors_.size());
-    grid_.setCurrentRow(0);
+    grid_.setCurrentIndex(grid_.model()->index(0, nameColumn));
 }
 
 void VendorPage::toggleMark(RowId vendor) {

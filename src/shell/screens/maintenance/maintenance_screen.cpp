@@ -35,10 +35,9 @@ ui::Item MaintenanceScreen::filesPage() {
 
 ui::Item MaintenanceScreen::unitPage() {
     return ui::Row{
-        ui::Grow{make<UnitSection>(), 3},
+        ui::Grow{make<UnitSection>()},
         ui::Grow{ui::Column{make<ExportSection>(area_),
-                            make<ToolsSection>(area_, [this] { leaveWithoutCleanUp(); })},
-                 2},
+                            ui::Grow{make<ToolsSection>(area_, [this] { leaveWithoutCleanUp(); })}}},
     };
 }
 

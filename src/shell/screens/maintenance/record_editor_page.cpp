@@ -58,7 +58,7 @@ ui::Item RecordEditorPage::basics() {
                 holding_.text("來源", &Holding::來源),
                 batch_.number("補助單價", &Batch::補單, "###,###,###.##"),
                 batch_.date("新品日期", &Batch::購日),
-                batch_.number("年限", &Batch::年限),
+                batch_.number("年限", &Batch::年限).sized(4),
                 holding_.date("移動日期", &Holding::移日),
                 holding_.text("移動單號", &Holding::移號).latin(),
                 ui::Span{batch_.text("備註", &Batch::註)},
@@ -120,6 +120,7 @@ ui::Item RecordEditorPage::valueChangeVoucher() {
 void RecordEditorPage::prepare() {
     sought_.setFocus();
     sought_.clear();
+    searchBy_.setChoice(static_cast<int>(SearchBy::NumberStart));
     list(findHoldings(tables_.holdings, SearchBy::NumberStart, {}));
 }
 
@@ -132,6 +133,7 @@ void RecordEditorPage::list(std::vector<RowId> holdings) {
     // Leaving the search box by a click on the list must not move the row from under the mouse.
     if (holdings == listed_) {
         list_.clearSelection();
+        list_.refresh();
     } else {
         listed_ = std::move(holdings);
         list_.setRowCount(listed_.size());

@@ -27,28 +27,25 @@ UnitSection::UnitSection(Panel& parent) : Panel(parent) {
     const auto shown = [this](const Words& caption, Text Settings::*field) -> TextBox& {
         return form_.text(caption, field).readOnly();
     };
-    setContent(ui::Grow{ui::Column{
-        ui::Group{"單位基本資料",
-                  ui::Form{2,
-                           {
-                               ui::Span{draggable(form_.text("單位名稱：", &Settings::校名))},
-                               ui::Span{form_.text("經辦單位：", &Settings::經辦單位)},
-                               draggable(form_.text("機關代號：", &Settings::機關代號).latin()),
-                               draggable(form_.text("上傳代號：", &Settings::上傳代號).latin()),
-                               form_.text("財產性質：", &Settings::用),
-                               form_.text("聯絡電話：", &Settings::電話).latin(),
-                           }}},
-        ui::Group{
-            "用字設定",
-            ui::Form{2,
-                     {form_.text("增加：", &Settings::增加), form_.text("移動：", &Settings::移動),
-                      form_.text("減損：", &Settings::減損), form_.text("增減值：", &Settings::增減值)}}},
-        ui::Group{"諮詢服務", ui::Form{2,
-                                       {shown("維護", &Settings::姓名), shown("電話", &Settings::電),
-                                        shown("傳真", &Settings::傳真), shown("行動", &Settings::行動),
-                                        ui::Span{shown("E-mail", &Settings::mail)},
-                                        ui::Span{shown("通訊", &Settings::通訊)}}}},
-    }});
+    const ui::Form identity{1,
+                            {
+                                draggable(form_.text("單位名稱：", &Settings::校名)),
+                                form_.text("經辦單位：", &Settings::經辦單位),
+                                draggable(form_.text("機關代號：", &Settings::機關代號).latin().sized(30)),
+                                draggable(form_.text("上傳代號：", &Settings::上傳代號).latin().sized(30)),
+                                form_.text("財產性質：", &Settings::用).sized(30),
+                                form_.text("聯絡電話：", &Settings::電話).latin().sized(30),
+                            }};
+    const ui::Form words{2,
+                         {form_.text("增加：", &Settings::增加), form_.text("移動：", &Settings::移動),
+                          form_.text("減損：", &Settings::減損), form_.text("增減值：", &Settings::增減值)}};
+    const ui::Form contact{
+        2,
+        {shown("維護", &Settings::姓名), shown("電話", &Settings::電), shown("傳真", &Settings::傳真),
+         shown("行動", &Settings::行動), ui::Span{shown("E-mail", &Settings::mail)},
+         ui::Span{shown("通訊", &Settings::通訊)}}};
+    setContent(ui::Grow{ui::Column{ui::Group{"單位基本資料", identity}, ui::Group{"用字設定", words},
+                                   ui::Grow{ui::Group{"諮詢服務", contact}}}});
     form_.load();
 }
 
@@ -81,7 +78,9 @@ std::vector<ui::Item> BalancesSection::boxesOf(BalanceClass balanceClass) {
 }
 
 PasswordSection::PasswordSection(Panel& parent) : Panel(parent) {
-    setContent(ui::Grow{ui::Group{"系統密碼變更設定", ui::Form{1, {old_, new_}}}});
+    Label& note = make<Label>("最多 " + std::to_string(longest) + " 個英數字").note();
+    setContent(ui::Grow{
+        ui::Group{"系統密碼變更設定", ui::Form{1, {ui::Row{old_, ui::Stretch{}}, ui::Row{new_, note}}}}});
 }
 
 void PasswordSection::checkOld() {

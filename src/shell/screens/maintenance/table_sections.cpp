@@ -40,13 +40,14 @@ void ExportSection::run() {
 
 ToolsSection::ToolsSection(Panel& parent, WorkArea area, Action leaveScreen)
     : Panel(parent), area_(area), leaveScreen_(std::move(leaveScreen)) {
-    setContent(ui::Grow{ui::Group{
-        "資料整理",
-        ui::Column{
-            ui::Row{make<Button>("動產資料彙整入 A3", [this] { rebuild(); }),
-                    make<Button>("更改冷氣機年限", [this] { changeAirConditioners(); }), ui::Stretch{}},
-            ui::Row{accessCode_, convert_, ui::Stretch{}},
-        }}});
+    const ui::Cells tools{{
+        {make<Button>("動產資料彙整入 A3", [this] { rebuild(); }),
+         make<Label>("以現有動產重建 A3，供上列轉換使用。").note()},
+        {make<Button>("更改冷氣機年限", [this] { changeAirConditioners(); }),
+         make<Label>("已登錄者改列 501010603A，此後登錄者年限為 9 年。").note()},
+    }};
+    setContent(ui::Grow{ui::Group{"資料整理", ui::Column{ui::Row{tools, ui::Stretch{}},
+                                                         ui::Row{accessCode_, convert_, ui::Stretch{}}}}});
 }
 
 void ToolsSection::rebuild() {

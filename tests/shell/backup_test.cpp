@@ -1,0 +1,126 @@
+#include "shell/backup.h"
+
+#include "common/archive/archive.h"
+#include "records/installed.h"
+#include "records/movable.h"
+#include "records/settings.h"
+
+namespace vurevidi::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class Backup : public Installed {
+protected:
+    Backup() {
+        holdingTable(root, WorkArea::General).append({.inx = 1, .編號 = "314010103", .memo = "原備註"});
+    }
+
+    void backUp() { shell::backUp(root, target.path(), {Date::roc(114, 7, 1)}); }
+    std::vector<std::string> restore() { return shell::restore(root, target.path()); }
+    std::string listing(const Path& archive) { return outputOf("bsdtar", {"-tf", archive.string()}); }
+
+    void changeEveryArea() {
+        updateSettings(root, [](Settings& stored) { stored.校名 = "改名"; });
+        for (const WorkArea area : workAreas) holdingTable(root, area).append({.inx = 2, .memo = "新備註"});
+    }
+
+    ScratchFolder target;
+};
+
+TEST_F(Backup, RestoreGivesBackTheSameBytes) {
+    const auto before = filesBelow(folder.path());
+    backUp();
+    changeEveryArea();
+    removeFile("d4/a20.dbf");
+    removeFile("old/對照.dbf");
+
+    EXPECT_THAT(restore(), IsEmpty());
+    EXPECT_TRUE(filesBelow(folder.path()) == before);
+    EXPECT_THAT(column("d1/a7", "memo"), ElementsAre("原備註"));
+}
+
+TEST_F(Backup, ADamagedArchiveChangesNothing) {
+    backUp();
+    changeEveryArea();
+    const auto before = filesBelow(folder.path());
+    std::string bytes = disk().read(target / "reg_d4.rar");
+    bytes[bytes.size() / 2] ^= 1;
+    disk().write(target / "reg_d4.rar", bytes);
+
+    EXPECT_THAT([&] { restore(); }, failsWith("reg_d4.rar"));
+    EXPECT_TRUE(filesBelow(folder.path()) == before);
+    EXPECT_EQ(settings(root).校名, "改名");
+}
+
+TEST_F(Backup, ARestoreThatFailsHalfwayChangesNothing) {
+    backUp();
+    changeEveryArea();
+    const auto before = filesBelow(folder.path());
+    for (const int operations : {0, 10, 60, 130}) {
+        files.failAfter(operations, FailingFiles::Fault::Once);
+        EXPECT_THROW(restore(), Error) << operations;
+        EXPECT_TRUE(filesBelow(folder.path()) == before) << operations;
+    }
+}
+
+TEST_F(Backup, AMissingArchiveLeavesItsFolderAlone) {
+    backUp();
+    changeEveryArea();
+    for (const char* archive : {"reg_d3.rar", "reg_d4.rar", "reg_old.rar"}) disk().remove(target / archive);
+
+    EXPECT_THAT(restore(), ElementsAre("reg_d3.rar"));
+    EXPECT_THAT(column("d2/a7", "inx"), IsEmpty());
+    EXPECT_THAT(column("d3/a7", "inx"), ElementsAre("2"));
+}
+
+TEST_F(Backup, AnEarlierInstallationIsUpgradedAsItIsRestored) {
+    keepFirstFields("dbf/a1", 65);
+    keepFirstFields("d1/a10", 17);
+    backUp();
+    startAndLogIn();
+
+    restore();
+    root.closeAll();
+    EXPECT_EQ(root.read("dbf/a1").fields().size(), 106U);
+    EXPECT_EQ(root.read("d1/a10").fields().size(), 21U);
+}
+
+TEST_F(Backup, AFailedArchiveIsNamedAndStaysAsItWasWhileTheOthersAreWritten) {
+    backUp();
+    changeEveryArea();
+    const auto before = filesBelow(target.path());
+
+    files.failAfter(0, FailingFiles::Fault::Once);
+    EXPECT_THAT([&] { backUp(); }, failsWith("reg_dbf.rar"));
+    const auto after = filesBelow(target.path());
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_TRUE(after.at("reg_dbf.rar") == before.at("reg_dbf.rar"));
+    EXPECT_FALSE(after.at("reg_d1.rar") == before.at("reg_d1.rar"));
+}
+
+TEST_F(Backup, TheExitAddsToTheArchivesOfItsMonth) {
+    disk().write(folder / "old/note.fpt", "memo");
+    disk().write(folder / "d1/GONE.DBF", "table");
+    shell::writeMonthlyArchives(root, Date::roc(114, 7, 31));
+    removeFile("d1/gone.dbf");
+    shell::writeMonthlyArchives(root, Date::roc(115, 7, 1));
+    removeFile("old/來源.dbf");
+    shell::writeMonthlyArchives(root, Date::roc(115, 12, 1));
+
+    EXPECT_THAT(disk().list(folder / "auto"),
+                ElementsAre("07reg_d1.rar", "07reg_d2.rar", "07reg_d3.rar", "07reg_d4.rar", "07reg_dbf.rar",
+                            "07reg_old.rar", "12reg_d1.rar", "12reg_d2.rar", "12reg_d3.rar", "12reg_d4.rar",
+                            "12reg_dbf.rar"));
+    EXPECT_THAT(listing(folder / "auto/07reg_d1.rar"),
+                testing::AllOf(HasSubstr("d1/a7.dbf"), HasSubstr("d1/a7.fpt"), HasSubstr("d1/GONE.DBF")));
+    EXPECT_THAT(listing(folder / "auto/12reg_d1.rar"), Not(HasSubstr("GONE")));
+    EXPECT_EQ(unpackArchive(disk(), folder / "auto/07reg_old.rar").size(), 2U)
+        << "the two tables, and no memo file";
+}
+
+}  // namespace
+}  // namespace vurevidi::test
