@@ -166,7 +166,8 @@ TEST_F(Maintenance, NewVendorsAreNumberedOnLeavingAndNeverReuseANumber) {
     keys("N");
     press(Qt::Key_Down);
     press(Qt::Key_Down);
-    typeCell("廠　商　名　稱", 5, "新二");
+    clickCell("廠　商　名　稱", 5);
+    keys("新二");
     EXPECT_THAT(cells("INX"), ElementsAre("0001", "0002", "0003", "", "", ""));
     EXPECT_EQ(cells("刪除")[1], "■");
 
@@ -187,7 +188,8 @@ TEST_F(Maintenance, AFundingSourceIsRenamedOrDeletedInTheListAndThisAreasBatches
     typeCell("欲修改名稱", 0, "D款");
     act("變更", 0, "確認修改原「」??");
     act("刪除", 2, "確認刪除「B款」??", Answer::Cancel);
-    typeCell("欲修改名稱", 2, "C款");
+    clickCell("欲修改名稱", 2);
+    keys("C款");
     act("變更", 2, "確認修改原「B款」??");
     EXPECT_THAT(cells("原名稱"), ElementsAre("D款", "A款", "C款"));
     EXPECT_THAT(cells("欲修改名稱"), ElementsAre("", "", ""));

@@ -15,7 +15,7 @@ TextBox& newBoxFor(std::string_view field) {
 }  // namespace
 
 VendorPage::VendorPage(Panel& parent) : Panel(parent) {
-    grid_.column("", 3, [this](std::size_t row) { return grid_.currentRow() == row ? "→" : ""; }).centred();
+    grid_.column("", 4, [this](std::size_t row) { return grid_.currentRow() == row ? "→" : ""; }).centred();
     grid_.column("刪除", 4, [this](std::size_t row) { return vendors_.isMarked(row) ? "■" : "□"; }).centred();
     addColumn("廠　商　名　稱", "廠商", 36, false);
     addColumn("連絡電話一", "電一", 15, true);
