@@ -68,7 +68,7 @@ IndexedRegister::IndexedRegister(const RegisterRows& rows, const Policy& policy)
 
 const Text& IndexedRegister::nameOf(const Text& 編號) const {
     static const Text blank;
-    const CatalogueItem* item = catalogue_.first(RowKey(編號));
+    const CatalogueItem* item = findItem(編號);
     return item ? item->品名 : blank;
 }
 

@@ -53,6 +53,8 @@ public:
     const RegisterRows& rows() const { return rows_; }
     const Policy& policy() const { return policy_; }
 
+    /// Null when the catalogue lacks the number.
+    const CatalogueItem* findItem(const Text& 編號) const { return catalogue_.first(RowKey(編號)); }
     /// Blank when the catalogue lacks the number.
     const Text& nameOf(const Text& 編號) const;
 
@@ -72,6 +74,11 @@ public:
             if (holding->inx == row.inx) return holding;
         }
         return nullptr;
+    }
+
+    /// The reductions that begin with the holding's first serial.
+    Grouping<Reduction>::Rows reductionsAt(const Holding& holding) const {
+        return reductionsByStart_[RowKey(holding.編號, holding.序1)];
     }
 
     /// Whether a reduction dated before `date` took exactly the units of a holding or value change.

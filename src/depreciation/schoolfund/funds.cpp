@@ -1,0 +1,55 @@
+#include "depreciation/schoolfund/funds.h"
+
+#include <algorithm>
+
+#include "depreciation/engine/fund_kinds.h"
+#include "records/property_number.h"
+
+namespace vurevidi::schoolfund {
+namespace {
+
+using depreciation::ministry;
+using depreciation::otherPublic;
+using worksheet::Row;
+namespace fund_kind = depreciation::fund_kind;
+
+bool mayBeOtherCustodial(const Row& row) {
+    return fund_kind::otherCustodial.beginsWith(depreciation::fundKindOf(row.源.trimmed()));
+}
+
+}  // namespace
+
+bool belongsTo(const Row& row, Fund fund) {
+    const bool isOwn = !row.其他.beginsWith(otherPublic);
+    switch (fund) {
+        case Fund::SchoolFund:
+            return isOwn && !row.來源.beginsWith(fund_kind::custodial) &&
+                   !row.來源.beginsWith(fund_kind::deferred) && !row.來源.beginsWith(ministry);
+        case Fund::Custodial:
+            return isOwn && (row.來源.trimmedEquals(fund_kind::custodial) || row.來源.trimmedEquals(ministry));
+        case Fund::PublicBudget:
+            return isOwn && row.來源.trimmedEquals(fund_kind::custodial) && !row.其他.beginsWith(ministry);
+        case Fund::Deferred: return row.來源.trimmedEquals(fund_kind::deferred);
+        case Fund::OtherPublic: return !isOwn;
+    }
+    return false;
+}
+
+worksheet::Rows monthlyRowsOf(const worksheet::Rows& rows, Fund fund, Date periodStart) {
+    const auto isKept = [&](const Row& row) {
+        return belongsTo(row, fund) && !(fund == Fund::PublicBudget && mayBeOtherCustodial(row));
+    };
+    worksheet::Rows kept;
+    kept.reserve(std::ranges::count_if(rows, isKept));
+    std::ranges::copy_if(rows, std::back_inserter(kept), isKept);
+
+    // In this one month custodial property opens undepreciated, whatever the unit's base date.
+    if (periodStart != Date::roc(105, 2, 1)) return kept;
+    for (Row& row : kept) {
+        if (fund == Fund::Custodial && isMovable(row.編號)) row.上月 = row.總;
+        if (fund == Fund::PublicBudget) row.上月 = row.總價;
+    }
+    return kept;
+}
+
+}  // namespace vurevidi::schoolfund

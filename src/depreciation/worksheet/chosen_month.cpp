@@ -1,0 +1,29 @@
+#include "depreciation/worksheet/chosen_month.h"
+
+namespace vurevidi::worksheet {
+
+std::optional<int> rocYearOf(const Text& typed) {
+    constexpr std::size_t mostDigits = 3;
+    const Text year = typed.trimmed();
+    const bool isDigits = year.bytes().find_first_not_of("0123456789") == Text::npos;
+    if (!isDigits || year.size() > mostDigits || year.toInt() == 0) return std::nullopt;
+    return int(year.toInt());
+}
+
+ChosenMonth ChosenMonth::of(const Text& year, int month) {
+    ChosenMonth chosen{year.trimmed(), month, {}};
+    if (const auto rocYear = rocYearOf(year); rocYear && month > 0) {
+        chosen.period = {Month::roc(*rocYear, month).firstDay(), Month::roc(*rocYear, month).lastDay()};
+    }
+    return chosen;
+}
+
+bool ChosenMonth::isComplete() const {
+    return rocYearOf(year) && month > 0 && !period.start.isEmpty() && !period.end.isEmpty();
+}
+
+Text periodHeading(depreciation::Period period) {
+    return "中華民國 " + period.start.rocText() + " 起至 " + period.end.rocText() + " 止";
+}
+
+}  // namespace vurevidi::worksheet

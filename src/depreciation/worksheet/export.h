@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "common/table/data_root.h"
+#include "depreciation/worksheet/row.h"
+
+/// The worksheet as the accounting office gets it: a table in old\ and a workbook.
+namespace vurevidi::worksheet {
+
+/// A worksheet row behind ten columns that explain themselves.
+struct ExportRow : Row {
+    Text 序號, 購置日期, 入帳日期;
+    /// 0 on a row that opens at 0.
+    Decimal 本月折舊;
+    Decimal 累計折舊;
+
+    Fields fields() const;
+};
+
+inline constexpr std::string_view exportTable = "old/折舊";
+
+/// By property number, first serial and entry date.
+std::vector<ExportRow> exportRowsOf(const Rows& rows);
+
+/// Replaces the export table and writes a month's workbook, which leaves three of the working columns out;
+/// both as part of the caller's transaction.
+void saveMonthlyExport(DataRoot& root, const std::vector<ExportRow>& rows, std::string_view workbook);
+
+}  // namespace vurevidi::worksheet

@@ -1,0 +1,170 @@
+#include "depreciation/worksheet/movable_rows.h"
+
+#include <algorithm>
+#include <ranges>
+#include <tuple>
+#include <unordered_set>
+
+#include "common/value/queries.h"
+#include "depreciation/worksheet/movable_reductions.h"
+#include "depreciation/worksheet/straight_line.h"
+#include "records/property_number.h"
+
+namespace vurevidi::worksheet {
+namespace {
+
+using depreciation::fitted;
+using depreciation::monthsPerYear;
+
+Row carriedRow(const Held& held, const Text& kind) {
+    Row row = describedRow(held);
+    row.GG = kind;
+    row.源 = row.來源;
+    row.單價 = held.batch->單價;
+    row.新日 = row.增日 = held.batch->購日;
+    row.入帳 = held.batch->新日;
+    row.新傳字 = held.batch->新傳字;
+    row.新傳號 = held.batch->新傳號;
+    row.補助 = held.batch->補助;
+    return row;
+}
+
+/// A value change is carried by each holding whose first serial lies in its range.
+void addCarriedChanges(Sheet& sheet, const std::vector<Held>& carried) {
+    using Place = std::pair<BatchKey, std::int64_t>;
+    std::vector<std::pair<Place, const Held*>> byPlace;
+    for (const Held& held : carried) byPlace.push_back({{held.batch->inx, held.holding->序1.toInt()}, &held});
+    std::ranges::sort(byPlace);
+    const auto placeOf = [](const auto& entry) { return entry.first; };
+
+    std::int64_t count = 0;
+    for (const ValueChange& change : sheet.assets.rows().valueChanges) {
+        if (change.增日 >= sheet.period.start) continue;
+        const SerialRange range = rangeOf(change);
+        auto entry = std::ranges::lower_bound(byPlace, Place(change.inx, range.first), {}, placeOf);
+        for (; entry != byPlace.end() && entry->first <= Place(change.inx, range.last); ++entry) {
+            const Holding& holding = *entry->second->holding;
+            Row row = carriedRow(*entry->second, row_kind::carriedChange);
+            row.rr = ++count;
+            row.序1 = holding.序1;
+            row.數量 = holding.數量;
+            row.單價 = change.增單;
+            row.總價 = (change.增單 * holding.數量).rounded();
+            row.新日 = firstOfNextMonth(row.新日);
+            row.增日 = change.增日;
+            sheet.rows.push_back(std::move(row));
+        }
+    }
+}
+
+void depreciateCarried(Row& row, const Sheet& sheet) {
+    row.折日 = firstOfNextMonth(row.增日);
+    setUnitResidual(row, sheet.assets.policy());
+    row.總月 = row.年限 * monthsPerYear;
+    // A value change is spread over what is left of its batch's life.
+    if (row.isCarriedChange()) row.總月 -= monthsBetween(row.新日, row.折日);
+    const bool isWornOut = row.總月 < 0 || endsBefore(row, sheet.period.end);
+    if (isWornOut) row.總月 = 0;
+    depreciate(row, sheet.period.end);
+
+    // What came into the books last month did so at cost, and now catches up with all that it owes.
+    const bool opensAtCost = row.isCarriedChange() ? isWornOut && sheet.previousMonth().contains(row.增日)
+                                                   : sheet.previousMonth().contains(row.入帳);
+    if (opensAtCost) row.上月 = row.總價;
+    if (sheet.rules.isCarriedAtCost(row)) row.carryAtCost();
+}
+
+void addAdditions(Sheet& sheet, std::vector<Held> added) {
+    sortBy(added, [](const Held& held) -> const Text& { return held.holding->編號; });
+    for (const Held& held : added) {
+        Row row = describedRow(held);
+        row.GG = row_kind::increase;
+        row.序1 = held.holding->序1;
+        row.序2 = held.holding->序2;
+        row.數量 = held.holding->數量;
+        row.單價 = held.batch->單價;
+        row.新日 = row.增日 = held.batch->購日;
+        row.入帳 = held.batch->新日;
+        row.總價 = row.原 = row.本月 = held.cost();
+        sheet.rows.push_back(std::move(row));
+    }
+}
+
+void addValueChanges(Sheet& sheet) {
+    std::unordered_set<BatchKey> inSheet;
+    for (const Row& row : sheet.rows) inSheet.insert(row.inx);
+
+    for (const ValueChange& change : sheet.assets.rows().valueChanges) {
+        if (!sheet.period.contains(change.增日) || !inSheet.contains(change.inx)) continue;
+        const std::optional<Held> held = heldAt(sheet.assets, change);
+        if (!held) continue;
+        Row row = describedRow(*held);
+        row.GG = change.增單 > 0 ? row_kind::increase : row_kind::decrease;
+        row.序1 = change.序1;
+        row.序2 = change.序2;
+        row.單價 = change.增單;
+        row.新日 = held->batch->購日;
+        row.增日 = change.增日;
+        row.總價 = row.原 = row.本月 = (change.增單 * change.數量).rounded();
+        row.減損 = fitted(change.增因, Row::reasonWidth);
+        row.減核 = change.減核;
+        sheet.rows.push_back(std::move(row));
+    }
+}
+
+}  // namespace
+
+std::vector<Held> holdingsInForce(const IndexedRegister& assets, Date since, Period entered) {
+    const auto isEarlier = [&](const Reduction* reduction) { return reduction->減日 < since; };
+    std::vector<Held> inForce;
+    for (const Holding& holding : assets.rows().holdings) {
+        const Batch* batch = assets.findBatch(holding.inx);
+        if (!batch || !entered.contains(batch->新日)) continue;
+        if (std::ranges::any_of(assets.reductionsAt(holding), isEarlier)) continue;
+        if (const CatalogueItem* item = assets.findItem(holding.編號)) inForce.push_back({&holding, batch, item});
+    }
+    return inForce;
+}
+
+Row describedRow(const Held& held) {
+    return {.inx = held.batch->inx,
+            .編號 = held.holding->編號,
+            .使用 = held.holding->使用,
+            .來源 = held.holding->來源,
+            .年限 = held.batch->年限,
+            .廠牌 = held.batch->廠牌,
+            .型式 = held.batch->型式,
+            .品名 = held.item->品名,
+            .單位 = held.item->單位,
+            .新會計 = held.batch->新會計};
+}
+
+void addGroups(std::vector<Held> holdings, Rows& rows) {
+    const auto groupOf = [](const Held& held) {
+        return std::tie(held.holding->編號, held.holding->inx, held.holding->來源);
+    };
+    sortBy(holdings, groupOf);
+    const Held* previous = nullptr;
+    for (const Held& held : holdings) {
+        if (!previous || groupOf(*previous) != groupOf(held)) rows.push_back(carriedRow(held, row_kind::carried));
+        Row& group = rows.back();
+        group.數量 += held.holding->數量;
+        group.總價 += held.cost();
+        if (held.holding->使用 > group.使用) group.使用 = held.holding->使用;
+        previous = &held;
+    }
+}
+
+void addMovables(Sheet& sheet) {
+    const Date start = sheet.period.start;
+    const std::vector<Held> carried = holdingsInForce(sheet.assets, start, Period::before(start));
+    addGroups(carried, sheet.rows);
+    addCarriedChanges(sheet, carried);
+    for (Row& row : sheet.rows) depreciateCarried(row, sheet);
+
+    addAdditions(sheet, holdingsInForce(sheet.assets, Date(), sheet.period));
+    addValueChanges(sheet);
+    addMovableReductions(sheet);
+}
+
+}  // namespace vurevidi::worksheet

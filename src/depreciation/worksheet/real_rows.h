@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "depreciation/worksheet/worksheet.h"
+
+namespace vurevidi::worksheet {
+
+/// The second phase: the ledger lines carried into the period with their depreciation, and then the period's
+/// lines and reductions.
+void addRealProperty(Sheet& sheet);
+
+/// How many bytes of its item's property source a line of the period keeps.
+inline constexpr int shortSourceWidth = 10;
+
+/// A row without a kind for each ledger line dated in `dated`, by item and date. Left out are the items
+/// reduced before `since`, and those without a catalogue item.
+Rows ledgerRows(const IndexedRegister& assets, Date since, Period dated);
+
+/// Null when the register has the row's ledger line but not its item.
+const depreciation::RealItem* realItemOf(const Row& row, const IndexedRegister& assets);
+
+/// Sets `增日`, `源` and `來源` from the row's item. What was acquired before the base date is custodial.
+void takeOrigin(Row& row, const IndexedRegister& assets, int sourceWidth);
+
+/// Whether the row raises the value of a custodial item since the base date, which makes it a deferred asset.
+bool improvesCustodialItem(const Row& row, Date baseDate);
+
+/// Gives the line of a land improvement or a building its start, residual, months and book values.
+void depreciateLine(Row& row, const depreciation::Policy& policy, Date periodEnd);
+
+}  // namespace vurevidi::worksheet
