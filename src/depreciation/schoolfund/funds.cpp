@@ -26,7 +26,8 @@ bool belongsTo(const Row& row, Fund fund) {
             return isOwn && !row.來源.beginsWith(fund_kind::custodial) &&
                    !row.來源.beginsWith(fund_kind::deferred) && !row.來源.beginsWith(ministry);
         case Fund::Custodial:
-            return isOwn && (row.來源.trimmedEquals(fund_kind::custodial) || row.來源.trimmedEquals(ministry));
+            return isOwn &&
+                   (row.來源.trimmedEquals(fund_kind::custodial) || row.來源.trimmedEquals(ministry));
         case Fund::PublicBudget:
             return isOwn && row.來源.trimmedEquals(fund_kind::custodial) && !row.其他.beginsWith(ministry);
         case Fund::Deferred: return row.來源.trimmedEquals(fund_kind::deferred);

@@ -10,7 +10,8 @@ namespace vurevidi::worksheet {
 
 void dropEmptyRows(Sheet& sheet) {
     std::erase_if(sheet.rows, [](const Row& row) {
-        return row.數量 == 0 && row.總價.isZero() && row.上月.isZero() && row.本月.isZero() && row.s3.isZero();
+        return row.數量 == 0 && row.總價.isZero() && row.上月.isZero() && row.本月.isZero() &&
+               row.s3.isZero();
     });
 }
 
@@ -35,7 +36,8 @@ void uncountCarriedChanges(Sheet& sheet) {
 
 void markOwners(Sheet& sheet) {
     for (Row& row : sheet.rows) {
-        const depreciation::RealItem* item = isRealProperty(row.編號) ? realItemOf(row, sheet.assets) : nullptr;
+        const depreciation::RealItem* item =
+            isRealProperty(row.編號) ? realItemOf(row, sheet.assets) : nullptr;
         if (!item) continue;
         for (const Text& owner : {depreciation::ministry, depreciation::otherPublic}) {
             if (item->remark.contains(owner)) row.其他 = owner;
@@ -96,7 +98,8 @@ void uncountChangeLines(Sheet& sheet) {
 
 void classifyByArea(Sheet& sheet) {
     for (Row& row : sheet.rows) {
-        if (row.GG.isBlank() && !row.s3.isZero()) row.GG = row.s3 > 0 ? row_kind::increase : row_kind::decrease;
+        if (row.GG.isBlank() && !row.s3.isZero())
+            row.GG = row.s3 > 0 ? row_kind::increase : row_kind::decrease;
     }
 }
 

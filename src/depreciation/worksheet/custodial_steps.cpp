@@ -113,7 +113,8 @@ void respreadCustodialChanges(Sheet& sheet) {
 
 void nameCustodialSources(Sheet& sheet) {
     for (Row& row : sheet.rows) {
-        if (row.s5.beginsWith(custodial) && isStructure(row) && row.增日 < sheet.baseDate() && row.源.isBlank()) {
+        if (row.s5.beginsWith(custodial) && isStructure(row) && row.增日 < sheet.baseDate() &&
+            row.源.isBlank()) {
             row.源 = custodial;
         }
     }

@@ -44,7 +44,8 @@ void limitDeferredMonths(Sheet& sheet) {
 
 void amortiseDeferredLines(Sheet& sheet) {
     for (Row& row : sheet.rows) {
-        if (row.isChangeLine() && isDeferred(row) && isStructure(row) && row.總月 > 0 && row.舊月 < row.總月) {
+        if (row.isChangeLine() && isDeferred(row) && isStructure(row) && row.總月 > 0 &&
+            row.舊月 < row.總月) {
             row.本月 = bookValueAfter(row, row.舊月);
         }
     }

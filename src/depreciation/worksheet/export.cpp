@@ -24,9 +24,15 @@ ExportRow exported(const Row& row) {
 }  // namespace
 
 Fields ExportRow::fields() const {
-    Fields all{{"財產編號", 編號, 11},         FIELD(序號, 2 * serialWidth + 1), {"財產名稱", 品名, nameWidth},
-               FIELD(購置日期, dateTextWidth), FIELD(入帳日期, dateTextWidth),   {"原值", 總價, amountWidth},
-               FIELD(本月折舊, 10),            FIELD(累計折舊, amountWidth),     {"財產來源", 來源, sourceWidth},
+    Fields all{{"財產編號", 編號, 11},
+               FIELD(序號, 2 * serialWidth + 1),
+               {"財產名稱", 品名, nameWidth},
+               FIELD(購置日期, dateTextWidth),
+               FIELD(入帳日期, dateTextWidth),
+               {"原值", 總價, amountWidth},
+               FIELD(本月折舊, 10),
+               FIELD(累計折舊, amountWidth),
+               {"財產來源", 來源, sourceWidth},
                {"使用單位", 使用, 16}};
     for (Field& field : Row::fields()) all.push_back(std::move(field));
     return all;
@@ -35,7 +41,8 @@ Fields ExportRow::fields() const {
 std::vector<ExportRow> exportRowsOf(const Rows& rows) {
     std::vector<const Row*> ordered;
     for (const Row& row : rows) ordered.push_back(&row);
-    std::ranges::stable_sort(ordered, {}, [](const Row* row) { return std::tie(row->編號, row->序1, row->入帳); });
+    std::ranges::stable_sort(ordered, {},
+                             [](const Row* row) { return std::tie(row->編號, row->序1, row->入帳); });
 
     std::vector<ExportRow> exportRows;
     exportRows.reserve(rows.size());

@@ -121,7 +121,8 @@ std::vector<Held> holdingsInForce(const IndexedRegister& assets, Date since, Per
         const Batch* batch = assets.findBatch(holding.inx);
         if (!batch || !entered.contains(batch->新日)) continue;
         if (std::ranges::any_of(assets.reductionsAt(holding), isEarlier)) continue;
-        if (const CatalogueItem* item = assets.findItem(holding.編號)) inForce.push_back({&holding, batch, item});
+        if (const CatalogueItem* item = assets.findItem(holding.編號))
+            inForce.push_back({&holding, batch, item});
     }
     return inForce;
 }
@@ -146,7 +147,8 @@ void addGroups(std::vector<Held> holdings, Rows& rows) {
     sortBy(holdings, groupOf);
     const Held* previous = nullptr;
     for (const Held& held : holdings) {
-        if (!previous || groupOf(*previous) != groupOf(held)) rows.push_back(carriedRow(held, row_kind::carried));
+        if (!previous || groupOf(*previous) != groupOf(held))
+            rows.push_back(carriedRow(held, row_kind::carried));
         Row& group = rows.back();
         group.數量 += held.holding->數量;
         group.總價 += held.cost();

@@ -86,7 +86,8 @@ void bookReduction(Row& row, ItemRows& items) {
 Rows ledgerRows(const IndexedRegister& assets, Date since, Period dated) {
     std::set<RowKey> gone;
     for (const LedgerLine& line : assets.rows().ledger) {
-        if (line.s6 == depreciation::entry_kind::decrease && line.s1 < since) gone.emplace(line.編號, line.序);
+        if (line.s6 == depreciation::entry_kind::decrease && line.s1 < since)
+            gone.emplace(line.編號, line.序);
     }
     Rows rows;
     for (const LedgerLine& line : assets.rows().ledger) {
@@ -131,7 +132,8 @@ void depreciateLine(Row& row, const depreciation::Policy& policy, Date periodEnd
     row.折日 = firstOfNextMonth(row.isChangeLine() && !row.新日.isEmpty() ? row.新日 : row.增日);
     setLineResidual(row, policy);
     if (row.年限 > 0) row.總月 = monthsLeftOf(row);
-    if (row.來源 == fund_kind::deferred) row.總月 = std::clamp(row.總月, fewestDeferredMonths, mostDeferredMonths);
+    if (row.來源 == fund_kind::deferred)
+        row.總月 = std::clamp(row.總月, fewestDeferredMonths, mostDeferredMonths);
     depreciate(row, periodEnd);
 }
 

@@ -24,8 +24,8 @@ inline const Text decrease = "減";
 
 /// One row of the per-item depreciation worksheet. Amounts are whole 元.
 ///
-/// A carried row loses the period's depreciation between `上月` and `本月`. An increase has its cost in `本月`,
-/// and a decrease minus the book value that leaves; both open at 0.
+/// A carried row loses the period's depreciation between `上月` and `本月`. An increase has its cost in
+/// `本月`, and a decrease minus the book value that leaves; both open at 0.
 struct Row {
     static constexpr int nameWidth = 30, sourceWidth = 20, reasonWidth = 16, approvalWidth = 32;
     static constexpr int amountWidth = 15;

@@ -37,19 +37,22 @@ void assignSource(DataRoot& root, const Text& unit, const Text& source) {
 }
 
 void copySourcesToHoldings(DataRoot& root, WorkArea area, HeldSources held) {
-    const auto mayChange = [&](const Text& source) { return held == HeldSources::Overwrite || source.isBlank(); };
+    const auto mayChange = [&](const Text& source) {
+        return held == HeldSources::Overwrite || source.isBlank();
+    };
     // Two rows for one unit act one after the other.
     std::unordered_map<Text, Text> sourceOfUnit;
     for (const UnitSource& row : unitSources(root)) {
         if (Text& source = sourceOfUnit[row.使用.trimmed()]; mayChange(source)) source = row.來源;
     }
-    holdingTable(root, area).updateIf(
-        [&](const Holding& holding) {
-            if (!mayChange(holding.來源)) return false;
-            const auto mapped = sourceOfUnit.find(holding.使用.trimmed());
-            return mapped != sourceOfUnit.end() && mapped->second != holding.來源;
-        },
-        [&](Holding& holding) { holding.來源 = sourceOfUnit.at(holding.使用.trimmed()); });
+    holdingTable(root, area)
+        .updateIf(
+            [&](const Holding& holding) {
+                if (!mayChange(holding.來源)) return false;
+                const auto mapped = sourceOfUnit.find(holding.使用.trimmed());
+                return mapped != sourceOfUnit.end() && mapped->second != holding.來源;
+            },
+            [&](Holding& holding) { holding.來源 = sourceOfUnit.at(holding.使用.trimmed()); });
 }
 
 }  // namespace vurevidi::worksheet

@@ -8,8 +8,8 @@
 /// The unit source map says which property source the holdings of each using unit have.
 namespace vurevidi::worksheet {
 
-/// Gives the holdings without a using unit "未列單位", and the map one row for each unit that has holdings and
-/// no other. A unit that loses its row loses its source.
+/// Gives the holdings without a using unit "未列單位", and the map one row for each unit that has holdings
+/// and no other. A unit that loses its row loses its source.
 void synchroniseSourceMap(DataRoot& root, WorkArea area);
 
 /// The map's rows by using unit.

@@ -43,8 +43,8 @@ Instalments instalmentsOf(Decimal cost, Decimal residual, int months);
 /// The book value by the row's instalments after that many months, up to the last but one.
 Decimal bookValueAfter(const Row& row, int months);
 
-/// The straight-line step. From `總價`, `殘值`, `總月` and `折日` it sets the instalments, the months used up to
-/// that of `periodEnd`, and both book values. From its last month on, a row closes at its residual.
+/// The straight-line step. From `總價`, `殘值`, `總月` and `折日` it sets the instalments, the months used up
+/// to that of `periodEnd`, and both book values. From its last month on, a row closes at its residual.
 void depreciate(Row& row, Date periodEnd);
 /// Its second half, for a caller that has changed `舊月`.
 void setBookValues(Row& row);

@@ -25,11 +25,26 @@ bool isPlainName(const std::string& utf8) {
 }  // namespace
 
 Fields UploadRecord::fields() const {
-    return {FIELD(a1, 3),   FIELD(a2, 2),   FIELD(a3, 30),           FIELD(a4, 1),
-            FIELD(a5, 22),  FIELD(a6, 60),  FIELD(a7, 10),           FIELD(a8, figureWidth),
-            FIELD(a9, 7),   FIELD(a10, figureWidth), FIELD(a11, figureWidth), FIELD(a12, 2),
-            FIELD(a13, figureWidth), FIELD(a14, figureWidth), FIELD(a15, 50), FIELD(a16, 32),
-            FIELD(a17, 10), FIELD(a18, 1),  FIELD(a19, figureWidth), FIELD(a20, figureWidth)};
+    return {FIELD(a1, 3),
+            FIELD(a2, 2),
+            FIELD(a3, 30),
+            FIELD(a4, 1),
+            FIELD(a5, 22),
+            FIELD(a6, 60),
+            FIELD(a7, 10),
+            FIELD(a8, figureWidth),
+            FIELD(a9, 7),
+            FIELD(a10, figureWidth),
+            FIELD(a11, figureWidth),
+            FIELD(a12, 2),
+            FIELD(a13, figureWidth),
+            FIELD(a14, figureWidth),
+            FIELD(a15, 50),
+            FIELD(a16, 32),
+            FIELD(a17, 10),
+            FIELD(a18, 1),
+            FIELD(a19, figureWidth),
+            FIELD(a20, figureWidth)};
 }
 
 Text uploadDigits(Decimal number) {

@@ -65,12 +65,13 @@ private:
     }
 };
 
-/// Each entry as one line of the named fields, with "|" between them.
-inline std::vector<std::string> shown(const AssetEntries& entries, const std::vector<std::string>& fields) {
+/// Each row as one line of the named fields, with "|" between them.
+template <RowType Row>
+std::vector<std::string> shown(const std::vector<Row>& rows, const std::vector<std::string>& fields) {
     std::vector<std::string> lines;
-    for (const AssetEntry& entry : entries) {
+    for (const Row& row : rows) {
         std::string line;
-        for (const std::string& field : fields) line += "|" + fieldValue(entry, field).text().utf8();
+        for (const std::string& field : fields) line += "|" + fieldValue(row, field).text().utf8();
         lines.push_back(line.substr(1));
     }
     return lines;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common/forms/forms.h"
+#include "depreciation/worksheet/chosen_month.h"
+
+namespace vurevidi::worksheet {
+
+/// The year and month of a depreciation run, the period that follows from them, and the button that starts
+/// it.
+class PeriodPanel : public Panel {
+public:
+    /// `onChoice` runs at each choice of a month and whenever the year box is left. `onCompute` runs only
+    /// for a complete choice.
+    PeriodPanel(Panel& parent, const Words& yearHint, Action onChoice, Action onCompute);
+
+    /// With the period as its boxes now hold it.
+    ChosenMonth chosen() const;
+
+private:
+    void derivePeriod();
+    void compute();
+
+    Action onChoice_, onCompute_;
+    TextBox& year_ =
+        make<TextBox>("年別：", 4).named("Text1").latin().sized(5).onLeave([this] { derivePeriod(); });
+    ComboBox& month_ = make<ComboBox>("月份：").named("Combo2").sized(4).onPick([this] { derivePeriod(); });
+    DateBox& start_ = make<DateBox>("自").named("Text6");
+    DateBox& end_ = make<DateBox>("至").named("Text7");
+    Button& compute_ =
+        make<Button>("個別財產折舊計算", [this] { compute(); }).named("Command3").primary().disabled();
+};
+
+}  // namespace vurevidi::worksheet

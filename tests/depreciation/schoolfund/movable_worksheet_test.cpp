@@ -1,0 +1,183 @@
+#include "common/value/queries.h"
+#include "depreciation/schoolfund/worksheet_register.h"
+
+namespace vurevidi::schoolfund {
+namespace {
+
+using testing::ElementsAre;
+using worksheet::Row;
+
+struct MovableWorksheet : WorksheetRegister {
+    std::vector<std::string> values(const char* date) const {
+        return shown(month(date), {"GG", "數量", "總價", "上月", "本月"});
+    }
+    Decimal opening(const char* date) const { return sumOf(month(date), &Row::上月); }
+    Decimal closing(const char* date) const { return sumOf(month(date), &Row::本月); }
+};
+
+TEST_F(MovableWorksheet, FollowsABatchFromItsEntryToItsResidual) {
+    policy.殘值計算別 = 1;
+    buy(machine, 1, "110/01/15", 10000);
+    hold({1, 2});
+    EXPECT_THAT(values("109/12/01"), ElementsAre());
+    EXPECT_THAT(values("110/01/01"), ElementsAre("增|2|20000|0|20000"));
+    EXPECT_THAT(shown(month("110/02/01"), {"殘值", "總月", "折日", "折月", "折末", "舊月", "上月", "本月"}),
+                ElementsAre("3334|60|0110/02/01|278|264|1|20000|19722"));
+    EXPECT_THAT(values("115/01/01"), ElementsAre("折|2|20000|3598|3334"));
+    EXPECT_THAT(values("115/02/01"), ElementsAre("折|2|20000|3334|3334"));
+}
+
+TEST_F(MovableWorksheet, CutsTheMonthlyAmountWhereRoundingWouldOverrun) {
+    buy(machine, 1, "110/01/15", 100);
+    hold({1, 1});
+    EXPECT_THAT(shown(month("110/02/01"), {"折月", "折末"}), ElementsAre("1|41"));
+}
+
+TEST_F(MovableWorksheet, GroupsHoldingsBySourceAndLeavesOutWhatTheCatalogueLacks) {
+    buy(machine, 1, "110/01/15", 600);
+    hold({1, 2}, "自籌");
+    hold({3, 3}, "軍訓連絡處");
+    hold({4, 6}, "自籌");
+    holdings[0].使用 = "B";
+    holdings[2].使用 = "A";
+    buy(share, 2, "110/01/15", 50);
+    batches.back().年限 = 0;
+    hold({1, 4});
+    buy("3999999", 3, "110/01/15", 600);
+    hold({1, 1});
+    EXPECT_THAT(shown(month("110/06/01"), {"來源", "源", "使用", "數量", "總價", "本月", "序1"}),
+                ElementsAre("自籌|自籌|B|5|3000|2750|", "代管資產|軍訓連絡處||1|600|550|", "|||4|200|200|"));
+}
+
+TEST_F(MovableWorksheet, ABatchEnteredLateCatchesUpInItsFirstMonth) {
+    buy(machine, 1, "110/01/10", 600);
+    // The last days of a long month belong to it also when a short month follows.
+    batches.back().新日 = day("110/03/31");
+    hold({1, 3});
+    hold({4, 5});
+    reduce({4, 5}, "110/03/31").單價 = 600;
+    EXPECT_THAT(values("110/03/01"),
+                ElementsAre("增|3|1800|0|1800", "增|2|1200|0|1200", "減|-2|-1200|0|-1200"));
+    EXPECT_THAT(values("110/04/01"), ElementsAre("折|3|1800|1800|1710"));
+}
+
+TEST_F(MovableWorksheet, APartialReductionTakesItsShareOfTheOpeningValue) {
+    buy(machine, 1, "110/01/15", 600);
+    hold({1, 8});
+    hold({9, 10});
+    reduce({9, 10}, "110/12/10").單價 = 600;
+    EXPECT_THAT(values("110/12/01"), ElementsAre("折|10|6000|5000|4920", "減|-2|-1200|0|-1000"));
+    EXPECT_THAT(values("111/01/01"), ElementsAre("折|8|4800|3920|3840"));
+}
+
+TEST_F(MovableWorksheet, SeveralReductionsActOnTheGroupOfTheirOwnSource) {
+    buy(machine, 1, "110/01/15", 600);
+    hold({1, 5}, "A");
+    for (const int serial : {6, 7, 8}) hold({serial, serial}, "B");
+    for (const int serial : {6, 7}) reduce({serial, serial}, "110/12/10").單價 = 600;
+    EXPECT_THAT(values("110/12/01"), ElementsAre("折|5|3000|2500|2450", "折|3|1800|1500|1490",
+                                                 "減|-1|-600|0|-500", "減|-1|-600|0|-500"));
+    reduce({8, 8}, "110/12/20");
+    EXPECT_EQ(values("110/12/01")[1], "折|3|1800|1500|1500");
+}
+
+TEST_F(MovableWorksheet, AValueChangeRunsOverTheRemainingLifeAndLeavesWithItsHolding) {
+    buy(machine, 1, "110/01/15", 600);
+    hold({1, 1});
+    hold({2, 3});
+    change({1, 3}, "110/11/01", 100);
+    change({1, 3}, "111/02/05", 30);
+    reduce({2, 3}, "111/02/20").單價 = 730;
+    EXPECT_THAT(values("110/11/01"), ElementsAre("折|3|1800|1530|1500", "增|0|300|0|300"));
+    EXPECT_THAT(shown(month("110/12/01"), {"GG", "rr", "序1", "總月", "上月", "本月"}),
+                ElementsAre("折|0||60|1500|1470", "折a|1|00001|50|100|98", "折a|2|00002|50|200|196"));
+    // Two thirds of 1440, the carried 192, and 2 x 30 of this month's change.
+    EXPECT_THAT(values("111/02/01"), ElementsAre("折|3|1800|1440|1430", "折a|0|100|96|94",
+                                                 "折a|0|200|192|192", "增|0|90|0|90", "減|-2|-1460|0|-1212"));
+    EXPECT_EQ(opening("111/03/01"), 470 + 94 + 30);
+}
+
+TEST_F(MovableWorksheet, WhatComesInAfterItsLifeIsWrittenOffInTheNextMonth) {
+    buy(machine, 1, "100/01/15", 600);
+    batches.back().新日 = day("110/01/20");
+    hold({1, 3});
+    hold({4, 4});
+    reduce({4, 4}, "110/02/10").單價 = 600;
+    change({1, 3}, "110/03/31", 50);
+    EXPECT_THAT(values("110/02/01"), ElementsAre("折|4|2400|2400|600", "減|-1|-600|0|-600"));
+    EXPECT_THAT(values("110/04/01"), ElementsAre("折|3|1800|0|0", "折a|0|150|150|0"));
+}
+
+TEST_F(MovableWorksheet, BooksStayAndLeaveAtCost) {
+    buy(volume, 1, "110/01/15", 300);
+    hold({1, 3});
+    hold({4, 4});
+    change({4, 4}, "110/03/01", 20);
+    reduce({4, 4}, "110/12/10").單價 = 320;
+    EXPECT_THAT(values("110/12/01"),
+                ElementsAre("折|4|1200|1200|1200", "折a|0|20|20|20", "減|-1|-320|0|-320"));
+}
+
+TEST_F(MovableWorksheet, EachMonthOfAYearOpensAsTheOneBeforeClosed) {
+    policy.殘值計算別 = 1;
+    // Per unit: residual 120, and 10 a month.
+    buy(machine, 1, "109/06/10", 720);
+    for (const SerialRange range : {SerialRange{1, 4}, {5, 6}, {7, 7}, {8, 10}}) hold(range, "A");
+    hold({11, 12}, "B");
+    change({1, 7}, "114/01/31", 60);
+    change({8, 10}, "114/03/31", -36);
+    reduce({5, 6}, "114/03/05").單價 = 780;
+    reduce({7, 7}, "114/03/25").單價 = 780;
+    reduce({11, 12}, "114/05/31").單價 = 720;
+    change({1, 4}, "114/09/30", 12);
+    reduce({8, 10}, "114/10/01").單價 = 684;
+    buy(machine, 2, "113/08/20", 1440);
+    batches.back().新日 = day("114/01/30");
+    hold({13, 15});
+    hold({16, 16});
+    reduce({16, 16}, "114/01/31").單價 = 1440;
+    buy(volume, 3, "114/07/31", 333);
+    hold({1, 5});
+    hold({6, 7});
+    change({1, 7}, "114/07/31", 7);
+    reduce({6, 7}, "114/11/11").單價 = 340;
+
+    for (Month now = Month::roc(114, 1); now <= Month::roc(114, 12); now = now + 1) {
+        const std::string date = now.firstDay().rocText(), next = (now + 1).firstDay().rocText();
+        EXPECT_EQ(closing(date.c_str()), opening(next.c_str())) << date;
+    }
+    // The residuals of four units and their changes, three units after 16 months, and five books.
+    EXPECT_EQ(closing("114/12/01"), 4 * (120 + 10 + 2) + 3 * (1440 - 16 * 20) + 5 * 340);
+}
+
+TEST_F(MovableWorksheet, AGroupThatShrinksIsSpreadAnewFromItsStart) {
+    // 3000 goes at 50 a month; the 2000 that stay go at 33, as if they always had.
+    buy(machine, 1, "110/01/15", 1000);
+    hold({1, 2});
+    hold({3, 3});
+    reduce({3, 3}, "112/08/10");
+    EXPECT_EQ(closing("112/08/01"), 1500 - 500 - 33);
+    EXPECT_EQ(opening("112/09/01"), 2000 - 31 * 33);
+}
+
+TEST_F(MovableWorksheet, AHandoverKeepsCustodialPropertyAtCost) {
+    buy(machine, 1, "110/01/15", 600);
+    for (int serial = 1;
+         const char* source : {"A", "教育部補助", "代管資產", "代管資產", "代管其他", "軍訓連絡"}) {
+        hold({serial, serial}, source);
+        ++serial;
+    }
+    reduce({4, 4}, "110/12/10").單價 = 600;
+    const std::vector<std::string> fields{"源", "來源", "上月", "本月"};
+    EXPECT_THAT(shown(handover("110/12/31"), fields),
+                testing::UnorderedElementsAre("A|A|500|490", "教育部補助|教育部補助|600|600",
+                                              "代管資產|代管資產|1200|1200", "代管其他|代管其他|500|490",
+                                              "軍訓連絡|代管資產|600|600", "代管資產|代管資產|0|-600"));
+    EXPECT_EQ(shown(handover("110/12/30"), fields).front(), "A|A|500|500");
+
+    policy.殘值計算別 = 1;
+    EXPECT_EQ(shown(handover("115/02/01"), fields).front(), "A|A|100|100");
+}
+
+}  // namespace
+}  // namespace vurevidi::schoolfund
