@@ -6,7 +6,7 @@
 #include "shell/checks/catalogue_names.h"
 #include "shell/checks/consistency.h"
 #include "shell/checks/municipalities.h"
-#include "shell/screens/with_progress.h"
+#include "common/forms/with_progress.h"
 
 namespace vurevidi::shell {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/forms/forms.h"
-#include "shell/screens/path_box.h"
+#include "common/forms/path_box.h"
 
 namespace vurevidi::shell {
 

@@ -2,7 +2,7 @@
 
 #include "records/folders.h"
 #include "shell/backup.h"
-#include "shell/screens/with_progress.h"
+#include "common/forms/with_progress.h"
 
 namespace vurevidi::shell {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shell/screens/with_progress.h"
+#include "common/forms/with_progress.h"
 
 namespace vurevidi::shell {
 namespace {

@@ -5,7 +5,7 @@
 #include "shell/maintenance/combined_rebuild.h"
 #include "shell/maintenance/table_conversion.h"
 #include "shell/maintenance/table_export.h"
-#include "shell/screens/with_progress.h"
+#include "common/forms/with_progress.h"
 
 namespace vurevidi::shell {
 

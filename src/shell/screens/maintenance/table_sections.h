@@ -2,7 +2,7 @@
 
 #include "common/forms/forms.h"
 #include "records/work_area.h"
-#include "shell/screens/path_box.h"
+#include "common/forms/path_box.h"
 
 /// The sections that export, rebuild and convert whole tables.
 namespace vurevidi::shell {

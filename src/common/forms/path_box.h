@@ -7,7 +7,7 @@
 #include "common/forms/control.h"
 #include "common/table/files.h"
 
-namespace vurevidi::shell {
+namespace vurevidi {
 
 /// Shows a picked file or folder, whatever characters its name holds. Nothing can be typed into it.
 class PathBox : public ControlOf<PathBox, QLineEdit> {
@@ -42,4 +42,4 @@ private:
     Action clickRule_;
 };
 
-}  // namespace vurevidi::shell
+}  // namespace vurevidi

@@ -2,7 +2,7 @@
 
 #include "common/forms/panel.h"
 
-namespace vurevidi::shell {
+namespace vurevidi {
 
 /// Shows `text` while the work runs, and no longer when the message that follows it opens.
 template <class Work>
@@ -11,4 +11,4 @@ auto withProgress(QWidget& screen, const Words& text, Work work) {
     return work();
 }
 
-}  // namespace vurevidi::shell
+}  // namespace vurevidi
