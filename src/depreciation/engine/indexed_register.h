@@ -67,10 +67,16 @@ public:
     Grouping<Reduction>::Rows reductionsOf(const Batch& batch) const { return reductions_[keyOf(batch)]; }
     Grouping<ValueChange>::Rows valueChangesOf(const Batch& batch) const { return changes_[keyOf(batch)]; }
 
+    /// The holdings of any batch that have the row's number and first serial, in table order.
+    template <class Row>
+    Grouping<Holding>::Rows holdingsAt(const Row& row) const {
+        return holdingsByStart_[RowKey(row.編號, row.序1)];
+    }
+
     /// The holding of a reduction or value change: same batch, same first serial. Null when there is none.
     template <class Row>
     const Holding* holdingAt(const Row& row) const {
-        for (const Holding* holding : holdingsByStart_[RowKey(row.編號, row.序1)]) {
+        for (const Holding* holding : holdingsAt(row)) {
             if (holding->inx == row.inx) return holding;
         }
         return nullptr;
