@@ -3,6 +3,8 @@
 #include "common/forms/style.h"
 #include "records/installation.h"
 #include "register/movable/screens/voucher_screen.h"
+#include "reports/periodic/screens/change_plan_screen.h"
+#include "reports/periodic/screens/statement_screen.h"
 #include "shell/screens/checks_screen.h"
 #include "shell/screens/main_menu.h"
 #include "shell/screens/maintenance/maintenance_screen.h"
@@ -25,6 +27,8 @@ shell::MenuScreens menuScreens() {
     // The real-property register
 
     // Periodic statements
+    screens.byName["yb3"] = makeScreen<periodic::StatementScreen>;
+    screens.byName["xc4"] = makeScreen<periodic::ChangePlanScreen>;
 
     // Movable documents
 

@@ -2,11 +2,11 @@
 
 #include <functional>
 
+#include "common/forms/with_progress.h"
 #include "records/work_area.h"
 #include "shell/checks/catalogue_names.h"
 #include "shell/checks/consistency.h"
 #include "shell/checks/municipalities.h"
-#include "common/forms/with_progress.h"
 
 namespace vurevidi::shell {
 

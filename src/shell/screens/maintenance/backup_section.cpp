@@ -1,8 +1,8 @@
 #include "shell/screens/maintenance/backup_section.h"
 
+#include "common/forms/with_progress.h"
 #include "records/folders.h"
 #include "shell/backup.h"
-#include "common/forms/with_progress.h"
 
 namespace vurevidi::shell {
 

@@ -1,11 +1,11 @@
 #include "shell/screens/maintenance/table_sections.h"
 
+#include "common/forms/with_progress.h"
 #include "records/configuration.h"
 #include "shell/maintenance/air_conditioners.h"
 #include "shell/maintenance/combined_rebuild.h"
 #include "shell/maintenance/table_conversion.h"
 #include "shell/maintenance/table_export.h"
-#include "common/forms/with_progress.h"
 
 namespace vurevidi::shell {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/forms/forms.h"
-#include "records/work_area.h"
 #include "common/forms/path_box.h"
+#include "records/work_area.h"
 
 /// The sections that export, rebuild and convert whole tables.
 namespace vurevidi::shell {

@@ -1,0 +1,104 @@
+#include "reports/periodic/balance_table.h"
+
+#include <algorithm>
+
+namespace vurevidi::periodic {
+namespace {
+
+constexpr int squareMetresPerHectare = 10'000;
+constexpr int hectareDecimals = 6;
+
+auto isRowOf(Category category) {
+    return [category](const CategoryBalance& row) {
+        return category != Category::None && row.inx.trimmedEquals(depreciation::balanceKey(category));
+    };
+}
+
+template <class Figure>
+void addFlow(Figure change, Figure& increase, Figure& decrease) {
+    if (change > 0) increase += change;
+    if (change < 0) decrease -= change;
+}
+
+}  // namespace
+
+Decimal inHectares(Decimal squareMetres) {
+    return divide(squareMetres, squareMetresPerHectare, hectareDecimals, Rounding::HalfAwayFromZero);
+}
+
+BalanceTable::BalanceTable(DataRoot& root) : rows_(categoryBalances(root).rows()) {
+    for (BalanceFigures& row : rows_) row = {.折值 = row.折值};
+    for (std::size_t category = 0; category < positions_.size(); ++category) {
+        positions_[category] = std::ranges::find_if(rows_, isRowOf(Category(category))) - rows_.begin();
+    }
+    const Settings unit = settings(root);
+    for (const auto& [balanceClass, category] : accountOnlyCategories) {
+        const AccountOnlyBalance& balance = unit.accountOnly(areaOf(unit), balanceClass);
+        (*this)[category].結數 = balance.quantity;
+        (*this)[category].結值 = balance.amount;
+    }
+}
+
+BalanceFigures& BalanceTable::operator[](Category category) {
+    const std::size_t position = positions_[std::size_t(category)];
+    return position < rows_.size() ? rows_[position] : lost_ = {};
+}
+
+const BalanceFigures& BalanceTable::operator[](Category category) const {
+    static const BalanceFigures zeros;
+    const std::size_t position = positions_[std::size_t(category)];
+    return position < rows_.size() ? rows_[position] : zeros;
+}
+
+void BalanceTable::deriveOpening() {
+    for (BalanceFigures& row : rows_) {
+        for (const auto value : valueStages) row.*value = (row.*value).rounded();
+        row.上數 = row.結數 + row.減數 - row.增數;
+        row.上值 = row.結值 + row.減值 - row.增值;
+        row.上面 = row.結面 + row.減面 - row.增面;
+    }
+}
+
+void BalanceTable::store(DataRoot& root) const {
+    Transaction transaction(root);
+    for (RowId id = 0; id < rows_.size(); ++id) categoryBalances(root).replace(id, rows_[id]);
+    transaction.commit();
+}
+
+void 結存(BalanceFigures& row, const Movement& movement, Date start) {
+    row.結數 += movement.count;
+    row.結值 += movement.value;
+    row.結面 += movement.area;
+    if (!movement.isOnOrAfter(start)) return;
+    if (movement.countIsFlow) addFlow(movement.count, row.增數, row.減數);
+    addFlow(movement.value, row.增值, row.減值);
+    addFlow(movement.area, row.增面, row.減面);
+}
+
+BalanceTable periodBalances(DataRoot& root, const IndexedRegister& assets, Period period,
+                            const Breakdown& breakdown) {
+    const bool class504Apart = breakdown.preciousClass504 && currentArea(root) == WorkArea::Precious;
+    const Categories splitOff{breakdown.splitOff, class504Apart ? Category::Class504 : Categories()};
+
+    BalanceTable table(root);
+    for (const Movement& movement : movementsUpTo(assets, period.end)) {
+        Category category = depreciation::balanceCategoryOf(*movement.編號, splitOff);
+        if (breakdown.transportIsMiscellaneous && depreciation::allTransport.has(category)) {
+            category = Category::OtherMiscellaneous;
+        }
+        結存(table[category], movement, period.start);
+    }
+    table.deriveOpening();
+    return table;
+}
+
+void addSecuritiesAndRightsRows(DataRoot& root) {
+    Table<CategoryBalance>& table = categoryBalances(root);
+    Transaction transaction(root);
+    for (const Category category : {Category::Securities, Category::Rights}) {
+        if (!table.find(isRowOf(category))) table.append({.inx = depreciation::balanceKey(category)});
+    }
+    transaction.commit();
+}
+
+}  // namespace vurevidi::periodic

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "reports/periodic/balance_table.h"
+
+/// Copying the category balances into the cells that a balance statement prints.
+namespace vurevidi::periodic {
+
+/// The lines of cells that one category is added to. An empty code is no line.
+struct CellLines {
+    Category category;
+    std::string_view count, area, value;
+    /// A value line that sums several others.
+    std::string_view subtotal = {};
+    std::string_view hectares = {};
+    bool closingOnly = false;
+    std::optional<WorkArea> onlyIn = {};
+};
+
+/// A category that a fill does not list is not printed.
+using CellFill = std::vector<CellLines>;
+
+/// One value each for the buildings, the transport and the miscellaneous equipment.
+extern const CellFill g57;
+/// The same, but offices and dormitories share their lines, and the other buildings have their own value.
+extern const CellFill g57WithDormitoriesAsOffices;
+/// Every category on lines of its own.
+extern const CellFill g6;
+/// Machinery undivided, and subtotals of the buildings, the transport and the miscellaneous equipment.
+extern const CellFill g8;
+/// A private school's accounts: books on line 4, transport with the miscellaneous equipment on line 5.
+extern const CellFill g12;
+
+void fillCells(BalanceCells& cells, const BalanceTable& balances, const CellFill& fill, WorkArea area);
+
+/// Whether line 6 holds the rights, and not the non-consumables.
+bool showsRights(const CellFill& fill, WorkArea area);
+
+/// A print record that holds the unit's name and nothing else.
+BalanceCells blankCells(DataRoot& root);
+/// The stored print record; a blank one when the table is empty.
+BalanceCells storedCells(DataRoot& root);
+/// Makes these cells the table's only row.
+void storeCells(DataRoot& root, const BalanceCells& cells);
+
+}  // namespace vurevidi::periodic

@@ -1,0 +1,158 @@
+#include "reports/periodic/stand_alone.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "records/property_number.h"
+#include "records/settings.h"
+#include "reports/periodic/cell_fills.h"
+#include "reports/periodic/change_list.h"
+#include "reports/periodic/headings.h"
+
+namespace vurevidi::periodic {
+namespace {
+
+using Variables = std::map<std::string, Value>;
+
+constexpr int toPrinter = 0, toPreview = 1;
+
+constexpr Admission everyDatedRow{.needsCatalogue = false,
+                                  .oneHoldingPerKey = false,
+                                  .wholeValues = false,
+                                  .takesUndatedMovables = false,
+                                  .takesUndatedLedgerLines = true};
+
+const CellFill narrowFill{
+    {Category::Land, "11", "12", "1"},
+    {Category::LandImprovements, "111", "", "111"},
+    {Category::OfficeBuildings, "211", "", "2"},
+    {Category::Dormitories, "221", "", "2"},
+    {Category::OtherBuildings, "231", "", "2"},
+    {Category::Machinery, "3", "", "3"},
+    {Category::Ships, "41", "", "4"},
+    {Category::Aircraft, "42", "", "4"},
+    {Category::MotorVehicles, "43", "", "4"},
+    {Category::OtherTransport, "44", "", "4"},
+    {Category::Books, "51", "", "5"},
+    {Category::OtherMiscellaneous, "52", "", "5"},
+    {Category::NonConsumables, "6", "", "6"},
+};
+
+Text statisticalTitle(PeriodKind kind) {
+    return periodWord(kind).isBlank() ? "增減結存統計報表" : balanceTitle(kind);
+}
+
+struct BalanceKind {
+    int g;
+    const char* layout;
+    Text (*title)(PeriodKind);
+};
+
+constexpr BalanceKind balanceKinds[] = {
+    {2, "增減結存", statisticalTitle},
+    {3, "增減結存_量", classificationTitle},
+    {4, "增減結存_數", statisticalTitle},
+};
+
+std::optional<Printout> printout(DataRoot& root, const char* layout, RowSet rows, Variables variables,
+                                 int y) {
+    if (y != toPrinter && y != toPreview) return std::nullopt;
+    variables["y"] = y;
+    return Printout{reportOf(root, layout, std::move(rows), std::move(variables)), y == toPreview};
+}
+
+void narrow(ChangeRow& row) {
+    using enum ChangeRow::Origin;
+    if (row.origin == Registration || row.origin == Reduction) return;
+    if (row.origin == ValueChange) {
+        row.增日 = std::max(row.增日, std::exchange(row.減日, {}));
+        row.減損 = row.減核 = {};
+        return;
+    }
+    if (row.增值 > 0) row.減核 = {};
+    if (row.origin != Land) row.增面 = row.減面 = 0;
+    if (row.origin == Improvement) row.年限 = 0;
+    row.單位 = row.origin == Building ? "幢" : "";
+}
+
+std::vector<std::string> narrowColumns() {
+    std::vector<std::string> names;
+    for (const FieldSpec& field : fieldsOf<ChangeRow>()) names.push_back(field.name);
+    for (const char* dropped : {"單價", "memo", "補助", "註"}) std::erase(names, dropped);
+    return names;
+}
+
+/// Every line counts its item, whatever its amounts. Only land has an area, and all buildings have their
+/// value in one row.
+void addLedgerLine(BalanceTable& table, const Movement& line, Date start) {
+    const Category category = depreciation::balanceCategoryOf(*line.編號);
+    if (!depreciation::allRealProperty.has(category)) return;
+    const Category valueCategory = isBuilding(*line.編號) ? Category::OtherBuildings : category;
+    const Decimal area = category == Category::Land ? line.area : 0;
+    結存(table[category], {.date = line.date, .count = line.count}, start);
+    結存(table[valueCategory], {.date = line.date, .value = line.value, .area = area}, start);
+}
+
+Decimal landAreaBefore(const IndexedRegister& assets, Date start) {
+    Decimal area;
+    for (const LedgerLine& line : assets.rows().ledger) {
+        if (isLand(line.編號) && Period::before(start).contains(line.s1)) area += line.s3;
+    }
+    return area;
+}
+
+BalanceTable narrowBalances(DataRoot& root, WorkArea area, Period period) {
+    const IndexedRegister assets(root, area);
+    BalanceTable table(root);
+    for (const Movement& movement : movementsUpTo(assets, period.end, everyDatedRow)) {
+        if (!movement.line) {
+            結存(table[depreciation::balanceCategoryOf(*movement.編號)], movement, period.start);
+        } else if (holdsRealProperty(area)) {
+            addLedgerLine(table, movement, period.start);
+        }
+    }
+    table.deriveOpening();
+    if (holdsRealProperty(area)) table[Category::Land].上面 = landAreaBefore(assets, period.start);
+    return table;
+}
+
+}  // namespace
+
+std::optional<Printout> 增減表a(DataRoot& root, Date dd1, Date dd2, const Text& dd3, int y, int z,
+                                const Text& 年, int g, bool 印) {
+    const WorkArea area = currentArea(root);
+    ChangeRows changes =
+        changeList(IndexedRegister(root, area), area, {dd1, dd2}, {.ledgerNeedsCatalogue = false});
+    std::ranges::for_each(changes, narrow);
+    const RowSet rows = RowSet(std::move(changes)).select(narrowColumns());
+    root.saveWorkTable(changeListTable, rows);
+
+    const Text title = listTitle(PeriodKind(z));
+    return printout(
+        root, "增減表a", rows,
+        {{"dd1", dd1}, {"dd2", dd2}, {"dd3", dd3}, {"z", title}, {"年", 年}, {"g", g}, {"印", 印}}, y);
+}
+
+std::optional<Printout> 增減結存a(DataRoot& root, Date dd1, Date dd2, const Text& dd3, int y, int z,
+                                  const Text& 年, int g) {
+    const WorkArea area = currentArea(root);
+    const BalanceTable balances = narrowBalances(root, area, {dd1, dd2});
+    BalanceCells cells = blankCells(root);
+    fillCells(cells, balances, narrowFill, area);
+
+    Transaction transaction(root);
+    balances.store(root);
+    storeCells(root, cells);
+    transaction.commit();
+
+    const auto kind = std::ranges::find(balanceKinds, g, &BalanceKind::g);
+    if (kind == std::end(balanceKinds)) return std::nullopt;
+    const Text title = kind->title(PeriodKind(z));
+    return printout(root, kind->layout, RowSet::of(cells),
+                    {{"dd1", dd1}, {"dd2", dd2}, {"dd3", dd3}, {"z", title}, {"年", 年}, {"g", g}}, y);
+}
+
+}  // namespace vurevidi::periodic

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "common/report/report.h"
+#include "common/table/data_root.h"
+
+/// Two statements of the current work area that are built from arguments, without a screen. They are narrower
+/// than the screen's, and differ from them on purpose.
+///
+/// `dd1` and `dd2` are the period, `dd3` the form number, `z` the number of a `PeriodKind` and `年` the
+/// period heading. `y` is 1 for a preview and 0 for the printer; any other value builds the tables and prints
+/// nothing.
+namespace vurevidi::periodic {
+
+struct Printout {
+    Report report;
+    bool preview = false;
+};
+
+/// The increase/decrease list, without unit prices, funding sources and remarks. `g` only reaches the layout.
+std::optional<Printout> 增減表a(DataRoot& root, Date dd1, Date dd2, const Text& dd3, int y, int z,
+                                const Text& 年, int g, bool 印);
+
+/// `g` is 2 for the balance statement, 3 for the classification statement and 4 for the balance statement
+/// without quantities; any other value prints nothing.
+std::optional<Printout> 增減結存a(DataRoot& root, Date dd1, Date dd2, const Text& dd3, int y, int z,
+                                  const Text& 年, int g);
+
+}  // namespace vurevidi::periodic

@@ -1,0 +1,142 @@
+#include "reports/periodic/statement.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "records/settings.h"
+#include "reports/periodic/catalogues.h"
+#include "reports/periodic/change_list.h"
+#include "reports/periodic/detail_list.h"
+#include "reports/periodic/statement_options.h"
+#include "reports/periodic/value_summary.h"
+
+namespace vurevidi::periodic {
+namespace {
+
+std::string layoutFor(const Layouts& layouts, const StatementRequest& request, WorkArea area) {
+    switch (layouts.by) {
+        case Layouts::By::Area: return layouts.names.at(int(area) - 1);
+        case Layouts::By::CataloguePaper: return layouts.names.at(request.cataloguePaper - 1);
+        case Layouts::By::SummaryPaper: return layouts.names.at(request.summaryPaper - 1);
+        default: return layouts.names.front();
+    }
+}
+
+Text periodHeading(Heading heading, const StatementRequest& request) {
+    const auto& [start, end] = request.period;
+    switch (heading) {
+        case Heading::NumberedPeriod:
+            return yearText(start) + " 年度第" + request.periodNumber + "期  (" + spanText(request.period) +
+                   ")";
+        case Heading::AtEnd: return "中華民國 " + end.rocText() + " 止";
+        case Heading::UpToEnd: return "至中華民國 " + end.rocText() + " 止";
+        case Heading::YearOfEnd: return "中華民國 " + yearText(end) + " 年度";
+        default: return "中華民國 " + (start == end ? Text(end.rocText()) : spanText(request.period));
+    }
+}
+
+Text yearHeading(YearHeading heading, const StatementRequest& request) {
+    if (heading == YearHeading::None) return {};
+    const Text year = yearText(request.period.start) + " 年度";
+    return heading == YearHeading::Year ? year : year + "第" + request.periodNumber + "季";
+}
+
+std::map<std::string, Value> variablesOf(const StatementOption& option, const StatementRequest& request,
+                                         WorkArea area) {
+    return {
+        {"DD1", request.period.start},
+        {"DD2", request.period.end},
+        {"DD3", request.formNumber},
+        {"年", periodHeading(option.heading, request)},
+        {"Z", option.title ? Value(option.title(request.kind)) : Value(int(request.kind))},
+        {"ZZ", periodWord(request.kind)},
+        {"季", yearHeading(option.yearHeading, request)},
+        {"期", request.periodNumber},
+        {"自設", request.customHeading},
+        {"共", request.totalPages},
+        {"G", option.number},
+        {"Y", request.preview},
+        {"印", request.seals},
+        {"X", request.seals},
+        {"會", request.withoutUpperSeals},
+        {"證券", option.securities != SecuritiesFigures::Untouched},
+        {"權利", option.form && showsRights(option.form->fill, area)},
+    };
+}
+
+void storeSecurities(DataRoot& root, SecuritiesFigures wanted, const BalanceFigures& row) {
+    if (wanted == SecuritiesFigures::Untouched) return;
+    const BalanceFigures figures =
+        wanted == SecuritiesFigures::Flows ? row : BalanceFigures{.上數 = row.結數, .上值 = row.結值};
+    updateSettings(root, [&](Settings& settings) {
+        settings.m11 = figures.上數;
+        settings.m12 = figures.上值;
+        settings.m21 = figures.增數;
+        settings.m22 = figures.增值;
+        settings.m31 = figures.減數;
+        settings.m32 = figures.減值;
+    });
+}
+
+RowSet savedAs(DataRoot& root, std::string_view workTable, RowSet rows) {
+    root.saveWorkTable(workTable, rows);
+    return rows;
+}
+
+/// The rows of every statement but the value summary. A balance statement fills the cells and prints them.
+RowSet registerRows(DataRoot& root, const StatementOption& option, Period period, BalanceCells& cells) {
+    const WorkArea area = currentArea(root);
+    const IndexedRegister assets(root, area);
+    switch (option.content) {
+        case Content::ChangeList: {
+            ChangeRows rows =
+                changeList(assets, area, period, {.privateSchoolGroups = option.privateSchoolList});
+            polish(rows);
+            return savedAs(root, changeListTable, std::move(rows));
+        }
+        case Content::CatalogueByLevel:
+            return savedAs(root, catalogueWorkTable, catalogueByLevel(assets, settings(root), period));
+        case Content::CatalogueByNumber:
+            return savedAs(root, catalogueWorkTable, catalogueByNumber(assets, settings(root), period));
+        case Content::DetailList: return savedAs(root, detailTable, detailList(assets, period));
+        default: {
+            const BalanceTable balances = periodBalances(root, assets, period, option.form->breakdown);
+            balances.store(root);
+            storeSecurities(root, option.securities, balances[Category::Securities]);
+            fillCells(cells, balances, option.form->fill, area);
+            return RowSet::of(cells);
+        }
+    }
+}
+
+RowSet printedRows(DataRoot& root, const StatementOption& option, const StatementRequest& request) {
+    if (option.content == Content::ValueSummary) {
+        return savedAs(root, valueSummaryTable, g20(root, request.period.end));
+    }
+    BalanceCells cells = blankCells(root);
+    cells.remarks = request.remarks;
+    const RowSet rows = registerRows(root, option, request.period, cells);
+    storeCells(root, cells);
+    return rows;
+}
+
+}  // namespace
+
+Period completed(Period period, Date today) {
+    if (period.end.isEmpty()) period.end = today;
+    if (period.start.isEmpty()) period.start = period.end;
+    return period;
+}
+
+Report buildStatement(DataRoot& root, const StatementRequest& request) {
+    const StatementOption& option = statementOption(request.option);
+    const WorkArea area = currentArea(root);
+    Transaction transaction(root);
+    RowSet rows = printedRows(root, option, request);
+    transaction.commit();
+    return reportOf(root, layoutFor(option.layouts, request, area), std::move(rows),
+                    variablesOf(option, request, area));
+}
+
+}  // namespace vurevidi::periodic
