@@ -3,6 +3,7 @@
 #include "common/forms/style.h"
 #include "records/installation.h"
 #include "register/movable/screens/voucher_screen.h"
+#include "register/real/screens/registration_screen.h"
 #include "reports/periodic/screens/change_plan_screen.h"
 #include "reports/periodic/screens/statement_screen.h"
 #include "shell/screens/checks_screen.h"
@@ -25,6 +26,7 @@ shell::MenuScreens menuScreens() {
     screens.byName["yb2"] = makeScreen<movable::VoucherScreen>;
 
     // The real-property register
+    screens.byName["xa1"] = makeScreen<real::RegistrationScreen>;
 
     // Periodic statements
     screens.byName["yb3"] = makeScreen<periodic::StatementScreen>;

@@ -139,9 +139,13 @@ Cards cardsOfParcels(const RealTables& tables, const std::vector<Land>& parcels,
     return withLines(tables, std::move(cards), WithoutLines::LeftOut);
 }
 
+std::string cardName(Kind kind) {
+    constexpr std::array names{"財產卡_土地", "財產卡_土改", "財產卡_建物"};
+    return names.at(static_cast<std::size_t>(kind));
+}
+
 Report cardReport(DataRoot& root, Cards cards, bool withSeals) {
-    const std::array<std::string, kinds.size()> layouts{"財產卡_土地", "財產卡_土改", "財產卡_建物"};
-    const std::string layout = layouts.at(static_cast<std::size_t>(cards.kind())) + (settings(root).新 ? "a" : "");
+    const std::string layout = cardName(cards.kind()) + (settings(root).新 ? "a" : "");
     const RowSet items = std::visit([](auto& rows) { return RowSet(std::move(rows)); }, cards.items);
     Report report = reportOf(root, layout, items, {{"印", withSeals}});
     report.lines = std::move(cards.lines);

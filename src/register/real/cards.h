@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -67,6 +68,9 @@ Cards cardsOfKind(const RealTables& tables, Kind kind);
 /// The cards of those of the parcels that have ledger lines, ordered by the field `group` and then by key.
 /// `group` may be null.
 Cards cardsOfParcels(const RealTables& tables, const std::vector<Land>& parcels, Text Land::*group);
+
+/// "財產卡_土地" and so on: the name of a kind's layout and of its workbook.
+std::string cardName(Kind kind);
 
 /// The cards in the layout of their kind, old style or new as the settings say.
 Report cardReport(DataRoot& root, Cards cards, bool withSeals);

@@ -44,7 +44,7 @@ std::vector<ItemKey> orderedKeys(const RealTables& tables, Kind kind) {
 }  // namespace
 
 template <ItemType Item>
-ItemKey nextKey(const Table<Item>& items, const Text& number) {
+Text nextSerial(const Table<Item>& items, const Text& number) {
     requireRoomFor<Item>(number);
     std::int64_t highest = 0;
     for (const Item& item : items) {
@@ -54,7 +54,7 @@ ItemKey nextKey(const Table<Item>& items, const Text& number) {
         throw Error("財產編號「" + number.utf8() + "」的序號已用到 " + std::to_string(lastRealSerial) +
                     "，無法再新增。");
     }
-    return {number, realSerialText(highest + 1)};
+    return realSerialText(highest + 1);
 }
 
 template <ItemType Item>
@@ -81,9 +81,9 @@ Balance saveItem(const RealTables& tables, const CatalogueItem& entry, Item item
     return balance;
 }
 
-template ItemKey nextKey(const Table<Land>&, const Text&);
-template ItemKey nextKey(const Table<LandImprovement>&, const Text&);
-template ItemKey nextKey(const Table<Building>&, const Text&);
+template Text nextSerial(const Table<Land>&, const Text&);
+template Text nextSerial(const Table<LandImprovement>&, const Text&);
+template Text nextSerial(const Table<Building>&, const Text&);
 template Balance saveItem(const RealTables&, const CatalogueItem&, Land, const std::vector<LedgerLine>&);
 template Balance saveItem(const RealTables&, const CatalogueItem&, LandImprovement, const std::vector<LedgerLine>&);
 template Balance saveItem(const RealTables&, const CatalogueItem&, Building, const std::vector<LedgerLine>&);

@@ -13,10 +13,10 @@ std::optional<RowId> findItem(const Table<Item>& items, const ItemKey& key) {
     return items.find([&](const Item& item) { return keyOf(item) == key; });
 }
 
-/// The key of a new item of the number: its serial follows the highest that the number has. Throws `Error`
-/// when the serials are used up or the number is longer than the table holds.
+/// The serial of a new item: the one after the highest that the number has. Throws `Error` when the serials
+/// are used up or the number is longer than the table holds.
 template <ItemType Item>
-ItemKey nextKey(const Table<Item>& items, const Text& number);
+Text nextSerial(const Table<Item>& items, const Text& number);
 
 /// Stores the item, whose serial is its own and whose number, name, life and unit are those of `entry`,
 /// and puts the entered lines in the place of its ledger lines. Returns what they add up to.

@@ -1,0 +1,104 @@
+#include "register/real/screens/item_page.h"
+
+#include <QStyle>
+
+#include "register/real/card_workbook.h"
+#include "register/real/screens/picture_panel.h"
+
+namespace vurevidi::real {
+
+ItemPage::ItemPage(Panel& screen, const RealTables& tables, ItemHeader& header, Kind kind)
+    : Panel(screen),
+      tables_(tables),
+      header_(header),
+      ledger_(make<LedgerPanel>(tables, kind)),
+      kind_(kind),
+      serial_(make<TextBox>(kind == Kind::Land ? "序號" : "序", 4).sized(5).readOnly()) {}
+
+void ItemPage::layOut(std::vector<ui::Item> top, const ui::Item& sections, PicturePanel* picture,
+                      const std::vector<ui::Item>& ownButtons) {
+    top.insert(top.begin(), serial_);
+    top.push_back(ui::Stretch{});
+    if (picture) top.push_back(picture->viewSwitch());
+    std::vector<ui::Item> parts{ui::Grow{ui::Column{ui::Row(top), sections, ui::Grow{ledger_}}}};
+    if (picture) parts.push_back(*picture);
+    setContent(ui::Grow{ui::Row(parts)});
+
+    std::vector<ui::Item> bar = stepButtons();
+    bar.insert(bar.end(), {ui::Stretch{}, withSeals_, asWorkbook_, make<Button>("列印財產卡", [this] { printCard(); }),
+                           ui::Stretch{}, make<Button>("正確存檔", [this] { save(); }).primary()});
+    bar.insert(bar.end(), ownButtons.begin(), ownButtons.end());
+    bar.push_back(make<Button>("刪除本筆", [this] { remove(); }));
+    buttons_.setContent(ui::Row(bar));
+}
+
+std::vector<ui::Item> ItemPage::stepButtons() {
+    struct StepButton {
+        Step step;
+        const char* name;
+        QStyle::StandardPixmap picture;
+    };
+    std::vector<ui::Item> buttons;
+    for (const StepButton& shape : {StepButton{Step::First, "第一筆", QStyle::SP_MediaSkipBackward},
+                                    {Step::Previous, "上一筆", QStyle::SP_MediaSeekBackward},
+                                    {Step::Next, "下一筆", QStyle::SP_MediaSeekForward},
+                                    {Step::Last, "最末筆", QStyle::SP_MediaSkipForward}}) {
+        Button& button = make<Button>("").tip(shape.name).onClick([this, step = shape.step] {
+            if (const auto next = stepFrom(tables_, kind_, key(), step)) open(*next);
+        });
+        button.setIcon(style()->standardIcon(shape.picture));
+        button.setAccessibleName(shape.name);
+        buttons.push_back(button);
+    }
+    return buttons;
+}
+
+void ItemPage::open(const ItemKey& key) {
+    header_.showEntry(catalogueEntryOf(tables_, kind_, key));
+    serial_.setText(key.序);
+    showStored();
+    ledger_.showLines(linesOf(tables_.ledger, key));
+    ledger_.refreshSummaries();
+}
+
+void ItemPage::startNew() {
+    takeNextSerial(today());
+    showNew();
+}
+
+void ItemPage::takeNextSerial(Date entryDate) {
+    serial_.setText(withItems(tables_, kind_, [this](const auto& items) { return nextSerial(items, header_.number()); }));
+    ledger_.startLines(entryDate);
+    ledger_.refreshSummaries();
+}
+
+void ItemPage::refreshLists() {
+    refreshCodeLists();
+    ledger_.refreshSummaries();
+}
+
+void ItemPage::save() {
+    if (!confirm("確認正確存檔??")) return;
+    ledger_.showTotals(store(ledger_.lines()));
+    notify("存檔完成");
+    refreshLists();
+}
+
+void ItemPage::remove() {
+    if (!confirm("確認刪除本筆??")) return;
+    deleteItem(tables_, kind_, key());
+    startNew();
+    focusFirstBox();
+}
+
+void ItemPage::printCard() {
+    Cards card = cardOfItem(tables_, kind_, key());
+    if (asWorkbook_.isChecked()) {
+        desktop().showWorkbook(cardWorkbook(card, settings(root())), cardName(kind_));
+        say("處理完畢", "注意");
+    } else if (const auto output = askOutput("是否「預覽列印」本筆財產卡??")) {
+        print(cardReport(root(), std::move(card), withSeals_.isChecked()), *output);
+    }
+}
+
+}  // namespace vurevidi::real

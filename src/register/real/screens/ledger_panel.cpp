@@ -1,0 +1,91 @@
+#include "register/real/screens/ledger_panel.h"
+
+#include "records/lists.h"
+
+namespace vurevidi::real {
+namespace {
+
+/// How the ledger of one page differs from the others'.
+struct LedgerLook {
+    const char *heading, *areaMask, *amountMask;
+    const char *areaCaption, *areaTotalMask, *amountCaption;
+};
+
+const LedgerLook& lookOf(Kind kind) {
+    static constexpr std::array<LedgerLook, kinds.size()> looks{{
+        {"帳務資料", "#,###,###.##", "###,###,###,###", "面積：", "##,###,###.##", "金額："},
+        {"帳　務　資　料", "##,###,###.##", "###,###,###", "面積餘額：", "###,###,###.##", "金額餘額："},
+        {"帳　務　資　料", "##,###,###.##", "###,###,###,###", "", "##,###,###.##", "金額餘額："},
+    }};
+    return looks.at(static_cast<std::size_t>(kind));
+}
+
+constexpr int areaColumn = 2;
+
+NumberBox& totalBox(Panel& panel, const char* caption, Mask mask) {
+    return panel.make<NumberBox>(caption, mask).showingZero().sized(mask.width()).readOnly();
+}
+
+ComboBox* typableEditor(const std::vector<Text>& texts, std::string_view field) {
+    return &(new ComboBox("", texts))->typable(namedFields<LedgerLine>({field}).front().width);
+}
+
+}  // namespace
+
+LedgerPanel::LedgerPanel(Panel& parent, const RealTables& tables, Kind kind)
+    : Panel(parent),
+      tables_(tables),
+      kind_(kind),
+      areaTotal_(totalBox(*this, lookOf(kind).areaCaption, lookOf(kind).areaTotalMask)),
+      amountTotal_(totalBox(*this, lookOf(kind).amountCaption, lookOf(kind).amountMask)) {
+    if (kind == Kind::Building) areaTotal_.hide();
+    addColumns();
+    grid_.onPastLastRow([this] { grid_.append({}); });
+    connect(grid_.selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex&, const QModelIndex& left) {
+                if (left.column() == areaColumn) priceArea();
+            });
+    setContent(ui::Column{
+        ui::Row{make<Label>(lookOf(kind).heading).heading(), ui::Stretch{}, areaTotal_, amountTotal_},
+        ui::Grow{grid_},
+    });
+}
+
+void LedgerPanel::addColumns() {
+    const Mask area = lookOf(kind_).areaMask, amount = lookOf(kind_).amountMask;
+    grid_.column("登帳日期", 11, &LedgerLine::s1, [] { return new DateBox(""); });
+    grid_.column("摘　　要", 28, &LedgerLine::s2, [this] { return typableEditor(summaries_, "s2"); });
+    grid_.column("增(減)面積", 13, &LedgerLine::s3, [area] { return new NumberBox("", area); })
+        .masked(area)
+        .afterEdit([this](std::size_t) { priceArea(); });
+    grid_.column("增(減)金額", 15, &LedgerLine::s4, [amount] { return new NumberBox("", amount); }).masked(amount);
+    grid_
+        .column("經費來源(核准文號)", 28, &LedgerLine::s5,
+                [this] { return typableEditor(fundingSourceChoices(root()), "s5"); })
+        .afterEdit([this](std::size_t row) { addFundingSource(root(), lines()[row].s5); });
+    grid_.column("表單別", 8, &LedgerLine::s6, [] { return new ComboBox("", {registration, change, reduction}); })
+        .centred();
+}
+
+void LedgerPanel::priceArea() {
+    if (!unitValue_ || unitValue_() <= 0 || lines().size() != 1) return;
+    grid_.change(0, [this](LedgerLine& line) { line.s4 = landValue(line.s3, unitValue_()); });
+}
+
+void LedgerPanel::showLines(std::vector<LedgerLine> lines) {
+    showTotals(balanceOf(lines));
+    lines.emplace_back();
+    grid_.setRows(std::move(lines));
+}
+
+void LedgerPanel::startLines(Date entryDate) {
+    showTotals({});
+    grid_.setRows({LedgerLine{.s1 = entryDate}});
+}
+
+void LedgerPanel::showTotals(const Balance& balance) {
+    areaTotal_.setNumber(balance.area);
+    amountTotal_.setNumber(balance.amount);
+}
+
+}  // namespace vurevidi::real
