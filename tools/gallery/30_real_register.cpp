@@ -20,9 +20,9 @@ TEST_F(Gallery, RealRegister) {
     shoot("selection");
 
     const std::vector<KindTour> tours{
-        {"土地", "land", 1, {{"管理資料", "management"}, {"地上物", "objects"}, {"異動", "change"}}},
+        {"土地", "land", 1, {{"管理與異動", "management"}, {"地上物", "objects"}}},
         {"土地改良物", "improvement", 3, {}},
-        {"房屋建築及設備", "building", 0, {{"管理資料", "management"}, {"基地", "site"}, {"報廢", "scrapping"}}},
+        {"房屋建築及設備", "building", 0, {{"管理與報廢", "management"}, {"基地", "site"}}},
     };
     for (const KindTour& tour : tours) {
         click(tour.kind);

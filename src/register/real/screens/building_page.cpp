@@ -27,9 +27,9 @@ class BuildingPage : public ItemForm<Building> {
 public:
     BuildingPage(Panel& screen, const RealTables& tables, ItemHeader& header) : ItemForm(screen, tables, header) {
         sections_.add("建物資料", ui::Grow{ui::Group{"", description()}});
-        sections_.add("管理資料", ui::Grow{ui::Group{"", management()}});
+        sections_.add("管理與報廢", ui::Grow{ui::Row{ui::Grow{ui::Group{"管理資料", management()}, 5},
+                                                     ui::Grow{ui::Group{"報廢", ui::Form{1, scrappingBoxes()}}, 2}}});
         sections_.add("基地", ui::Grow{ui::Group{"", site()}});
-        sections_.add("報廢", ui::Grow{ui::Group{"", ui::Row{ui::Grow{ui::Form{1, scrappingBoxes()}}, ui::Stretch{}}}});
         layOut({alias_}, sections_, &picturePanel("閱覽權狀"));
     }
 
@@ -47,7 +47,7 @@ private:
 
     /// A part of the address, with its word behind it.
     ui::Item addressPart(Text B::*part, const char* word) {
-        TextBox& box = form_.text("", part).sized(5);
+        TextBox& box = form_.text("", part).sized(6);
         box.setAccessibleName(word);
         return ui::Row{box, word};
     }
@@ -64,11 +64,10 @@ private:
             county,
             town,
             form_.text("村里", &B::F01_4),
-            form_.text("路街", &B::F01_5),
-            ui::Span{ui::Row{addressPart(&B::F01_6, "段"), addressPart(&B::F01_7, "巷"), addressPart(&B::F01_8, "弄"),
-                             addressPart(&B::F01_9, "號"), addressPart(&B::F01_10, "樓")}, 2},
+            ui::Span{ui::Row{form_.text("路街", &B::F01_5).sized(20), addressPart(&B::F01_6, "段"), addressPart(&B::F01_7, "巷"), addressPart(&B::F01_8, "弄"),
+                             addressPart(&B::F01_9, "號"), addressPart(&B::F01_10, "樓"), ui::Stretch{}}, 3},
             ui::Row{form_.text("建號", &B::F02_1).latin().sized(6), "-",
-                    form_.text("", &B::F02_2).latin().sized(4).named("F02_2")},
+                    form_.text("", &B::F02_2).latin().sized(4).named("F02_2"), ui::Stretch{}},
         };
     }
 
@@ -85,7 +84,7 @@ private:
             {
                 ui::Span{ui::Row{form_.text("權狀年", &B::F03_1).latin().sized(4),
                                  form_.text("", &B::F03_2).sized(8).named("F03_2"), "字",
-                                 form_.text("", &B::F03_3).latin().sized(8).named("F03_3"), "號"}, 2},
+                                 form_.text("", &B::F03_3).latin().sized(8).named("F03_3"), "號", ui::Stretch{}}, 2},
                 listed("權屬", &B::F041, &B::F04_1, "A07").afterPick(focusOn(numerator)),
                 ui::Row{numerator, "/", form_.number("", &B::F043).named("F043")},
                 form_.date("建築完成日期", &B::F05),
@@ -103,18 +102,18 @@ private:
     ui::Item management() {
         DateBox& acquired = form_.date("日期", &B::G012);
         const auto sources = [this] { return inCodeOrder(generalList("A10")()); };
-        return ui::Form{4, {
+        return ui::Form{3, {
             coded("來源種類", &B::G011, &B::G01_1, sources).shownByCode().showingCodes().afterPick(focusOn(acquired)),
             acquired,
-            ui::Span{form_.text("取得文號", &B::G013)},
+            form_.text("取得文號", &B::G013),
             listed("公用區分", &B::G02, &B::G02_1, "B02"),
             form_.text("使用單位", &B::G04),
             listed("使用關係", &B::G05, &B::G05_1, "B05"),
             usedArea_,
             ui::Span{ui::Row{form_.date("使用期間", &B::G071), form_.date("至", &B::G072), ui::Stretch{}}, 2},
-            form_.text("其他事項", &B::G08),
+            ui::Span{form_.text("其他事項", &B::G08), 2},
             sourceBox("來源"),
-            ui::Span{form_.memo("備註", &B::mm, 2)},
+            ui::Span{form_.memo("備註", &B::mm, 1)},
         }};
     }
 

@@ -20,9 +20,9 @@ void ItemPage::layOut(std::vector<ui::Item> top, const ui::Item& sections, Pictu
     top.insert(top.begin(), serial_);
     top.push_back(ui::Stretch{});
     if (picture) top.push_back(picture->viewSwitch());
-    std::vector<ui::Item> parts{ui::Grow{ui::Column{ui::Row(top), sections, ui::Grow{ledger_}}}};
-    if (picture) parts.push_back(*picture);
-    setContent(ui::Grow{ui::Row(parts)});
+    std::vector<ui::Item> bottom{ui::Grow{ledger_}};
+    if (picture) bottom.push_back(*picture);
+    setContent(ui::Grow{ui::Column{ui::Row(top), sections, ui::Grow{ui::Row(bottom)}}});
 
     std::vector<ui::Item> bar = stepButtons();
     bar.insert(bar.end(), {ui::Stretch{}, withSeals_, asWorkbook_, make<Button>("列印財產卡", [this] { printCard(); }),

@@ -56,7 +56,8 @@ private:
 
     class Buttons : public Panel {
     public:
-        using Panel::Panel, Panel::setContent;
+        explicit Buttons(Panel& page) : Panel(page) {}
+        using Panel::setContent;
     };
 
     Kind kind_;

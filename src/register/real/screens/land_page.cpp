@@ -27,9 +27,9 @@ class LandPage : public ItemForm<Land> {
 public:
     LandPage(Panel& screen, const RealTables& tables, ItemHeader& header) : ItemForm(screen, tables, header) {
         sections_.add("地籍資料", ui::Grow{ui::Group{"", cadastre()}});
-        sections_.add("管理資料", ui::Grow{ui::Group{"", management()}});
+        sections_.add("管理與異動", ui::Grow{ui::Row{ui::Grow{ui::Group{"管理資料", management()}, 5},
+                                                     ui::Grow{ui::Group{"異動", cadastralChange()}, 2}}});
         sections_.add("地上物", ui::Grow{ui::Group{"", objectsAboveGround()}});
-        sections_.add("異動", ui::Grow{ui::Group{"", cadastralChange()}});
         layOut({form_.text("財產別名", &Land::b08).sized(30)}, sections_, &picturePanel("閱覽"),
                {make<Button>("接續登錄", [this] { goOnWithNextParcel(); })});
     }
@@ -75,7 +75,7 @@ private:
                     coded("", &Land::a04段, nullptr, namesUsedIn(&Land::a04段)).named("a04段")},
             coded("小段", &Land::a04小段, nullptr, namesUsedIn(&Land::a04小段)),
             ui::Row{form_.text("地號", &Land::a05本).latin().sized(5), "-",
-                    form_.text("", &Land::a05子).latin().sized(5).named("a05子")},
+                    form_.text("", &Land::a05子).latin().sized(5).named("a05子"), ui::Stretch{}},
         };
     }
 
@@ -108,18 +108,18 @@ private:
     ui::Item management() {
         DateBox& acquired = form_.date("來源日期", &Land::b01日);
         TextBox& formerOwner = form_.text("原有人", &Land::b03);
-        DateBox& usedFrom = form_.date("自", &Land::b071);
+        DateBox& usedFrom = form_.date("使用期間　自", &Land::b071);
         const auto sources = [this] { return inCodeOrder(landList("B01")()); };
-        return ui::Form{4, {
+        return ui::Form{3, {
             coded("財產來源", &Land::b01種, &Land::b01種a, sources).listedOnly().showingCodes().afterPick(focusOn(acquired)),
             acquired,
-            ui::Span{form_.text("取得文號", &Land::b01號)},
+            form_.text("取得文號", &Land::b01號),
             coded("公用區分", &Land::b02, &Land::b02a, landList("B02")).listedOnly().afterPick(focusOn(formerOwner)),
             formerOwner,
-            ui::Span{form_.text("使用單位", &Land::b04)},
+            form_.text("使用單位", &Land::b04),
             coded("關係", &Land::b05, &Land::b05a, landList("B05")).listedOnly().afterPick(focusOn(usedFrom)),
-            ui::Span{ui::Captioned{"使用期間", ui::Column{ui::Row{usedFrom, form_.date("至", &Land::b072), ui::Stretch{}}}}},
-            ui::Span{form_.memo("其他", &Land::mm2, 2)},
+            ui::Span{ui::Row{usedFrom, form_.date("至", &Land::b072), ui::Stretch{}}},
+            ui::Span{form_.memo("其他", &Land::mm2, 1)},
         }};
     }
 
@@ -148,10 +148,9 @@ private:
     ui::Item cadastralChange() {
         TextBox& matter = form_.text("事項", &Land::e03);
         return ui::Form{1, {
-            ui::Row{form_.date("日期", &Land::e01).sized(12)},
-            ui::Row{coded("原因", &Land::e02, &Land::e02a, landList("E02")).listedOnly().afterPick(focusOn(matter)).sized(20),
-                    ui::Stretch{}},
-            ui::Row{matter.sized(60)},
+            form_.date("日期", &Land::e01),
+            coded("原因", &Land::e02, &Land::e02a, landList("E02")).listedOnly().afterPick(focusOn(matter)),
+            matter,
         }};
     }
 

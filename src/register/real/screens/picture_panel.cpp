@@ -8,11 +8,11 @@ namespace vurevidi::real {
 
 PicturePanel::PicturePanel(Panel& page, const Words& switchCaption, std::function<Text()> storedPath)
     : Panel(page), switch_(page.make<Button>(switchCaption, [this] { toggle(); })) {
-    setContent(ui::Column{
+    setContent(ui::Grow{ui::Row{
         ui::Grow{picture_},
-        ui::Row{make<Button>("開啟檔案", [this] { choose(); }), make<Button>("關閉檔案", [this] { picture_.clear(); }),
+        ui::Column{make<Button>("開啟檔案", [this] { choose(); }), make<Button>("關閉檔案", [this] { picture_.clear(); }),
                 make<Button>("放大圖檔", [this, storedPath] { enlarge(storedPath()); })},
-    });
+    }});
     hide();
 }
 

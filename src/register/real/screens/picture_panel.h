@@ -20,7 +20,7 @@ private:
     void choose();
     void enlarge(const Text& path);
 
-    Picture& picture_ = make<Picture>(240, 240).named("pic");
+    Picture& picture_ = make<Picture>(260, 160).named("pic");
     Button& switch_;
 };
 
