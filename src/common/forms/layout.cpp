@@ -120,7 +120,10 @@ Cells::Cells(const std::vector<std::vector<Item>>& rows) {
         int column = 0;
         for (const Item& item : rows[line]) {
             const int span = std::clamp(columns - column, 1, item.span_);
-            if (item.caption_) item.caption_->setParent(item.widget_);
+            if (item.caption_) {
+                item.caption_->setParent(item.widget_);
+                item.caption_->hide();
+            }
             if (item.widget_) grid->addWidget(item.widget_, line, column, 1, span);
             if (item.layout_) grid->addLayout(item.layout_, line, column, 1, span, item.layout_->alignment());
             column += span;
