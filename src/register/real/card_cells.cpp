@@ -68,7 +68,8 @@ CardCells pageCell(const CardHeading& heading) {
 CardRow banner(const Text& name, int columns = narrowColumns) {
     const Text stars = "※※※※※※※※※※※※※※※※";
     constexpr std::size_t shortName = 4;
-    const Text spaced = name.characterCount() > shortName ? " 　　" + name + "　　 " : "　　　" + name + "　　　";
+    const Text spaced =
+        name.characterCount() > shortName ? " 　　" + name + "　　 " : "　　　" + name + "　　　";
     return {CardCells{{1, stars + spaced + stars, {.size = 12, .align = CellAlign::Centre}, columns}}};
 }
 
@@ -125,14 +126,16 @@ struct Share {
                 rightAligned(std::to_string(denominator), places)};
     }
     Entry of(Decimal area) const {
-        return denominator == 0 ? Entry() : divide(area * numerator, denominator, 2, Rounding::HalfAwayFromZero);
+        return denominator == 0 ? Entry()
+                                : divide(area * numerator, denominator, 2, Rounding::HalfAwayFromZero);
     }
 };
 
 template <class Item>
 CardRow identity(const Item& item, const Text& beforeSerial, int aliasColumn, const Text& alias) {
     const auto stored = storedTextsOf(item);
-    const Text number = item.編號.paddedRight(7) + "-" + item.編號.mid(7, 4).trimmed() + beforeSerial + item.序;
+    const Text number =
+        item.編號.paddedRight(7) + "-" + item.編號.mid(7, 4).trimmed() + beforeSerial + item.序;
     return {left("財產編號：", number), labelled(3, "財產名稱：", stored(item.品名)),
             labelled(aliasColumn, "財產別名：", stored(alias))};
 }
@@ -156,8 +159,8 @@ CardRows headerRows(const LandCard& land, const CardHeading& heading) {
     const auto coded = [&](const Text& code, const Text& text) { return stored(code) + " " + stored(text); };
     const Share share{land.a09子, land.a09母};
     const Text location = land.a01a + land.a01 + land.a02a + land.a02 + land.a03a + land.a03 +
-                          followedBy(land.a04段, "段") + followedBy(land.a04小段, "小段") + land.a05本 + "--" +
-                          land.a05子;
+                          followedBy(land.a04段, "段") + followedBy(land.a04小段, "小段") + land.a05本 +
+                          "--" + land.a05子;
     const Text usedTogether =
         land.c06 + Text().paddedRight(10) + "使用本筆土地面積：" + rightAligned(land.c04.grouped(2), 14);
     return {
@@ -199,8 +202,8 @@ CardRows headerRows(const LandCard& land, const CardHeading& heading) {
 
 CardRows headerRows(const ImprovementCard& item, const CardHeading& heading) {
     const auto stored = storedTextsOf(item);
-    const Text site =
-        item.縣市.trimmed() + item.鄉鎮.trimmed() + item.段.trimmed() + item.小段.trimmed() + item.地號.trimmed();
+    const Text site = item.縣市.trimmed() + item.鄉鎮.trimmed() + item.段.trimmed() + item.小段.trimmed() +
+                      item.地號.trimmed();
     return {
         {unitTitle(heading, wideColumns)},
         {title("    公用土地改良物財產卡", wideColumns)},
@@ -232,8 +235,8 @@ CardRows headerRows(const BuildingCard& building, const CardHeading& heading) {
         county + b.F01_3 + b.F013 + b.F01_4 + b.F01_5 + b.F01_6 + b.F01_7 + b.F01_8 + b.F01_9 + b.F01_10;
     const Text deed = "0" + b.F03_1 + "年" + b.F03_2 + "字" + b.F03_3 + "號";
     const Text storeys = stored(b.F07_1) + "地上 " + stored(b.F071) + " " + coded(b.F07_3, b.F073);
-    const Text site = compact(county + b.H01_1 + b.H011 + followedBy(b.H012, "小段")) + "  " + stored(b.H02_1) +
-                      " - " + stored(b.H02_2) + " 地號";
+    const Text site = compact(county + b.H01_1 + b.H011 + followedBy(b.H012, "小段")) + "  " +
+                      stored(b.H02_1) + " - " + stored(b.H02_2) + " 地號";
     return {
         {unitTitle(heading, narrowColumns)},
         {title("    公用房屋建築及設備財產卡", narrowColumns - 1), pageCell(heading)},
@@ -277,7 +280,8 @@ CardRows lineRows(const CardLine& line, Kind kind) {
     const Decimal decrease = std::min(line.s4, Decimal());
     const CardCells before = movement("前次帳面金額(元)：", line.ss5);
     const CardCells increased = movement("本次增加金額(元)：", std::max(line.s4, Decimal()));
-    const CardCells decreased = movement("本次減少金額(元)：", kind == Kind::Improvement ? decrease : -decrease);
+    const CardCells decreased =
+        movement("本次減少金額(元)：", kind == Kind::Improvement ? decrease : -decrease);
     const CardCells after = right(later ? "帳面金額(元)：" : "入帳金額(元)：", line.ss4, asAmount);
     const CardCells position = onlyIf(later || kind == Kind::Land, left("次序：", line.rr));
     const Text date = line.s1.rocDigits();

@@ -32,7 +32,8 @@ std::vector<std::span<const CardLine>> blocksOf(std::span<const CardLine> lines,
     std::vector<std::span<const CardLine>> blocks;
     while (!lines.empty()) {
         std::size_t count = 1;
-        while (count < std::min(mostLines, lines.size()) && keyOf(lines[count]) == keyOf(lines.front())) ++count;
+        while (count < std::min(mostLines, lines.size()) && keyOf(lines[count]) == keyOf(lines.front()))
+            ++count;
         blocks.push_back(lines.first(count));
         lines = lines.subspan(count);
     }
@@ -44,7 +45,8 @@ int write(Workbook& book, int row, const CardRows& rows) {
     for (const CardRow& runs : rows) {
         for (const CardCells& cells : runs) {
             for (const CardCell& cell : cells)
-                book.put({row, cell.column, row, std::max(cell.column, cell.lastColumn)}, cell.value, cell.style);
+                book.put({row, cell.column, row, std::max(cell.column, cell.lastColumn)}, cell.value,
+                         cell.style);
         }
         ++row;
     }

@@ -24,9 +24,12 @@ Fields followedBy(Fields fields, const Fields& more) {
 class CardMaker {
 public:
     explicit CardMaker(const RealTables& tables)
-        : balances_(balancesByItem(tables.ledger)), useClasses_(codeList(tables.root, CodeTable::Land, "B02")) {}
+        : balances_(balancesByItem(tables.ledger)),
+          useClasses_(codeList(tables.root, CodeTable::Land, "B02")) {}
 
-    LandCard operator()(const Land& land) const { return {land, keyOf(land).joined(), balance(land).amount, {}}; }
+    LandCard operator()(const Land& land) const {
+        return {land, keyOf(land).joined(), balance(land).amount, {}};
+    }
 
     ImprovementCard operator()(const LandImprovement& item) const {
         return {item, keyOf(item).joined(), balance(item).area, codeOf(useClasses_, item.公用)};
@@ -99,7 +102,8 @@ Fields LandCard::fields() const {
 }
 
 Fields ImprovementCard::fields() const {
-    return followedBy(LandImprovement::fields(), {FIELD(索引, keyWidth), FIELD(面, sumWidth, 2), FIELD(公用a, 2)});
+    return followedBy(LandImprovement::fields(),
+                      {FIELD(索引, keyWidth), FIELD(面, sumWidth, 2), FIELD(公用a, 2)});
 }
 
 Fields BuildingCard::fields() const {
@@ -111,8 +115,8 @@ Fields BuildingCard::fields() const {
 }
 
 Fields CardLine::fields() const {
-    return followedBy(LedgerLine::fields(), {FIELD(索引, keyWidth), FIELD(ss3, sumWidth, 2), FIELD(ss4, sumWidth),
-                                             FIELD(rr, 6), FIELD(ss5, sumWidth)});
+    return followedBy(LedgerLine::fields(), {FIELD(索引, keyWidth), FIELD(ss3, sumWidth, 2),
+                                             FIELD(ss4, sumWidth), FIELD(rr, 6), FIELD(ss5, sumWidth)});
 }
 
 Cards cardOfItem(const RealTables& tables, Kind kind, const ItemKey& item) {

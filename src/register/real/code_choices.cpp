@@ -22,7 +22,8 @@ std::vector<Code> parcelTownsOfCountyCode(DataRoot& root, const Text& code) {
 }
 
 std::vector<Code> townsOfCountyNamed(DataRoot& root, const Text& name) {
-    const auto named = where(generalCodes(root), [&](const Code& entry) { return entry.text.trimmedEquals(name); });
+    const auto named =
+        where(generalCodes(root), [&](const Code& entry) { return entry.text.trimmedEquals(name); });
     std::vector<Code> towns;
     for (const Text& code : distinctTexts(named, &Code::code)) {
         const std::vector<Code> more = townsOfCountyCode(root, code);

@@ -85,7 +85,8 @@ template Text nextSerial(const Table<Land>&, const Text&);
 template Text nextSerial(const Table<LandImprovement>&, const Text&);
 template Text nextSerial(const Table<Building>&, const Text&);
 template Balance saveItem(const RealTables&, const CatalogueItem&, Land, const std::vector<LedgerLine>&);
-template Balance saveItem(const RealTables&, const CatalogueItem&, LandImprovement, const std::vector<LedgerLine>&);
+template Balance saveItem(const RealTables&, const CatalogueItem&, LandImprovement,
+                          const std::vector<LedgerLine>&);
 template Balance saveItem(const RealTables&, const CatalogueItem&, Building, const std::vector<LedgerLine>&);
 
 void deleteItem(const RealTables& tables, Kind kind, const ItemKey& key) {
@@ -131,7 +132,8 @@ std::vector<ListedItem> itemsUnder(const RealTables& tables, const Text& number)
     });
     const std::map<ItemKey, Balance> balances = balancesByItem(tables.ledger);
     for (ListedItem& row : rows) {
-        if (const auto found = balances.find(row.key); found != balances.end()) row.balance = found->second.amount;
+        if (const auto found = balances.find(row.key); found != balances.end())
+            row.balance = found->second.amount;
     }
     sortBy(rows, &ListedItem::key);
     return rows;

@@ -30,7 +30,8 @@ void deleteItem(const RealTables& tables, Kind kind, const ItemKey& key);
 /// First and last stay within the property number; previous and next go on to other numbers.
 enum class Step { First, Previous, Next, Last };
 
-/// The item to show after a step from `shown`, which need not be stored; nothing when the page stays as it is.
+/// The item to show after a step from `shown`, which need not be stored; nothing when the page stays as it
+/// is.
 std::optional<ItemKey> stepFrom(const RealTables& tables, Kind kind, const ItemKey& shown, Step step);
 
 /// The catalogue row of a stored item. Without one, what the item itself says.

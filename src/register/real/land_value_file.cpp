@@ -71,10 +71,21 @@ std::vector<LandValueLine> readWorkbook(Files& files, const Path& file) {
 }  // namespace
 
 Fields LandValueLine::fields() const {
-    return {FIELD(temp, keptBytes), FIELD(a02a, countyWidth), FIELD(a03a, townWidth), FIELD(a04a, longestSection),
-            FIELD(a05本, lotWidth), FIELD(a05子, lotWidth), fourByteInteger(FIELD(調整金額, 4)), FIELD(異常, 1),
-            FIELD(編號, 11), FIELD(序, 4), fourByteInteger(FIELD(前次單價, 4)), FIELD(前次面積, 12, 2),
-            FIELD(前次金額, 14), FIELD(計算值, 14), FIELD(日期)};
+    return {FIELD(temp, keptBytes),
+            FIELD(a02a, countyWidth),
+            FIELD(a03a, townWidth),
+            FIELD(a04a, longestSection),
+            FIELD(a05本, lotWidth),
+            FIELD(a05子, lotWidth),
+            fourByteInteger(FIELD(調整金額, 4)),
+            FIELD(異常, 1),
+            FIELD(編號, 11),
+            FIELD(序, 4),
+            fourByteInteger(FIELD(前次單價, 4)),
+            FIELD(前次面積, 12, 2),
+            FIELD(前次金額, 14),
+            FIELD(計算值, 14),
+            FIELD(日期)};
 }
 
 std::vector<LandValueLine> readLandValues(Files& files, const Path& file, LandValueFormat format) {

@@ -29,7 +29,8 @@ std::map<LocationCodes, RowId> parcelsByCodes(const Table<Land>& land) {
     return parcels;
 }
 
-void adjust(const RealTables& tables, RowId parcelId, const Balance& before, LandValueLine& line, Date entryDate) {
+void adjust(const RealTables& tables, RowId parcelId, const Balance& before, LandValueLine& line,
+            Date entryDate) {
     tables.land.update(parcelId, [&](Land& parcel) {
         line.編號 = parcel.編號;
         line.序 = parcel.序;
@@ -56,7 +57,8 @@ std::string freeLogName(DataRoot& root, Moment now) {
     for (int minutes = now.hour * minutesPerHour + now.minute;; ++minutes) {
         const Date day = now.date.plusDays(minutes / minutesPerDay);
         const std::string name = "auto/" + digits(day.rocYear(), 3) + "-" + digits(day.month(), 2) + "-" +
-                                 digits(day.day(), 2) + "-" + digits(minutes % minutesPerDay / minutesPerHour, 2) +
+                                 digits(day.day(), 2) + "-" +
+                                 digits(minutes % minutesPerDay / minutesPerHour, 2) +
                                  digits(minutes % minutesPerHour, 2) + ".xls";
         if (!root.files().exists(root.pathOf(name))) return name;
     }
@@ -64,14 +66,16 @@ std::string freeLogName(DataRoot& root, Moment now) {
 
 }  // namespace
 
-Path importLandValues(const RealTables& tables, std::vector<LandValueLine> lines, Date entryDate, Moment now) {
+Path importLandValues(const RealTables& tables, std::vector<LandValueLine> lines, Date entryDate,
+                      Moment now) {
     std::map<LocationCodes, RowId> waiting = parcelsByCodes(tables.land);
     std::map<ItemKey, Balance> balances = balancesByItem(tables.ledger);
 
     Transaction transaction(tables.root);
     for (LandValueLine& line : lines) {
         const auto parcel = waiting.find(codesOf(line));
-        const Balance* before = parcel == waiting.end() ? nullptr : &balances[keyOf(tables.land[parcel->second])];
+        const Balance* before =
+            parcel == waiting.end() ? nullptr : &balances[keyOf(tables.land[parcel->second])];
         line.異常 = line.異常 || !before || before->reduced;
         if (line.異常) continue;
         adjust(tables, parcel->second, *before, line, entryDate);

@@ -67,7 +67,8 @@ const Found* valueOrNull(const std::map<ItemKey, Found>& byItem, const Land& lan
 
 }  // namespace
 
-Workbook landValueWorkbook(const RealTables& tables, const std::vector<LandValueLine>& log, LandValueSheet sheet) {
+Workbook landValueWorkbook(const RealTables& tables, const std::vector<LandValueLine>& log,
+                           LandValueSheet sheet) {
     const std::map<ItemKey, Balance> balances = balancesByItem(tables.ledger);
     std::map<ItemKey, LandValueLine> adjusted;
     for (const LandValueLine& line : log) {

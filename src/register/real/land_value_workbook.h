@@ -16,6 +16,7 @@ enum class LandValueSheet {
 };
 
 /// Every parcel with its value before and after the import that `log` records.
-Workbook landValueWorkbook(const RealTables& tables, const std::vector<LandValueLine>& log, LandValueSheet sheet);
+Workbook landValueWorkbook(const RealTables& tables, const std::vector<LandValueLine>& log,
+                           LandValueSheet sheet);
 
 }  // namespace vurevidi::real

@@ -28,7 +28,8 @@ bool changesNothing(const LedgerLine& line) {
 }
 
 std::vector<LedgerLine> linesOf(const Table<LedgerLine>& ledger, const ItemKey& item) {
-    std::vector<LedgerLine> lines = where(ledger, [&](const LedgerLine& line) { return keyOf(line) == item; });
+    std::vector<LedgerLine> lines =
+        where(ledger, [&](const LedgerLine& line) { return keyOf(line) == item; });
     sortBy(lines, &LedgerLine::s1);
     return lines;
 }
@@ -53,8 +54,8 @@ void replaceLines(Table<LedgerLine>& ledger, const ItemKey& item, const std::vec
 }
 
 std::vector<Text> summariesOf(const Table<LedgerLine>& ledger, Kind kind) {
-    return distinctTexts(ledger,
-                         [kind](const LedgerLine& line) { return kindOf(line.編號) == kind ? line.s2 : Text(); });
+    return distinctTexts(
+        ledger, [kind](const LedgerLine& line) { return kindOf(line.編號) == kind ? line.s2 : Text(); });
 }
 
 Decimal landValue(Decimal area, Decimal valuePerSquareMetre) {

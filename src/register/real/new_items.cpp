@@ -36,7 +36,8 @@ LandImprovement newImprovement(const LandImprovement& before, Date today) {
     LandImprovement item;
     item.日期 = today;
     item.面積 = before.面積;
-    copyTexts(before, item, {"來源", "權屬", "公用", "使用", "縣市", "鄉鎮", "段", "小段", "基地所有人", "源"});
+    copyTexts(before, item,
+              {"來源", "權屬", "公用", "使用", "縣市", "鄉鎮", "段", "小段", "基地所有人", "源"});
     return item;
 }
 

@@ -8,8 +8,9 @@ namespace {
 
 template <class Test>
 std::vector<CatalogueItem> entriesWhere(const Table<CatalogueItem>& catalogue, Test numberFits) {
-    std::vector<CatalogueItem> entries = where(
-        catalogue, [&](const CatalogueItem& entry) { return !entry.品名.isBlank() && numberFits(entry.編號.trimmed()); });
+    std::vector<CatalogueItem> entries = where(catalogue, [&](const CatalogueItem& entry) {
+        return !entry.品名.isBlank() && numberFits(entry.編號.trimmed());
+    });
     sortBy(entries, &CatalogueItem::編號);
     return entries;
 }
@@ -17,7 +18,8 @@ std::vector<CatalogueItem> entriesWhere(const Table<CatalogueItem>& catalogue, T
 }  // namespace
 
 std::optional<CatalogueItem> findCatalogueEntry(const Table<CatalogueItem>& catalogue, const Text& number) {
-    const auto entries = entriesWhere(catalogue, [&](const Text& listed) { return listed.trimmedEquals(number); });
+    const auto entries =
+        entriesWhere(catalogue, [&](const Text& listed) { return listed.trimmedEquals(number); });
     return entries.empty() ? std::nullopt : std::optional(entries.front());
 }
 
@@ -28,8 +30,9 @@ std::vector<CatalogueItem> subclassesOf(const Table<CatalogueItem>& catalogue, K
 }
 
 std::vector<CatalogueItem> itemsOfSubclass(const Table<CatalogueItem>& catalogue, const Text& subclass) {
-    return entriesWhere(
-        catalogue, [&](const Text& number) { return levelOf(number) == Level::Item && number.beginsWith(subclass); });
+    return entriesWhere(catalogue, [&](const Text& number) {
+        return levelOf(number) == Level::Item && number.beginsWith(subclass);
+    });
 }
 
 std::optional<std::string> whyRefused(const Table<CatalogueItem>& catalogue, const Text& number) {

@@ -11,7 +11,8 @@ namespace {
 
 /// Sets `field` in every row whose `tested` begins with `start`.
 template <class Row>
-void setWhereBegins(Table<Row>& table, Text Row::*tested, const Text& start, Text Row::*field, const Text& text) {
+void setWhereBegins(Table<Row>& table, Text Row::*tested, const Text& start, Text Row::*field,
+                    const Text& text) {
     table.updateIf([&](const Row& row) { return (row.*tested).beginsWith(start); },
                    [&](Row& row) { row.*field = text; });
 }
@@ -28,7 +29,9 @@ void fillBuildingAreas(const RealTables& tables) {
     const Index<Building, ItemKey> buildings(tables.buildings, keyOf<Building>);
     const Text registering = registration;
     tables.ledger.updateIf(
-        [&](const LedgerLine& line) { return isBuilding(line.編號) && line.s6 == registering && line.s3.isZero(); },
+        [&](const LedgerLine& line) {
+            return isBuilding(line.編號) && line.s6 == registering && line.s3.isZero();
+        },
         [&](LedgerLine& line) {
             if (const Building* building = buildings.first(keyOf(line))) line.s3 = building->F081;
         });
@@ -49,7 +52,9 @@ void tidyOnOpening(const RealTables& tables) {
 
 void tidyOnLeaving(const RealTables& tables) {
     Transaction transaction(tables.root);
-    setWhereBegins(tables.land, &Land::a03, "新竹市", &Land::a03a, "01");
+    const Text town = "新竹市";
+    tables.land.updateIf([&](const Land& land) { return land.a03 == town; },
+                         [](Land& land) { land.a03a = "01"; });
     tables.ledger.removeIf(changesNothing);
     transaction.commit();
 }

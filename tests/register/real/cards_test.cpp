@@ -49,8 +49,8 @@ TEST_F(PropertyCards, RunningFiguresRestartWithEachItemAndAreHeldWhole) {
     const std::string text = paper(cardsOfKind(tables, Kind::Improvement));
     std::vector<std::string> saved;
     for (const CardLine& line : root.open<CardLine>("sql/卡_帳")) {
-        saved.push_back(std::to_string(line.rr) + " " + line.ss3.toString() + " " + line.ss5.toString() + " " +
-                        line.ss4.toString());
+        saved.push_back(std::to_string(line.rr) + " " + line.ss3.toString() + " " + line.ss5.toString() +
+                        " " + line.ss4.toString());
     }
     EXPECT_THAT(saved, ElementsAre("0 10.5 0 100", "1 12.5 100 150", "2 12.5 150 120", "0 5 0 999999999999",
                                    "1 5 999999999999 1000000000000"));
@@ -62,7 +62,8 @@ TEST_F(PropertyCards, RunningFiguresRestartWithEachItemAndAreHeldWhole) {
 
 TEST_F(PropertyCards, ParcelsPrintByGroupInTheStyleThatTheSettingsAsk) {
     for (const auto& [serial, user] : {std::pair{"0001", "B"}, {"0002", "A"}}) {
-        tables.land.append({.編號 = schoolLand, .序 = serial, .a08 = 500, .a09子 = 1234, .a09母 = 10000, .b04 = user});
+        tables.land.append(
+            {.編號 = schoolLand, .序 = serial, .a08 = 500, .a09子 = 1234, .a09母 = 10000, .b04 = user});
         book(schoolLand, serial, on(110, 1, 1), 61.7_dec, 1000, "增加");
     }
     const auto cards = [&] { return cardsOfParcels(tables, tables.land.rows(), &Land::b04); };
@@ -76,10 +77,27 @@ TEST_F(PropertyCards, ParcelsPrintByGroupInTheStyleThatTheSettingsAsk) {
 }
 
 TEST_F(PropertyCards, LandWorkbook) {
-    tables.land.append({.編號 = schoolLand, .序 = "0001", .品名 = "學校用地", .a02 = "南投縣", .a02a = "M",
-                        .a04段 = "青嵐", .a05本 = "0101", .a05子 = "0002", .a06 = "建", .a06a = "1", .a07 = "12",
-                        .a08 = 100, .a09子 = 2, .a09母 = 3, .a10 = on(99, 1, 5), .a12日 = on(99, 1, 1), .a13 = "1-2",
-                        .b071 = on(100, 2, 3), .b08 = "=1+1", .c04 = 1234.5_dec, .e03 = "重測"});
+    tables.land.append({.編號 = schoolLand,
+                        .序 = "0001",
+                        .品名 = "學校用地",
+                        .a02 = "南投縣",
+                        .a02a = "M",
+                        .a04段 = "青嵐",
+                        .a05本 = "0101",
+                        .a05子 = "0002",
+                        .a06 = "建",
+                        .a06a = "1",
+                        .a07 = "12",
+                        .a08 = 100,
+                        .a09子 = 2,
+                        .a09母 = 3,
+                        .a10 = on(99, 1, 5),
+                        .a12日 = on(99, 1, 1),
+                        .a13 = "1-2",
+                        .b071 = on(100, 2, 3),
+                        .b08 = "=1+1",
+                        .c04 = 1234.5_dec,
+                        .e03 = "重測"});
     tables.land.append({.編號 = dormitoryLand, .序 = "0001", .a08 = 100});
     book(schoolLand, "0001", on(99, 1, 5), 100, 9000, "增加");
     book(schoolLand, "0001", on(100, 1, 1), 0, -500, "");
@@ -106,8 +124,15 @@ assert s['A3'].alignment.horizontal == 'right' and s['A3'].font.sz == 9 and 'A2:
 }
 
 TEST_F(PropertyCards, ImprovementWorkbook) {
-    tables.improvements.append({.編號 = court, .序 = "0003", .年限 = 15, .規格 = "籃球場", .縣市 = "南投縣",
-                                .段 = "青嵐", .廢因 = "損壞", .價值 = 4500, .面積 = 12.5_dec});
+    tables.improvements.append({.編號 = court,
+                                .序 = "0003",
+                                .年限 = 15,
+                                .規格 = "籃球場",
+                                .縣市 = "南投縣",
+                                .段 = "青嵐",
+                                .廢因 = "損壞",
+                                .價值 = 4500,
+                                .面積 = 12.5_dec});
     book(court, "0003", on(99, 3, 4), 0, 5000, "增加");
     book(court, "0003", on(100, 1, 1), 0, -500, "");
     for (int year = 101; year <= 104; ++year) book(court, "0003", on(year, 1, 1), 1, 0);
@@ -120,10 +145,27 @@ assert breaks == [48, 95] and s.row_dimensions[47].height == 16 and 'A43:I43' in
 }
 
 TEST_F(PropertyCards, BuildingWorkbook) {
-    tables.buildings.append({.編號 = office, .序 = "0001", .F01_2 = "O", .F012 = "新竹市", .F01_6 = "二",
-                             .F01_9 = "101", .F01_10 = "3樓", .F03_1 = "95", .F03_2 = "新竹", .F03_3 = "12345",
-                             .F042 = 1, .F043 = 2, .F081 = 120.5_dec, .F082 = 10.01_dec, .H011 = "光復", .H012 = "一",
-                             .H02_1 = "12", .H02_2 = "0003", .H04 = 10, .H043 = 2.5_dec, .廢字 = "廢1"});
+    tables.buildings.append({.編號 = office,
+                             .序 = "0001",
+                             .F01_2 = "O",
+                             .F012 = "新竹市",
+                             .F01_6 = "二",
+                             .F01_9 = "101",
+                             .F01_10 = "3樓",
+                             .F03_1 = "95",
+                             .F03_2 = "新竹",
+                             .F03_3 = "12345",
+                             .F042 = 1,
+                             .F043 = 2,
+                             .F081 = 120.5_dec,
+                             .F082 = 10.01_dec,
+                             .H011 = "光復",
+                             .H012 = "一",
+                             .H02_1 = "12",
+                             .H02_2 = "0003",
+                             .H04 = 10,
+                             .H043 = 2.5_dec,
+                             .廢字 = "廢1"});
     for (int year = 101; year <= 104; ++year) book(office, "0001", on(year, 1, 1), 0, 100);
     checkWorkbook(Kind::Building, R"(
 expect(B3='2010301-01-00001', B6='O新竹市二段101號3樓', B7='095年新竹字12345號', G9=130.51, G10='   1／   2',

@@ -8,7 +8,8 @@ namespace vurevidi::real {
 
 inline constexpr auto on = Date::roc;
 /// Items of the starter catalogue: 學校用地, 宿舍基地, 球場 and 辦公房屋.
-inline const Text schoolLand = "101010102", dormitoryLand = "101010201", court = "111010102", office = "201030101";
+inline const Text schoolLand = "101010102", dormitoryLand = "101010201", court = "111010102",
+                  office = "201030101";
 
 /// A new installation with an empty real-property register.
 class Estate : public testing::Test, public test::Driver {
@@ -30,8 +31,8 @@ protected:
     std::vector<std::string> ledger() const {
         std::vector<std::string> lines;
         for (const LedgerLine& line : tables.ledger) {
-            lines.push_back((line.編號 + "-" + line.序).utf8() + " " + line.s1.rocDigits() + " " + line.s3.toString() +
-                            " " + line.s4.toString() + " " + line.s6.utf8());
+            lines.push_back((line.編號 + "-" + line.序).utf8() + " " + line.s1.rocDigits() + " " +
+                            line.s3.toString() + " " + line.s4.toString() + " " + line.s6.utf8());
         }
         return lines;
     }

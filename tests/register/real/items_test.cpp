@@ -12,7 +12,8 @@ using testing::ElementsAre;
 class Items : public Estate {};
 
 TEST_F(Items, TheNextSerialFollowsTheHighestOfTheNumber) {
-    for (const char* serial : {"0001", "0005", "0002"}) tables.improvements.append({.編號 = court, .序 = serial});
+    for (const char* serial : {"0001", "0005", "0002"})
+        tables.improvements.append({.編號 = court, .序 = serial});
     tables.improvements.append({.編號 = "111010103", .序 = "9999"});
     EXPECT_EQ(nextSerial(tables.improvements, court), "0006");
     EXPECT_EQ(nextSerial(tables.improvements, "11101010201"), "0001");
@@ -25,7 +26,8 @@ TEST_F(Items, ASaveRewritesOnlyTheItemsOwnLines) {
     book(court, "0002", on(100, 1, 1), 2, 2);
     const std::vector<LedgerLine> entered{
         {.s4 = 100}, {.s2 = "已清除"}, {.s3 = 10, .s4 = -10}, {.s3 = -10, .s6 = "減損"}, {}};
-    const Balance balance = saveItem(tables, {court, "球場", 15, "座"}, LandImprovement{.序 = "0001"}, entered);
+    const Balance balance =
+        saveItem(tables, {court, "球場", 15, "座"}, LandImprovement{.序 = "0001"}, entered);
     EXPECT_THAT(ledger(), ElementsAre("111010102-0002 1000101 2 2 增減", "111010102-0001  0 100 增加",
                                       "111010102-0001  10 -10 增減", "111010102-0001  -10 0 減損"));
     EXPECT_EQ(balance.amount, 90);
@@ -36,7 +38,8 @@ TEST_F(Items, ASaveRewritesOnlyTheItemsOwnLines) {
 TEST_F(Items, ASaveThatFailsLeavesItemAndLines) {
     saveItem(tables, {office}, Building{.序 = "0001", .名稱 = "舊"}, {{.s4 = 1}});
     const auto before = test::filesBelow(root.folder());
-    EXPECT_THROW(saveItem(tables, {office}, Building{.序 = "0001", .名稱 = "新"}, {{.s4 = 1'000'000'000'000}}), Error);
+    EXPECT_THROW(
+        saveItem(tables, {office}, Building{.序 = "0001", .名稱 = "新"}, {{.s4 = 1'000'000'000'000}}), Error);
     EXPECT_EQ(tables.buildings[0].名稱, "舊");
     EXPECT_TRUE(test::filesBelow(root.folder()) == before);
 }
@@ -69,12 +72,24 @@ TEST_F(Items, StepsFollowNumberAndSerial) {
 }
 
 TEST(BuildingTexts, OnlyFilledPartsGetTheirWords) {
-    Building full{.F012 = "新竹市", .F013 = "東區", .F01_4 = "光復里", .F01_5 = "光復路", .F01_6 = "二", .F01_7 = "5",
-                  .F01_8 = "3", .F01_9 = "101", .F01_10 = "3", .F02_1 = "123", .F02_2 = "1", .F03_1 = "095",
-                  .F03_2 = "新竹", .F03_3 = "12345"};
+    Building full{.F012 = "新竹市",
+                  .F013 = "東區",
+                  .F01_4 = "光復里",
+                  .F01_5 = "光復路",
+                  .F01_6 = "二",
+                  .F01_7 = "5",
+                  .F01_8 = "3",
+                  .F01_9 = "101",
+                  .F01_10 = "3",
+                  .F02_1 = "123",
+                  .F02_2 = "1",
+                  .F03_1 = "095",
+                  .F03_2 = "新竹",
+                  .F03_3 = "12345"};
     composeTexts(full);
-    EXPECT_THAT((std::vector{full.F01, full.F02, full.F03, full.H02}),
-                ElementsAre("新竹市東區光復里光復路二段5巷3弄101號3樓", "123 - 1", "(095)新竹字第12345號", " - "));
+    EXPECT_THAT(
+        (std::vector{full.F01, full.F02, full.F03, full.H02}),
+        ElementsAre("新竹市東區光復里光復路二段5巷3弄101號3樓", "123 - 1", "(095)新竹字第12345號", " - "));
 
     Building sparse{.F01_9 = "101", .F01_10 = "3樓", .F03_3 = "12345"};
     composeTexts(sparse);
@@ -82,7 +97,8 @@ TEST(BuildingTexts, OnlyFilledPartsGetTheirWords) {
 }
 
 TEST_F(Items, OpeningAndLeavingCorrectTheData) {
-    tables.land.append({.a02 = "台北縣", .a03 = "新竹市", .a03a = "02", .a11使 = "機構用地", .b01種 = "其他來源"});
+    tables.land.append(
+        {.a02 = "台北縣", .a03 = "新竹市", .a03a = "02", .a11使 = "機構用地", .b01種 = "其他來源"});
     tables.land.append({.a02 = "台北市", .a03 = "東區", .a03a = "02", .b01種 = "撥用"});
     tables.buildings.append({.編號 = office, .序 = "0001", .F012 = "高雄縣", .F081 = 123.45_dec});
     book(office, "0001", {}, 0, 5, "增加");

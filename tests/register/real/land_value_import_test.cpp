@@ -22,14 +22,20 @@ protected:
     }
 
     void addParcel(const Text& serial, const Text& lot, Decimal area, Decimal amount) {
-        tables.land.append({.編號 = schoolLand, .序 = serial, .a02a = "M", .a03a = "01", .a04a = "0412", .a05本 = lot,
-                            .a05子 = "0000", .a12單 = 997.5_dec});
+        tables.land.append({.編號 = schoolLand,
+                            .序 = serial,
+                            .a02a = "M",
+                            .a03a = "01",
+                            .a04a = "0412",
+                            .a05本 = lot,
+                            .a05子 = "0000",
+                            .a12單 = 997.5_dec});
         book(schoolLand, serial, on(110, 1, 1), area, amount, "增加");
     }
 
     static std::string line(const std::string& lot, const std::string& value) {
-        return "1M010412" + lot + "0000" + Text("青嵐段").paddedRight(25).bytes() + Text(value).paddedLeft(11).bytes() +
-               "9\r\n";
+        return "1M010412" + lot + "0000" + Text("青嵐段").paddedRight(25).bytes() +
+               Text(value).paddedLeft(11).bytes() + "9\r\n";
     }
 
     void browse(const char* format) {
@@ -52,9 +58,10 @@ protected:
     void expectAdjusted() {
         const std::vector<std::string> lines = ledger();
         // 100.25 × 1,202 = 120,500.5; 50,000 × 110,000 = 5,500,000,000.
-        EXPECT_THAT(std::vector(lines.begin() + 6, lines.end()),
-                    ElementsAre("101010102-0001 1141231 0 20501 增減", "101010102-0002 1141231 0 2500000000 增減",
-                                "101010102-0006 1141231 0 -700 增減"));
+        EXPECT_THAT(
+            std::vector(lines.begin() + 6, lines.end()),
+            ElementsAre("101010102-0001 1141231 0 20501 增減", "101010102-0002 1141231 0 2500000000 增減",
+                        "101010102-0006 1141231 0 -700 增減"));
         EXPECT_EQ(tables.ledger[6].s2, "公告地價調整原地價998");
         EXPECT_EQ(tables.land[1].a12單, 1202);
         EXPECT_EQ(tables.land[1].a12日, on(114, 1, 1));
@@ -73,9 +80,9 @@ protected:
 
 TEST_F(LandValueImport, TextFile) {
     disk().write(file, line("0101", "1202") + line("0999", "5") + line("0101", "7") + line("0103", "9") +
-                           line("0102", "") + line("0102", "12x") + line("0102", "-1") + "1M01041201020000\r\n" +
-                           line("0102", "99999999999") + std::string(50, ' ') + "12\r\n" + line("0102", "110000") +
-                           line("0106", "0"));
+                           line("0102", "") + line("0102", "12x") + line("0102", "-1") +
+                           "1M01041201020000\r\n" + line("0102", "99999999999") + std::string(50, ' ') +
+                           "12\r\n" + line("0102", "110000") + line("0106", "0"));
     browse("文字檔");
     import("更新完畢");
     expectAdjusted();

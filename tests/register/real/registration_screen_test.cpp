@@ -5,6 +5,7 @@
 
 #include "records/code_lists.h"
 #include "records/lists.h"
+#include "records/sources.h"
 #include "register/real/estate.h"
 
 namespace vurevidi::real {
@@ -35,7 +36,8 @@ protected:
     }
 
     /// Fills the blank last line of a stored item, and saves.
-    void addLine(const char* kind, const char* date, const char* area, const char* amount, bool reduces = false) {
+    void addLine(const char* kind, const char* date, const char* area, const char* amount,
+                 bool reduces = false) {
         openItem(kind);
         const int row = int(cells("登帳日期").size()) - 1;
         typeCell("登帳日期", row, date);
@@ -63,7 +65,9 @@ protected:
             ++position;
             const Text text = Text("#" + std::to_string(position)).right(field.width);
             setField(item, field.name,
-                     field.type == 'D' ? Value(on(position, 1, 2)) : field.isNumber() ? Value(position) : Value(text));
+                     field.type == 'D'  ? Value(on(position, 1, 2))
+                     : field.isNumber() ? Value(position)
+                                        : Value(text));
         }
         item.編號 = number;
         item.序 = "0001";
@@ -132,7 +136,7 @@ TEST_F(RealRegistration, AnImprovementIsRegisteredChangedReducedAndPrinted) {
     type("改良物描述 (財產別名)", "籃球場");
     pick("縣市", "臺北市");
     pick("鄉鎮", "松山區");
-    pick("縣市", "南投縣");
+    type("縣市", "南投縣");
     EXPECT_EQ(text("鄉鎮"), "");
     pick("鄉鎮", "南投市");
     type("地號", "101");
@@ -145,7 +149,8 @@ TEST_F(RealRegistration, AnImprovementIsRegisteredChangedReducedAndPrinted) {
 
     addLine("土地改良物", "1150220", "-20", "-5300000", true);
     EXPECT_EQ(text("金額餘額："), "0");
-    EXPECT_THAT(card(), testing::AllOf(HasSubstr("20.00 | 300,000 | 20.00 | 5,300,000"), HasSubstr("財產減損單")));
+    EXPECT_THAT(card(),
+                testing::AllOf(HasSubstr("20.00 | 300,000 | 20.00 | 5,300,000"), HasSubstr("財產減損單")));
 
     click("新增財產");
     EXPECT_THAT((std::vector{text("序"), text("縣市"), text("地號"), text("改良物描述 (財產別名)")}),
@@ -153,6 +158,7 @@ TEST_F(RealRegistration, AnImprovementIsRegisteredChangedReducedAndPrinted) {
 }
 
 TEST_F(RealRegistration, ABuildingIsRegisteredChangedReducedAndPrinted) {
+    propertySources.write(root, {{"校務基金"}, {"代管資產"}});
     startItem(office);
     pick("縣市", "南投縣");
     pick("鄉鎮市區", "南投市");
@@ -168,15 +174,18 @@ TEST_F(RealRegistration, ABuildingIsRegisteredChangedReducedAndPrinted) {
     typeCell("增(減)金額", 0, "9000000");
     save();
     const Building item = tables.buildings[0];
-    EXPECT_THAT((std::vector<Value>{item.F01, item.F01_2, item.F01_3, item.G06, item.G02, item.源, item.H062, item.F043}),
-                ElementsAre("南投縣南投市101號3樓", "M", "01", 130.5_dec, "公務用", "校務基金", "中華民國", 1));
+    EXPECT_THAT(
+        (std::vector<Value>{item.F01, item.F01_2, item.F01_3, item.G06, item.G02, item.源, item.H062,
+                            item.F043}),
+        ElementsAre("南投縣南投市101號3樓", "M", "01", 130.5_dec, "公務用", "校務基金", "中華民國", 1));
 
     // The next opening gives the registration the building's area.
     click("回主畫面");
     addLine("房屋建築及設備", "1150110", "0", "1000000");
     addLine("房屋建築及設備", "1150220", "-120.5", "-10000000", true);
-    EXPECT_THAT(card(), testing::AllOf(HasSubstr("南投縣南投市101號3樓\n"), HasSubstr("1,000,000 | 120.50 | 10,000,000"),
-                                       HasSubstr("財產減損單")));
+    EXPECT_THAT(card(),
+                testing::AllOf(HasSubstr("南投縣南投市101號3樓\n"),
+                               HasSubstr("1,000,000 | 120.50 | 10,000,000"), HasSubstr("財產減損單")));
     click("Excel");
     expect("處理完畢");
     click("列印財產卡");
@@ -187,12 +196,20 @@ TEST_F(RealRegistration, SavingAnUntouchedItemLosesNothing) {
     // None of the numbers is in the catalogue.
     expectUntouchedSaveKeepsAll(tables.land, "土地", "109999901", {});
     expectUntouchedSaveKeepsAll(tables.improvements, "土地改良物", "111999901", {"價值"});
-    expectUntouchedSaveKeepsAll(tables.buildings, "房屋建築及設備", "209999901", {"F01", "F02", "F03", "H02"});
+    expectUntouchedSaveKeepsAll(tables.buildings, "房屋建築及設備", "209999901",
+                                {"F01", "F02", "F03", "H02"});
 }
 
 TEST_F(RealRegistration, TypedTextsJoinOnlySomeLists) {
-    tables.land.append({.編號 = schoolLand, .序 = "0001", .a02 = "南投", .a02a = "M", .a06 = "墾", .a06a = "77",
-                        .a11編 = "舊制", .a11編a = "88", .c02 = "張三"});
+    tables.land.append({.編號 = schoolLand,
+                        .序 = "0001",
+                        .a02 = "南投",
+                        .a02a = "M",
+                        .a06 = "墾",
+                        .a06a = "77",
+                        .a11編 = "舊制",
+                        .a11編a = "88",
+                        .c02 = "張三"});
     openItem("土地");
     EXPECT_EQ(text("縣市"), "南投縣");
     type("地目", "不明");
@@ -207,13 +224,14 @@ TEST_F(RealRegistration, TypedTextsJoinOnlySomeLists) {
     pick("權屬所有#2", "國有");
     save();
     const Land& land = tables.land[0];
-    EXPECT_THAT((std::vector{land.a02, land.a06, land.a06a, land.a11編, land.a11編a, land.a09, land.b01種a, land.c02,
-                             land.c022}),
+    EXPECT_THAT((std::vector{land.a02, land.a06, land.a06a, land.a11編, land.a11編a, land.a09, land.b01種a,
+                             land.c02, land.c022}),
                 ElementsAre("南投", "", "", "新制", "", "公私共有", "99", "張三", "青嵐高工"));
 }
 
 TEST_F(RealRegistration, NextParcelStepsAndDeletion) {
-    tables.land.append({.編號 = schoolLand, .序 = "0001", .a02 = "南投縣", .a02a = "M", .a05本 = "0101", .a08 = 50});
+    tables.land.append(
+        {.編號 = schoolLand, .序 = "0001", .a02 = "南投縣", .a02a = "M", .a05本 = "0101", .a08 = 50});
     tables.land.append({.編號 = dormitoryLand, .序 = "0001"});
     book(schoolLand, "0001", on(100, 1, 1), 50, 500);
     book(dormitoryLand, "0001", on(100, 1, 1), 60, 600);
@@ -222,10 +240,12 @@ TEST_F(RealRegistration, NextParcelStepsAndDeletion) {
     EXPECT_THAT((std::vector{text("序號"), text("地號"), text("面積(平方米)"), text("金額：")}),
                 ElementsAre("0002", "", "50.00", "0"));
     EXPECT_THAT(cells("登帳日期"), ElementsAre(""));
+    EXPECT_THAT(card(), testing::Not(HasSubstr("500"))) << "a parcel that is not saved has an empty card";
 
     click("最末筆");
     click("下一筆");
-    EXPECT_THAT((std::vector{text("編號"), text("品名"), text("金額：")}), ElementsAre("101010201", "宿舍基地", "600"));
+    EXPECT_THAT((std::vector{text("編號"), text("品名"), text("金額：")}),
+                ElementsAre("101010201", "宿舍基地", "600"));
     expect("確認刪除本筆??");
     click("刪除本筆");
     EXPECT_EQ(tables.land.size(), 1);
@@ -282,7 +302,8 @@ TEST_F(RealRegistration, LongListsOverflowIntoTheSecond) {
 TEST_F(RealRegistration, ATypedNumberMustBeARealPropertyItem) {
     open<RegistrationScreen>();
     click("編號查詢");
-    for (const auto& [number, why] : {std::pair{"3140101", "不能產理「動產」"}, {"1110101", "應大於 9 碼"},
+    for (const auto& [number, why] : {std::pair{"3140101", "不能產理「動產」"},
+                                      {"1110101", "應大於 9 碼"},
                                       {"111999999", "無該編號之財產"}}) {
         expect(why);
         type("編號", number);

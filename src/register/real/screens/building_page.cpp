@@ -18,17 +18,22 @@ struct ParcelFields {
 };
 
 constexpr std::array<ParcelFields, 3> parcels{{
-    {&B::H01_1, &B::H011, &B::H012, &B::H02_1, &B::H02_2, &B::H03, &B::H04, &B::H05_1, &B::H05, &B::H06, &B::H07},
-    {&B::H01_12, &B::H0112, &B::H0122, &B::H02_12, &B::H02_22, &B::H032, &B::H042, &B::H05_12, &B::H052, &B::H062, &B::H072},
-    {&B::H01_13, &B::H0113, &B::H0123, &B::H02_13, &B::H02_23, &B::H033, &B::H043, &B::H05_13, &B::H053, &B::H063, &B::H073},
+    {&B::H01_1, &B::H011, &B::H012, &B::H02_1, &B::H02_2, &B::H03, &B::H04, &B::H05_1, &B::H05, &B::H06,
+     &B::H07},
+    {&B::H01_12, &B::H0112, &B::H0122, &B::H02_12, &B::H02_22, &B::H032, &B::H042, &B::H05_12, &B::H052,
+     &B::H062, &B::H072},
+    {&B::H01_13, &B::H0113, &B::H0123, &B::H02_13, &B::H02_23, &B::H033, &B::H043, &B::H05_13, &B::H053,
+     &B::H063, &B::H073},
 }};
 
 class BuildingPage : public ItemForm<Building> {
 public:
-    BuildingPage(Panel& screen, const RealTables& tables, ItemHeader& header) : ItemForm(screen, tables, header) {
+    BuildingPage(Panel& screen, const RealTables& tables, ItemHeader& header)
+        : ItemForm(screen, tables, header) {
         sections_.add("建物資料", ui::Grow{ui::Group{"", description()}});
-        sections_.add("管理與報廢", ui::Grow{ui::Row{ui::Grow{ui::Group{"管理資料", management()}, 5},
-                                                     ui::Grow{ui::Group{"報廢", ui::Form{1, scrappingBoxes()}}, 2}}});
+        sections_.add("管理與報廢",
+                      ui::Grow{ui::Row{ui::Grow{ui::Group{"管理資料", management()}, 5},
+                                       ui::Grow{ui::Group{"報廢", ui::Form{1, scrappingBoxes()}}, 2}}});
         sections_.add("基地", ui::Grow{ui::Group{"", site()}});
         layOut({alias_}, sections_, &picturePanel("閱覽權狀"));
     }
@@ -64,8 +69,10 @@ private:
             county,
             town,
             form_.text("村里", &B::F01_4),
-            ui::Span{ui::Row{form_.text("路街", &B::F01_5).sized(20), addressPart(&B::F01_6, "段"), addressPart(&B::F01_7, "巷"), addressPart(&B::F01_8, "弄"),
-                             addressPart(&B::F01_9, "號"), addressPart(&B::F01_10, "樓"), ui::Stretch{}}, 3},
+            ui::Span{ui::Row{form_.text("路街", &B::F01_5).sized(20), addressPart(&B::F01_6, "段"),
+                             addressPart(&B::F01_7, "巷"), addressPart(&B::F01_8, "弄"),
+                             addressPart(&B::F01_9, "號"), addressPart(&B::F01_10, "樓"), ui::Stretch{}},
+                     3},
             ui::Row{form_.text("建號", &B::F02_1).latin().sized(6), "-",
                     form_.text("", &B::F02_2).latin().sized(4).named("F02_2"), ui::Stretch{}},
         };
@@ -79,42 +86,49 @@ private:
             area->onLeave([&] { usedArea_.setNumber(mainArea.number() + attachedArea.number()); });
 
         std::vector<ui::Item> boxes = address();
-        boxes.insert(
-            boxes.end(),
-            {
-                ui::Span{ui::Row{form_.text("權狀年", &B::F03_1).latin().sized(4),
-                                 form_.text("", &B::F03_2).sized(8).named("F03_2"), "字",
-                                 form_.text("", &B::F03_3).latin().sized(8).named("F03_3"), "號", ui::Stretch{}}, 2},
-                listed("權屬", &B::F041, &B::F04_1, "A07").afterPick(focusOn(numerator)),
-                ui::Row{numerator, "/", form_.number("", &B::F043).named("F043")},
-                form_.date("建築完成日期", &B::F05),
-                form_.date("登記日期", &B::F06),
-                mainArea,
-                attachedArea,
-                ui::Span{ui::Row{listed("構造樓層", &B::F071, &B::F07_1, "A08"),
-                                 listed("", &B::F072, &B::F07_2, "A09").sized(18).named("F072"),
-                                 listed("", &B::F073, &B::F07_3, "B08").named("F073")}, 2},
-                ui::Span{form_.text("區分所有之共同使用部份", &B::共同)},
-            });
-        return ui::Form{4, boxes};
+        boxes.insert(boxes.end(),
+                     {
+                         ui::Span{ui::Row{form_.text("權狀年", &B::F03_1).latin().sized(4),
+                                          form_.text("", &B::F03_2).sized(8).named("F03_2"), "字",
+                                          form_.text("", &B::F03_3).latin().sized(8).named("F03_3"), "號",
+                                          ui::Stretch{}},
+                                  2},
+                         listed("權屬", &B::F041, &B::F04_1, "A07").afterPick(focusOn(numerator)),
+                         ui::Row{numerator, "/", form_.number("", &B::F043).named("F043")},
+                         form_.date("建築完成日期", &B::F05),
+                         form_.date("登記日期", &B::F06),
+                         mainArea,
+                         attachedArea,
+                         ui::Span{ui::Row{listed("構造樓層", &B::F071, &B::F07_1, "A08"),
+                                          listed("", &B::F072, &B::F07_2, "A09").sized(18).named("F072"),
+                                          listed("", &B::F073, &B::F07_3, "B08").named("F073")},
+                                  2},
+                     });
+        return ui::Column{ui::Form{4, boxes}, ui::Form{1, {form_.text("區分所有之共同使用部份", &B::共同)}}};
     }
 
     ui::Item management() {
         DateBox& acquired = form_.date("日期", &B::G012);
         const auto sources = [this] { return inCodeOrder(generalList("A10")()); };
-        return ui::Form{3, {
-            coded("來源種類", &B::G011, &B::G01_1, sources).shownByCode().showingCodes().afterPick(focusOn(acquired)),
-            acquired,
-            form_.text("取得文號", &B::G013),
-            listed("公用區分", &B::G02, &B::G02_1, "B02"),
-            form_.text("使用單位", &B::G04),
-            listed("使用關係", &B::G05, &B::G05_1, "B05"),
-            usedArea_,
-            ui::Span{ui::Row{form_.date("使用期間", &B::G071), form_.date("至", &B::G072), ui::Stretch{}}, 2},
-            ui::Span{form_.text("其他事項", &B::G08), 2},
-            sourceBox("來源"),
-            ui::Span{form_.memo("備註", &B::mm, 1)},
-        }};
+        return ui::Form{
+            3,
+            {
+                coded("來源種類", &B::G011, &B::G01_1, sources)
+                    .shownByCode()
+                    .showingCodes()
+                    .afterPick(focusOn(acquired)),
+                acquired,
+                form_.text("取得文號", &B::G013),
+                listed("公用區分", &B::G02, &B::G02_1, "B02"),
+                form_.text("使用單位", &B::G04),
+                listed("使用關係", &B::G05, &B::G05_1, "B05"),
+                usedArea_,
+                ui::Span{ui::Row{form_.date("使用期間", &B::G071), form_.date("至", &B::G072), ui::Stretch{}},
+                         2},
+                ui::Span{form_.text("其他事項", &B::G08), 2},
+                sourceBox("來源"),
+                ui::Span{form_.memo("備註", &B::mm, 1)},
+            }};
     }
 
     std::vector<ui::Item> parcelRow(const ParcelFields& parcel) {
@@ -124,6 +138,7 @@ private:
             if (rights.text() == "國有") owner.setText("中華民國");
             if (isFirst) owner.setFocus();
         });
+        rights.setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         return {form_.text("段別代號", parcel.sectionCode).latin().sized(6),
                 form_.text("段", parcel.section).sized(10),
                 form_.text("小段", parcel.subsection).sized(8),
@@ -138,8 +153,8 @@ private:
     }
 
     ui::Item site() {
-        std::vector<std::vector<ui::Item>> rows{{"段別代號", "段", "小段", ui::Span{"地號", 3}, "全筆面積", "使用面積",
-                                                 "基地權屬", "基地所有人", "其他事項"}};
+        std::vector<std::vector<ui::Item>> rows{{"段別代號", "段", "小段", ui::Span{"地號", 3}, "全筆面積",
+                                                 "使用面積", "基地權屬", "基地所有人", "其他事項"}};
         for (const ParcelFields& parcel : parcels) rows.push_back(parcelRow(parcel));
         return ui::Cells{rows};
     }

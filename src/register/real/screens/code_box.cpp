@@ -21,7 +21,8 @@ private:
 
 }  // namespace
 
-CodeBox::CodeBox(const Words& caption, int limit, Source source) : ComboBox(caption), source_(std::move(source)) {
+CodeBox::CodeBox(const Words& caption, int limit, Source source)
+    : ComboBox(caption), source_(std::move(source)) {
     typable(limit).onPick([this] {
         held_ = {.code = key(), .text = text()};
         shownForHeld_ = text();

@@ -10,9 +10,10 @@ ImportScreen::ImportScreen(Session& session)
     : WorkScreen(session, "土地公告地價調整匯入", "土地公告地價調整"), tables_(root(), currentArea(root())) {
     setSubtitle(nameOf(tables_.area));
     date_.setDate(today());
-    const ui::Form source{1, {format_, ui::Row{ui::Grow{path_}, make<Button>("瀏覽", [this] { browse(); })}, date_}};
-    const ui::Group warning{
-        "請注意", make<Label>("本作業會覆寫部份資料庫,請小心使用,作業前務必備份資料庫").wrapping()};
+    const ui::Form source{
+        1, {format_, ui::Row{ui::Grow{path_}, make<Button>("瀏覽", [this] { browse(); })}, date_}};
+    const ui::Group warning{"請注意",
+                            make<Label>("本作業會覆寫部份資料庫,請小心使用,作業前務必備份資料庫").wrapping()};
     setContent(ui::Column{ui::Group{"", source}, warning},
                {make<Button>("Excel", [this] { reviewLastImport(); }).named("review").hidden(), import_,
                 returnButton("離         開")});
@@ -33,7 +34,8 @@ void ImportScreen::browse() {
 
 bool ImportScreen::clerkAgrees() {
     const auto agrees = [this](const Words& text) {
-        return desktop().show({.text = text, .buttons = Message::Buttons::OkCancel, .title = "注意"}) == Answer::Ok;
+        return desktop().show({.text = text, .buttons = Message::Buttons::OkCancel, .title = "注意"}) ==
+               Answer::Ok;
     };
     return agrees("請做好備份工作後,按[確定]繼續") && agrees("為了安全起見,按[確定]繼續");
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/forms/forms.h"
-#include "register/real/land_value_file.h"
 #include "records/real.h"
+#include "register/real/land_value_file.h"
 
 namespace vurevidi::real {
 
@@ -21,7 +21,8 @@ private:
     RealTables tables_;
     Path file_;
 
-    Options& format_ = make<Options>("檔案種類", std::vector<Words>{"文字檔", "Excel"}).starting(1).named("choice");
+    Options& format_ =
+        make<Options>("檔案種類", std::vector<Words>{"文字檔", "Excel"}).starting(1).named("choice");
     TextBox& path_ = make<TextBox>("匯入檔位置", 50).readOnly().named("path");
     DateBox& date_ = make<DateBox>("日期").sized(11).named("日期");
     Button& import_ = make<Button>("匯入", [this] { import(); }).primary().named("更新").disabled();

@@ -23,8 +23,11 @@ public:
 
 private:
     RowForm<CatalogueItem> form_{*this};
-    TextBox& number_ =
-        form_.text("編號", &CatalogueItem::編號).latin().sized(12).readOnly().tip("已知編號的財產,直接輸入該編號");
+    TextBox& number_ = form_.text("編號", &CatalogueItem::編號)
+                           .latin()
+                           .sized(12)
+                           .readOnly()
+                           .tip("已知編號的財產,直接輸入該編號");
 };
 
 }  // namespace vurevidi::real

@@ -25,8 +25,9 @@ void ItemPage::layOut(std::vector<ui::Item> top, const ui::Item& sections, Pictu
     setContent(ui::Grow{ui::Column{ui::Row(top), sections, ui::Grow{ui::Row(bottom)}}});
 
     std::vector<ui::Item> bar = stepButtons();
-    bar.insert(bar.end(), {ui::Stretch{}, withSeals_, asWorkbook_, make<Button>("列印財產卡", [this] { printCard(); }),
-                           ui::Stretch{}, make<Button>("正確存檔", [this] { save(); }).primary()});
+    bar.insert(bar.end(),
+               {ui::Stretch{}, withSeals_, asWorkbook_, make<Button>("列印財產卡", [this] { printCard(); }),
+                ui::Stretch{}, make<Button>("正確存檔", [this] { save(); }).primary()});
     bar.insert(bar.end(), ownButtons.begin(), ownButtons.end());
     bar.push_back(make<Button>("刪除本筆", [this] { remove(); }));
     buttons_.setContent(ui::Row(bar));
@@ -67,7 +68,8 @@ void ItemPage::startNew() {
 }
 
 void ItemPage::takeNextSerial(Date entryDate) {
-    serial_.setText(withItems(tables_, kind_, [this](const auto& items) { return nextSerial(items, header_.number()); }));
+    serial_.setText(
+        withItems(tables_, kind_, [this](const auto& items) { return nextSerial(items, header_.number()); }));
     ledger_.startLines(entryDate);
     ledger_.refreshSummaries();
 }

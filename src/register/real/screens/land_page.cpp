@@ -85,23 +85,27 @@ private:
         ledger_.priceAreaBy([&unitValue] { return unitValue.number(); });
 
         std::vector<ui::Item> boxes = location();
-        boxes.insert(
-            boxes.end(),
-            {
-                ui::Row{coded("地目", &Land::a06, &Land::a06a, landList("A06")).listedOnly().afterPick(focusOn(grade)).sized(6),
-                        grade},
-                form_.number("面積(平方米)", &Land::a08, areaMask),
-                extending(coded("權　屬", &Land::a09, nullptr, generalList("A07")), CodeTable::General, "A07"),
-                ui::Row{form_.number("比例", &Land::a09子), "/", form_.number("", &Land::a09母).named("a09母")},
-                form_.date("登記日期", &Land::a10),
-                form_.text("權狀字號", &Land::a13),
-                coded("使用分區", &Land::a11使, &Land::a11使a, generalList("A11")).showingCodes(),
-                coded("編定種類", &Land::a11編, &Land::a11編a, landList("A30")),
-                unitValue,
-                form_.date("公告日期", &Land::a12日),
-                form_.number("公告現值", &Land::現值, "###,###,###,###"),
-                ui::Span{form_.memo("其他事項", &Land::mm, 1)},
-            });
+        boxes.insert(boxes.end(),
+                     {
+                         ui::Row{coded("地目", &Land::a06, &Land::a06a, landList("A06"))
+                                     .listedOnly()
+                                     .afterPick(focusOn(grade))
+                                     .sized(6),
+                                 grade},
+                         form_.number("面積(平方米)", &Land::a08, areaMask),
+                         extending(coded("權　屬", &Land::a09, nullptr, generalList("A07")),
+                                   CodeTable::General, "A07"),
+                         ui::Row{form_.number("比例", &Land::a09子), "/",
+                                 form_.number("", &Land::a09母).named("a09母")},
+                         form_.date("登記日期", &Land::a10),
+                         form_.text("權狀字號", &Land::a13),
+                         coded("使用分區", &Land::a11使, &Land::a11使a, generalList("A11")).showingCodes(),
+                         coded("編定種類", &Land::a11編, &Land::a11編a, landList("A30")),
+                         unitValue,
+                         form_.date("公告日期", &Land::a12日),
+                         form_.number("公告現值", &Land::現值, "###,###,###,###"),
+                         ui::Span{form_.memo("其他事項", &Land::mm, 1)},
+                     });
         return ui::Form{4, boxes};
     }
 
@@ -110,17 +114,25 @@ private:
         TextBox& formerOwner = form_.text("原有人", &Land::b03);
         DateBox& usedFrom = form_.date("使用期間　自", &Land::b071);
         const auto sources = [this] { return inCodeOrder(landList("B01")()); };
-        return ui::Form{3, {
-            coded("財產來源", &Land::b01種, &Land::b01種a, sources).listedOnly().showingCodes().afterPick(focusOn(acquired)),
-            acquired,
-            form_.text("取得文號", &Land::b01號),
-            coded("公用區分", &Land::b02, &Land::b02a, landList("B02")).listedOnly().afterPick(focusOn(formerOwner)),
-            formerOwner,
-            form_.text("使用單位", &Land::b04),
-            coded("關係", &Land::b05, &Land::b05a, landList("B05")).listedOnly().afterPick(focusOn(usedFrom)),
-            ui::Span{ui::Row{usedFrom, form_.date("至", &Land::b072), ui::Stretch{}}},
-            ui::Span{form_.memo("其他", &Land::mm2, 1)},
-        }};
+        return ui::Form{3,
+                        {
+                            coded("財產來源", &Land::b01種, &Land::b01種a, sources)
+                                .listedOnly()
+                                .showingCodes()
+                                .afterPick(focusOn(acquired)),
+                            acquired,
+                            form_.text("取得文號", &Land::b01號),
+                            coded("公用區分", &Land::b02, &Land::b02a, landList("B02"))
+                                .listedOnly()
+                                .afterPick(focusOn(formerOwner)),
+                            formerOwner,
+                            form_.text("使用單位", &Land::b04),
+                            coded("關係", &Land::b05, &Land::b05a, landList("B05"))
+                                .listedOnly()
+                                .afterPick(focusOn(usedFrom)),
+                            ui::Span{ui::Row{usedFrom, form_.date("至", &Land::b072), ui::Stretch{}}},
+                            ui::Span{form_.memo("其他", &Land::mm2, 1)},
+                        }};
     }
 
     std::vector<ui::Item> objectRow(const ObjectFields& object) {
@@ -130,11 +142,13 @@ private:
             if (owner.text().isBlank()) owner.setText(settings(root()).校名);
             if (isFirst) owner.setFocus();
         });
+        CodeBox& use = coded("用途", object.use, object.useCode, landList("C05")).listedOnly();
+        for (CodeBox* box : {&ownership, &use}) box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         return {extending(ownership, CodeTable::Land, "C01"),
                 owner,
                 form_.text("地上物狀況", object.condition),
                 form_.number("本地使用面積", object.area, areaMask),
-                coded("用途", object.use, object.useCode, landList("C05")).listedOnly(),
+                use,
                 form_.text("併用土地標示", object.otherParcels)};
     }
 
@@ -147,11 +161,14 @@ private:
 
     ui::Item cadastralChange() {
         TextBox& matter = form_.text("事項", &Land::e03);
-        return ui::Form{1, {
-            form_.date("日期", &Land::e01),
-            coded("原因", &Land::e02, &Land::e02a, landList("E02")).listedOnly().afterPick(focusOn(matter)),
-            matter,
-        }};
+        return ui::Form{1,
+                        {
+                            form_.date("日期", &Land::e01),
+                            coded("原因", &Land::e02, &Land::e02a, landList("E02"))
+                                .listedOnly()
+                                .afterPick(focusOn(matter)),
+                            matter,
+                        }};
     }
 
     CodeBox& province_ = coded("省市", &Land::a01, &Land::a01a, landList("A01")).listedOnly();

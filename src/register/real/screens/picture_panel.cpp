@@ -10,8 +10,9 @@ PicturePanel::PicturePanel(Panel& page, const Words& switchCaption, std::functio
     : Panel(page), switch_(page.make<Button>(switchCaption, [this] { toggle(); })) {
     setContent(ui::Grow{ui::Row{
         ui::Grow{picture_},
-        ui::Column{make<Button>("開啟檔案", [this] { choose(); }), make<Button>("關閉檔案", [this] { picture_.clear(); }),
-                make<Button>("放大圖檔", [this, storedPath] { enlarge(storedPath()); })},
+        ui::Column{make<Button>("開啟檔案", [this] { choose(); }),
+                   make<Button>("關閉檔案", [this] { picture_.clear(); }),
+                   make<Button>("放大圖檔", [this, storedPath] { enlarge(storedPath()); })},
     }});
     hide();
 }

@@ -53,7 +53,9 @@ SelectionPage& RegistrationScreen::makeSelectionPage() {
         headerChanged(false);
     };
     // An open land page would take the imported line away again at its next save.
-    const auto import = [this] { openScreen(session(), makeScreen<ImportScreen>, [this] { closeItemPages(); }); };
+    const auto import = [this] {
+        openScreen(session(), makeScreen<ImportScreen>, [this] { closeItemPages(); });
+    };
     return make<SelectionPage>(tables_, SelectionPage::Rules{.kindChosen = showKind,
                                                              .subclassChosen = showEntry(false),
                                                              .itemChosen = showEntry(true),
@@ -63,15 +65,17 @@ SelectionPage& RegistrationScreen::makeSelectionPage() {
 
 ui::Item RegistrationScreen::existingItemsPage() {
     existing_.tip("在「編號」上按滑鼠左鍵選擇欲作業項目");
-    existing_.column("編號-序號", 16, [](const ListedItem& item) { return item.key.編號 + "-" + item.key.序; })
+    existing_
+        .column("編號-序號", 16, [](const ListedItem& item) { return item.key.編號 + "-" + item.key.序; })
         .onClick([this](std::size_t row) { openItem(existing_.rows()[row].key); });
     existing_.column("財產名稱", 56, &ListedItem::name);
     existing_.column("來源", 14, &ListedItem::source);
     existing_.column("建築日期", 11, &ListedItem::date);
-    existing_.column("餘額", 16, [](const ListedItem& item) { return item.balance ? Value(*item.balance) : Value(); });
+    existing_.column("餘額", 16,
+                     [](const ListedItem& item) { return item.balance ? Value(*item.balance) : Value(); });
     return ui::Grow{ui::Column{
-        ui::Row{count_, ui::Stretch{}, make<Label>("----  在欲查詢或作業").note(), make<Label>("「編號」").heading(),
-                make<Label>("上按滑鼠左鍵以為選擇  ----").note()},
+        ui::Row{count_, ui::Stretch{}, make<Label>("----  在欲查詢或作業").note(),
+                make<Label>("「編號」").heading(), make<Label>("上按滑鼠左鍵以為選擇  ----").note()},
         ui::Grow{existing_},
     }};
 }
@@ -82,7 +86,8 @@ void RegistrationScreen::addItemPages() {
     constexpr std::array captions{"土地登錄作業", "土地改良物登錄", "房屋建築及設備登錄"};
     for (const Kind kind : kinds) {
         ItemPage& page = itemPage(kind);
-        pages_.add(captions.at(static_cast<std::size_t>(kind)), ui::Grow{page}, [&page] { page.refreshLists(); });
+        pages_.add(captions.at(static_cast<std::size_t>(kind)), ui::Grow{page},
+                   [&page] { page.refreshLists(); });
         connect(&pages_, &Pages::currentChanged, &page,
                 [&page, kind](int tab) { page.buttons().setVisible(tab == tabOf(kind)); });
     }

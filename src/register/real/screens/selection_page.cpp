@@ -39,7 +39,9 @@ SelectionPage::SelectionPage(Panel& screen, const RealTables& tables, Rules rule
         return ui::Grow{ui::Group{title, ui::Grow{ui::Row{*lists[0], *lists[1]}}}, 5};
     };
     setContent(ui::Grow{ui::Row{
-        ui::Grow{ui::Column{ui::Grow{ui::Group{"類別", ui::Column{kind_, import_}}}, ui::Group{"財產卡", cardSwitches}}, 2},
+        ui::Grow{ui::Column{ui::Grow{ui::Group{"類別", ui::Column{kind_, import_}}},
+                            ui::Group{"財產卡", cardSwitches}},
+                 2},
         listGroup("項目", subclasses_),
         listGroup("財產", items_),
     }});
@@ -50,10 +52,11 @@ SelectionPage::ListPair SelectionPage::makeLists(const std::string& name,
     const ListPair lists{&make<ListBox>("", 20), &make<ListBox>("", 20)};
     for (const bool isFirst : {true, false}) {
         lists[isFirst ? 0 : 1]->setAccessibleName(Words(name));
-        lists[isFirst ? 0 : 1]->onPick([this, picked, isFirst, other = lists[isFirst ? 1 : 0]](const Choice& choice) {
-            other->clearSelection();
-            picked(findCatalogueEntry(tables_.catalogue, choice.key).value(), isFirst);
-        });
+        lists[isFirst ? 0 : 1]->onPick(
+            [this, picked, isFirst, other = lists[isFirst ? 1 : 0]](const Choice& choice) {
+                other->clearSelection();
+                picked(findCatalogueEntry(tables_.catalogue, choice.key).value(), isFirst);
+            });
     }
     return lists;
 }

@@ -27,7 +27,8 @@ private:
     /// Two lists side by side; the second takes what the first has no room for.
     using ListPair = std::array<ListBox*, 2>;
 
-    ListPair makeLists(const std::string& name, std::function<void(const CatalogueItem&, bool inFirst)> picked);
+    ListPair makeLists(const std::string& name,
+                       std::function<void(const CatalogueItem&, bool inFirst)> picked);
     static void fill(const ListPair& lists, const std::vector<CatalogueItem>& entries, bool overflows);
     void chooseKind();
     void mousePressEvent(QMouseEvent* event) override;
