@@ -19,7 +19,7 @@ std::optional<CardRow> cardOf(const Movables& movables, const Holding& holding) 
     return CardRow{.編號 = holding.編號.trimmed(),
                    .品名 = item->品名,
                    .單位 = item->單位,
-                   .型式 = batch->廠牌.trimmed() + batch->型式.trimmed(),
+                   .型式 = brandAndModel(*batch),
                    .年限 = batch->年限,
                    .使用 = holding.使用,
                    .保管 = holding.保管,

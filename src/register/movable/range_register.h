@@ -101,6 +101,10 @@ public:
 /// The movable property of one work area: `Movables movables(root, area)`.
 using Movables = RangeRegister<MovableTables>;
 
+inline Text brandAndModel(const Batch& batch) {
+    return batch.廠牌.trimmed() + batch.型式.trimmed();
+}
+
 /// "00004-00006", also for a single serial.
 inline Text rangeText(SerialRange range) {
     return serialText(range.first) + "-" + serialText(range.last);

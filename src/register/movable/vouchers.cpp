@@ -7,6 +7,7 @@
 
 #include "common/value/queries.h"
 #include "records/settings.h"
+#include "register/movable/changes.h"
 
 namespace vurevidi::movable {
 namespace {
@@ -105,8 +106,7 @@ Lines reductionLines(const Movables& movables, const VoucherRequest& request) {
     for (RowId id = 0; id < movables.reductions.size(); ++id) {
         const Reduction& reduction = movables.reductions[id];
         if (!selects(request, reduction.減號, reduction.減日)) continue;
-        if (transfersOut && reduction.減因.trimmed() != "撥出" && reduction.減因.trimmed() != "贈與")
-            continue;
+        if (transfersOut && !isHandover(reduction)) continue;
         const auto held = movables.holdingAt(reduction.編號, reduction.序1.toInt());
         if (!held || rangeOf(movables.holdings[*held]) != rangeOf(reduction)) continue;
         Line* line = addLine(lines, movables, reduction, id);

@@ -1,0 +1,80 @@
+#include "register/movable/catalogue_search.h"
+
+#include "common/value/queries.h"
+
+namespace vurevidi::movable {
+namespace {
+
+constexpr int bookGroup = 503, lastGroupWithoutItems = 505;
+constexpr std::size_t shortestItemNumber = 9;
+constexpr int lastSuffix = 99;
+
+std::int64_t groupOf(const Text& number) {
+    return headingOf(number, Level::Group).toInt();
+}
+
+Level shifted(Level level, int steps) {
+    return Level(static_cast<int>(level) + steps);
+}
+
+}  // namespace
+
+std::vector<CatalogueItem> entriesBelow(const Movables& movables, const Text& heading) {
+    const Level level = shifted(levelOf(heading), 1);
+    std::vector<CatalogueItem> entries = where(movables.catalogue, [&](const CatalogueItem& entry) {
+        const std::size_t length = entry.編號.size();
+        const bool isOnLevel = level == Level::Item ? length > heading.size() : length == lengthOf(level);
+        return isOnLevel && entry.編號.beginsWith(heading) && !entry.品名.isBlank();
+    });
+    if (level >= Level::Subclass) sortBy(entries, &CatalogueItem::編號);
+    return entries;
+}
+
+Text shortCode(const CatalogueItem& entry) {
+    return entry.編號.mid(lengthOf(shifted(levelOf(entry.編號), -1)));
+}
+
+bool isNonConsumable(const Text& number) {
+    return categoryOf(number) == 6;
+}
+
+bool registersUnderHeadings(const Text& number) {
+    return groupOf(number) >= bookGroup;
+}
+
+bool endsAtSubclass(const Text& number) {
+    return isNonConsumable(number) ||
+           (groupOf(number) >= bookGroup && groupOf(number) <= lastGroupWithoutItems);
+}
+
+std::vector<CatalogueItem> itemsNamed(const Movables& movables, const Text& keyword) {
+    return where(movables.catalogue, [&](const CatalogueItem& entry) {
+        const Level lowest = isNonConsumable(entry.編號) ? Level::Subclass : Level::Item;
+        return isMovable(entry.編號) && levelOf(entry.編號) >= lowest && entry.品名.contains(keyword);
+    });
+}
+
+std::optional<std::string> faultOfNumber(const Movables& movables, const Text& number) {
+    if (isRealProperty(number)) return " 本功能不能產理「不動產」, ";
+    const bool mayBeShort = registersUnderHeadings(number) || isSecurity(number) || isRight(number);
+    if (number.trimmed().size() < shortestItemNumber && !mayBeShort) return "財產編號應大於 9 碼, ";
+    if (!movables.itemOf(number)) return "無該編號之財產, ";
+    return {};
+}
+
+CatalogueItem addSubclass(Movables& movables, const Text& classNumber, const Text& name) {
+    for (int suffix = 1; suffix <= lastSuffix; ++suffix) {
+        const Text number = classNumber + Text::zeroLed(suffix, 2);
+        if (movables.itemOf(number)) continue;
+        return movables.catalogue[movables.catalogue.append({.編號 = number, .品名 = name.trimmed()})];
+    }
+    throw Error("本目之下已有 99 個項目，無法再增加!!");
+}
+
+CatalogueItem renameEntry(Movables& movables, const Text& number, const Text& name) {
+    const RowId id = movables.itemsByNumber.firstId(number.trimmed()).value();
+    movables.catalogue.update(id, [&](CatalogueItem& entry) { entry.品名 = name.trimmed(); });
+    return movables.catalogue[id];
+}
+
+}  // namespace vurevidi::movable
