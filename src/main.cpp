@@ -2,6 +2,8 @@
 
 #include "common/forms/style.h"
 #include "records/installation.h"
+#include "register/movable/screens/change_screen.h"
+#include "register/movable/screens/registration_screen.h"
 #include "register/movable/screens/voucher_screen.h"
 #include "register/real/screens/registration_screen.h"
 #include "reports/periodic/screens/change_plan_screen.h"
@@ -23,6 +25,8 @@ shell::MenuScreens menuScreens() {
     };
 
     // The movable register
+    screens.byName["ya2"] = makeScreen<movable::RegistrationScreen>;
+    screens.byName["ya3"] = makeScreen<movable::ChangeScreen>;
     screens.byName["yb2"] = makeScreen<movable::VoucherScreen>;
 
     // The real-property register

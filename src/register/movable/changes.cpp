@@ -71,8 +71,8 @@ void postChange(Movables& movables, RowId holding, const Change& change) {
 
 std::vector<CatalogueItem> classesInUse(const Movables& movables, int category) {
     const std::vector<Text> numbers = movables.holdingRanges.numbersUnder(std::to_string(category));
-    return entriesOf(movables,
-                     distinctTexts(numbers, [](const Text& number) { return headingOf(number, Level::Class); }));
+    return entriesOf(
+        movables, distinctTexts(numbers, [](const Text& number) { return headingOf(number, Level::Class); }));
 }
 
 std::vector<CatalogueItem> itemsInUse(const Movables& movables, const Text& classNumber) {

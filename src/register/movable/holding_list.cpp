@@ -14,8 +14,9 @@ std::vector<ListedHolding> listed(const Movables& movables, const Text& heading,
         if (!batch || !item) continue;
         const Text model = brandAndModel(*batch);
         if (!acceptsModel(model)) continue;
-        list.push_back({holding.編號, holding.序1, holding.序2, item->品名.trimmed() + opening + model + closing,
-                        batch->新日, holding.使用, holding.保管, holding.地點});
+        list.push_back({holding.編號, holding.序1, holding.序2,
+                        item->品名.trimmed() + opening + model + closing, batch->新日, holding.使用,
+                        holding.保管, holding.地點});
     }
     return list;
 }

@@ -17,7 +17,8 @@ Vendor VendorBook::numbered(const Text& number) const {
 
 Vendor VendorBook::named(const Text& name) {
     if (const Vendor* listed = byName_.first(name.trimmed())) return *listed;
-    const Text number = lastAdded_.isBlank() ? nextVendorNumber(vendors_.root()) : vendorNumberAfter(lastAdded_);
+    const Text number =
+        lastAdded_.isBlank() ? nextVendorNumber(vendors_.root()) : vendorNumberAfter(lastAdded_);
     const RowId added = vendors_.append({.inx = number, .廠商 = name.trimmed()});
     lastAdded_ = number;
     return vendors_[added];

@@ -32,7 +32,9 @@ TreePage::TreePage(Panel& parent, Movables& movables, const CatalogueItem& heade
     if (movables_.area == WorkArea::NonConsumables) {
         TextBox& name = *branch(Level::Subclass).name;
         name.setReadOnly(false);
-        name.tip("選定「目」後輸入品名可增加項目；選定「節」後輸入可變更品名").onLeave([this] { subclassNameLeft(); });
+        name.tip("選定「目」後輸入品名可增加項目；選定「節」後輸入可變更品名").onLeave([this] {
+            subclassNameLeft();
+        });
     }
     Button& search = make<Button>("既有型式關鍵字查詢", [this, searchModels] {
         if (!modelKeyword_.text().isBlank()) searchModels(modelKeyword_.text());
@@ -41,8 +43,9 @@ TreePage::TreePage(Panel& parent, Movables& movables, const CatalogueItem& heade
     std::vector<ui::Item> levels;
     for (const auto& [list, name] : branches_)
         levels.push_back(ui::Grow{name ? ui::Column{ui::Grow{list}, *name} : ui::Column{ui::Grow{list}}});
-    setContent(ui::Grow{ui::Group{
-        "", ui::Grow{ui::Column{ui::Row{category_, ui::Stretch{}, modelKeyword_, search}, ui::Grow{ui::Row(levels)}}}}});
+    setContent(
+        ui::Grow{ui::Group{"", ui::Grow{ui::Column{ui::Row{category_, ui::Stretch{}, modelKeyword_, search},
+                                                   ui::Grow{ui::Row(levels)}}}}});
 }
 
 TreePage::Branch TreePage::makeBranch(Level level, const Words& caption) {
@@ -114,8 +117,9 @@ KeywordPage::KeywordPage(Panel& parent, const Movables& movables, EntryChosen ch
     : Panel(parent), movables_(movables) {
     std::vector<ui::Item> lists;
     for (ListBox*& list : results_) {
-        list = &make<ListBox>("").named("查詢結果").onPick(
-            [this, chosen](const Choice& picked) { chosen(*movables_.itemOf(picked.key), true); });
+        list = &make<ListBox>("").named("查詢結果").onPick([this, chosen](const Choice& picked) {
+            chosen(*movables_.itemOf(picked.key), true);
+        });
         lists.push_back(ui::Grow{*list});
     }
     setContent(ui::Grow{ui::Group{"", ui::Grow{ui::Column{ui::Row{keyword_}, ui::Grow{ui::Row(lists)}}}}});

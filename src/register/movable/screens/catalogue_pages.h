@@ -60,7 +60,8 @@ private:
     void search();
 
     const Movables& movables_;
-    TextBox& keyword_ = make<TextBox>("輸入欲查詢財產名稱中之關鍵字：", 30).sized(30).onLeave([this] { search(); });
+    TextBox& keyword_ =
+        make<TextBox>("輸入欲查詢財產名稱中之關鍵字：", 30).sized(30).onLeave([this] { search(); });
     std::array<ListBox*, 4> results_{};
 };
 

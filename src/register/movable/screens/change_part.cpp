@@ -14,18 +14,28 @@ ChangePart::ChangePart(Panel& parent, Movables& movables, Button& save)
     kind_.setTexts(kinds);
 
     const ui::Form form{2,
-                        {heldSerials_, heldQuantity_,
-                         acquired_, life_,
+                        {heldSerials_,
+                         heldQuantity_,
+                         acquired_,
+                         life_,
                          ui::Span{scrappable_.sized(12)},
                          ui::Span{ui::Row{ui::Grow{unitValue_}, ui::Grow{wholeUnitValue_}}},
                          ui::Span{model_},
-                         kind_, ui::Stretch{},
-                         serial_, quantity_,
-                         voucherNumber_, date_,
-                         accountingWord_, accountingNumber_,
-                         ui::Span{unit_}, ui::Span{custodian_},
-                         amount_, ui::Stretch{},
-                         ui::Span{place_}, ui::Span{changeReason_}, ui::Span{reductionReason_},
+                         kind_,
+                         ui::Stretch{},
+                         serial_,
+                         quantity_,
+                         voucherNumber_,
+                         date_,
+                         accountingWord_,
+                         accountingNumber_,
+                         ui::Span{unit_},
+                         ui::Span{custodian_},
+                         amount_,
+                         ui::Stretch{},
+                         ui::Span{place_},
+                         ui::Span{changeReason_},
+                         ui::Span{reductionReason_},
                          ui::Span{approval_}}};
     setContent(ui::Column{hint_, form});
     close();
@@ -46,8 +56,8 @@ void ChangePart::close() {
 
 void ChangePart::showFacts() {
     hint_.setVisible(!holding_);
-    setAllVisible(holding_.has_value(), heldSerials_, heldQuantity_, acquired_, life_, scrappable_, unitValue_,
-                  wholeUnitValue_, model_, kind_);
+    setAllVisible(holding_.has_value(), heldSerials_, heldQuantity_, acquired_, life_, scrappable_,
+                  unitValue_, wholeUnitValue_, model_, kind_);
     if (!holding_) return;
     const Batch* stored = movables_.batchOf(holding().inx);
     const Batch batch = stored ? *stored : Batch();
@@ -66,8 +76,8 @@ void ChangePart::hideEntries() {
         setAllVisible(false, boxes...);
         clearAll(boxes...);
     };
-    hideAndClear(serial_, quantity_, voucherNumber_, date_, accountingWord_, accountingNumber_, unit_, custodian_,
-                 place_, amount_, changeReason_, reductionReason_, approval_);
+    hideAndClear(serial_, quantity_, voucherNumber_, date_, accountingWord_, accountingNumber_, unit_,
+                 custodian_, place_, amount_, changeReason_, reductionReason_, approval_);
     date_.setDate(today());
     kind_.clear();
     kind_.setEnabled(true);

@@ -53,7 +53,8 @@ private:
 
     ComboBox& kind_ = make<ComboBox>("異動項目").onPick([this] { kindPicked(); });
     TextBox& serial_ = make<TextBox>("異動序號", 11).latin().onLeave([this] { serialLeft(); });
-    NumberBox& quantity_ = make<NumberBox>("數量", "#####").named("異動數量").onLeave([this] { quantityLeft(); });
+    NumberBox& quantity_ =
+        make<NumberBox>("數量", "#####").named("異動數量").onLeave([this] { quantityLeft(); });
     TextBox& voucherNumber_ = make<TextBox>("異動單號", 9);
     DateBox& date_ = make<DateBox>("日期");
     ComboBox& accountingWord_ = make<ComboBox>("傳票用字").typable(10);
@@ -61,7 +62,8 @@ private:
     ComboBox& unit_ = make<ComboBox>("移入單位").typable(16).onLeave([this] { unitLeft(); });
     ComboBox& custodian_ = make<ComboBox>("新保管人").typable(16);
     ComboBox& place_ = make<ComboBox>("移入地點").typable(16);
-    NumberBox& amount_ = make<NumberBox>("增值單價", "###,###,###").showingZero().onLeave([this] { amountLeft(); });
+    NumberBox& amount_ =
+        make<NumberBox>("增值單價", "###,###,###").showingZero().onLeave([this] { amountLeft(); });
     ComboBox& changeReason_ = make<ComboBox>("增值原因").typable(40);
     ComboBox& reductionReason_ = make<ComboBox>("減損原因").typable(16);
     ComboBox& approval_ = make<ComboBox>("核准文號").typable(32);

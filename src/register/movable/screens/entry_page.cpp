@@ -42,28 +42,27 @@ ui::Item EntryPage::contentGroup() {
         withLink("入帳日期", "按此填入新品日期", entryDay_, [this] { entryDay_.setDate(acquired_.date()); });
     return ui::Group{"輸入財產內容",
                      ui::Grow{ui::Form{3,
-                              {range_, quantity_, life_,
-                               total_, ui::Span{ui::Row{ui::Grow{unitPrice_}, ui::Grow{shortUnitPrice_}}},
-                               subsidy_, ui::Span{funding},
-                               acquired_, entryDay, method_,
-                               ui::Span{ui::Row{ui::Grow{brand_}, ui::Grow{model_, 2}}},
-                               unit_, custodian_, location_,
-                               source_, publicUse_, ui::Stretch{},
-                               ui::Span{accessories_},
-                               ui::Span{remark_}}}}};
+                                       {range_, quantity_, life_, total_,
+                                        ui::Span{ui::Row{ui::Grow{unitPrice_}, ui::Grow{shortUnitPrice_}}},
+                                        subsidy_, ui::Span{funding}, acquired_, entryDay, method_,
+                                        ui::Span{ui::Row{ui::Grow{brand_}, ui::Grow{model_, 2}}}, unit_,
+                                        custodian_, location_, source_, publicUse_, ui::Stretch{},
+                                        ui::Span{accessories_}, ui::Span{remark_}}}}};
 }
 
 ui::Item EntryPage::voucherGroup() {
-    return ui::Group{"財產增加單", ui::Form{1, {voucherNumber_, accountingWord_, accountingNumber_, account_}}};
+    return ui::Group{"財產增加單",
+                     ui::Form{1, {voucherNumber_, accountingWord_, accountingNumber_, account_}}};
 }
 
 ui::Item EntryPage::vendorGroup() {
-    return ui::Group{"廠商", ui::Form{1,
-                                      {withLink("廠商名稱", "按此清除廠商", vendorName_, [this] { showVendor({}); }),
-                                       vendorForm_.text("連 絡 人", &Vendor::連絡),
-                                       vendorForm_.text("連絡電話", &Vendor::電一).latin(),
-                                       vendorForm_.text("連絡電話", &Vendor::電二).latin(),
-                                       vendorForm_.text("傳真號碼", &Vendor::傳真).latin()}}};
+    return ui::Group{"廠商",
+                     ui::Form{1,
+                              {withLink("廠商名稱", "按此清除廠商", vendorName_, [this] { showVendor({}); }),
+                               vendorForm_.text("連 絡 人", &Vendor::連絡),
+                               vendorForm_.text("連絡電話", &Vendor::電一).latin(),
+                               vendorForm_.text("連絡電話", &Vendor::電二).latin(),
+                               vendorForm_.text("傳真號碼", &Vendor::傳真).latin()}}};
 }
 
 ui::Item EntryPage::pictureGroup() {
@@ -205,10 +204,12 @@ void EntryPage::pickPicture() {
     const std::optional<Path> file = desktop().pickPicture();
     if (!file) {
         // Cancelling takes a picture away, but not a path that the clerk cannot see.
-        if (picture_.isShown()) picture_.clear();
+        if (root().files().exists(root().pathOf(picture_.path().trimmed().utf8()))) picture_.clear();
         return;
     }
-    const Text path = storablePath(*file);
+    const Text path = file->string();
+    const std::size_t longest = namedFields<Batch>({"pic"}).front().width;
+    if (path.size() > longest) return refuse("圖檔的路徑太長，無法儲存。請先把圖檔移到路徑較短的資料夾。");
     picture_.setPath(path);
 }
 
@@ -233,7 +234,8 @@ Loan EntryPage::shownItem() const {
 void EntryPage::save() {
     const Entry entry = entered();
     const Pricing pricing = checkedPricing(movables_, entry);
-    if (pricing.lastPrice) warn("本項單價無法整除，自動將「餘數」歸入序號 " + serialText(pricing.range.last) + "　");
+    if (pricing.lastPrice)
+        warn("本項單價無法整除，自動將「餘數」歸入序號 " + serialText(pricing.range.last) + "　");
     if (!confirm(saveQuestion(movables_.area, perUnit(entry.total, entry.holding.數量)))) return;
 
     Transaction transaction(root());

@@ -78,7 +78,8 @@ private:
     ComboBox& custodian_ = holdingForm_.combo("保管人", &Holding::保管);
     ComboBox& location_ = holdingForm_.combo("地點", &Holding::地點);
     ComboBox& source_ = holdingForm_.pick("來源區分", &Holding::來源);
-    ComboBox& publicUse_ = batchForm_.pick("公用區分", &Batch::公用, {"公務用", "公共用", "事業用", "非公用"});
+    ComboBox& publicUse_ =
+        batchForm_.pick("公用區分", &Batch::公用, {"公務用", "公共用", "事業用", "非公用"});
     TextBox& accessories_ = batchForm_.text("附屬設備", &Batch::附屬);
     MemoBox& remark_ = holdingForm_.memo("備註說明", &Holding::memo);
 

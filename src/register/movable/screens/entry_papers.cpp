@@ -12,17 +12,18 @@ namespace vurevidi::movable {
 EntryPapers::EntryPapers(Panel& parent, const Movables& movables, std::function<Loan()> shownItem)
     : Panel(parent), movables_(movables), shownItem_(std::move(shownItem)) {
     loanWord_.setText(settings(root()).借字);
-    loanWord_.bind(
-        [this](const Value& word) { updateSettings(root(), [&](Settings& unit) { unit.借字 = word.text(); }); });
+    loanWord_.bind([this](const Value& word) {
+        updateSettings(root(), [&](Settings& unit) { unit.借字 = word.text(); });
+    });
 
     Button& labels = make<Button>("列印財產標籤", [this] { printHoldingLabels(); });
     Button& cards = make<Button>("列印甲式財產卡", [this] { printCards(); });
     Button& receipt = make<Button>("物品借據", [this] { printLoanReceipt(); });
     setContent(ui::Column{
         ui::Group{"", ui::Cells{{{labels, ui::Span{barCodes_}}, {cards, cardPerSerial_, seals_}}}},
-        ui::Group{"物品借用", ui::Column{ui::Row{loanWord_, receiptNumber_, "號"},
-                                         ui::Row{borrowerTitle_, borrowerName_},
-                                         ui::Row{returnDay_, ui::Stretch{}, previewLoan_, receipt}}}});
+        ui::Group{"物品借用",
+                  ui::Column{ui::Row{loanWord_, receiptNumber_, "號"}, ui::Row{borrowerTitle_, borrowerName_},
+                             ui::Row{returnDay_, ui::Stretch{}, previewLoan_, receipt}}}});
 }
 
 void EntryPapers::resetLoan() {

@@ -44,7 +44,11 @@ HoldingsPage::HoldingsPage(Panel& parent, const Movables& movables, std::functio
             marked();
         });
 
-    Label& hint = make<Label>("----  在欲作業" "「編號」" "上按滑鼠左鍵以選擇  ----").note();
+    Label& hint = make<Label>(
+                      "----  在欲作業"
+                      "「編號」"
+                      "上按滑鼠左鍵以選擇  ----")
+                      .note();
     Button& print =
         make<Button>("列印財產標籤", [this] { printLabels(*this, markedHoldings(), barCodes_.isChecked()); });
     setContent(ui::Grow{
@@ -65,7 +69,8 @@ std::vector<LabelSource> HoldingsPage::markedHoldings() const {
     std::vector<LabelSource> sources;
     for (const ListedHolding& listed : grid_.rows()) {
         if (!listed.印) continue;
-        if (auto source = labelSourceOf(movables_, movables_.holdings[idOf(listed)])) sources.push_back(*source);
+        if (auto source = labelSourceOf(movables_, movables_.holdings[idOf(listed)]))
+            sources.push_back(*source);
     }
     return sources;
 }
@@ -81,8 +86,9 @@ LabelPage::LabelPage(Panel& parent) : Panel(parent) {
 
     Label& hint = make<Label>("click 所欲列印之標籤使生「*」號").note();
     Button& print = make<Button>("列印財產標籤", [this] { printChosen(); }).primary();
-    setContent(ui::Grow{ui::Column{ui::Row{count_, ui::Stretch{}, hint, ui::Stretch{}, start_, barCodes_, subsidy_, print},
-                                   ui::Grow{grid_}}});
+    setContent(ui::Grow{
+        ui::Column{ui::Row{count_, ui::Stretch{}, hint, ui::Stretch{}, start_, barCodes_, subsidy_, print},
+                   ui::Grow{grid_}}});
 }
 
 void LabelPage::offer(const std::vector<LabelSource>& sources) {
@@ -102,8 +108,9 @@ void LabelPage::toggle(std::size_t row) {
 void LabelPage::printChosen() {
     const std::vector<PropertyLabel> chosen = where(grid_.rows(), isChosen);
     if (chosen.empty()) return inform("應先選擇欲列印之「財產標籤」!!");
-    Report report = subsidy_.isChecked() ? subsidyLabelReport(root(), chosen, start_.number())
-                                         : labelReport(root(), chosen, barCodes_.isChecked(), start_.number());
+    Report report = subsidy_.isChecked()
+                        ? subsidyLabelReport(root(), chosen, start_.number())
+                        : labelReport(root(), chosen, barCodes_.isChecked(), start_.number());
     if (const auto output = askOutput()) print(std::move(report), *output);
 }
 

@@ -16,7 +16,8 @@ void printLabels(Panel& panel, const std::vector<LabelSource>& sources, bool bar
 class HoldingsPage : public Panel {
 public:
     /// `marked` runs whenever a holding is marked for its labels.
-    HoldingsPage(Panel& parent, const Movables& movables, std::function<void(RowId holding)> open, Action marked);
+    HoldingsPage(Panel& parent, const Movables& movables, std::function<void(RowId holding)> open,
+                 Action marked);
 
     /// No holding is marked afterwards.
     void list(std::vector<ListedHolding> holdings);

@@ -60,7 +60,8 @@ void RegistrationScreen::showHeader(const CatalogueItem& entry, bool registrable
 void RegistrationScreen::choose(const CatalogueItem& entry, bool registrable) {
     showHeader(entry, registrable);
     pages_.setPageEnabled(Holdings, true);
-    if (registrable && pages_.currentIndex() == Tree && levelOf(entry.編號) == Level::Subclass) new_.setFocus();
+    if (registrable && pages_.currentIndex() == Tree && levelOf(entry.編號) == Level::Subclass)
+        new_.setFocus();
 }
 
 void RegistrationScreen::chooseAnew() {

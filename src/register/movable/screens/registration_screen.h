@@ -9,8 +9,9 @@
 
 namespace vurevidi::movable {
 
-/// Registers movable property. The header names a catalogue item or a heading; the pages find it, list what is
-/// registered under it, and take the entry. The entry page is open only for the item that it was opened for.
+/// Registers movable property. The header names a catalogue item or a heading; the pages find it, list what
+/// is registered under it, and take the entry. The entry page is open only for the item that it was opened
+/// for.
 class RegistrationScreen : public WorkScreen {
 public:
     explicit RegistrationScreen(Session& session);
@@ -48,12 +49,14 @@ private:
 
     Pages& pages_ = make<Pages>();
     TreePage& tree_ = make<TreePage>(
-        movables_, header_, [this](const CatalogueItem& entry, bool registrable) { choose(entry, registrable); },
+        movables_, header_,
+        [this](const CatalogueItem& entry, bool registrable) { choose(entry, registrable); },
         [this](const Text& keyword) { searchModels(keyword); });
     KeywordPage& keywords_ = make<KeywordPage>(
         movables_, [this](const CatalogueItem& entry, bool registrable) { choose(entry, registrable); });
     HoldingsPage& holdings_ = make<HoldingsPage>(
-        movables_, [this](RowId holding) { openHolding(holding); }, [this] { pages_.setPageEnabled(Labels, true); });
+        movables_, [this](RowId holding) { openHolding(holding); },
+        [this] { pages_.setPageEnabled(Labels, true); });
     EntryPage& entry_ = make<EntryPage>(movables_, header_, [this] { listHoldings(); });
     LabelPage& labels_ = make<LabelPage>();
 };

@@ -1,0 +1,82 @@
+#include "register/movable/cards.h"
+#include "register/movable/labels.h"
+#include "small_register.h"
+
+namespace vurevidi::movable {
+namespace {
+
+const LabelSource desks{.編號 = "5010301",
+                        .start = 99,
+                        .數量 = 2,
+                        .廠牌 = "禾光 ",
+                        .型式 = " M3",
+                        .年限 = 8,
+                        .單價 = 500,
+                        .使用 = "總務處",
+                        .保管 = "林",
+                        .地點 = "倉庫"};
+
+TEST(Labels, NumberEachSerialInTheStyleOfTheScreen) {
+    EXPECT_THAT(linesOf(labelsOf({desks}, {}, WorkArea::General), {"編號", "規格", "年限"}),
+                ElementsAre("5010301-00099|禾光  M3| 8", "5010301-00100|禾光  M3| 8"));
+    const LabelStyle padded{.paddedNumber = true, .gap = " "};
+    EXPECT_THAT(linesOf(labelsOf({desks}, {}, WorkArea::NonConsumables, padded), {"編號", "規格"}),
+                Contains("65010301    -00099|禾光 M3"));
+}
+
+TEST(Labels, LeaveOutWhatTheSettingsOmit) {
+    const std::pair<Settings, const char*> cases[]{
+        {{}, "單位：總務處    地點：倉庫    保管：林|500"},
+        {{.標_人 = true, .標_單 = true}, "    地點：倉庫|500"},
+        {{.標_價 = true, .標_人 = true, .標_地 = true, .標_單 = true}, "|0"}};
+    for (const auto& [unit, expected] : cases)
+        EXPECT_EQ(linesOf(labelsOf({desks}, unit, WorkArea::General), {"保管", "單價"}).front(), expected);
+}
+
+using Cards = SmallRegister;
+
+TEST_F(Cards, NoSheetShowsWhatIsOmitted) {
+    for (const int sheet : {1, 2, 3}) {
+        updateSettings(root, [&](Settings& unit) {
+            unit.標 = sheet;
+            unit.標_價 = unit.標_人 = true;
+        });
+        const Report report = labelReport(root, labelsOf({desks}, settings(root), movables.area), true);
+        EXPECT_THAT(Document(report, {}).text(),
+                    testing::AllOf(HasSubstr("倉庫"), Not(HasSubstr("林")), Not(HasSubstr("金額"))));
+    }
+}
+
+TEST_F(Cards, ASerialGetsItsFourEarliestChangesEvenFromBeforeItWasSplitOff) {
+    acquire(3, 3000);
+    changeValue({1, 3}, 50, day(9, 1));
+    changeValue({1, 3}, -10, day(4, 1));
+    for (const int month : {5, 6, 7}) changeValue({3, 3}, month, day(month, 1));
+    post("報廢", {2, 2}, {.date = day(10, 1), .voucherNumber = "D1", .place = "庫房", .reason = "毀損"});
+    post("變賣", {3, 3}, {.date = day(11, 1)});
+    const auto cardOf = [&](std::int64_t serial, const std::vector<std::string>& fields) {
+        const auto cards = serialCards(movables, movables.holdings[holdingWith(serial)]);
+        return linesOf(typeACards(movables, cards), fields).at(0);
+    };
+
+    EXPECT_EQ(cardOf(2, {"k", "a", "金額", "a16", "a25", "a32", "a33", "a34", "a36", "減因", "繳存"}),
+              "3|3|1000|10|50|財產減損單|D1|毀損|1040|報廢|庫房");
+    EXPECT_EQ(cardOf(3, {"a", "a16", "a25", "a35", "a45", "減日"}), "4|10|5|6|7|0114/11/01");
+
+    const auto first = typeACards(movables, serialCards(movables, movables.holdings[holdingWith(1)]));
+    EXPECT_THAT(Document(typeACardReport(movables, first, {}), {}).text(), HasSubstr("50 |  | 1,040"));
+}
+
+TEST_F(Cards, TheCardOfAWholeHoldingHasNoLines) {
+    Entry entry = entryOf(3, 3000);
+    entry.holding.memo = "備註 ";
+    entry.batch.補助 = "校務基金";
+    const Holding holding = movables.holdings[saveEntry(movables, entry)];
+    changeValue({1, 3}, 50, day(9, 1));
+    EXPECT_THAT(linesOf(typeACards(movables, holdingCard(movables, holding)),
+                        {"序", "數量", "金額", "memo", "a", "型式"}),
+                ElementsAre("00001 ~ 00003|3|3000|備註校務基金||禾光M3"));
+}
+
+}  // namespace
+}  // namespace vurevidi::movable
