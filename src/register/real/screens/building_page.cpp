@@ -46,7 +46,7 @@ public:
 private:
     Building itemAfter(const Building& before) const override { return newBuilding(before); }
 
-    CodeBox& listed(const Words& caption, Text B::*text, Text B::*code, const char* list) {
+    CodeBox& byCode(const Words& caption, Text B::*text, Text B::*code, const char* list) {
         return coded(caption, text, code, generalList(list)).shownByCode();
     }
 
@@ -58,11 +58,10 @@ private:
     }
 
     std::vector<ui::Item> address() {
-        CodeBox& province = listed("省市", &B::F011, &B::F01_1, "A01");
-        CodeBox& county = listed("縣市", &B::F012, &B::F01_2, "A02");
-        CodeBox& town = coded("鄉鎮市區", &B::F013, &B::F01_3, [this, &county] {
-                            return townsOfCountyCode(root(), county.entry().code);
-                        }).shownByCode();
+        CodeBox& province = byCode("省市", &B::F011, &B::F01_1, "A01");
+        CodeBox& county = byCode("縣市", &B::F012, &B::F01_2, "A02");
+        const auto towns = [this, &county] { return townsOfCountyCode(root(), county.entry().code); };
+        CodeBox& town = coded("鄉鎮市區", &B::F013, &B::F01_3, towns).shownByCode();
         town.onEnter([&town] { town.refreshList(); });
         return {
             province,
@@ -85,55 +84,52 @@ private:
         for (NumberBox* area : {&mainArea, &attachedArea})
             area->onLeave([&] { usedArea_.setNumber(mainArea.number() + attachedArea.number()); });
 
+        const std::vector<ui::Item> particulars{
+            ui::Span{ui::Row{form_.text("權狀年", &B::F03_1).latin().sized(4),
+                             form_.text("", &B::F03_2).sized(8).named("F03_2"), "字",
+                             form_.text("", &B::F03_3).latin().sized(8).named("F03_3"), "號", ui::Stretch{}},
+                     2},
+            byCode("權屬", &B::F041, &B::F04_1, "A07").afterPick(focusOn(numerator)),
+            ui::Row{numerator, "/", form_.number("", &B::F043).named("F043")},
+            form_.date("建築完成日期", &B::F05),
+            form_.date("登記日期", &B::F06),
+            mainArea,
+            attachedArea,
+            ui::Span{ui::Row{byCode("構造樓層", &B::F071, &B::F07_1, "A08"),
+                             byCode("", &B::F072, &B::F07_2, "A09").sized(18).named("F072"),
+                             byCode("", &B::F073, &B::F07_3, "B08").named("F073")},
+                     2},
+        };
         std::vector<ui::Item> boxes = address();
-        boxes.insert(boxes.end(),
-                     {
-                         ui::Span{ui::Row{form_.text("權狀年", &B::F03_1).latin().sized(4),
-                                          form_.text("", &B::F03_2).sized(8).named("F03_2"), "字",
-                                          form_.text("", &B::F03_3).latin().sized(8).named("F03_3"), "號",
-                                          ui::Stretch{}},
-                                  2},
-                         listed("權屬", &B::F041, &B::F04_1, "A07").afterPick(focusOn(numerator)),
-                         ui::Row{numerator, "/", form_.number("", &B::F043).named("F043")},
-                         form_.date("建築完成日期", &B::F05),
-                         form_.date("登記日期", &B::F06),
-                         mainArea,
-                         attachedArea,
-                         ui::Span{ui::Row{listed("構造樓層", &B::F071, &B::F07_1, "A08"),
-                                          listed("", &B::F072, &B::F07_2, "A09").sized(18).named("F072"),
-                                          listed("", &B::F073, &B::F07_3, "B08").named("F073")},
-                                  2},
-                     });
+        boxes.insert(boxes.end(), particulars.begin(), particulars.end());
         return ui::Column{ui::Form{4, boxes}, ui::Form{1, {form_.text("區分所有之共同使用部份", &B::共同)}}};
     }
 
     ui::Item management() {
         DateBox& acquired = form_.date("日期", &B::G012);
         const auto sources = [this] { return inCodeOrder(generalList("A10")()); };
-        return ui::Form{
-            3,
-            {
-                coded("來源種類", &B::G011, &B::G01_1, sources)
-                    .shownByCode()
-                    .showingCodes()
-                    .afterPick(focusOn(acquired)),
-                acquired,
-                form_.text("取得文號", &B::G013),
-                listed("公用區分", &B::G02, &B::G02_1, "B02"),
-                form_.text("使用單位", &B::G04),
-                listed("使用關係", &B::G05, &B::G05_1, "B05"),
-                usedArea_,
-                ui::Span{ui::Row{form_.date("使用期間", &B::G071), form_.date("至", &B::G072), ui::Stretch{}},
-                         2},
-                ui::Span{form_.text("其他事項", &B::G08), 2},
-                sourceBox("來源"),
-                ui::Span{form_.memo("備註", &B::mm, 1)},
-            }};
+        const std::vector<ui::Item> boxes{
+            coded("來源種類", &B::G011, &B::G01_1, sources)
+                .shownByCode()
+                .showingCodes()
+                .afterPick(focusOn(acquired)),
+            acquired,
+            form_.text("取得文號", &B::G013),
+            byCode("公用區分", &B::G02, &B::G02_1, "B02"),
+            form_.text("使用單位", &B::G04),
+            byCode("使用關係", &B::G05, &B::G05_1, "B05"),
+            usedArea_,
+            ui::Span{ui::Row{form_.date("使用期間", &B::G071), form_.date("至", &B::G072), ui::Stretch{}}, 2},
+            ui::Span{form_.text("其他事項", &B::G08), 2},
+            sourceBox("來源"),
+            ui::Span{form_.memo("備註", &B::mm, 1)},
+        };
+        return ui::Form{3, boxes};
     }
 
     std::vector<ui::Item> parcelRow(const ParcelFields& parcel) {
         TextBox& owner = form_.text("基地所有人", parcel.owner);
-        CodeBox& rights = listed("基地權屬", parcel.rights, parcel.rightsCode, "A12");
+        CodeBox& rights = byCode("基地權屬", parcel.rights, parcel.rightsCode, "A12");
         rights.afterPick([&rights, &owner, isFirst = &parcel == &parcels.front()] {
             if (rights.text() == "國有") owner.setText("中華民國");
             if (isFirst) owner.setFocus();

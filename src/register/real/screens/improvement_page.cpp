@@ -27,17 +27,17 @@ private:
         DateBox& built = form_.date("建築日期", &Item::日期);
         TextBox& user = form_.text("使用單位", &Item::使用, 10);
         const auto sources = [this] { return inCodeOrder(generalList("A10")()); };
-        return ui::Form{2,
-                        {
-                            form_.text("主要材質", &Item::材質, 10),
-                            coded("權屬", &Item::權屬, nullptr, landList("C01")),
-                            coded("來源", &Item::來源, nullptr, sources).afterPick(focusOn(built)),
-                            built,
-                            coded("公用區分", &Item::公用, nullptr, landList("B02")).afterPick(focusOn(user)),
-                            user,
-                            ui::Span{sourceBox("來源區分")},
-                            ui::Span{form_.memo("備註", &Item::mm, 1)},
-                        }};
+        const std::vector<ui::Item> boxes{
+            form_.text("主要材質", &Item::材質, 10),
+            coded("權屬", &Item::權屬, nullptr, landList("C01")),
+            coded("來源", &Item::來源, nullptr, sources).afterPick(focusOn(built)),
+            built,
+            coded("公用區分", &Item::公用, nullptr, landList("B02")).afterPick(focusOn(user)),
+            user,
+            ui::Span{sourceBox("來源區分")},
+            ui::Span{form_.memo("備註", &Item::mm, 1)},
+        };
+        return ui::Form{2, boxes};
     }
 
     ui::Item site() {
@@ -50,16 +50,16 @@ private:
         CodeBox& town = coded("鄉鎮", &Item::鄉鎮, nullptr,
                               [this, &county] { return townsOfCountyNamed(root(), county.text()); });
         county.afterPick([&town] { town.startOver(); });
-        return ui::Form{2,
-                        {
-                            county,
-                            town.afterPick(focusOn(section)),
-                            section,
-                            form_.text("小段", &Item::小段),
-                            form_.text("地號", &Item::地號).onLeave(proposeOwner),
-                            form_.number("整筆面積㎡", &Item::面積, "#######.##").onLeave(proposeOwner),
-                            ui::Span{owner},
-                        }};
+        const std::vector<ui::Item> boxes{
+            county,
+            town.afterPick(focusOn(section)),
+            section,
+            form_.text("小段", &Item::小段),
+            form_.text("地號", &Item::地號).onLeave(proposeOwner),
+            form_.number("整筆面積㎡", &Item::面積, "#######.##").onLeave(proposeOwner),
+            ui::Span{owner},
+        };
+        return ui::Form{2, boxes};
     }
 
     TextBox& description_ = form_.text("改良物描述 (財產別名)", &Item::規格).sized(60);

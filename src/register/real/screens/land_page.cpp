@@ -53,6 +53,11 @@ private:
         return [this, field] { return uncoded(distinctTexts(tables_.land, field)); };
     }
 
+    /// A drop-down that stores nothing but its entries.
+    CodeBox& listed(const Words& caption, Text Land::*text, Text Land::*code, CodeBox::Source source) {
+        return coded(caption, text, code, std::move(source)).listedOnly();
+    }
+
     /// A typed text joins the box's list when the box is left.
     CodeBox& extending(CodeBox& box, CodeTable table, const char* list) {
         box.onLeave([this, &box, table, list] {
@@ -63,9 +68,8 @@ private:
 
     std::vector<ui::Item> location() {
         CodeBox& county = coded("縣市", &Land::a02, &Land::a02a, generalList("A02")).shownByCode();
-        CodeBox& town = coded("鄉鎮市區", &Land::a03, &Land::a03a, [this, &county] {
-                            return parcelTownsOfCountyCode(root(), county.entry().code);
-                        }).shownByCode();
+        const auto towns = [this, &county] { return parcelTownsOfCountyCode(root(), county.entry().code); };
+        CodeBox& town = coded("鄉鎮市區", &Land::a03, &Land::a03a, towns).shownByCode();
         county.afterPick([&town] { town.startOver(); });
         return {
             province_,
@@ -81,31 +85,28 @@ private:
 
     ui::Item cadastre() {
         TextBox& grade = form_.text("等則", &Land::a07).latin().sized(3);
+        CodeBox& category =
+            listed("地目", &Land::a06, &Land::a06a, landList("A06")).afterPick(focusOn(grade));
+        CodeBox& ownership = coded("權　屬", &Land::a09, nullptr, generalList("A07"));
         NumberBox& unitValue = form_.number("單價", &Land::a12單, "#######.#");
         ledger_.priceAreaBy([&unitValue] { return unitValue.number(); });
 
+        const std::vector<ui::Item> particulars{
+            ui::Row{category.sized(6), grade},
+            form_.number("面積(平方米)", &Land::a08, areaMask),
+            extending(ownership, CodeTable::General, "A07"),
+            ui::Row{form_.number("比例", &Land::a09子), "/", form_.number("", &Land::a09母).named("a09母")},
+            form_.date("登記日期", &Land::a10),
+            form_.text("權狀字號", &Land::a13),
+            coded("使用分區", &Land::a11使, &Land::a11使a, generalList("A11")).showingCodes(),
+            coded("編定種類", &Land::a11編, &Land::a11編a, landList("A30")),
+            unitValue,
+            form_.date("公告日期", &Land::a12日),
+            form_.number("公告現值", &Land::現值, "###,###,###,###"),
+            ui::Span{form_.memo("其他事項", &Land::mm, 1)},
+        };
         std::vector<ui::Item> boxes = location();
-        boxes.insert(boxes.end(),
-                     {
-                         ui::Row{coded("地目", &Land::a06, &Land::a06a, landList("A06"))
-                                     .listedOnly()
-                                     .afterPick(focusOn(grade))
-                                     .sized(6),
-                                 grade},
-                         form_.number("面積(平方米)", &Land::a08, areaMask),
-                         extending(coded("權　屬", &Land::a09, nullptr, generalList("A07")),
-                                   CodeTable::General, "A07"),
-                         ui::Row{form_.number("比例", &Land::a09子), "/",
-                                 form_.number("", &Land::a09母).named("a09母")},
-                         form_.date("登記日期", &Land::a10),
-                         form_.text("權狀字號", &Land::a13),
-                         coded("使用分區", &Land::a11使, &Land::a11使a, generalList("A11")).showingCodes(),
-                         coded("編定種類", &Land::a11編, &Land::a11編a, landList("A30")),
-                         unitValue,
-                         form_.date("公告日期", &Land::a12日),
-                         form_.number("公告現值", &Land::現值, "###,###,###,###"),
-                         ui::Span{form_.memo("其他事項", &Land::mm, 1)},
-                     });
+        boxes.insert(boxes.end(), particulars.begin(), particulars.end());
         return ui::Form{4, boxes};
     }
 
@@ -114,25 +115,20 @@ private:
         TextBox& formerOwner = form_.text("原有人", &Land::b03);
         DateBox& usedFrom = form_.date("使用期間　自", &Land::b071);
         const auto sources = [this] { return inCodeOrder(landList("B01")()); };
-        return ui::Form{3,
-                        {
-                            coded("財產來源", &Land::b01種, &Land::b01種a, sources)
-                                .listedOnly()
-                                .showingCodes()
-                                .afterPick(focusOn(acquired)),
-                            acquired,
-                            form_.text("取得文號", &Land::b01號),
-                            coded("公用區分", &Land::b02, &Land::b02a, landList("B02"))
-                                .listedOnly()
-                                .afterPick(focusOn(formerOwner)),
-                            formerOwner,
-                            form_.text("使用單位", &Land::b04),
-                            coded("關係", &Land::b05, &Land::b05a, landList("B05"))
-                                .listedOnly()
-                                .afterPick(focusOn(usedFrom)),
-                            ui::Span{ui::Row{usedFrom, form_.date("至", &Land::b072), ui::Stretch{}}},
-                            ui::Span{form_.memo("其他", &Land::mm2, 1)},
-                        }};
+        const std::vector<ui::Item> boxes{
+            listed("財產來源", &Land::b01種, &Land::b01種a, sources)
+                .showingCodes()
+                .afterPick(focusOn(acquired)),
+            acquired,
+            form_.text("取得文號", &Land::b01號),
+            listed("公用區分", &Land::b02, &Land::b02a, landList("B02")).afterPick(focusOn(formerOwner)),
+            formerOwner,
+            form_.text("使用單位", &Land::b04),
+            listed("關係", &Land::b05, &Land::b05a, landList("B05")).afterPick(focusOn(usedFrom)),
+            ui::Span{ui::Row{usedFrom, form_.date("至", &Land::b072), ui::Stretch{}}},
+            ui::Span{form_.memo("其他", &Land::mm2, 1)},
+        };
+        return ui::Form{3, boxes};
     }
 
     std::vector<ui::Item> objectRow(const ObjectFields& object) {
@@ -142,7 +138,7 @@ private:
             if (owner.text().isBlank()) owner.setText(settings(root()).校名);
             if (isFirst) owner.setFocus();
         });
-        CodeBox& use = coded("用途", object.use, object.useCode, landList("C05")).listedOnly();
+        CodeBox& use = listed("用途", object.use, object.useCode, landList("C05"));
         for (CodeBox* box : {&ownership, &use}) box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         return {extending(ownership, CodeTable::Land, "C01"),
                 owner,
@@ -161,17 +157,11 @@ private:
 
     ui::Item cadastralChange() {
         TextBox& matter = form_.text("事項", &Land::e03);
-        return ui::Form{1,
-                        {
-                            form_.date("日期", &Land::e01),
-                            coded("原因", &Land::e02, &Land::e02a, landList("E02"))
-                                .listedOnly()
-                                .afterPick(focusOn(matter)),
-                            matter,
-                        }};
+        CodeBox& reason = listed("原因", &Land::e02, &Land::e02a, landList("E02")).afterPick(focusOn(matter));
+        return ui::Form{1, {form_.date("日期", &Land::e01), reason, matter}};
     }
 
-    CodeBox& province_ = coded("省市", &Land::a01, &Land::a01a, landList("A01")).listedOnly();
+    CodeBox& province_ = listed("省市", &Land::a01, &Land::a01a, landList("A01"));
     Pages& sections_ = make<Pages>();
 };
 

@@ -60,16 +60,12 @@ void LedgerPanel::addColumns() {
         .afterEdit([this](std::size_t) { priceArea(); });
     grid_.column("增(減)金額", 15, &LedgerLine::s4, [amount] { return new NumberBox("", amount); })
         .masked(amount);
-    grid_
-        .column("經費來源(核准文號)", 28, &LedgerLine::s5,
-                [this] { return typableEditor(fundingSourceChoices(root()), "s5"); })
-        .afterEdit([this](std::size_t row) { addFundingSource(root(), lines()[row].s5); });
-    grid_
-        .column("表單別", 8, &LedgerLine::s6,
-                [] {
-                    return new ComboBox("", {registration, change, reduction});
-                })
-        .centred();
+    const auto fundingEditor = [this] { return typableEditor(fundingSourceChoices(root()), "s5"); };
+    grid_.column("經費來源(核准文號)", 28, &LedgerLine::s5, fundingEditor).afterEdit([this](std::size_t row) {
+        addFundingSource(root(), lines()[row].s5);
+    });
+    const std::vector<Text> entryKinds{registration, change, reduction};
+    grid_.column("表單別", 8, &LedgerLine::s6, [=] { return new ComboBox("", entryKinds); }).centred();
 }
 
 void LedgerPanel::priceArea() {

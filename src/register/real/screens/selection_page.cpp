@@ -51,12 +51,12 @@ SelectionPage::ListPair SelectionPage::makeLists(const std::string& name,
                                                  std::function<void(const CatalogueItem&, bool)> picked) {
     const ListPair lists{&make<ListBox>("", 20), &make<ListBox>("", 20)};
     for (const bool isFirst : {true, false}) {
-        lists[isFirst ? 0 : 1]->setAccessibleName(Words(name));
-        lists[isFirst ? 0 : 1]->onPick(
-            [this, picked, isFirst, other = lists[isFirst ? 1 : 0]](const Choice& choice) {
-                other->clearSelection();
-                picked(findCatalogueEntry(tables_.catalogue, choice.key).value(), isFirst);
-            });
+        ListBox& list = *lists[isFirst ? 0 : 1];
+        list.setAccessibleName(Words(name));
+        list.onPick([this, picked, isFirst, other = lists[isFirst ? 1 : 0]](const Choice& choice) {
+            other->clearSelection();
+            picked(findCatalogueEntry(tables_.catalogue, choice.key).value(), isFirst);
+        });
     }
     return lists;
 }
