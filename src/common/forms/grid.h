@@ -96,6 +96,8 @@ class RowGrid : public Grid {
 public:
     using Grid::Grid;
 
+    RowGrid& named(const char* objectName) { return static_cast<RowGrid&>(Grid::named(objectName)); }
+
     /// `shown` is a member, or a function of the row.
     template <class Shown>
     GridColumn& column(const Words& caption, int width, Shown shown) {
