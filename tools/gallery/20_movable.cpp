@@ -109,7 +109,7 @@ TEST_F(Gallery, MovableChanges) {
     pick("財產名稱", "個人電腦");
     for (const auto& [kind, page] :
          {std::pair("移動", "transfer"), {"減值", "value"}, {"報廢", "reduction"}}) {
-        clickCell("序號", 2);
+        clickCell("序號", 3);
         pick("異動項目", kind);
         type("異動序號", text("序號").substr(0, 5));
         type("異動單號", "11412-021");

@@ -11,8 +11,8 @@ namespace vurevidi::movable {
 /// The categories 3 to 5, and among the non-consumables also 6.
 class CategoryOptions : public Options {
 public:
-    explicit CategoryOptions(WorkArea area, int columns = 0)
-        : Options("類", {"機械及設備", "交通及運輸設備", "什項設備", "非消耗品"}, columns) {
+    explicit CategoryOptions(WorkArea area)
+        : Options("類", {"機械及設備", "交通及運輸設備", "什項設備", "非消耗品"}) {
         if (area != WorkArea::NonConsumables) option(4).hide();
     }
 

@@ -117,7 +117,11 @@ KeywordPage::KeywordPage(Panel& parent, const Movables& movables, EntryChosen ch
     : Panel(parent), movables_(movables) {
     std::vector<ui::Item> lists;
     for (ListBox*& list : results_) {
-        list = &make<ListBox>("").named("查詢結果").onPick([this, chosen](const Choice& picked) {
+        list = &make<ListBox>("").named("查詢結果");
+        list->onPick([this, chosen, list](const Choice& picked) {
+            for (ListBox* other : results_) {
+                if (other != list) other->clearSelection();
+            }
             chosen(*movables_.itemOf(picked.key), true);
         });
         lists.push_back(ui::Grow{*list});

@@ -13,30 +13,26 @@ ChangePart::ChangePart(Panel& parent, Movables& movables, Button& save)
     for (const ChangeKind& kind : changeKinds) kinds.push_back(kind.name);
     kind_.setTexts(kinds);
 
-    const ui::Form form{2,
-                        {heldSerials_,
-                         heldQuantity_,
-                         acquired_,
-                         life_,
-                         ui::Span{scrappable_.sized(12)},
-                         ui::Span{ui::Row{ui::Grow{unitValue_}, ui::Grow{wholeUnitValue_}}},
-                         ui::Span{model_},
-                         kind_,
-                         ui::Stretch{},
-                         serial_,
-                         quantity_,
-                         voucherNumber_,
-                         date_,
-                         accountingWord_,
-                         accountingNumber_,
-                         ui::Span{unit_},
-                         ui::Span{custodian_},
-                         amount_,
-                         ui::Stretch{},
-                         ui::Span{place_},
-                         ui::Span{changeReason_},
-                         ui::Span{reductionReason_},
-                         ui::Span{approval_}}};
+    // clang-format off
+    const ui::Form form{2, {
+        heldSerials_,    heldQuantity_,
+        unitValue_,      wholeUnitValue_,
+        acquired_,       life_,
+        scrappable_,     ui::Stretch{},
+        ui::Span{model_},
+        ui::Span{""},
+        kind_,           ui::Stretch{},
+        serial_,         quantity_,
+        voucherNumber_,  date_,
+        accountingWord_, accountingNumber_,
+        amount_,         ui::Stretch{},
+        ui::Span{unit_},
+        ui::Span{custodian_},
+        ui::Span{place_},
+        ui::Span{changeReason_},
+        ui::Span{reductionReason_},
+        ui::Span{approval_}}};
+    // clang-format on
     setContent(ui::Column{hint_, form});
     close();
 }

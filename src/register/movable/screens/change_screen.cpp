@@ -23,10 +23,10 @@ ChangeScreen::ChangeScreen(Session& session)
     const ui::Group existing{"既有查詢 (選入項目)", ui::Column{itemName_, ui::Grow{holdings_}}};
     const ui::Group part{"異動作業內容", change_};
     // The change part comes and goes, and nothing beside it may move.
-    part.box().setFixedWidth(440);
-    setContent(ui::Grow{ui::Row{ui::Grow{search, 10}, ui::Grow{existing, 9}, part}},
+    part.box().setFixedWidth(460);
+    setContent(ui::Grow{ui::Row{ui::Grow{search, 5}, ui::Grow{existing, 4}, part}},
                {save_, resetButton(), returnButton()});
-    resize(1280, 600);
+    resize(1300, 560);
 }
 
 void ChangeScreen::cleanUp() {

@@ -29,7 +29,7 @@ private:
     Text shownNumber_;
     std::vector<RowId> shown_;
 
-    CategoryOptions& category_ = make<CategoryOptions>(movables_.area, 2);
+    CategoryOptions& category_ = make<CategoryOptions>(movables_.area);
     ListBox& classes_ = make<ListBox>("目", 20);
     ListBox& items_ = make<ListBox>("財產名稱", 20);
     TextBox& number_ =

@@ -40,14 +40,19 @@ ui::Item EntryPage::contentGroup() {
     const ui::Item funding = withLink("經費來源", "按此清除經費來源", funding_, [this] { funding_.clear(); });
     const ui::Item entryDay =
         withLink("入帳日期", "按此填入新品日期", entryDay_, [this] { entryDay_.setDate(acquired_.date()); });
-    return ui::Group{"輸入財產內容",
-                     ui::Grow{ui::Form{3,
-                                       {range_, quantity_, life_, total_,
-                                        ui::Span{ui::Row{ui::Grow{unitPrice_}, ui::Grow{shortUnitPrice_}}},
-                                        subsidy_, ui::Span{funding}, acquired_, entryDay, method_,
-                                        ui::Span{ui::Row{ui::Grow{brand_}, ui::Grow{model_, 2}}}, unit_,
-                                        custodian_, location_, source_, publicUse_, ui::Stretch{},
-                                        ui::Span{accessories_}, ui::Span{remark_}}}}};
+    // clang-format off
+    const ui::Form form{3, {
+        range_,    quantity_,         life_,
+        total_,    unitPrice_,        shortUnitPrice_,
+        subsidy_,  ui::Span{funding},
+        acquired_, entryDay,          method_,
+        brand_,    ui::Span{model_},
+        unit_,     custodian_,        location_,
+        source_,   publicUse_,        ui::Stretch{},
+        ui::Span{accessories_},
+        ui::Span{remark_}}};
+    // clang-format on
+    return ui::Group{"輸入財產內容", ui::Grow{form}};
 }
 
 ui::Item EntryPage::voucherGroup() {
@@ -68,7 +73,7 @@ ui::Item EntryPage::vendorGroup() {
 ui::Item EntryPage::pictureGroup() {
     Button& open = make<Button>("開啟圖片", [this] { pickPicture(); });
     Button& remove = make<Button>("取消圖片", [this] { picture_.clear(); });
-    return ui::Group{"", ui::Grow{ui::Row{ui::Grow{picture_}, ui::Column{open, remove}}}};
+    return ui::Group{"", ui::Grow{ui::Row{ui::Grow{picture_}, ui::Column{open, remove, ui::Stretch{}}}}};
 }
 
 ui::Item EntryPage::buttonRow() {

@@ -73,7 +73,7 @@ private:
     DateBox& entryDay_ = batchForm_.date("", &Batch::新日).named("新日");
     ComboBox& method_ = batchForm_.combo("方式", &Batch::新因);
     ComboBox& brand_ = batchForm_.combo("廠牌型式", &Batch::廠牌).named("廠牌");
-    ComboBox& model_ = batchForm_.combo("", &Batch::型式).named("型式");
+    ComboBox& model_ = batchForm_.combo("型式", &Batch::型式);
     ComboBox& unit_ = holdingForm_.combo("使用單位", &Holding::使用);
     ComboBox& custodian_ = holdingForm_.combo("保管人", &Holding::保管);
     ComboBox& location_ = holdingForm_.combo("地點", &Holding::地點);
@@ -88,7 +88,7 @@ private:
     TextBox& accountingNumber_ = batchForm_.text("傳票用號", &Batch::新傳號);
     ComboBox& account_ = batchForm_.combo("會計科目", &Batch::新會計);
     ComboBox& vendorName_ = vendorForm_.combo("", &Vendor::廠商).named("廠商");
-    Picture& picture_ = batchForm_.tie(make<Picture>(200, 120).named("pic"), &Batch::pic);
+    Picture& picture_ = batchForm_.tie(make<Picture>(200, 100).named("pic"), &Batch::pic);
     EntryPapers& papers_ = make<EntryPapers>(movables_, [this] { return shownItem(); });
 };
 

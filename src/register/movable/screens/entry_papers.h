@@ -30,8 +30,8 @@ private:
     CheckBox& seals_ = make<CheckBox>("用印");
     CheckBox& cardPerSerial_ = make<CheckBox>("一物一卡", true);
 
-    TextBox& loanWord_ = make<TextBox>("", 20).named("借字").sized(12);
-    TextBox& receiptNumber_ = make<TextBox>("字第", 12).sized(10);
+    TextBox& loanWord_ = make<TextBox>("", 20).named("借字").sized(7);
+    TextBox& receiptNumber_ = make<TextBox>("字第", 12).sized(8);
     DateBox& returnDay_ = make<DateBox>("歸還日").sized(12);
     TextBox& borrowerTitle_ = make<TextBox>("借用人職別", 20).sized(9);
     TextBox& borrowerName_ = make<TextBox>("姓名", 20).sized(9);

@@ -108,10 +108,10 @@ void LabelPage::toggle(std::size_t row) {
 void LabelPage::printChosen() {
     const std::vector<PropertyLabel> chosen = where(grid_.rows(), isChosen);
     if (chosen.empty()) return inform("應先選擇欲列印之「財產標籤」!!");
-    Report report = subsidy_.isChecked()
-                        ? subsidyLabelReport(root(), chosen, start_.number())
-                        : labelReport(root(), chosen, barCodes_.isChecked(), start_.number());
-    if (const auto output = askOutput()) print(std::move(report), *output);
+    // Both work tables are written, whichever is printed.
+    const Report plain = labelReport(root(), chosen, barCodes_.isChecked(), start_.number());
+    const Report subsidised = subsidyLabelReport(root(), chosen, start_.number());
+    if (const auto output = askOutput()) print(subsidy_.isChecked() ? subsidised : plain, *output);
 }
 
 }  // namespace vurevidi::movable

@@ -24,7 +24,7 @@ RegistrationScreen::RegistrationScreen(Session& session) : WorkScreen(session, "
                          make<Button>("編號查詢", [this] { lookUpNumber(); }).named("查詢"),
                          new_};
     setContent(ui::Grow{ui::Column{ui::Group{"", header}, ui::Grow{pages_}}}, {returnButton()});
-    resize(largest);
+    resize(largest.width(), 630);
 }
 
 void RegistrationScreen::addPages() {
