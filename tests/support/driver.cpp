@@ -78,7 +78,9 @@ std::unique_ptr<QApplication> startOffScreen(int& argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The off-screen platform warns of every window hint that it ignores.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
-        if (!text.contains("does not support") && !text.contains("XDG_RUNTIME_DIR")) {
+        // So does Qt Test, of the key that picks an entry, when the pick disables its drop-down.
+        if (!text.contains("does not support") && !text.contains("XDG_RUNTIME_DIR") &&
+            !text.contains("Keyboard event not accepted")) {
             std::fprintf(stderr, "%s\n", qPrintable(text));
         }
     });

@@ -34,6 +34,17 @@ void listComputers(Driver& clerk) {
     clerk.click("既有查詢");
 }
 
+/// The rows of that list whose holding passes the test.
+template <class Test>
+std::vector<int> listedRows(const Movables& movables, Test test) {
+    const std::vector<RowId> listed = movables.existing(movables.holdingRanges.of(computer));
+    std::vector<int> rows;
+    for (int row = 0; row < std::ssize(listed); ++row) {
+        if (test(movables.holdings[listed[row]])) rows.push_back(row);
+    }
+    return rows;
+}
+
 void preview(Driver& clerk, const char* button) {
     clerk.expect("預覽列印", Answer::Yes);
     clerk.click(button);
@@ -56,11 +67,10 @@ TEST_F(Gallery, MovableCatalogue) {
 TEST_F(Gallery, MovableEntry) {
     listComputers(*this);
     const Movables movables(root, WorkArea::General);
-    const std::vector<RowId> listed = movables.existing(movables.holdingRanges.of(computer));
-    const auto changed = std::ranges::find_if(listed, [&](RowId id) {
-        return !movables.changeRanges.covering(computer, rangeOf(movables.holdings[id])).empty();
-    });
-    clickCell("編號-起始", changed == listed.end() ? 0 : int(changed - listed.begin()));
+    const auto wasChanged = [&](const Holding& holding) {
+        return !movables.changeRanges.covering(computer, rangeOf(holding)).empty();
+    };
+    clickCell("編號-起始", listedRows(movables, wasChanged).at(0));
 
     // Outside the gallery's folder, whose path may be too long to store. It lasts until the cards are saved.
     static const ScratchFolder pictures;
@@ -84,7 +94,9 @@ TEST_F(Gallery, MovableEntry) {
 
 TEST_F(Gallery, MovableLabels) {
     listComputers(*this);
-    for (const int row : {1, 2, 4, 6}) clickCell("選印標籤", row);
+    const Movables movables(root, WorkArea::General);
+    const auto isSubsidised = [&](const Holding& holding) { return movables.batchOf(holding.inx)->補單 > 0; };
+    for (const int row : listedRows(movables, isSubsidised)) clickCell("選印標籤", row);
     shoot("holdings");
     for (const int sheet : {3, 2, 1}) {
         updateSettings(root, [&](Settings& unit) { unit.標 = sheet; });
@@ -102,8 +114,12 @@ TEST_F(Gallery, MovableLabels) {
 }
 
 TEST_F(Gallery, MovableChanges) {
+    chooseArea(WorkArea::NonConsumables);
     open<ChangeScreen>();
-    shoot("empty");
+    click("非消耗品");
+    shoot("start");
+    chooseArea(WorkArea::General);
+    click("重新設定");
     click("機械及設備");
     pick("目", "電腦系統");
     pick("財產名稱", "個人電腦");

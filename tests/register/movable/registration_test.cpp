@@ -111,6 +111,31 @@ TEST_F(Registration, DeletionTakesOnlyItsOwnSerialsOutOfTheValueChanges) {
     EXPECT_TRUE(movables.batches.empty());
 }
 
+TEST_F(Registration, AnActionThatFailsOnTheDiskLeavesNothingBehind) {
+    acquire(10, 1000);
+    changeValue({1, 10}, 5, day(4, 1));
+    const std::function<void()> actions[]{[&] { acquire(3, 100); }, [&] { post("報廢", {4, 6}); },
+                                          [&] { deleteHolding(movables, holdingWith(7)); }};
+    const auto state = [&] {
+        return std::tuple(ranges(), movables.batches.size(), movables.reductions.size(),
+                          linesOf(movables.valueChanges, {"序1", "序2"}), movables.nextSerial(computer));
+    };
+    for (const auto& action : actions) {
+        const auto before = state();
+        for (int operations = 0;; ++operations) {
+            files.failAfter(operations, test::FailingFiles::Fault::Once);
+            try {
+                action();
+                break;
+            } catch (const Error&) {
+                ASSERT_TRUE(files.hasStruck());
+                ASSERT_EQ(state(), before);
+            }
+        }
+        EXPECT_NE(state(), before);
+    }
+}
+
 /// Checks the tables serial by serial, without the register's indexes.
 void expectSound(const MovableTables& tables) {
     std::map<BatchKey, Text> batches;

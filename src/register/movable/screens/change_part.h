@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "common/forms/forms.h"
 #include "register/movable/changes.h"
@@ -20,6 +21,11 @@ public:
     bool post();
 
 private:
+    template <RowType Row>
+    static int roomIn(std::string_view field) {
+        return namedFields<Row>({field}).front().width;
+    }
+
     void showFacts();
     void hideEntries();
     void kindPicked();
@@ -55,18 +61,18 @@ private:
     TextBox& serial_ = make<TextBox>("異動序號", 11).latin().onLeave([this] { serialLeft(); });
     NumberBox& quantity_ =
         make<NumberBox>("數量", "#####").named("異動數量").onLeave([this] { quantityLeft(); });
-    TextBox& voucherNumber_ = make<TextBox>("異動單號", 9);
+    TextBox& voucherNumber_ = make<TextBox>("異動單號", roomIn<Reduction>("減號"));
     DateBox& date_ = make<DateBox>("日期");
-    ComboBox& accountingWord_ = make<ComboBox>("傳票用字").typable(10);
-    TextBox& accountingNumber_ = make<TextBox>("傳票號碼", 10);
-    ComboBox& unit_ = make<ComboBox>("移入單位").typable(16).onLeave([this] { unitLeft(); });
-    ComboBox& custodian_ = make<ComboBox>("新保管人").typable(16);
-    ComboBox& place_ = make<ComboBox>("移入地點").typable(16);
+    ComboBox& accountingWord_ = make<ComboBox>("傳票用字").typable(roomIn<Reduction>("減傳字"));
+    TextBox& accountingNumber_ = make<TextBox>("傳票號碼", roomIn<Reduction>("減傳號"));
+    ComboBox& unit_ = make<ComboBox>("移入單位").typable(roomIn<Holding>("使用")).onLeave([this] { unitLeft(); });
+    ComboBox& custodian_ = make<ComboBox>("新保管人").typable(roomIn<Holding>("保管"));
+    ComboBox& place_ = make<ComboBox>("移入地點").typable(roomIn<Holding>("地點"));
     NumberBox& amount_ =
         make<NumberBox>("增值單價", "###,###,###").showingZero().onLeave([this] { amountLeft(); });
-    ComboBox& changeReason_ = make<ComboBox>("增值原因").typable(40);
-    ComboBox& reductionReason_ = make<ComboBox>("減損原因").typable(16);
-    ComboBox& approval_ = make<ComboBox>("核准文號").typable(32);
+    ComboBox& changeReason_ = make<ComboBox>("增值原因").typable(roomIn<ValueChange>("增因"));
+    ComboBox& reductionReason_ = make<ComboBox>("減損原因").typable(roomIn<Reduction>("減損"));
+    ComboBox& approval_ = make<ComboBox>("核准文號").typable(roomIn<Reduction>("減核"));
 };
 
 }  // namespace vurevidi::movable

@@ -114,6 +114,15 @@ void EntryPage::attachRules() {
     vendorName_.onLeave([this] { vendorLeft(); });
 }
 
+void EntryPage::buildIndexes() {
+    // Each look-up builds its index when it is first asked. Asking now keeps that wait out of the first entry.
+    offerChoices();
+    for (const auto* list : {&lists_.custodians, &lists_.locations, &lists_.custodiansOfUnit, &lists_.locationsOfCustodian})
+        list->texts();
+    movables_.nextSerial({});
+    movables_.nextBatchKey();
+}
+
 void EntryPage::startEntry() {
     holdingForm_.show({.來源 = source_.text()});
     batchForm_.show({.新日 = today(), .購日 = today(), .新因 = "採購", .附屬 = accessories_.text()});

@@ -14,6 +14,8 @@ public:
     /// `deleted` runs after the clerk has confirmed a deletion.
     EntryPage(Panel& parent, Movables& movables, const CatalogueItem& header, Action deleted);
 
+    /// Once, when the tables are ready.
+    void buildIndexes();
     void startEntry();
     void load(RowId holding);
     void resetLoan() { papers_.resetLoan(); }

@@ -10,6 +10,7 @@ namespace vurevidi::movable {
 
 RegistrationScreen::RegistrationScreen(Session& session) : WorkScreen(session, "ya2", "三至五類新增作業") {
     upgradeMovableTables(root(), movables_.area);
+    entry_.buildIndexes();
     if (movables_.area == WorkArea::NonConsumables) setCaption("三至六類新增作業");
     setSubtitle(nameOf(movables_.area));
     addPages();
