@@ -114,7 +114,10 @@ TEST_F(Registration, DeletionTakesOnlyItsOwnSerialsOutOfTheValueChanges) {
 TEST_F(Registration, AnActionThatFailsOnTheDiskLeavesNothingBehind) {
     acquire(10, 1000);
     changeValue({1, 10}, 5, day(4, 1));
-    const std::function<void()> actions[]{[&] { acquire(3, 100); }, [&] { post("報廢", {4, 6}); },
+    const std::function<void()> actions[]{[&] { acquire(3, 100); },
+                                          [&] {
+                                              post("報廢", {4, 6});
+                                          },
                                           [&] { deleteHolding(movables, holdingWith(7)); }};
     const auto state = [&] {
         return std::tuple(ranges(), movables.batches.size(), movables.reductions.size(),

@@ -65,7 +65,8 @@ private:
     DateBox& date_ = make<DateBox>("日期");
     ComboBox& accountingWord_ = make<ComboBox>("傳票用字").typable(roomIn<Reduction>("減傳字"));
     TextBox& accountingNumber_ = make<TextBox>("傳票號碼", roomIn<Reduction>("減傳號"));
-    ComboBox& unit_ = make<ComboBox>("移入單位").typable(roomIn<Holding>("使用")).onLeave([this] { unitLeft(); });
+    ComboBox& unit_ =
+        make<ComboBox>("移入單位").typable(roomIn<Holding>("使用")).onLeave([this] { unitLeft(); });
     ComboBox& custodian_ = make<ComboBox>("新保管人").typable(roomIn<Holding>("保管"));
     ComboBox& place_ = make<ComboBox>("移入地點").typable(roomIn<Holding>("地點"));
     NumberBox& amount_ =

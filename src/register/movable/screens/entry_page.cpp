@@ -115,9 +115,11 @@ void EntryPage::attachRules() {
 }
 
 void EntryPage::buildIndexes() {
-    // Each look-up builds its index when it is first asked. Asking now keeps that wait out of the first entry.
+    // Each look-up builds its index when it is first asked. Asking now keeps that wait out of the first
+    // entry.
     offerChoices();
-    for (const auto* list : {&lists_.custodians, &lists_.locations, &lists_.custodiansOfUnit, &lists_.locationsOfCustodian})
+    for (const auto* list :
+         {&lists_.custodians, &lists_.locations, &lists_.custodiansOfUnit, &lists_.locationsOfCustodian})
         list->texts();
     movables_.nextSerial({});
     movables_.nextBatchKey();

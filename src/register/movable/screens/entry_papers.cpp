@@ -20,9 +20,12 @@ EntryPapers::EntryPapers(Panel& parent, const Movables& movables, std::function<
     Button& cards = make<Button>("列印甲式財產卡", [this] { printCards(); });
     Button& receipt = make<Button>("物品借據", [this] { printLoanReceipt(); });
     const ui::Cells prints{{{labels, ui::Span{barCodes_}}, {cards, cardPerSerial_, seals_}}};
-    const ui::Form borrower{1, {ui::Row{borrowerTitle_, borrowerName_}, ui::Row{returnDay_, ui::Stretch{}, receipt}}};
+    const ui::Form borrower{
+        1, {ui::Row{borrowerTitle_, borrowerName_}, ui::Row{returnDay_, ui::Stretch{}, receipt}}};
     setContent(ui::Column{ui::Group{"", prints},
-                          ui::Group{"物品借用", ui::Column{ui::Row{loanWord_, receiptNumber_, "號", ui::Stretch{}, previewLoan_}, borrower}}});
+                          ui::Group{"物品借用", ui::Column{ui::Row{loanWord_, receiptNumber_, "號",
+                                                                   ui::Stretch{}, previewLoan_},
+                                                           borrower}}});
 }
 
 void EntryPapers::resetLoan() {
