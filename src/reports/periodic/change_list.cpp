@@ -234,4 +234,8 @@ void polish(ChangeRows& rows) {
     }
 }
 
+ChangeRows savedChangeList(DataRoot& root) {
+    return root.hasTable(changeListTable) ? root.open<ChangeRow>(changeListTable).rows() : ChangeRows();
+}
+
 }  // namespace vurevidi::periodic

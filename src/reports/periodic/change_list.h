@@ -64,4 +64,7 @@ ChangeRows changeList(const IndexedRegister& assets, WorkArea area, Period perio
 /// is no funding source.
 void polish(ChangeRows& rows);
 
+/// The rows of `changeListTable`; none before the first list was printed.
+ChangeRows savedChangeList(DataRoot& root);
+
 }  // namespace vurevidi::periodic

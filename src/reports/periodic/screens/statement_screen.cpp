@@ -32,21 +32,24 @@ StatementScreen::StatementScreen(Session& session) : WorkScreen(session, "yb3", 
                 ui::Grow{ui::Group{"國有公用財產交換媒體檔案", exchange_}},
             },
         },
-        {equipment_, ui::Stretch{}, print_, returnButton()});
+        {equipment_, listExport_, ui::Stretch{}, print_, returnButton()});
 }
 
 void StatementScreen::statementChosen() {
     print_.setEnabled(true);
+    listExport_.enable();
     if (!statement_.chosen()->describesOneDate()) return;
     start_.clear();
     end_.setFocus();
 }
 
 void StatementScreen::kindChosen() {
+    listExport_.enable();
     start_.setFocus();
 }
 
 void StatementScreen::startLeft() {
+    listExport_.enable();
     if (const Date end = proposedEnd(kind(), start_.date()); !end.isEmpty()) end_.setDate(end);
 }
 
@@ -70,6 +73,8 @@ void StatementScreen::printStatement() {
     const Period period = completed({start_.date(), end_.date()}, today());
     start_.setDate(period.start);
     end_.setDate(period.end);
+    using enum ListExportPanel::Target;
+    listExport_.setTarget(statement_.chosen()->privateSchoolList ? Accounting : Upload);
 
     Report report = withProgress(*this, "報表製作中…", [this] { return buildStatement(root(), request()); });
     print(std::move(report), preview_.isChecked() ? Output::Preview : Output::Printer);

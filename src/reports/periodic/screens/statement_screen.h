@@ -5,6 +5,7 @@
 #include "common/forms/forms.h"
 #include "records/settings.h"
 #include "reports/periodic/screens/exchange_panel.h"
+#include "reports/periodic/screens/list_export_panel.h"
 #include "reports/periodic/screens/remark_boxes.h"
 #include "reports/periodic/screens/statement_choice.h"
 #include "reports/periodic/statement.h"
@@ -53,6 +54,7 @@ private:
 
     RemarkBoxes& remarks_ = make<RemarkBoxes>();
     ExchangePanel& exchange_ = make<ExchangePanel>(start_, end_);
+    ListExportPanel& listExport_ = make<ListExportPanel>(kind_, start_);
     Button& equipment_ = make<Button>("「設備現況調查」資料轉檔", [this] { exportEquipment(); });
     Button& print_ = make<Button>("開始列印", [this] { printStatement(); }).primary().disabled();
 };
