@@ -14,7 +14,7 @@ struct PlanLine {
     Text 備註;
 
     Fields fields() const {
-        return {FIELD(區分, 30), FIELD(單位, 10), FIELD(增數, 6),  FIELD(增值, 15),
+        return {FIELD(區分, 30), FIELD(單位, 10), FIELD(增數, 6), FIELD(增值, 15),
                 FIELD(減數, 6),  FIELD(減值, 15), MEMO(備註)};
     }
 };

@@ -1,3 +1,7 @@
+#include <array>
+#include <string>
+#include <vector>
+
 #include "gallery.h"
 #include "reports/periodic/screens/change_plan_screen.h"
 #include "reports/periodic/screens/statement_screen.h"
@@ -28,8 +32,8 @@ TEST_F(Gallery, PeriodicStatements) {
     click("是否預覽");
     click("表頭加印「國有」二字");
     type("Text2", "總保字第1140012號");
-    type("w1", "含實習農場用地");
-    type("w31", "汰換電腦教室設備");
+    type("w1", "含實習農場用地，本期奉准撥用二筆");
+    type("w31", "汰換第二電腦教室之個人電腦及網路交換器");
     type("w44", "公務機車");
     choosePeriod(*this, "季報表", "0114/10/01");
     pick("期", "四");
@@ -48,6 +52,7 @@ TEST_F(Gallery, PeriodicStatements) {
     click("A3#2");
     click("開始列印");
 
+    click("季報表");
     click(optionName(5));
     click("PA");
     type("年別：", "114");

@@ -5,52 +5,62 @@
 namespace vurevidi::periodic {
 namespace {
 
-struct Length {
+struct Wording {
     const char* word;
     int months;
+    const char *list, *balance, *classification, *classificationReport;
 };
 
-Length lengthOf(PeriodKind kind) {
+Wording wordingOf(PeriodKind kind) {
     switch (kind) {
-        case PeriodKind::Month: return {"月", 1};
-        case PeriodKind::Quarter: return {"季", 3};
-        case PeriodKind::HalfYear: return {"半年", 6};
-        case PeriodKind::Year: return {"年", 12};
-        default: return {"", 0};
+        case PeriodKind::Month:
+            return {"月", 1, "增減月報表", "增減結存月報表", "分類量值統計表(月報)", "分類量值統計月報表"};
+        case PeriodKind::Quarter:
+            return {"季", 3, "增減季報表", "增減結存季報表", "分類量值統計表(季報)", "分類量值統計季報表"};
+        case PeriodKind::HalfYear:
+            return {"半年",
+                    6,
+                    "增減半年報表",
+                    "增減結存半年報表",
+                    "分類量值統計表(半年報)",
+                    "分類量值統計半年報表"};
+        case PeriodKind::Year:
+            return {"年", 12, "增減年報表", "增減結存年報表", "分類量值統計表(年報)", "分類量值統計年報表"};
+        default:
+            return {"",
+                    0,
+                    kind == PeriodKind::Catalogue ? "目錄" : "",
+                    "增減結存表",
+                    "分類量值統計表",
+                    "分類量值統計表"};
     }
-}
-
-/// The period's word between two texts, or `otherwise` for a kind that has none.
-Text around(PeriodKind kind, const Text& before, const Text& after, const Text& otherwise) {
-    const Text word = periodWord(kind);
-    return word.isBlank() ? otherwise : before + word + after;
 }
 
 }  // namespace
 
 Text periodWord(PeriodKind kind) {
-    return lengthOf(kind).word;
+    return wordingOf(kind).word;
 }
 
 Date proposedEnd(PeriodKind kind, Date start) {
-    const int months = lengthOf(kind).months;
+    const int months = wordingOf(kind).months;
     return months == 0 ? Date() : Period{start}.monthEnd(months);
 }
 
 Text listTitle(PeriodKind kind) {
-    return around(kind, "增減", "報表", kind == PeriodKind::Catalogue ? "目錄" : "");
+    return wordingOf(kind).list;
 }
 
 Text balanceTitle(PeriodKind kind) {
-    return around(kind, "增減結存", "報表", "增減結存表");
+    return wordingOf(kind).balance;
 }
 
 Text classificationTitle(PeriodKind kind) {
-    return around(kind, "分類量值統計表(", "報)", "分類量值統計表");
+    return wordingOf(kind).classification;
 }
 
 Text classificationReportTitle(PeriodKind kind) {
-    return around(kind, "分類量值統計", "報表", "分類量值統計表");
+    return wordingOf(kind).classificationReport;
 }
 
 Text yearText(Date date) {

@@ -17,7 +17,7 @@ constexpr int numberWidth = 22;
 /// The areas have six decimals, written without a point.
 constexpr int areaScale = 1'000'000;
 
-const std::vector<std::string> preciousQuarterFields{"a1", "a2",  "a3",  "a4",  "a5",  "a6",  "a7", "a8",
+const std::vector<std::string> preciousQuarterFields{"a1",  "a2",  "a3",  "a4",  "a5",  "a6",  "a7", "a8",
                                                      "a10", "a11", "a13", "a14", "a19", "a15", "a18"};
 
 void nameItem(UploadRecord& record, const ChangeRow& row) {
@@ -77,8 +77,9 @@ Path uploadList(DataRoot& root, const ChangeRows& list, const UploadRequest& req
     if (area == WorkArea::NonConsumables) throw Error("非消耗品不產生上傳檔案。");
     const bool isPreciousQuarter = area == WorkArea::Precious && request.kind == PeriodKind::Quarter;
 
-    const UploadRecord head{Text::zeroLed(request.start.rocYear(), 3), Text::zeroLed(request.start.month(), 2),
-                            unit.上傳代號.trimmed(), request.dataKind};
+    const UploadRecord head{Text::zeroLed(request.start.rocYear(), 3),
+                            Text::zeroLed(request.start.month(), 2), unit.上傳代號.trimmed(),
+                            request.dataKind};
     std::vector<UploadRecord> records;
     for (const ChangeRow& row : list) {
         UploadRecord& record = records.emplace_back(head);
@@ -96,7 +97,8 @@ Path uploadList(DataRoot& root, const ChangeRows& list, const UploadRequest& req
     const RowSet rows(std::move(records));
     root.saveWorkTable(uploadRecordTable, rows);
     const Text name = (area == WorkArea::Precious ? "SH" : "AS") + head.a2 + inFileName(head.a3) + ".TXT";
-    return writeUploadFile(root, unit.上傳, name, isPreciousQuarter ? rows.select(preciousQuarterFields) : rows);
+    return writeUploadFile(root, unit.上傳, name,
+                           isPreciousQuarter ? rows.select(preciousQuarterFields) : rows);
 }
 
 }  // namespace vurevidi::periodic

@@ -4,8 +4,8 @@
 #include "reports/periodic/change_list.h"
 #include "reports/periodic/headings.h"
 
-/// The upload file of an increase/decrease list at cost. The month end of the school fund writes its own, from
-/// book values.
+/// The upload file of an increase/decrease list at cost. The month end of the school fund writes its own,
+/// from book values.
 namespace vurevidi::periodic {
 
 struct UploadRequest {

@@ -1,9 +1,8 @@
 #include "reports/periodic/upload_file.h"
 
-#include <algorithm>
-
 #include "common/sheet/text_file.h"
 #include "common/value/error.h"
+#include "reports/periodic/file_names.h"
 
 namespace vurevidi::periodic {
 namespace {
@@ -14,12 +13,6 @@ Text zeroFilled(Decimal number, std::size_t width) {
     const Text digits = Text::fromBytes(number.fixed());
     if (digits.size() > width) throw Error("數值 " + number.grouped() + " 超過上傳檔案的欄位長度。");
     return digits.paddedLeft(width, '0');
-}
-
-bool isPlainName(const std::string& utf8) {
-    constexpr unsigned char del = 0x7F;
-    return std::ranges::none_of(
-        utf8, [](unsigned char byte) { return byte < ' ' || byte == del || byte == '/' || byte == '\\'; });
 }
 
 }  // namespace
@@ -56,7 +49,7 @@ Text uploadFigure(Decimal number) {
 }
 
 Path writeUploadFile(DataRoot& root, const Text& folder, const Text& name, const RowSet& records) {
-    if (!isPlainName(name.utf8())) {
+    if (inFileName(name) != name.utf8()) {
         throw Error("「上傳代號」不可含有「/」、「\\」或控制字元，請先修改上傳代號。");
     }
     const std::string written = folder.trimmed().utf8();

@@ -64,11 +64,13 @@ TEST_F(Balances, LeaveOutWhatIsUncataloguedDeletedRepeatedOrWithoutARow) {
 TEST_F(Balances, CarryTheAreasOwnAccountOnlyBalancesAndKeepTheDepreciation) {
     setAccountOnly(WorkArea::General, BalanceClass::Machinery, {2, 1000});
     setAccountOnly(WorkArea::Precious, BalanceClass::Buildings, {1, 70});
-    categoryBalances(root).update(0, [](CategoryBalance& row) { row.折值 = row.subPeriods[1].增值 = row.增值 = 8; });
+    categoryBalances(root).update(
+        0, [](CategoryBalance& row) { row.折值 = row.subPeriods[1].增值 = row.增值 = 8; });
 
     statement(5);
     EXPECT_EQ(cellsIn('b') + ", " + cellsIn('d') + ", " + cellsIn('h'), "3=1000, , 3=1000");
-    EXPECT_THAT(shown(RowSet::of(categoryBalances(root)[0]), {"折值", "增值2", "增值"}), ElementsAre("8|8|0"));
+    EXPECT_THAT(shown(RowSet::of(categoryBalances(root)[0]), {"折值", "增值2", "增值"}),
+                ElementsAre("8|8|0"));
 
     chooseArea(WorkArea::Precious);
     statement(6);
@@ -86,9 +88,9 @@ protected:
             value *= 2;
         }
         // 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 16384, 32768, 65536 and 131072.
-        for (const char* number : {"313010101", "314010101", "402010101", "403020101", "401070101", "401070501",
-                                   "405010101", "5030101", "5040101", "501010101", "6010101", "801010101",
-                                   "901010101"}) {
+        for (const char* number :
+             {"313010101", "314010101", "402010101", "403020101", "401070101", "401070501", "405010101",
+              "5030101", "5040101", "501010101", "6010101", "801010101", "901010101"}) {
             buy(number, "111/05/01", value);
             value *= 2;
         }
@@ -104,22 +106,38 @@ TEST_F(EveryCategory, StandsOnTheLinesOfItsStatement) {
         std::vector<int> options;
         std::string counts, values;
     } cases[] = {
-        {WorkArea::General, {5, 7, 9, 11, 23}, buildings + "3=2 41=1 42=1 43=2 44=1 51=1 52=2 6=1",
+        {WorkArea::General,
+         {5, 7, 9, 11, 23},
+         buildings + "3=2 41=1 42=1 43=2 44=1 51=1 52=2 6=1",
          "1=1 111=2 2=28 3=96 4=3968 5=28672 6=131072"},
-        {WorkArea::General, {19}, real + "211=2 212=1000 231=1 232=500 3=2 41=1 42=1 43=2 44=1 51=1 52=2 6=1",
+        {WorkArea::General,
+         {19},
+         real + "211=2 212=1000 231=1 232=500 3=2 41=1 42=1 43=2 44=1 51=1 52=2 6=1",
          "1=1 111=2 2=12 23=16 3=96 4=3968 5=28672 6=131072"},
-        {WorkArea::General, {6, 10, 15, 16, 24}, buildings + "31=1 32=1 41=1 42=1 43=1 44=1 45=1 51=1 52=2 6=2",
+        {WorkArea::General,
+         {6, 10, 15, 16, 24},
+         buildings + "31=1 32=1 41=1 42=1 43=1 44=1 45=1 51=1 52=2 6=2",
          finest + "51=4096 52=24576 6=163840"},
-        {WorkArea::General, {8, 22}, buildings + "3=2 41=1 42=1 43=1 44=1 45=1 51=1 52=2 6=1",
+        {WorkArea::General,
+         {8, 22},
+         buildings + "3=2 41=1 42=1 43=1 44=1 45=1 51=1 52=2 6=1",
          "1=1 111=2 2=28 21=4 22=8 23=16 3=96 4=3968 41=128 42=256 43=512 44=2048 45=1024 5=28672 51=4096 "
          "52=24576 6=32768"},
-        {WorkArea::General, {12}, "11=1 12=500 111=1 211=1 221=1 231=1 3=2 41=1 51=7 6=1",
+        {WorkArea::General,
+         {12},
+         "11=1 12=500 111=1 211=1 221=1 231=1 3=2 41=1 51=7 6=1",
          "1=1 111=2 2=28 3=96 4=4096 5=28544 6=32768"},
-        {WorkArea::NonConsumables, {5, 23}, buildings + "3=2 41=1 42=1 43=2 44=1 51=1 52=2 6=1",
+        {WorkArea::NonConsumables,
+         {5, 23},
+         buildings + "3=2 41=1 42=1 43=2 44=1 51=1 52=2 6=1",
          "1=1 111=2 2=28 3=96 4=3968 5=28672 6=32768"},
-        {WorkArea::Precious, {23}, buildings + "3=2 41=1 42=1 43=2 44=1 51=1 52=1 53=1",
+        {WorkArea::Precious,
+         {23},
+         buildings + "3=2 41=1 42=1 43=2 44=1 51=1 52=1 53=1",
          "1=1 111=2 2=28 3=96 4=3968 5=28672"},
-        {WorkArea::Precious, {6}, buildings + "31=1 32=1 41=1 42=1 43=1 44=1 45=1 51=1 52=1 53=1 6=2",
+        {WorkArea::Precious,
+         {6},
+         buildings + "31=1 32=1 41=1 42=1 43=1 44=1 45=1 51=1 52=1 53=1 6=2",
          finest + "51=12288 52=16384 6=163840"},
     };
     for (const WorkArea each : workAreas) fill(each);
@@ -175,7 +193,8 @@ TEST(SampleBalances, RollForwardFromMonthToMonthAndAddUpToTheirQuarter) {
     const auto between = [&](const char* start, const char* end) {
         return periodBalances(root, assets, {day(start), day(end)}, {depreciation::finerCategories});
     };
-    const BalanceTable quarter = between("114/10/01", "114/12/31"), before = between("114/09/30", "114/09/30");
+    const BalanceTable quarter = between("114/10/01", "114/12/31"),
+                       before = between("114/09/30", "114/09/30");
     const BalanceTable months[] = {between("114/10/01", "114/10/31"), between("114/11/01", "114/11/30"),
                                    between("114/12/01", "114/12/31")};
 
@@ -209,7 +228,8 @@ TEST(SampleBalances, RollForwardFromMonthToMonthAndAddUpToTheirQuarter) {
     const RowSet list = buildStatement(root, {1, {day("114/10/01"), day("114/12/31")}}).rows;
     Decimal listed;
     for (std::size_t row = 0; row < list.size(); ++row) {
-        listed += list.at(row, "總價").number() + list.at(row, "增值").number() - list.at(row, "減值").number();
+        listed +=
+            list.at(row, "總價").number() + list.at(row, "增值").number() - list.at(row, "減值").number();
     }
     Decimal balanced;
     for (const BalanceFigures& row : quarter.rows()) balanced += row.結值 - row.上值;

@@ -7,9 +7,17 @@ namespace {
 class Catalogues : public SmallSchool {
 protected:
     void fill() {
-        for (const auto& [code, itemName] : std::initializer_list<std::pair<Text, Text>>{{"1", "土地"},
-                 {"111", "土地改良物"}, {"3", "機械"}, {"314", "電腦"}, {"3140101", "系統"}, {"4", "交通"},
-                 {"5", "雜項"}, {"503", "圖書"}, {"8", "證券"}, {"801", "股票"}}) {
+        for (const auto& [code, itemName] :
+             std::initializer_list<std::pair<Text, Text>>{{"1", "土地"},
+                                                          {"111", "土地改良物"},
+                                                          {"3", "機械"},
+                                                          {"314", "電腦"},
+                                                          {"3140101", "系統"},
+                                                          {"4", "交通"},
+                                                          {"5", "雜項"},
+                                                          {"503", "圖書"},
+                                                          {"8", "證券"},
+                                                          {"801", "股票"}}) {
             name(code, itemName, "");
         }
         name("101010101", "校地", "平方公尺");
@@ -32,40 +40,30 @@ protected:
     }
 
     std::vector<std::string> rowsOf(int option) {
-        return shown(statement(option).rows, {"編號", "品名", "單位", "上年", "本增", "本減", "本結", "總值"});
+        return shown(statement(option).rows,
+                     {"編號", "品名", "單位", "上年", "本增", "本減", "本結", "總值"});
     }
 };
 
 TEST_F(Catalogues, SumEachLevelThatTheCatalogueHas) {
     EXPECT_THAT(rowsOf(13), ElementsAre("A|合　計：||0|0|0|0|0"));
     fill();
-    EXPECT_THAT(rowsOf(13), ElementsAre("1|土地||1|1|0|2|5500",
-                                        "111|　土地改良物||0|1|0|1|0",
-                                        "3|機械||4|0|1|3|300",
-                                        "314|　電腦||4|0|1|3|300",
-                                        "3140101|　　　系統||4|0|1|3|300",
-                                        "4|交通||3|0|0|3|780",
-                                        "5|雜項||0|2|0|2|40",
-                                        "503|　圖書||0|2|0|2|40",
-                                        "8|證券||1|0|0|1|7",
-                                        "A|合　計：||9|3|1|11|6627"));
+    EXPECT_THAT(rowsOf(13),
+                ElementsAre("1|土地||1|1|0|2|5500", "111|　土地改良物||0|1|0|1|0", "3|機械||4|0|1|3|300",
+                            "314|　電腦||4|0|1|3|300", "3140101|　　　系統||4|0|1|3|300",
+                            "4|交通||3|0|0|3|780", "5|雜項||0|2|0|2|40", "503|　圖書||0|2|0|2|40",
+                            "8|證券||1|0|0|1|7", "A|合　計：||9|3|1|11|6627"));
 }
 
 TEST_F(Catalogues, ListEachNumberAboveItsSubtotal) {
     chooseArea(WorkArea::Precious);
     EXPECT_THAT(rowsOf(14), ElementsAre());
     fill();
-    EXPECT_THAT(rowsOf(17), ElementsAre("101010101|校地|筆|1|0|0|1|5500",
-                                        "10A|土地(小計)||1|0|0|1|5500",
-                                        "111010101|品名|件|0|1|0|1|0",
-                                        "111A|土地改良物(小計)||1|1|0|2|60000",
-                                        "314010101|品名|件|4|0|1|3|300",
-                                        "3A|機械||4|0|1|3|300",
-                                        "4A|交通||3|0|0|3|780",
-                                        "503|圖書||0|2|0|2|40",
-                                        "5A|雜項||0|2|0|2|40",
-                                        "801010101|品名|件|1|0|0|1|7",
-                                        "AA|||9|3|1|11|66620"));
+    EXPECT_THAT(rowsOf(17), ElementsAre("101010101|校地|筆|1|0|0|1|5500", "10A|土地(小計)||1|0|0|1|5500",
+                                        "111010101|品名|件|0|1|0|1|0", "111A|土地改良物(小計)||1|1|0|2|60000",
+                                        "314010101|品名|件|4|0|1|3|300", "3A|機械||4|0|1|3|300",
+                                        "4A|交通||3|0|0|3|780", "503|圖書||0|2|0|2|40", "5A|雜項||0|2|0|2|40",
+                                        "801010101|品名|件|1|0|0|1|7", "AA|||9|3|1|11|66620"));
     EXPECT_EQ(root.read("sql/財產目錄").size(), 11);
     EXPECT_THAT(pagesOf(statement(14)), HasSubstr("合　計 | 9 | 3 | 1 | 11 | 66,620"));
 }
@@ -116,13 +114,12 @@ TEST_F(ValueSummary, SumsByPublicUseClassWithTheAreasOwnMachineryBalance) {
     setAccountOnly(WorkArea::General, BalanceClass::Machinery, {50, 50000});
     setAccountOnly(WorkArea::Precious, BalanceClass::Machinery, {1, 1000});
 
-    EXPECT_THAT(shown(statement(20).rows, {"aa", "a1", "a2", "a3", "c1", "c2", "c3", "d1", "d2", "j1", "j2"}),
-                ElementsAre("甲、公用財產|1|100.5|5000|1|30|900|4|1300|1|7",
-                            "　一、公務用財產|1|100.5|5000|0|0|0|4|1300|0|0",
-                            "　二、公共用財產|0|0|0|1|30|900|0|0|0|0",
-                            "　三、事業用財產|0|0|0|0|0|0|0|0|1|7",
-                            "乙、非公用財產|0|0|0|0|0|0|2|40|0|0",
-                            "　　合　　計|1|100.5|5000|1|30|900|6|1340|1|7"));
+    EXPECT_THAT(
+        shown(statement(20).rows, {"aa", "a1", "a2", "a3", "c1", "c2", "c3", "d1", "d2", "j1", "j2"}),
+        ElementsAre("甲、公用財產|1|100.5|5000|1|30|900|4|1300|1|7",
+                    "　一、公務用財產|1|100.5|5000|0|0|0|4|1300|0|0",
+                    "　二、公共用財產|0|0|0|1|30|900|0|0|0|0", "　三、事業用財產|0|0|0|0|0|0|0|0|1|7",
+                    "乙、非公用財產|0|0|0|0|0|0|2|40|0|0", "　　合　　計|1|100.5|5000|1|30|900|6|1340|1|7"));
     root.closeAll();
     EXPECT_EQ(landTable(root, area())[0].b02, "公務用");
     EXPECT_THAT(shown(batchTable(root, area()).rows(), {"公用"}), ElementsAre("公務用", "非公用", "事業用"));

@@ -9,8 +9,9 @@ namespace {
 
 TEST(PlanYear, IsWrittenInNumerals) {
     const std::pair<Text, Text> cases[] = {
-        {"112", "一百一十二"}, {"110", "一百一十"}, {"105", "一百○五"}, {"100", "一百○"},        {"99", "九十九"},
-        {"", "○"},             {"明年", "○"},       {"2026", "○"},      {"一百○五", "一百○五"},
+        {"112", "一百一十二"}, {"110", "一百一十"}, {"105", "一百○五"},
+        {"100", "一百○"},      {"99", "九十九"},    {"", "○"},
+        {"明年", "○"},         {"2026", "○"},       {"一百○五", "一百○五"},
     };
     for (const auto& [typed, numerals] : cases) EXPECT_EQ(yearInNumerals(typed), numerals) << typed.utf8();
 }
@@ -19,8 +20,8 @@ using ChangePlan = SmallSchool;
 
 TEST_F(ChangePlan, StoresTheChosenLineAtOnceAndPrintsUnderTheYear) {
     open<ChangePlanScreen>();
-    EXPECT_THAT(entries("lines"), ElementsAre("土地", "土地改良物", "房屋建築及設備", "機械及設備", "交通及運輸設備",
-                                              "雜項設備", "有價證券", "權利"));
+    EXPECT_THAT(entries("lines"), ElementsAre("土地", "土地改良物", "房屋建築及設備", "機械及設備",
+                                              "交通及運輸設備", "雜項設備", "有價證券", "權利"));
     EXPECT_EQ(text("區分"), "土地");
     EXPECT_FALSE(isEnabled("開始列印"));
 
@@ -39,11 +40,13 @@ TEST_F(ChangePlan, StoresTheChosenLineAtOnceAndPrintsUnderTheYear) {
     EXPECT_TRUE(desktop.prints.back().withDialog);
     EXPECT_TRUE(hasFocus("回主畫面"));
     EXPECT_THAT(printed().text(), HasSubstr("中華民國一百一十二 年度"));
-    EXPECT_THAT(printed().text(), testing::ContainsRegex("機械及設備 \\| 件 \\| 12 \\| 360,000[ |]*汰換電腦"));
+    EXPECT_THAT(printed().text(),
+                testing::ContainsRegex("機械及設備 \\| 件 \\| 12 \\| 360,000[ |]*汰換電腦"));
 
     click("回主畫面");
     upgradeAfterLogin(root);
-    EXPECT_THAT(shown(changePlan(root).rows(), {"增值"}), ElementsAre("0", "0", "0", "360000", "0", "0", "0", "0"));
+    EXPECT_THAT(shown(changePlan(root).rows(), {"增值"}),
+                ElementsAre("0", "0", "0", "360000", "0", "0", "0", "0"));
 }
 
 }  // namespace

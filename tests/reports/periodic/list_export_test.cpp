@@ -16,7 +16,8 @@ protected:
     }
 
     void fill() {
-        own(landTable, {.編號 = "101010101", .序 = "0001", .品名 = "校地", .a05本 = "1", .a10 = day("90/01/02")});
+        own(landTable,
+            {.編號 = "101010101", .序 = "0001", .品名 = "校地", .a05本 = "1", .a10 = day("90/01/02")});
         book("111/04/01", "增加", 5000, 20.5_dec, "撥入", "預算");
         book("111/04/02", "減損", -5000, -20.5_dec, "撥出", "核一");
         name("3140101", "電腦", "台");
@@ -29,7 +30,8 @@ protected:
     /// No clerk can reach these controls.
     void openAndReveal() {
         open<StatementScreen>();
-        for (const char* control : {"option3", "export", "上屬單位", "資料別", "指定路徑"}) widget(control).show();
+        for (const char* control : {"option3", "export", "上屬單位", "資料別", "指定路徑"})
+            widget(control).show();
     }
 
     /// The figures of the stored records, without their leading zeros.
@@ -85,7 +87,8 @@ TEST_F(ListExport, UploadsAQuarterOfPreciousPropertyInItsOwnFields) {
     chooseArea(WorkArea::Precious);
     fill();
     statement(1);
-    const Path file = uploadList(root, savedChangeList(root), {secondQuarter.start, PeriodKind::Quarter, "D", "A"});
+    const Path file =
+        uploadList(root, savedChangeList(root), {secondQuarter.start, PeriodKind::Quarter, "D", "A"});
 
     EXPECT_EQ(file, exports / "SH04U_7.TXT");
     EXPECT_THAT(uploaded({"a8", "a10", "a11", "a13", "a14", "a19", "a15", "a9"}),
@@ -97,7 +100,8 @@ TEST_F(ListExport, UploadsAQuarterOfPreciousPropertyInItsOwnFields) {
 }
 
 TEST_F(ListExport, UploadsOnlyNamesForOtherPeriodsAndZerosForAnEmptyList) {
-    const ChangeRows list{{.編號 = "314010103AB", .品名 = "電腦", .總價 = 5, .數量 = 1}, ChangeRow::placeholder()};
+    const ChangeRows list{{.編號 = "314010103AB", .品名 = "電腦", .總價 = 5, .數量 = 1},
+                          ChangeRow::placeholder()};
     uploadList(root, list, {secondQuarter.start, PeriodKind::Quarter, "B", "A"});
     EXPECT_THAT(uploaded({"a4", "a5", "a6", "a8", "a11", "a18"}),
                 ElementsAre("B|3140101-03AB|電腦|||A", "B|0000000000000000000000||||"));

@@ -100,20 +100,23 @@ protected:
         table(root, area()).append(item);
         line_ = {.編號 = item.編號, .序 = item.序};
     }
-    void book(const char* date, const Text& kind, Decimal amount, Decimal squareMetres = 0, const Text& summary = {},
-              const Text& funding = {}) {
+    void book(const char* date, const Text& kind, Decimal amount, Decimal squareMetres = 0,
+              const Text& summary = {}, const Text& funding = {}) {
         ledgerTable(root, area())
             .append({line_.編號, line_.序, day(date), summary, squareMetres, amount, funding, kind});
     }
 
-    Report statement(int option, Period period = secondQuarter) { return buildStatement(root, {option, period}); }
+    Report statement(int option, Period period = secondQuarter) {
+        return buildStatement(root, {option, period});
+    }
     std::string pagesOf(Report report) { return Document(std::move(report), {}).text(); }
 
     /// Opening, increase, decrease and closing of a stored balance row; `measure` is 數, 值 or 面.
     std::string balance(const Text& key, const std::string& measure) {
         const Table<CategoryBalance>& table = categoryBalances(root);
         const RowId id = table.find([&](const CategoryBalance& row) { return row.inx == key; }).value();
-        return shown(RowSet::of(table[id]), {"上" + measure, "增" + measure, "減" + measure, "結" + measure})[0];
+        return shown(RowSet::of(table[id]),
+                     {"上" + measure, "增" + measure, "減" + measure, "結" + measure})[0];
     }
 
     /// The stored print record's cells of one column that are not zero: "11=2 12=500".

@@ -31,15 +31,18 @@ protected:
 };
 
 TEST_F(StandAlone, ListsLessThanTheScreen) {
-    const Printout list = *增減表a(root, secondQuarter.start, secondQuarter.end, "甲1", 1, 2, "第二季", 0, true);
+    const Printout list =
+        *增減表a(root, secondQuarter.start, secondQuarter.end, "甲1", 1, 2, "第二季", 0, true);
 
     EXPECT_TRUE(list.preview);
     EXPECT_EQ(root.read("sql/增減表").fields().size(), 24);
-    EXPECT_THAT(shown(list.report.rows, {"q", "單位", "年限", "增面", "增值", "增日", "減值", "減日", "減核", "減損"}),
+    EXPECT_THAT(shown(list.report.rows,
+                      {"q", "單位", "年限", "增面", "增值", "增日", "減值", "減日", "減核", "減損"}),
                 ElementsAre("1||0|0|0||0|0111/05/01|核一|", "1||0|20|50|0111/05/02|0|||",
                             "111||0|0|300|0111/05/01|0|||", "2|幢|0|0|4000|0111/05/01|0|||",
                             "3|件|0|0|0|0111/05/03|10|||"));
-    EXPECT_THAT(pagesOf(list.report), testing::AllOf(HasSubstr("增減季報表"), HasSubstr("甲1"), HasSubstr("製表")));
+    EXPECT_THAT(pagesOf(list.report),
+                testing::AllOf(HasSubstr("增減季報表"), HasSubstr("甲1"), HasSubstr("製表")));
 }
 
 TEST_F(StandAlone, BalancesByItsOwnRules) {

@@ -37,8 +37,9 @@ TEST_F(Statements, PrintAQuartersBalanceFromTheScreen) {
     click("開始列印");
 
     EXPECT_TRUE(desktop.prints.back().withDialog);
-    for (const char* part : {"青嵐高中", "國有財產分類量值統計表(季報)", "中華民國 0111/04/01 起至 0111/06/30 止",
-                             "附設進修部", "甲17", "2 | 50,000 | 電腦教室", "機關首長", "共 12 頁"}) {
+    for (const char* part :
+         {"青嵐高中", "國有財產分類量值統計表(季報)", "中華民國 0111/04/01 起至 0111/06/30 止", "附設進修部",
+          "甲17", "2 | 50,000 | 電腦教室", "機關首長", "共 12 頁"}) {
         EXPECT_THAT(printed().text(), HasSubstr(part));
     }
 
@@ -107,7 +108,8 @@ TEST_F(Statements, HaveTheirLayoutsTitlesAndHeadings) {
         "增減結存_屏|分類量值統計表(季報)||" + span,
     };
     for (int option = 1; const std::string& line : expected) {
-        const Report report = buildStatement(root, {option++, secondQuarter, PeriodKind::Quarter, "", "二", "自設"});
+        const Report report =
+            buildStatement(root, {option++, secondQuarter, PeriodKind::Quarter, "", "二", "自設"});
         std::string got = report.layout;
         for (const char* each : {"Z", "季", "年"}) got += "|" + report.variables.at(each).text().utf8();
         EXPECT_EQ(got, line);
@@ -117,8 +119,8 @@ TEST_F(Statements, HaveTheirLayoutsTitlesAndHeadings) {
 
 TEST_F(Statements, DependOnTheWorkArea) {
     open<StatementScreen>();
-    for (const char* hidden : {"option3", "option12", "option23", "A4 規格不印「會計、首長」", "export", "上屬單位",
-                               "資料別", "指定路徑"}) {
+    for (const char* hidden : {"option3", "option12", "option23", "A4 規格不印「會計、首長」", "export",
+                               "上屬單位", "資料別", "指定路徑"}) {
         EXPECT_FALSE(isVisible(hidden)) << hidden;
     }
     click("回主畫面");

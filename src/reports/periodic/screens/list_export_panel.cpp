@@ -9,8 +9,10 @@ namespace vurevidi::periodic {
 ListExportPanel::ListExportPanel(Panel& parent, const Options& periodKind, const DateBox& start)
     : Panel(parent), periodKind_(periodKind), start_(start) {
     authority_.setChoices({{"教育部", "A"}, {"中部辦公室", "B"}});
-    dataKind_.setChoices(
-        {{"國有公務預算", "B"}, {"國有校務基金", "C"}, {"珍貴財產(公務預算)", "D"}, {"珍貴財產(校務基金)", "E"}});
+    dataKind_.setChoices({{"國有公務預算", "B"},
+                          {"國有校務基金", "C"},
+                          {"珍貴財產(公務預算)", "D"},
+                          {"珍貴財產(校務基金)", "E"}});
     folder_.setPath(storedFolder(root(), &Settings::上傳));
     setTarget(Target::Upload);
     setContent(ui::Column{ui::Row{authority_, dataKind_, folder_, export_}});
@@ -39,8 +41,9 @@ bool ListExportPanel::requireFolder() {
 void ListExportPanel::upload() {
     if (authority_.key().isBlank()) return authority_.setFocus();
     if (!requireFolder()) return;
-    const Path file = uploadList(root(), savedChangeList(root()),
-                                 {start_.date(), PeriodKind(periodKind_.choice()), dataKind_.key(), authority_.key()});
+    const Path file =
+        uploadList(root(), savedChangeList(root()),
+                   {start_.date(), PeriodKind(periodKind_.choice()), dataKind_.key(), authority_.key()});
     inform("上傳檔案製作完");
     desktop().viewFile(file);
 }

@@ -30,7 +30,8 @@ private:
 
     ComboBox& authority_ = make<ComboBox>("上屬單位").hidden().onLeave([this] { export_.setFocus(); });
     ComboBox& dataKind_ = make<ComboBox>("資料別").hidden().onLeave([this] { export_.setFocus(); });
-    PathBox& folder_ = make<PathBox>("指定路徑").hidden().onClick("按一下以選擇資料夾", [this] { pickFolder(); });
+    PathBox& folder_ =
+        make<PathBox>("指定路徑").hidden().onClick("按一下以選擇資料夾", [this] { pickFolder(); });
     Button& export_ = make<Button>("").named("export").hidden().disabled();
 };
 
