@@ -1,6 +1,7 @@
 #include "depreciation/schoolfund/funds.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "depreciation/engine/fund_kinds.h"
 #include "records/property_number.h"
@@ -18,6 +19,11 @@ bool mayBeOtherCustodial(const Row& row) {
 }
 
 }  // namespace
+
+const char* fundName(Fund fund) {
+    constexpr std::array names{"校務基金", "代管資產", "公務預算", "遞延資產", "其他公有"};
+    return names.at(std::size_t(fund));
+}
 
 bool belongsTo(const Row& row, Fund fund) {
     const bool isOwn = !row.其他.beginsWith(otherPublic);

@@ -1,11 +1,24 @@
 #pragma once
 
+#include <array>
+
 #include "depreciation/worksheet/row.h"
 
 namespace vurevidi::schoolfund {
 
 /// Whose assets a statement is about. The public-budget assets are part of the custodial ones.
 enum class Fund { SchoolFund, Custodial, PublicBudget, Deferred, OtherPublic };
+
+inline constexpr std::array funds{Fund::SchoolFund, Fund::Custodial, Fund::PublicBudget, Fund::Deferred,
+                                  Fund::OtherPublic};
+
+/// "校務基金", "代管資產" ...
+const char* fundName(Fund fund);
+
+/// The first three are reported to the national property authority each month.
+constexpr bool isReportedToAuthority(Fund fund) {
+    return fund == Fund::SchoolFund || fund == Fund::Custodial || fund == Fund::PublicBudget;
+}
 
 bool belongsTo(const worksheet::Row& row, Fund fund);
 

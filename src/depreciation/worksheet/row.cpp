@@ -1,5 +1,7 @@
 #include "depreciation/worksheet/row.h"
 
+#include <map>
+
 #include "records/property_number.h"
 
 namespace vurevidi::worksheet {
@@ -55,6 +57,17 @@ bool isStructure(const Row& row) {
 
 bool isParcel(const Row& row) {
     return row.編號.bytes().starts_with("10");
+}
+
+Text classCodeOf(const Text& 編號) {
+    return headingOf(編號, isLandImprovement(編號) ? Level::Group : Level::Category);
+}
+
+Text classNameOf(const Text& code) {
+    static const std::map<Text, Text> names{{"1", "土地"}, {"111", "土地改良物"}, {"2", "房屋及建築設備"}, {"3", "機械及設備"},
+                                            {"4", "交通及運輸設備"}, {"5", "什項設備"}, {"6", "非消耗品"}};
+    const auto name = names.find(code);
+    return name == names.end() ? Text() : name->second;
 }
 
 }  // namespace vurevidi::worksheet

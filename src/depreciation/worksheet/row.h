@@ -114,4 +114,9 @@ bool isStructure(const Row& row);
 /// The land whose numbers begin with 10, which is all that the official catalogue has.
 bool isParcel(const Row& row);
 
+/// What the lists total a property number under: "111" for land improvements, and otherwise its first digit.
+Text classCodeOf(const Text& 編號);
+/// Blank for a code above 6.
+Text classNameOf(const Text& code);
+
 }  // namespace vurevidi::worksheet

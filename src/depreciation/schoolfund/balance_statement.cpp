@@ -1,0 +1,167 @@
+#include "depreciation/schoolfund/balance_statement.h"
+
+#include <set>
+#include <utility>
+
+#include "depreciation/engine/snapshots.h"
+#include "depreciation/engine/totals.h"
+#include "depreciation/worksheet/category_fill.h"
+#include "records/property_number.h"
+#include "records/real.h"
+
+namespace vurevidi::schoolfund {
+namespace {
+
+using depreciation::AssetEntries;
+using depreciation::AssetEntry;
+using depreciation::Categories;
+using depreciation::Category;
+using depreciation::Period;
+using depreciation::Totals;
+using worksheet::Row;
+using worksheet::Rows;
+namespace fund_kind = depreciation::fund_kind;
+
+void setSecurities(Settings& settings, const Rows& rows, Period period) {
+    settings.m11 = settings.m21 = settings.m31 = 0;
+    settings.m12 = settings.m22 = settings.m32 = 0;
+    for (const Row& row : rows) {
+        if (!isSecurity(row.編號)) continue;
+        if (row.isDecrease() && row.數量 < 0) {
+            settings.m31 -= row.數量;
+            settings.m32 -= row.總價;
+        } else if (row.入帳 < period.start) {
+            settings.m11 += row.數量;
+            settings.m12 += row.總價;
+        } else if (period.contains(row.入帳)) {
+            settings.m21 += row.數量;
+            settings.m22 += row.總價;
+        }
+    }
+}
+
+/// A class whose value the statement prints as one figure, with the lines that count it.
+struct PrintedClass {
+    Categories categories;
+    std::string_view value;
+    std::vector<std::string_view> counts;
+    bool isRealProperty = false;
+};
+
+const std::vector<PrintedClass> printedClasses{
+    {Category::Land, "1", {"11", "12a"}, true},
+    {Category::LandImprovements, "111", {"111"}, true},
+    {depreciation::allBuildings, "2", {"211", "212", "221", "222", "231", "232"}, true},
+    {depreciation::allMachinery, "3", {"3"}},
+    {depreciation::allTransport, "4", {"41", "42", "43", "44"}},
+    {depreciation::allMiscellaneous, "5", {"51", "52"}},
+};
+
+/// In the month of the base date the funds begin. The school fund and the custodial assets show what they
+/// take over as an increase, and the public budget shows it as its opening balance, all at cost; what it has
+/// lost since its acquisition is a decrease.
+void showTakeOver(BalanceCells& cells, const Rows& rows, Fund fund) {
+    for (const PrintedClass& printed : printedClasses) {
+        if (printed.isRealProperty && fund != Fund::Custodial) continue;
+        Decimal cost;
+        for (const Row& row : rows) {
+            if (row.isCarried() && printed.categories.takes(row.編號)) cost += row.總價;
+        }
+        const auto value = [&](char column) -> Decimal& { return cells.cell(column, printed.value); };
+        if (fund == Fund::PublicBudget) {
+            for (const auto line : printed.counts) cells.cell('e', line) = cells.cell('a', line) - cells.cell('g', line);
+            value('b') = cost;
+            value('f') = cost - value('h');
+        } else {
+            for (const auto line : printed.counts) cells.cell('c', line) += std::exchange(cells.cell('a', line), 0);
+            value('b') = 0;
+            value('d') += cost;
+            value('f') = value('d') - value('h');
+        }
+    }
+}
+
+/// One snapshot, as far as it is the fund's.
+struct FundSnapshot {
+    const AssetEntries& entries;
+    Fund fund;
+
+    bool holds(const AssetEntry& entry) const {
+        const bool isCustodial = entry.財產來源 == fund_kind::custodial;
+        if (fund == Fund::SchoolFund) return !isCustodial && entry.財產來源 != fund_kind::deferred;
+        return isCustodial && (fund == Fund::Custodial || entry.教育部.isBlank());
+    }
+
+    Totals totals(Categories categories) const {
+        return totalsOf(entries, [&](const AssetEntry& entry) { return categories.takes(entry.編號) && holds(entry); });
+    }
+
+    Decimal landValue() const {
+        const Totals land = totalsOf(entries, [&](const AssetEntry& entry) {
+            const bool isOthers = fund == Fund::PublicBudget && entry.其他事項.beginsWith(depreciation::otherPublic);
+            return isLand(entry.編號) && holds(entry) && !isOthers;
+        });
+        return land.金額 - land.本月折舊;
+    }
+
+    /// The area that the ledger gives the snapshot's parcels up to the day.
+    Decimal landHectares(const std::vector<LedgerLine>& ledger, Date day) const {
+        constexpr std::size_t serialWidth = 4;
+        std::set<std::pair<Text, Text>> parcels;
+        for (const AssetEntry& entry : entries) {
+            if (isLand(entry.編號) && holds(entry) && (fund == Fund::PublicBudget || entry.isAcquisition())) {
+                parcels.emplace(entry.編號.trimmed(), entry.序號.left(serialWidth).trimmed());
+            }
+        }
+        Decimal area;
+        for (const LedgerLine& line : ledger) {
+            if (line.s1 <= day && parcels.contains({line.編號.trimmed(), line.序.trimmed()})) area += line.s3;
+        }
+        return worksheet::hectaresOf(area);
+    }
+};
+
+void takeFromSnapshots(BalanceStatement& statement, DataRoot& root, Fund fund, Period period) {
+    const FundSnapshot opening{depreciation::readSnapshot(root, depreciation::openingSnapshot), fund};
+    const FundSnapshot closing{depreciation::readSnapshot(root, depreciation::closingSnapshot), fund};
+    const Totals miscellaneous = closing.totals(depreciation::allMiscellaneous);
+    statement.miscellaneous = {opening.totals(depreciation::allMiscellaneous).價值, miscellaneous.價值,
+                               miscellaneous.本月折舊};
+    if (fund == Fund::SchoolFund) return;
+
+    BalanceCells& cells = statement.cells;
+    const std::vector<LedgerLine>& ledger = ledgerTable(root, WorkArea::General).rows();
+    cells.cell('b', "1") = opening.landValue();
+    cells.cell('h', "1") = closing.landValue();
+    cells.cell('a', "12a") = opening.landHectares(ledger, period.start.plusDays(-1));
+    cells.cell('g', "12a") = closing.landHectares(ledger, period.end);
+
+    const Totals buildings = closing.totals(depreciation::allBuildings);
+    cells.J2 = buildings.本月折舊;
+    cells.cell('h', "2") = buildings.價值;
+    cells.cell('f', "2") = cells.cell('b', "2") + cells.cell('d', "2") - buildings.價值 - cells.J2;
+}
+
+}  // namespace
+
+BalanceStatement balanceStatement(DataRoot& root, const Rows& rows, Fund fund, Period period) {
+    worksheet::Balances balances = worksheet::clearedBalances(root);
+    fillCategories(balances, rows, [&](const Row& land) { return land.新日 < period.start; });
+    worksheet::closeCategories(balances);
+
+    BalanceStatement statement{worksheet::cellsOf(balances), {}};
+    worksheet::addDepreciationCells(statement.cells, balances);
+    if (isReportedToAuthority(fund)) {
+        if (period.start == settings(root).基日) showTakeOver(statement.cells, rows, fund);
+        takeFromSnapshots(statement, root, fund, period);
+    }
+
+    Transaction transaction(root);
+    worksheet::saveBalances(root, balances);
+    worksheet::saveCells(root, statement.cells);
+    updateSettings(root, [&](Settings& settings) { setSecurities(settings, rows, period); });
+    transaction.commit();
+    return statement;
+}
+
+}  // namespace vurevidi::schoolfund

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "depreciation/engine/period.h"
+#include "depreciation/schoolfund/funds.h"
+#include "records/balances.h"
+
+namespace vurevidi::schoolfund {
+
+/// 結存表: what one fund held before and after a period, and what happened between.
+struct BalanceStatement {
+    BalanceCells cells;
+    /// The miscellaneous equipment as the snapshots have it; 0 for deferred and other-public assets.
+    struct {
+        Decimal opening, closing, depreciation;
+    } miscellaneous;
+};
+
+/// `rows` are the fund's. Fills the category balance table, the print record and the securities figures of
+/// the settings. The custodial funds take their land and buildings partly from the snapshots.
+BalanceStatement balanceStatement(DataRoot& root, const worksheet::Rows& rows, Fund fund,
+                                  depreciation::Period period);
+
+}  // namespace vurevidi::schoolfund

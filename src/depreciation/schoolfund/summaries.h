@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "common/table/data_root.h"
+#include "depreciation/engine/entry.h"
+#include "depreciation/schoolfund/funds.h"
+
+/// The period's depreciation by property source, for the accounts. `rows` are always those of one fund.
+/// Real items that were reduced in the period are in neither of the first two summaries, and nor is a category
+/// without columns, such as rights.
+namespace vurevidi::schoolfund {
+
+/// The four columns of a line, whose names end in a, b, c and d.
+struct Measures {
+    Decimal cost, depreciation, accumulated, bookValue;
+
+    Measures& operator+=(const Measures& other);
+};
+
+struct SummaryRow {
+    /// Line 50 never gets a value. The securities of line 8 are not in the total.
+    static constexpr std::array lineCodes{"1", "111", "20103", "20106", "2", "3", "4", "5", "50", "8"};
+
+    Text 來源, 使用;
+    std::array<Measures, lineCodes.size()> lines{};
+    Measures total;
+
+    Fields fields() const;
+};
+
+using Summary = std::vector<SummaryRow>;
+
+/// 財產折舊總表, with its row "合計". The cost and book value of miscellaneous equipment, and of custodial land,
+/// are those of the closing snapshot.
+Summary summaryBySource(const worksheet::Rows& rows, Fund fund, Date periodEnd,
+                        std::span<const depreciation::AssetEntry> snapshot);
+
+/// 財產折舊分攤表, by source and using unit. Real property has no unit.
+Summary summaryByUnit(const worksheet::Rows& rows, Date periodEnd);
+
+/// 攤銷總表, in the totals alone: the sources, the two kinds of outside subsidy, and "合計".
+Summary amortisationSummary(const worksheet::Rows& rows);
+
+/// The work table has either the using unit or the securities.
+enum class SummaryShape { BySource, ByUnit };
+
+/// Saves the work table and returns it.
+RowSet saveSummary(DataRoot& root, Summary summary, SummaryShape shape);
+SummaryShape savedSummaryShape(DataRoot& root);
+
+}  // namespace vurevidi::schoolfund
