@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "common/forms/style.h"
+#include "depreciation/schoolfund/screens/month_screen.h"
 #include "records/installation.h"
 #include "register/movable/screens/change_screen.h"
 #include "register/movable/screens/registration_screen.h"
@@ -39,6 +40,7 @@ shell::MenuScreens menuScreens() {
     // Movable documents
 
     // School-fund depreciation
+    screens.byName["yc6"] = makeScreen<schoolfund::MonthScreen>;
 
     return screens;
 }

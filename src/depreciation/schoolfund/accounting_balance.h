@@ -8,8 +8,8 @@
 
 namespace vurevidi::schoolfund {
 
-/// One class in 會計折舊平衡表: carried in (上), increased (增), decreased (減) and closing (本), each as cost (原),
-/// accumulated depreciation (累), book value (帳) and count (數).
+/// One class in 會計折舊平衡表: carried in (上), increased (增), decreased (減) and closing (本), each as
+/// cost (原), accumulated depreciation (累), book value (帳) and count (數).
 struct AccountingBalance {
     Text inx, 財產;
     Decimal 上_原, 上_累, 上_帳, 增_帳, 減_原, 減_累, 減_帳, 本_原, 本_累, 本_帳;

@@ -69,11 +69,13 @@ void showTakeOver(BalanceCells& cells, const Rows& rows, Fund fund) {
         }
         const auto value = [&](char column) -> Decimal& { return cells.cell(column, printed.value); };
         if (fund == Fund::PublicBudget) {
-            for (const auto line : printed.counts) cells.cell('e', line) = cells.cell('a', line) - cells.cell('g', line);
+            for (const auto line : printed.counts)
+                cells.cell('e', line) = cells.cell('a', line) - cells.cell('g', line);
             value('b') = cost;
             value('f') = cost - value('h');
         } else {
-            for (const auto line : printed.counts) cells.cell('c', line) += std::exchange(cells.cell('a', line), 0);
+            for (const auto line : printed.counts)
+                cells.cell('c', line) += std::exchange(cells.cell('a', line), 0);
             value('b') = 0;
             value('d') += cost;
             value('f') = value('d') - value('h');
@@ -93,12 +95,14 @@ struct FundSnapshot {
     }
 
     Totals totals(Categories categories) const {
-        return totalsOf(entries, [&](const AssetEntry& entry) { return categories.takes(entry.編號) && holds(entry); });
+        return totalsOf(
+            entries, [&](const AssetEntry& entry) { return categories.takes(entry.編號) && holds(entry); });
     }
 
     Decimal landValue() const {
         const Totals land = totalsOf(entries, [&](const AssetEntry& entry) {
-            const bool isOthers = fund == Fund::PublicBudget && entry.其他事項.beginsWith(depreciation::otherPublic);
+            const bool isOthers =
+                fund == Fund::PublicBudget && entry.其他事項.beginsWith(depreciation::otherPublic);
             return isLand(entry.編號) && holds(entry) && !isOthers;
         });
         return land.金額 - land.本月折舊;

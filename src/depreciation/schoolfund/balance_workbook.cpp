@@ -30,7 +30,12 @@ struct Block {
 const std::vector<Block> blocks{
     {{{"筆", "11"}, {"頃", "12a", true}}, "1"},
     {{{"個", "111"}}, "111", &BalanceCells::J1},
-    {{{"棟", "211"}, {"平方米", "212", true}, {"棟", "221"}, {"平方米", "222", true}, {"棟", "231"}, {"平方米", "232", true}},
+    {{{"棟", "211"},
+      {"平方米", "212", true},
+      {"棟", "221"},
+      {"平方米", "222", true},
+      {"棟", "231"},
+      {"平方米", "232", true}},
      "2",
      &BalanceCells::J2},
     {{{"件", "3"}}, "3", &BalanceCells::J3, &Settings::折_機},
@@ -130,7 +135,8 @@ void styleTable(Workbook& book) {
     book.style("A8:C26", centred);
     book.style("D8:L32", wholeFigure);
     for (const int floorAreaRow : {12, 14, 16}) {
-        for (const Column column : countColumns) book.style({floorAreaRow, column}, {.format = "##,###,###,##0.00"});
+        for (const Column column : countColumns)
+            book.style({floorAreaRow, column}, {.format = "##,###,###,##0.00"});
     }
     // These two captions are wider than their column.
     book.style("A11:A16", {.wrap = true});

@@ -50,7 +50,8 @@ ListedChange decreaseOf(const Row& row, Fund fund) {
     if (fund != Fund::Deferred) change.減面 = -row.s3;
     if (change.減數 != 0) change.單價 = worksheet::roundedQuotient(row.總價.abs(), change.減數);
     // What has no service life leaves at its unit value.
-    if (isReportedToAuthority(fund) && change.減數 > 0 && row.年限 == 0) change.減值 = change.單價 * change.減數;
+    if (isReportedToAuthority(fund) && change.減數 > 0 && row.年限 == 0)
+        change.減值 = change.單價 * change.減數;
     return change;
 }
 
@@ -101,7 +102,8 @@ constexpr TakenClass machinery{"300000", "機械及設備", depreciation::allMac
 constexpr Categories vehicles{Category::MotorVehicles, Category::Motorcycles};
 constexpr TakenClass otherTransport{"400000", "交通運輸及設備／其他", Category::OtherTransport};
 constexpr TakenClass books{"503000", "什項設備／圖書", Category::Books};
-constexpr TakenClass miscellaneous{"500000", "什項設備／其他", {Category::Class504, Category::OtherMiscellaneous}};
+constexpr TakenClass miscellaneous{
+    "500000", "什項設備／其他", {Category::Class504, Category::OtherMiscellaneous}};
 
 const std::vector<TakenClass> reportedClasses{
     machinery,
@@ -154,12 +156,13 @@ bool Change::isMarker() const {
 
 Fields Change::fieldsWith(Field key) const {
     Fields all = Row::fields();
-    all.insert(all.end(),
-               {std::move(key), FIELD(減數, 10), FIELD(減值, amountWidth), FIELD(增面, 20, 6), FIELD(減面, 20, 6)});
+    all.insert(all.end(), {std::move(key), FIELD(減數, 10), FIELD(減值, amountWidth), FIELD(增面, 20, 6),
+                           FIELD(減面, 20, 6)});
     return all;
 }
 
-ChangeList changeListOf(const Rows& rows, Fund fund, bool isBaseMonth, std::span<const CatalogueItem> catalogue) {
+ChangeList changeListOf(const Rows& rows, Fund fund, bool isBaseMonth,
+                        std::span<const CatalogueItem> catalogue) {
     ChangeList list = changesOfPeriod(rows, fund, catalogue);
     if (isBaseMonth && fund != Fund::Deferred) {
         const ChangeList taken = takenOver(rows, fund);
@@ -168,7 +171,8 @@ ChangeList changeListOf(const Rows& rows, Fund fund, bool isBaseMonth, std::span
         sortBy(list, &ListedChange::q, &Row::編號, &Row::序1);
     }
     for (ListedChange& change : list) {
-        if (isReportedToAuthority(fund) && change.編號.beginsWith(improvementsNumber)) change.編號 = improvementsNumber;
+        if (isReportedToAuthority(fund) && change.編號.beginsWith(improvementsNumber))
+            change.編號 = improvementsNumber;
     }
     return list;
 }

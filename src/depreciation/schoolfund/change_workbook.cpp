@@ -50,7 +50,8 @@ public:
             all.add(change);
             if (isLast || list[at + 1].q != change.q) {
                 const bool isMarker = change.isMarker();
-                putSums(isMarker ? "" : "分類合計", isMarker ? Text("本月無增減") : worksheet::classNameOf(change.q), category);
+                putSums(isMarker ? "" : "分類合計",
+                        isMarker ? Text("本月無增減") : worksheet::classNameOf(change.q), category);
                 category = {};
             }
             if (isLast) putSums("總    計", "", all);
@@ -85,8 +86,9 @@ private:
     }
 
     void putChange(const Change& change) {
-        book_.putRow({row_, A}, {numberOf(change), descriptionOf(change), change.單位, change.單價, change.數量, change.總價,
-                                 change.年限, change.新日, change.減數, change.減值, change.減損, change.減核.trimmed()});
+        book_.putRow({row_, A}, {numberOf(change), descriptionOf(change), change.單位, change.單價,
+                                 change.數量, change.總價, change.年限, change.新日, change.減數, change.減值,
+                                 change.減損, change.減核.trimmed()});
         book_.style({row_, D}, wholeFigure);
         for (const Column column : {B, K}) book_.style({row_, column}, {.wrap = true});
         finishRow();

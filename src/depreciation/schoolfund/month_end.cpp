@@ -24,6 +24,12 @@ std::string snapshotWorkbookOf(Period period) {
     return "old/New-" + start + ".xls";
 }
 
+void saveExport(DataRoot& root, const worksheet::Rows& rows, const worksheet::ChosenMonth& month) {
+    std::vector<worksheet::ExportRow> exported = worksheet::exportRowsOf(rows);
+    showLedgerFunding(exported);
+    saveMonthlyExport(root, exported, "old/" + month.stamp().utf8() + ".xls");
+}
+
 void saveClosingSnapshot(DataRoot& root, const IndexedRegister& assets, Period period) {
     const depreciation::AssetEntries entries = 折舊計算_批次(assets, period.end);
     saveSnapshot(root, depreciation::closingSnapshot, entries);
@@ -40,7 +46,7 @@ worksheet::Rows runMonthEnd(DataRoot& root, const worksheet::ChosenMonth& month)
     clearStagedLists(root);
 
     Transaction transaction(root);
-    saveMonthlyExport(root, worksheet::exportRowsOf(rows), "old/" + month.stamp().utf8() + ".xls");
+    saveExport(root, rows, month);
     saveClosingSnapshot(root, assets, period);
     saveSnapshot(root, depreciation::openingSnapshot, 折舊計算_批次(assets, period.start.plusDays(-1)));
     updateSettings(root, [&](Settings& settings) { 有價證券(assets, period, settings); });

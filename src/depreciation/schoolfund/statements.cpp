@@ -29,14 +29,17 @@ struct Press {
 
     Report report(RowSet table, std::map<std::string, Value> variables = {}) const {
         const Heading head = heading();
-        variables.insert({{"標", head.標}, {"年", head.年}, {"印", head.印}, {"頭", head.頭}, {"今日", head.today}});
+        variables.insert(
+            {{"標", head.標}, {"年", head.年}, {"印", head.印}, {"頭", head.頭}, {"今日", head.today}});
         return reportOf(root, option.layout, std::move(table), std::move(variables));
     }
 };
 
 Statement balance(const Press& press) {
-    const BalanceStatement made = balanceStatement(press.root, press.rows, press.option.fund, press.request.period);
-    if (press.wantsWorkbook()) return excel_校務基金_結存表(made.cells, settings(press.root), press.heading());
+    const BalanceStatement made =
+        balanceStatement(press.root, press.rows, press.option.fund, press.request.period);
+    if (press.wantsWorkbook())
+        return excel_校務基金_結存表(made.cells, settings(press.root), press.heading());
     return press.report(RowSet::of(made.cells), {{"report_雜項_上期", made.miscellaneous.opening},
                                                  {"report_雜項_本期", made.miscellaneous.closing},
                                                  {"report_雜項_折舊", made.miscellaneous.depreciation}});
@@ -67,8 +70,9 @@ Statement allocation(const Press& press) {
 }
 
 Statement amortisation(const Press& press) {
-    return press.report(saveSummary(press.root, amortisationSummary(press.rows), savedSummaryShape(press.root)),
-                        {{"遞", "遞延資產"}});
+    return press.report(
+        saveSummary(press.root, amortisationSummary(press.rows), savedSummaryShape(press.root)),
+        {{"遞", "遞延資產"}});
 }
 
 Statement accounts(const Press& press) {

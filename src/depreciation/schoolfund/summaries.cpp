@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <map>
-#include <tuple>
 #include <set>
+#include <tuple>
 
 #include "common/value/queries.h"
 #include "depreciation/engine/totals.h"
@@ -62,7 +62,8 @@ void takeFromSnapshot(std::map<Text, SummaryRow>& bySource, Fund fund, std::span
     }
     for (const AssetEntry& entry : snapshot) {
         const bool isCustodial = entry.財產來源 == fund_kind::custodial;
-        const bool isOfFund = fund == Fund::Custodial ? isCustodial : !isCustodial && entry.財產來源 != fund_kind::deferred;
+        const bool isOfFund =
+            fund == Fund::Custodial ? isCustodial : !isCustodial && entry.財產來源 != fund_kind::deferred;
         if (!isOfFund || !depreciation::allMiscellaneous.takes(entry.編號)) continue;
         if (const auto row = bySource.find(entry.來源.trimmed()); row != bySource.end()) {
             row->second.lines[miscellaneousLine] += {.cost = entry.金額, .bookValue = entry.bookValue()};
@@ -96,7 +97,8 @@ Fields SummaryRow::fields() const {
 Summary summaryBySource(const Rows& rows, Fund fund, Date periodEnd, std::span<const AssetEntry> snapshot) {
     std::map<Text, SummaryRow> bySource;
     forEachCounted(rows, [&](const Row& row, std::size_t line) {
-        bySource[row.源.trimmed()].lines[line] += measuresOf(row, fund == Fund::Custodial ? row.總 : row.總價, periodEnd);
+        bySource[row.源.trimmed()].lines[line] +=
+            measuresOf(row, fund == Fund::Custodial ? row.總 : row.總價, periodEnd);
     });
     takeFromSnapshot(bySource, fund, snapshot);
 
@@ -146,7 +148,8 @@ Summary amortisationSummary(const Rows& rows) {
     Summary subsidies{{.來源 = "其他補助"}, {.來源 = "民間補助"}};
     SummaryRow all{.來源 = totalCaption};
     for (const Row& row : rows) {
-        const Measures measures{row.總價, row.上月 > 0 ? row.上月 - row.本月 : 0, row.總價 - row.本月, row.本月};
+        const Measures measures{row.總價, row.上月 > 0 ? row.上月 - row.本月 : 0, row.總價 - row.本月,
+                                row.本月};
         bool isSubsidised = false;
         for (SummaryRow& subsidy : subsidies) {
             if (!row.s5.contains(subsidy.來源)) continue;

@@ -9,8 +9,8 @@
 #include "depreciation/schoolfund/funds.h"
 
 /// The period's depreciation by property source, for the accounts. `rows` are always those of one fund.
-/// Real items that were reduced in the period are in neither of the first two summaries, and nor is a category
-/// without columns, such as rights.
+/// Real items that were reduced in the period are in neither of the first two summaries, and nor is a
+/// category without columns, such as rights.
 namespace vurevidi::schoolfund {
 
 /// The four columns of a line, whose names end in a, b, c and d.
@@ -33,8 +33,8 @@ struct SummaryRow {
 
 using Summary = std::vector<SummaryRow>;
 
-/// 財產折舊總表, with its row "合計". The cost and book value of miscellaneous equipment, and of custodial land,
-/// are those of the closing snapshot.
+/// 財產折舊總表, with its row "合計". The cost and book value of miscellaneous equipment, and of custodial
+/// land, are those of the closing snapshot.
 Summary summaryBySource(const worksheet::Rows& rows, Fund fund, Date periodEnd,
                         std::span<const depreciation::AssetEntry> snapshot);
 

@@ -60,8 +60,9 @@ void stageList(DataRoot& root, int option, const ChangeList& list) {
 }
 
 std::optional<Path> uploadList(DataRoot& root, const StagedList& list, const Text& authority) {
-    const std::vector<StagedChange> changes = where(root.open<StagedChange>(stagingTable).rows(),
-                                                    [&](const StagedChange& row) { return row.區 == list.option; });
+    const std::vector<StagedChange> changes =
+        where(root.open<StagedChange>(stagingTable).rows(),
+              [&](const StagedChange& row) { return row.區 == list.option; });
     const Settings unit = settings(root);
     const UploadRecord shared{.a1 = Text::zeroLed(list.month.year.toInt(), 3),
                               .a2 = Text::zeroLed(list.month.month, 2),

@@ -11,7 +11,8 @@ namespace vurevidi::schoolfund::sheet {
 enum Column { A = 1, B, C, D, E, F, G, H, I, J, K, L };
 
 inline constexpr int smallType = 10;
-inline const CellStyle small{.size = smallType}, centred{.align = CellAlign::Centre}, right{.align = CellAlign::Right};
+inline const CellStyle small{.size = smallType}, centred{.align = CellAlign::Centre},
+    right{.align = CellAlign::Right};
 inline const CellStyle wholeFigure{.format = "##,###,###,##0"};
 
 inline Workbook landscapeBook(std::vector<double> widths) {
@@ -38,9 +39,10 @@ inline Text madeOn(const Heading& heading) {
     return "製表日期：" + heading.today.rocText();
 }
 
-inline void putSeals(Workbook& book, int row, const std::array<Column, 5>& columns, const Settings& settings) {
-    const std::array captions{"製表", "覆核", "主辦財產管理人員", settings.主會 == 1 ? "主辦主計人員" : "主辦會計人員",
-                              "機關首長"};
+inline void putSeals(Workbook& book, int row, const std::array<Column, 5>& columns,
+                     const Settings& settings) {
+    const std::array captions{"製表", "覆核", "主辦財產管理人員",
+                              settings.主會 == 1 ? "主辦主計人員" : "主辦會計人員", "機關首長"};
     for (std::size_t seal = 0; seal < captions.size(); ++seal) book.put({row, columns[seal]}, captions[seal]);
     book.style({row, columns.front()}, right);
 }

@@ -50,6 +50,12 @@ std::vector<ExportRow> exportRowsOf(const Rows& rows) {
     return exportRows;
 }
 
+void showLedgerFunding(std::vector<ExportRow>& rows) {
+    for (ExportRow& row : rows) {
+        if (!row.s5.isBlank()) row.補助 = row.s5;
+    }
+}
+
 void saveMonthlyExport(DataRoot& root, const std::vector<ExportRow>& rows, std::string_view workbook) {
     std::vector<std::string> columns;
     for (const FieldSpec& field : fieldsOf<ExportRow>()) {

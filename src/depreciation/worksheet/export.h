@@ -24,6 +24,9 @@ inline constexpr std::string_view exportTable = "old/折舊";
 /// By property number, first serial and entry date.
 std::vector<ExportRow> exportRowsOf(const Rows& rows);
 
+/// Shows the funding text of each ledger line in `補助`, where a batch has its funding source.
+void showLedgerFunding(std::vector<ExportRow>& rows);
+
 /// Replaces the export table and writes a month's workbook, which leaves three of the working columns out;
 /// both as part of the caller's transaction.
 void saveMonthlyExport(DataRoot& root, const std::vector<ExportRow>& rows, std::string_view workbook);

@@ -64,8 +64,9 @@ Text classCodeOf(const Text& 編號) {
 }
 
 Text classNameOf(const Text& code) {
-    static const std::map<Text, Text> names{{"1", "土地"}, {"111", "土地改良物"}, {"2", "房屋及建築設備"}, {"3", "機械及設備"},
-                                            {"4", "交通及運輸設備"}, {"5", "什項設備"}, {"6", "非消耗品"}};
+    static const std::map<Text, Text> names{
+        {"1", "土地"},           {"111", "土地改良物"}, {"2", "房屋及建築設備"}, {"3", "機械及設備"},
+        {"4", "交通及運輸設備"}, {"5", "什項設備"},     {"6", "非消耗品"}};
     const auto name = names.find(code);
     return name == names.end() ? Text() : name->second;
 }

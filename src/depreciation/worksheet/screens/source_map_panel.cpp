@@ -4,7 +4,6 @@ namespace vurevidi::worksheet {
 
 SourceMapPanel::SourceMapPanel(Panel& parent, WorkArea area) : Panel(parent), area_(area) {
     constexpr int unitWidth = 16, sourceWidth = 20;
-    units_.named("Grid1");
     units_.column("使用單位", unitWidth, &UnitSource::使用, [] { return new TextBox("", unitWidth); });
     units_.column("財產來源", sourceWidth, &UnitSource::來源, [] { return new TextBox("", sourceWidth); });
     setContent(ui::Column{ui::Grow{units_}, ui::Row{onlyUnassigned_, ui::Stretch{}, keepsHeld_}, copy_});

@@ -20,7 +20,7 @@ private:
 
     WorkArea area_;
     /// A copy of the map: what is typed into it is not stored.
-    RowGrid<UnitSource>& units_ = make<RowGrid<UnitSource>>("", 6);
+    RowGrid<UnitSource>& units_ = make<RowGrid<UnitSource>>("", 6).named("Grid1");
     CheckBox& onlyUnassigned_ = make<CheckBox>("檢查").named("Check3").onClick([this] { showUnits(); });
     CheckBox& keepsHeld_ = make<CheckBox>("既有欄位資料不修改", true).named("Check4");
     Button& copy_ =
