@@ -19,6 +19,8 @@ TEST_F(Gallery, SchoolFundMonth) {
     for (const schoolfund::StatementOption& option : schoolfund::statementOptions())
         printOption(option.number);
 
+    EXPECT_EQ(desktop.prints.front().document.pageCount(), 1) << "A balance statement is one sheet.";
+
     click("結存表");
     click("Excel");
     for (const int number : {1, 2}) {

@@ -20,7 +20,6 @@ using depreciation::Period;
 using depreciation::Totals;
 using worksheet::Row;
 using worksheet::Rows;
-namespace fund_kind = depreciation::fund_kind;
 
 void setSecurities(Settings& settings, const Rows& rows, Period period) {
     settings.m11 = settings.m21 = settings.m31 = 0;
@@ -88,22 +87,17 @@ struct FundSnapshot {
     const AssetEntries& entries;
     Fund fund;
 
-    bool holds(const AssetEntry& entry) const {
-        const bool isCustodial = entry.財產來源 == fund_kind::custodial;
-        if (fund == Fund::SchoolFund) return !isCustodial && entry.財產來源 != fund_kind::deferred;
-        return isCustodial && (fund == Fund::Custodial || entry.教育部.isBlank());
-    }
-
     Totals totals(Categories categories) const {
-        return totalsOf(
-            entries, [&](const AssetEntry& entry) { return categories.takes(entry.編號) && holds(entry); });
+        return totalsOf(entries, [&](const AssetEntry& entry) {
+            return categories.takes(entry.編號) && belongsTo(entry, fund);
+        });
     }
 
     Decimal landValue() const {
         const Totals land = totalsOf(entries, [&](const AssetEntry& entry) {
             const bool isOthers =
                 fund == Fund::PublicBudget && entry.其他事項.beginsWith(depreciation::otherPublic);
-            return isLand(entry.編號) && holds(entry) && !isOthers;
+            return isLand(entry.編號) && belongsTo(entry, fund) && !isOthers;
         });
         return land.金額 - land.本月折舊;
     }
@@ -113,7 +107,8 @@ struct FundSnapshot {
         constexpr std::size_t serialWidth = 4;
         std::set<std::pair<Text, Text>> parcels;
         for (const AssetEntry& entry : entries) {
-            if (isLand(entry.編號) && holds(entry) && (fund == Fund::PublicBudget || entry.isAcquisition())) {
+            if (isLand(entry.編號) && belongsTo(entry, fund) &&
+                (fund == Fund::PublicBudget || entry.isAcquisition())) {
                 parcels.emplace(entry.編號.trimmed(), entry.序號.left(serialWidth).trimmed());
             }
         }

@@ -42,6 +42,12 @@ bool belongsTo(const Row& row, Fund fund) {
     return false;
 }
 
+bool belongsTo(const depreciation::AssetEntry& entry, Fund fund) {
+    const bool isCustodial = entry.財產來源 == fund_kind::custodial;
+    if (fund == Fund::SchoolFund) return !isCustodial && entry.財產來源 != fund_kind::deferred;
+    return isCustodial && (fund == Fund::Custodial || entry.教育部.isBlank());
+}
+
 worksheet::Rows monthlyRowsOf(const worksheet::Rows& rows, Fund fund, Date periodStart) {
     const auto isKept = [&](const Row& row) {
         return belongsTo(row, fund) && !(fund == Fund::PublicBudget && mayBeOtherCustodial(row));

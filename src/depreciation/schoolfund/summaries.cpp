@@ -51,7 +51,7 @@ Measures measuresOf(const Row& row, Decimal cost, Date periodEnd) {
 
 void takeFromSnapshot(std::map<Text, SummaryRow>& bySource, Fund fund, std::span<const AssetEntry> snapshot) {
     const depreciation::Totals land = totalsOf(snapshot, [](const AssetEntry& entry) {
-        return isLand(entry.編號) && entry.財產來源 == fund_kind::custodial;
+        return isLand(entry.編號) && belongsTo(entry, Fund::Custodial);
     });
     for (auto& [source, row] : bySource) {
         row.lines[miscellaneousLine].cost = row.lines[miscellaneousLine].bookValue = 0;
@@ -61,10 +61,7 @@ void takeFromSnapshot(std::map<Text, SummaryRow>& bySource, Fund fund, std::span
         row.lines[landLine].bookValue = holdsLand ? land.金額 - land.本月折舊 : 0;
     }
     for (const AssetEntry& entry : snapshot) {
-        const bool isCustodial = entry.財產來源 == fund_kind::custodial;
-        const bool isOfFund =
-            fund == Fund::Custodial ? isCustodial : !isCustodial && entry.財產來源 != fund_kind::deferred;
-        if (!isOfFund || !depreciation::allMiscellaneous.takes(entry.編號)) continue;
+        if (!belongsTo(entry, fund) || !depreciation::allMiscellaneous.takes(entry.編號)) continue;
         if (const auto row = bySource.find(entry.來源.trimmed()); row != bySource.end()) {
             row->second.lines[miscellaneousLine] += {.cost = entry.金額, .bookValue = entry.bookValue()};
         }
