@@ -82,14 +82,34 @@ void showTakeOver(BalanceCells& cells, const Rows& rows, Fund fund) {
     }
 }
 
+/// The numbers and serials of real items.
+using Items = std::set<std::pair<Text, Text>>;
+
+Items::value_type itemOf(const AssetEntry& entry) {
+    constexpr std::size_t serialWidth = 4;
+    return {entry.編號.trimmed(), entry.序號.left(serialWidth).trimmed()};
+}
+
 /// One snapshot, as far as it is the fund's.
 struct FundSnapshot {
     const AssetEntries& entries;
     Fund fund;
 
-    Totals totals(Categories categories) const {
+    Totals miscellaneous() const {
         return totalsOf(entries, [&](const AssetEntry& entry) {
-            return categories.takes(entry.編號) && belongsTo(entry, fund);
+            return depreciation::allMiscellaneous.takes(entry.編號) && belongsTo(entry, fund);
+        });
+    }
+
+    /// The buildings of other public bodies have a statement of their own, but no mark in the snapshot.
+    Totals buildings(const std::vector<Building>& registered) const {
+        Items others;
+        for (const Building& building : registered) {
+            if (building.G08.contains(depreciation::otherPublic))
+                others.emplace(building.編號.trimmed(), building.序.trimmed());
+        }
+        return totalsOf(entries, [&](const AssetEntry& entry) {
+            return isBuilding(entry.編號) && belongsTo(entry, fund) && !others.contains(itemOf(entry));
         });
     }
 
@@ -104,12 +124,11 @@ struct FundSnapshot {
 
     /// The area that the ledger gives the snapshot's parcels up to the day.
     Decimal landHectares(const std::vector<LedgerLine>& ledger, Date day) const {
-        constexpr std::size_t serialWidth = 4;
-        std::set<std::pair<Text, Text>> parcels;
+        Items parcels;
         for (const AssetEntry& entry : entries) {
             if (isLand(entry.編號) && belongsTo(entry, fund) &&
                 (fund == Fund::PublicBudget || entry.isAcquisition())) {
-                parcels.emplace(entry.編號.trimmed(), entry.序號.left(serialWidth).trimmed());
+                parcels.insert(itemOf(entry));
             }
         }
         Decimal area;
@@ -123,9 +142,8 @@ struct FundSnapshot {
 void takeFromSnapshots(BalanceStatement& statement, DataRoot& root, Fund fund, Period period) {
     const FundSnapshot opening{depreciation::readSnapshot(root, depreciation::openingSnapshot), fund};
     const FundSnapshot closing{depreciation::readSnapshot(root, depreciation::closingSnapshot), fund};
-    const Totals miscellaneous = closing.totals(depreciation::allMiscellaneous);
-    statement.miscellaneous = {opening.totals(depreciation::allMiscellaneous).價值, miscellaneous.價值,
-                               miscellaneous.本月折舊};
+    const Totals miscellaneous = closing.miscellaneous();
+    statement.miscellaneous = {opening.miscellaneous().價值, miscellaneous.價值, miscellaneous.本月折舊};
     if (fund == Fund::SchoolFund) return;
 
     BalanceCells& cells = statement.cells;
@@ -135,7 +153,7 @@ void takeFromSnapshots(BalanceStatement& statement, DataRoot& root, Fund fund, P
     cells.cell('a', "12a") = opening.landHectares(ledger, period.start.plusDays(-1));
     cells.cell('g', "12a") = closing.landHectares(ledger, period.end);
 
-    const Totals buildings = closing.totals(depreciation::allBuildings);
+    const Totals buildings = closing.buildings(buildingTable(root, WorkArea::General).rows());
     cells.J2 = buildings.本月折舊;
     cells.cell('h', "2") = buildings.價值;
     cells.cell('f', "2") = cells.cell('b', "2") + cells.cell('d', "2") - buildings.價值 - cells.J2;

@@ -113,6 +113,19 @@ TEST_F(Statements, CustodialLandComesFromTheSnapshotsAndCountsTheLastDay) {
     EXPECT_THAT(summary(9, {"來源", "b1a", "b1d"}), ElementsAre("代管資產|10700|10700", "合計|10700|10700"));
 }
 
+TEST_F(Statements, AnotherBodysBuildingIsOnlyInItsOwnStatement) {
+    catalogue.push_back({"2010601", "宿舍", 5});
+    acquire(office, "109/12/15", 6000);
+    acquire("2010601", "109/12/15", 600, "其他公有");
+    // The snapshots go by the item's own life, the worksheet by the catalogue's.
+    for (Building& building : buildings) building.年限 = 5;
+    close("110/06/01");
+    const std::vector<std::string> buildingCells{"b2", "f2", "J2", "h2"};
+    EXPECT_EQ(balance(5, buildingCells), "5500|0|100|5400");
+    EXPECT_EQ(balance(7, buildingCells), "5500|0|100|5400");
+    EXPECT_EQ(balance(14, buildingCells), "550|0|10|540");
+}
+
 TEST_F(Statements, TheMonthOfTheBaseDateShowsWhatIsTakenOver) {
     // Three computers at 600 have lost 10 months by the base date, and one custodial computer too.
     buy(machine, 1, "109/02/15", 600);
