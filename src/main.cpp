@@ -6,6 +6,7 @@
 #include "register/movable/screens/change_screen.h"
 #include "register/movable/screens/registration_screen.h"
 #include "register/movable/screens/voucher_screen.h"
+#include "register/real/screens/documents_screen.h"
 #include "register/real/screens/registration_screen.h"
 #include "reports/periodic/screens/change_plan_screen.h"
 #include "reports/periodic/screens/statement_screen.h"
@@ -32,6 +33,7 @@ shell::MenuScreens menuScreens() {
 
     // The real-property register
     screens.byName["xa1"] = makeScreen<real::RegistrationScreen>;
+    screens.byName["xb1"] = makeScreen<real::DocumentsScreen>;
 
     // Periodic statements
     screens.byName["yb3"] = makeScreen<periodic::StatementScreen>;

@@ -37,9 +37,12 @@ int CellStyle::points() const {
 }
 
 CellStyle CellStyle::with(const CellStyle& other) const {
-    return {other.size != 0 ? other.size : size, bold || other.bold,
-            other.align != CellAlign::General ? other.align : align, wrap || other.wrap,
-            other.format.empty() ? format : other.format};
+    return {other.size != 0 ? other.size : size,
+            bold || other.bold,
+            other.align != CellAlign::General ? other.align : align,
+            wrap || other.wrap,
+            other.format.empty() ? format : other.format,
+            shrink || other.shrink};
 }
 
 void Workbook::put(CellRange cells, Value value, const CellStyle& style) {

@@ -26,6 +26,8 @@ struct CellStyle {
     bool wrap = false;
     /// A number format such as "#,##0.00". A date that has none gets `Workbook::dateFormat`.
     std::string format;
+    /// What is too wide for the cell is set smaller. Only an .xlsx file keeps this.
+    bool shrink = false;
 
     /// The size in force.
     int points() const;

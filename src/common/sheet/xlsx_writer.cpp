@@ -55,6 +55,7 @@ void describe(lxw_format* format, const CellLook& look) {
     format_set_font_size(format, style.points());
     if (style.bold) format_set_bold(format);
     if (style.wrap) format_set_text_wrap(format);
+    if (style.shrink) format_set_shrink(format);
     if (!style.format.empty()) format_set_num_format(format, style.format.c_str());
     format_set_align(format, alignments[int(style.align)]);
     format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);

@@ -8,17 +8,10 @@
 #include "records/settings.h"
 #include "register/real/building_texts.h"
 #include "register/real/ledger.h"
+#include "register/real/work_fields.h"
 
 namespace vurevidi::real {
 namespace {
-
-/// Sums get more room than the figures that they add up.
-constexpr int sumWidth = 16, keyWidth = 15;
-
-Fields followedBy(Fields fields, const Fields& more) {
-    fields.insert(fields.end(), more.begin(), more.end());
-    return fields;
-}
 
 /// Makes the card rows of any kind of item.
 class CardMaker {

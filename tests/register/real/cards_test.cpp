@@ -11,27 +11,11 @@ using testing::ElementsAre, testing::HasSubstr, testing::Not;
 class PropertyCards : public Estate {
 protected:
     std::string paper(Cards cards, bool withSeals = false) {
-        return Document(cardReport(root, std::move(cards), withSeals), root.pathOf("paper")).text();
+        return Estate::paper(cardReport(root, std::move(cards), withSeals));
     }
 
-    /// Has openpyxl read the workbook of a kind's cards and check it. `c` gives a cell's value without the
-    /// blanks that fill its field, and `s` is the sheet.
     void checkWorkbook(Kind kind, const std::string& checks) {
-        const Path file = root.folder() / "cards.xlsx";
-        disk().write(file, xlsxBytes(cardWorkbook(cardsOfKind(tables, kind), settings(root))));
-        EXPECT_EQ(test::python(R"(
-import openpyxl, sys
-s = openpyxl.load_workbook(sys.argv[1]).active
-def c(at):
-    value = s[at].value
-    return value.rstrip(' ') if isinstance(value, str) else value
-def expect(**cells):
-    for at, wanted in cells.items():
-        if c(at) != wanted or s[at].data_type == 'f': print(at, repr(c(at)), 'is not', repr(wanted))
-breaks = [b.id + 1 for b in s.row_breaks.brk]
-)" + checks,
-                               {file}),
-                  "");
+        expectWorkbook(cardWorkbook(cardsOfKind(tables, kind), settings(root)), checks);
     }
 };
 

@@ -37,6 +37,28 @@ protected:
         return lines;
     }
 
+    std::string paper(Report report) { return Document(std::move(report), root.pathOf("paper")).text(); }
+
+    /// Has openpyxl read a workbook and check it. `c` gives a cell's value without the
+    /// blanks that fill its field, and `s` is the sheet.
+    void expectWorkbook(const Workbook& book, const std::string& checks) {
+        const Path file = root.folder() / "checked.xlsx";
+        disk().write(file, xlsxBytes(book));
+        EXPECT_EQ(test::python(R"(
+import openpyxl, sys
+s = openpyxl.load_workbook(sys.argv[1]).active
+def c(at):
+    value = s[at].value
+    return value.rstrip(' ') if isinstance(value, str) else value
+def expect(**cells):
+    for at, wanted in cells.items():
+        if c(at) != wanted or s[at].data_type == 'f': print(at, repr(c(at)), 'is not', repr(wanted))
+breaks = [b.id + 1 for b in s.row_breaks.brk]
+)" + checks,
+                               {file}),
+                  "");
+    }
+
     RealTables tables{root, WorkArea::General};
 };
 
