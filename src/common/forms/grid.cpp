@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <vector>
 
 namespace vurevidi {
 namespace {
@@ -226,12 +227,17 @@ void Grid::resizeEvent(QResizeEvent* event) {
 }
 
 void Grid::fitColumns() {
+    std::vector<int> inView;
     int characters = 0;
-    for (const GridColumn& column : columns_) characters += column.width;
-    const int asked = pixelsFor(characters) + cellMargins * int(columns_.size());
+    for (int at = 0; at < int(columns_.size()); ++at) {
+        if (isColumnHidden(at)) continue;
+        inView.push_back(at);
+        characters += columns_[at].width;
+    }
+    const int asked = pixelsFor(characters) + cellMargins * int(inView.size());
     // Columns give up a little before the grid starts to scroll sideways.
     int spare = std::max(viewport()->width() - asked, -asked / 8);
-    for (int at = 0; at < int(columns_.size()); ++at) {
+    for (const int at : inView) {
         const int width = columns_[at].width;
         const int share = spare * width / std::max(characters, 1);
         setColumnWidth(at, pixelsFor(width) + cellMargins + share);

@@ -109,12 +109,16 @@ Report labelReport(DataRoot& root, std::vector<PropertyLabel> labels, bool barCo
     return reportOf(root, barCodes ? sheet.barCodeLayout : sheet.layout, rows);
 }
 
-Report subsidyLabelReport(DataRoot& root, std::vector<PropertyLabel> labels, int start) {
-    root.saveWorkTable("sql/標補", RowSet::over(labels));
+Report subsidyLabelSheets(DataRoot& root, std::vector<PropertyLabel> labels, int start) {
     const Decimal prices = sumOf(labels, &PropertyLabel::單價),
                   subsidies = sumOf(labels, &PropertyLabel::補單);
     return reportOf(root, "lab_補", fromPosition(start, std::move(labels)),
                     {{"總", prices}, {"補總", subsidies}});
+}
+
+Report subsidyLabelReport(DataRoot& root, std::vector<PropertyLabel> labels, int start) {
+    root.saveWorkTable("sql/標補", RowSet::over(labels));
+    return subsidyLabelSheets(root, std::move(labels), start);
 }
 
 }  // namespace vurevidi::movable

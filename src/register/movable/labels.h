@@ -70,7 +70,9 @@ int lastStartPosition(const Settings& settings);
 /// counted from 1. Only the 2 × 7 sheet has room for bar codes.
 Report labelReport(DataRoot& root, std::vector<PropertyLabel> labels, bool barCodes, int start = 1);
 
-/// Saves the labels as sql\標補 and sets them as subsidy labels, with the sums of their prices and subsidies.
+/// Sets the labels as subsidy labels, with the sums of their prices and subsidies.
+Report subsidyLabelSheets(DataRoot& root, std::vector<PropertyLabel> labels, int start = 1);
+/// The same, and saves them with all their fields as sql\標補.
 Report subsidyLabelReport(DataRoot& root, std::vector<PropertyLabel> labels, int start = 1);
 
 }  // namespace vurevidi::movable
