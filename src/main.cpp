@@ -2,6 +2,11 @@
 
 #include "common/forms/style.h"
 #include "depreciation/schoolfund/screens/month_screen.h"
+#include "documents/screens/approval_screen.h"
+#include "documents/screens/card_screen.h"
+#include "documents/screens/ledger_screen.h"
+#include "documents/screens/list_screen.h"
+#include "documents/screens/screening_screen.h"
 #include "records/installation.h"
 #include "register/movable/screens/change_screen.h"
 #include "register/movable/screens/registration_screen.h"
@@ -40,6 +45,11 @@ shell::MenuScreens menuScreens() {
     screens.byName["xc4"] = makeScreen<periodic::ChangePlanScreen>;
 
     // Movable documents
+    screens.byName["yb4"] = makeScreen<documents::CardScreen>;
+    screens.byName["yb5"] = makeScreen<documents::LedgerScreen>;
+    screens.byName["yc1"] = makeScreen<documents::ListScreen>;
+    screens.byName["yc2"] = makeScreen<documents::ScreeningScreen>;
+    screens.byName["yc3"] = makeScreen<documents::ApprovalScreen>;
 
     // School-fund depreciation
     screens.byName["yc6"] = makeScreen<schoolfund::MonthScreen>;

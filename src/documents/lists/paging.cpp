@@ -1,0 +1,123 @@
+#include "documents/lists/paging.h"
+
+#include <algorithm>
+#include <compare>
+#include <set>
+
+#include "common/value/queries.h"
+#include "records/lists.h"
+
+namespace vurevidi::documents {
+namespace {
+
+using enum PagingBasis;
+
+constexpr DetailColumn 使用 = &DetailRow::使用, 保管 = &DetailRow::保管, 地點 = &DetailRow::地點,
+                       補助 = &DetailRow::補助, 編號 = &DetailRow::編號, 序1 = &DetailRow::序1;
+
+const std::vector<Paging>& pagings() {
+    // clang-format off
+    static const std::vector<Paging> all{
+        {None,          None,      "明細_編號",  {},               {編號, 序1},             {編號, 序1}},
+        {Unit,          None,      "明細_使用",  {"使用"},         {使用, 編號, 序1},       {使用, 編號, 序1, 保管}},
+        {Unit,          Custodian, "明細_使用",  {"使用"},         {使用, 保管, 編號, 序1}, {使用, 保管, 編號, 序1}},
+        {Unit,          Location,  "明細_使用",  {"使用"},         {使用, 地點, 編號, 序1}, {使用, 地點, 編號, 序1}},
+        {Custodian,     None,      "明細_保管",  {"保管"},         {保管, 編號, 序1},       {保管, 地點, 編號, 序1}},
+        {Custodian,     Unit,      "明細_保管A", {"保管", "使用"}, {保管, 使用, 編號, 序1}, {保管, 使用, 編號, 序1}},
+        {Custodian,     Location,  "明細_保管b", {"保管", "地點"}, {保管, 地點, 編號, 序1}, {保管, 地點, 編號, 序1}},
+        {Location,      None,      "明細_地點",  {"地點"},         {地點, 編號, 序1},       {地點, 使用, 保管, 編號, 序1}},
+        {Location,      Custodian, "明細_地點A", {"地點", "保管"}, {地點, 保管, 編號, 序1}, {地點, 保管, 編號, 序1}},
+        {FundingSource, None,      "明細_經費",  {"補助"},         {補助, 編號, 序1},       {補助, 編號, 序1}},
+    };
+    // clang-format on
+    return all;
+}
+
+/// A row as far as some of its columns go.
+struct SortKey {
+    const DetailRow& row;
+    const DetailColumns& columns;
+
+    std::strong_ordering operator<=>(const SortKey& other) const {
+        for (const DetailColumn column : columns) {
+            if (const auto order = row.*column <=> other.row.*column; order != 0) return order;
+        }
+        return std::strong_ordering::equal;
+    }
+};
+
+Text Holding::*holderOf(PagingBasis basis) {
+    return basis == Unit ? &Holding::使用 : basis == Custodian ? &Holding::保管 : &Holding::地點;
+}
+
+bool isBlankSource(const vurevidi::FundingSource& source) {
+    return source.補助.isBlank();
+}
+
+void putBlankSourceFirst(DataRoot& root) {
+    auto& sources = fundingSources(root);
+    if (sources.find(isBlankSource)) return;
+    Transaction transaction(root);
+    for (RowId id = sources.append({}); id > 0; --id)
+        sources.replace(id, vurevidi::FundingSource(sources[id - 1]));
+    sources.replace(0, {});
+    transaction.commit();
+}
+
+std::set<Text> listedSources(DataRoot& root) {
+    std::set<Text> sources;
+    for (const auto& source : fundingSources(root)) sources.insert(source.補助.trimmed());
+    return sources;
+}
+
+}  // namespace
+
+Paging pagingOf(const ListRequest& request) {
+    const auto found = std::ranges::find_if(pagings(), [&](const Paging& paging) {
+        return paging.basis == request.basis && paging.subOrder == request.subOrder;
+    });
+    if (found == pagings().end()) throw Error("沒有這種分頁方式。");
+    Paging paging = *found;
+    // Who counts or checks property walks from room to room.
+    const bool isWalked = request.kind == ListKind::Inventory || request.kind == ListKind::Check;
+    if (request.basis == None && isWalked) paging.order = {地點, 編號, 序1};
+    return paging;
+}
+
+void sortByColumns(DetailRows& rows, const DetailColumns& columns) {
+    sortBy(rows, [&](const DetailRow& row) { return SortKey{row, columns}; });
+}
+
+std::vector<Text> pagingValues(const Movables& movables, PagingBasis basis) {
+    std::set<Text> values;
+    if (basis == FundingSource) {
+        putBlankSourceFirst(movables.root);
+        values = listedSources(movables.root);
+    } else {
+        for (const Holding& holding : movables.holdings) {
+            const Text& value = holding.*holderOf(basis);
+            if (!value.isBlank() && !values.contains(value) && movables.exists(holding)) values.insert(value);
+        }
+    }
+    return {values.begin(), values.end()};
+}
+
+std::vector<Text> searchPagingValues(const Movables& movables, PagingBasis basis, const Text& typed) {
+    std::set<Text> values;
+    if (basis == FundingSource) {
+        values = listedSources(movables.root);
+    } else {
+        for (const Holding& holding : movables.holdings) values.insert(holding.*holderOf(basis));
+    }
+    return where(values,
+                 [&](const Text& value) { return value.trimmed().equalsOverShorter(typed.trimmed()); });
+}
+
+void removeBlankListEntries(DataRoot& root) {
+    Transaction transaction(root);
+    fundingSources(root).removeIf(isBlankSource);
+    sealNames(root).removeIf([](const SealName& name) { return name.用印.isBlank(); });
+    transaction.commit();
+}
+
+}  // namespace vurevidi::documents
