@@ -20,8 +20,10 @@ constexpr const char* styleSheet = R"css(
 #notice { color: white; font-size: 17px; padding: 10px 28px; }
 #progress QLabel { color: white; font-size: 17px; }
 
-QGroupBox { background: white; border: 1px solid #d3dae2; border-radius: 5px; font-weight: bold; }
-QGroupBox[titled="true"] { padding-top: 22px; }
+QGroupBox {
+    background: white; border: 1px solid #d3dae2; border-radius: 5px; font-weight: bold; padding-top: 22px;
+}
+QGroupBox[titled="false"] { padding-top: 0; }
 QGroupBox::title { subcontrol-origin: padding; left: 10px; top: 5px; color: #1f4e79; }
 QGroupBox::title:disabled { color: #9aa4af; }
 QLabel[role="heading"] { color: #1f4e79; font-weight: bold; }

@@ -101,12 +101,8 @@ void DataRoot::saveWorkTable(std::string_view table, const RowSet& rows) {
     drop(target);
     const auto put = [&](const std::string& ending, std::string_view bytes) {
         const Path file = pathOf(target.name + ending);
-        const Path draft = Path(file) += ".new~";
         files_.makeFolder(file.parent_path());
-        files_.write(draft, bytes);
-        // Renaming over an existing file would make the system wait for the disk.
-        files_.remove(file);
-        files_.rename(draft, file);
+        files_.replaceHastily(file, bytes);
     };
     if (dbf.memoFile()) put(memoEnding, dbf.memoFile()->bytes());
     put(tableEnding, dbf.tableBytes());

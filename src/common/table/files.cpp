@@ -83,6 +83,14 @@ private:
     int handle_;
 };
 
+/// The name under which a file is written until it is complete. Nothing stays behind under it.
+struct Draft {
+    explicit Draft(Path file) : path(file += ".new~") {}
+    ~Draft() { ::unlink(path.c_str()); }
+
+    Path path;
+};
+
 }  // namespace
 
 bool Files::exists(const Path& path) {
@@ -154,15 +162,18 @@ void Files::makeFolder(const Path& folder) {
 }
 
 void Files::replace(const Path& file, std::string_view bytes) {
-    const Path draft = Path(file) += ".new~";
-    try {
-        write(draft, bytes);
-        sync(draft);
-        rename(draft, file);
-    } catch (const Error&) {
-        ::unlink(draft.c_str());
-        throw;
-    }
+    const Draft draft(file);
+    write(draft.path, bytes);
+    sync(draft.path);
+    rename(draft.path, file);
+}
+
+void Files::replaceHastily(const Path& file, std::string_view bytes) {
+    const Draft draft(file);
+    write(draft.path, bytes);
+    // Renaming over an existing file would make the system wait for the disk.
+    remove(file);
+    rename(draft.path, file);
 }
 
 Path Files::resolve(const Path& base, std::string_view written) {

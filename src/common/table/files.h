@@ -44,6 +44,8 @@ public:
     /// Writes beside the file and swaps the result in, so the file is either as it was or complete.
     /// The folder must exist. For exports; the tables have `DataRoot`.
     void replace(const Path& file, std::string_view bytes);
+    /// The same without waiting for the disk, for a file that can be made again. A cut may leave it missing.
+    void replaceHastily(const Path& file, std::string_view bytes);
 
     /// `written` below `base`, or by itself when it is absolute. It may use `\` or `/`, and each name in it
     /// matches an existing one in any letter case; names that do not exist stay as written.

@@ -1,0 +1,67 @@
+"""A clerk's usual tasks, from the main menu on. Those that save stop before their last click and return it."""
+import dbfread
+
+COMPUTER = "314010103"
+
+
+def rows(folder, table):
+    return list(dbfread.DBF(folder / f"{table}.dbf"))
+
+
+def registration(clerk):
+    """Three computers for 100,000 元 on 15 October 114, which leaves a remainder."""
+    clerk.click("新增財產登錄")
+    clerk.click("編號查詢")
+    clerk.type("編號", COMPUTER + "\n")
+    clerk.click("新增財產")
+    clerk.type("數量", "3\n")
+    clerk.type("財產總價", "100000\n")
+    clerk.type("新品日期", "01141015")
+    # Not filled to its end, or the focus would go on to 方式, which stores its text when it is left.
+    clerk.type("入帳日期", "1141015")
+    clerk.click("正確存檔")
+    clerk.answer("無法整除")
+    clerk.sees("確認正確存檔??")
+    return "確定"
+
+
+def posting(clerk, folder):
+    """Scraps the first computer of the first holding that is still there."""
+    def serials(table):
+        return {row["序1"] for row in rows(folder, table) if row["編號"] == COMPUTER}
+
+    clerk.click("減損增減移動")
+    clerk.type("編號", COMPUTER + "\n")
+    clerk.press("Return")
+    clerk.pick("異動項目", "報廢")
+    clerk.type("異動序號", min(serials("d1/a7") - serials("d1/a8")) + "\n")
+    clerk.click("正確存檔")
+    clerk.sees("確認正確存檔??")
+    return "確定"
+
+
+def month_end(clerk):
+    clerk.click("每月折舊報表")
+    clerk.click("1")
+    clerk.type("年別：", "114\n")
+    clerk.pick("月份：", "12")
+    return "個別財產折舊計算"
+
+
+def choose_backup_folder(clerk, folder):
+    clerk.click("查詢批次備份")
+    clerk.click("備份路徑設定")
+    clerk.choose_file(folder)
+    clerk.click("回主畫面")
+
+
+def backup(clerk):
+    clerk.click("查詢批次備份")
+    clerk.click("財產檔案備份作業")
+    return "確認執行"
+
+
+def restore(clerk):
+    clerk.click("查詢批次備份")
+    clerk.click("財產檔案還原作業")
+    return "確認執行"
