@@ -26,6 +26,9 @@ public:
     bool hasStruck() const { return struck_; }
     std::size_t bytesWritten() const { return bytesWritten_; }
 
+    /// Tests cut no power, so they skip the wait.
+    bool waitsForDisk = false;
+
     void write(const Path& file, std::string_view bytes) override {
         pass(file, [&] { Files::write(file, bytes.substr(0, bytes.size() / 2)); });
         Files::write(file, bytes);
@@ -40,7 +43,10 @@ public:
         pass(file);
         Files::resize(file, size);
     }
-    void sync(const Path& path) override { pass(path); }
+    void sync(const Path& path) override {
+        pass(path);
+        if (waitsForDisk) Files::sync(path);
+    }
     void rename(const Path& from, const Path& to) override {
         pass(to);
         Files::rename(from, to);

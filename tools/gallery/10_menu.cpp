@@ -1,20 +1,29 @@
+#include "common/forms/preview.h"
 #include "gallery.h"
-#include "shell/screens/main_menu.h"
+#include "screen_table.h"
 
 namespace vurevidi::test {
 namespace {
 
 TEST_F(Gallery, MainMenu) {
-    shell::MenuScreens screens;
-    for (const char* name : {"xa1", "xb1", "xc4", "ya2", "ya3", "ya5", "yb2", "yb3", "yb4", "yb5", "yc1",
-                             "yc2", "yc3", "yc6", "yc7", "yc8", "yc9"}) {
-        screens.byName[name] = {};
-    }
-    open([&](Session& shared) { return std::make_unique<shell::MainMenu>(shared, screens); });
+    open([](Session& shared) { return std::make_unique<shell::MainMenu>(shared, menuScreens()); });
     shoot("login");
     type("輸入密碼", "1");
     click("一般財產");
     shoot();
+}
+
+TEST_F(Gallery, Preview) {
+    open(menuScreens().byName.at("yb2"));
+    for (const char* choice : {"財產增加單", "依「入帳日期」條件列印 "}) click(choice);
+    type("開始日期", "0114/10/01");
+    for (const char* step : {"預覽", "開始列印"}) click(step);
+    PreviewDialog preview(printed());
+    preview.resize(WorkScreen::largest);
+    preview.show();
+    shoot(preview, "preview");
+    // The tour of the vouchers keeps its own print of this layout.
+    desktop.prints.clear();
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#include "screen_table.h"
+
+#include "depreciation/schoolfund/screens/month_screen.h"
+#include "documents/screens/approval_screen.h"
+#include "documents/screens/card_screen.h"
+#include "documents/screens/ledger_screen.h"
+#include "documents/screens/list_screen.h"
+#include "documents/screens/screening_screen.h"
+#include "register/movable/screens/change_screen.h"
+#include "register/movable/screens/registration_screen.h"
+#include "register/movable/screens/voucher_screen.h"
+#include "register/real/screens/documents_screen.h"
+#include "register/real/screens/registration_screen.h"
+#include "reports/periodic/screens/change_plan_screen.h"
+#include "reports/periodic/screens/statement_screen.h"
+#include "shell/screens/checks_screen.h"
+#include "shell/screens/maintenance/maintenance_screen.h"
+
+namespace vurevidi {
+
+shell::MenuScreens menuScreens() {
+    shell::MenuScreens screens;
+
+    // Maintenance
+    screens.byName["ya5"] = makeScreen<shell::MaintenanceScreen>;
+    screens.checks = [](Session& session, bool passwordAccepted) {
+        return std::make_unique<shell::ChecksScreen>(session, passwordAccepted);
+    };
+
+    // The movable register
+    screens.byName["ya2"] = makeScreen<movable::RegistrationScreen>;
+    screens.byName["ya3"] = makeScreen<movable::ChangeScreen>;
+    screens.byName["yb2"] = makeScreen<movable::VoucherScreen>;
+
+    // The real-property register
+    screens.byName["xa1"] = makeScreen<real::RegistrationScreen>;
+    screens.byName["xb1"] = makeScreen<real::DocumentsScreen>;
+
+    // Periodic statements
+    screens.byName["yb3"] = makeScreen<periodic::StatementScreen>;
+    screens.byName["xc4"] = makeScreen<periodic::ChangePlanScreen>;
+
+    // Movable documents
+    screens.byName["yb4"] = makeScreen<documents::CardScreen>;
+    screens.byName["yb5"] = makeScreen<documents::LedgerScreen>;
+    screens.byName["yc1"] = makeScreen<documents::ListScreen>;
+    screens.byName["yc2"] = makeScreen<documents::ScreeningScreen>;
+    screens.byName["yc3"] = makeScreen<documents::ApprovalScreen>;
+
+    // School-fund depreciation
+    screens.byName["yc6"] = makeScreen<schoolfund::MonthScreen>;
+
+    return screens;
+}
+
+}  // namespace vurevidi

@@ -1,0 +1,191 @@
+// Measures the program's heavy work on sample registers of 10,000 and 100,000 holdings, in real time.
+// Every iteration starts with no table in memory, except in `save`, which works on an open screen.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QPainter>
+#include <chrono>
+
+#include "depreciation/engine/builders.h"
+#include "depreciation/schoolfund/month_end.h"
+#include "depreciation/schoolfund/statements.h"
+#include "floors.h"
+#include "reports/periodic/statement.h"
+#include "reports/periodic/statement_options.h"
+#include "sample/sample_register.h"
+#include "screen_table.h"
+#include "support/driver.h"
+
+namespace vurevidi::bench {
+namespace {
+
+using benchmark::State;
+using test::Driver;
+using Work = std::function<void()>;
+
+const worksheet::ChosenMonth december = worksheet::ChosenMonth::of("114", 12);
+
+/// The sample register of the size under test, made once.
+const Path& registerOf(const State& state) {
+    static std::map<std::int64_t, test::ScratchFolder> folders;
+    const auto [place, isNew] = folders.try_emplace(state.range(0));
+    if (isNew) writeSampleRegister(place->second.path(), int(state.range(0)));
+    return place->second.path();
+}
+
+/// Times `work`; `tidy` runs before each go, outside the clock.
+void measure(State& state, const Work& tidy, const Work& work) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        tidy();
+        state.ResumeTiming();
+        work();
+    }
+}
+
+/// Tries each candidate, then measures the slowest and names it.
+void measureSlowest(State& state, const Work& tidy, const std::map<std::string, Work>& candidates) {
+    std::map<std::chrono::nanoseconds, std::string> byTime;
+    for (const auto& [name, work] : candidates) {
+        tidy();
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        byTime[std::chrono::steady_clock::now() - start] = name;
+    }
+    const std::string& slowest = byTime.rbegin()->second;
+    state.SetLabel(slowest);
+    measure(state, tidy, candidates.at(slowest));
+}
+
+void closeScreens(Driver& clerk) {
+    while (clerk.isOpen()) delete WorkScreen::front();
+    clerk.desktop.prints.clear();
+    clerk.root.closeAll();
+}
+
+void read_floor(State& state) {
+    const Path folder = registerOf(state) / "d1";
+    for (auto _ : state) readPlainly(folder);
+}
+
+void batch(State& state) {
+    DataRoot root(registerOf(state));
+    measure(
+        state, [&] { root.closeAll(); },
+        [&] {
+            const depreciation::IndexedRegister assets(root, WorkArea::General);
+            benchmark::DoNotOptimize(折舊計算_批次(assets, december.period.end));
+        });
+}
+
+void month_end_floor(State& state) {
+    RecordingFiles files;
+    {
+        DataRoot root(registerOf(state), files);
+        schoolfund::runMonthEnd(root, december);
+    }
+    std::optional<test::ScratchFolder> target;
+    measure(
+        state, [&] { target.emplace(); }, [&] { files.replayPlainly(target->path()); });
+}
+
+void month_end(State& state) {
+    DataRoot root(registerOf(state));
+    measure(
+        state, [&] { root.closeAll(); }, [&] { schoolfund::runMonthEnd(root, december); });
+    // The highest of the whole process so far, so an upper bound.
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024;
+}
+
+void open_screen(State& state) {
+    Driver clerk(registerOf(state));
+    clerk.files.waitsForDisk = true;
+    std::map<std::string, Work> screens;
+    for (const auto& [name, factory] : menuScreens().byName) {
+        screens[name] = [&clerk, factory = factory] { clerk.open(factory); };
+    }
+    measureSlowest(
+        state, [&] { closeScreens(clerk); }, screens);
+}
+
+/// Built and broken into pages. The periodic statements cover a whole year.
+void statement(State& state) {
+    DataRoot root(registerOf(state));
+    const worksheet::Rows computed = schoolfund::runMonthEnd(root, december);
+    const auto paginate = [&](Report report) {
+        benchmark::DoNotOptimize(Document(std::move(report), root.pathOf("paper")).pageCount());
+    };
+    std::map<std::string, Work> statements;
+    for (const periodic::StatementOption& option : periodic::statementOptions()) {
+        statements["periodic " + std::to_string(option.number)] = [&] {
+            paginate(periodic::buildStatement(
+                root, {.option = option.number, .period = {Date::roc(114, 1, 1), december.period.end}}));
+        };
+    }
+    for (const schoolfund::StatementOption& option : schoolfund::statementOptions()) {
+        statements["school fund " + std::to_string(option.number)] = [&] {
+            paginate(std::get<Report>(schoolfund::makeStatement(
+                root, computed, {option.number, december.period, december.period.end})));
+        };
+    }
+    measureSlowest(
+        state, [&] { root.closeAll(); }, statements);
+}
+
+/// From the opening of the screen to the painted page.
+void first_page(State& state) {
+    Driver clerk(registerOf(state));
+    measure(
+        state, [&] { closeScreens(clerk); },
+        [&] {
+            clerk.open(menuScreens().byName.at("yc1"));
+            for (const char* step : {"盤點", "使用單位", "全部", "全部日期範圍", "預覽", "開始列印"})
+                clerk.click(step);
+            QImage page(1200, 850, QImage::Format_RGB32);
+            QPainter painter(&page);
+            clerk.printed().paint(painter, 0, 4);
+        });
+    state.counters["pages"] = clerk.printed().pageCount();
+}
+
+/// The click on 正確存檔, until the rows are on the disk and the page shows them.
+void save(State& state) {
+    Driver clerk(registerOf(state));
+    clerk.files.waitsForDisk = true;
+    clerk.open(menuScreens().byName.at("ya2"));
+    clerk.click("編號查詢");
+    clerk.type("txt編號", "314010103");
+    const Work enter = [&] {
+        clerk.click("新增財產");
+        clerk.type("財產總價", "25000");
+        clerk.expect("確認正確存檔??");
+    };
+    measure(state, enter, [&] { clerk.click("正確存檔"); });
+}
+
+void onBothRegisters(benchmark::internal::Benchmark* measured) {
+    measured->Arg(10'000)->Arg(100'000)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(read_floor)->Apply(onBothRegisters);
+BENCHMARK(batch)->Apply(onBothRegisters);
+BENCHMARK(month_end_floor)->Apply(onBothRegisters);
+BENCHMARK(month_end)->Apply(onBothRegisters);
+BENCHMARK(open_screen)->Apply(onBothRegisters);
+BENCHMARK(statement)->Apply(onBothRegisters);
+BENCHMARK(first_page)->Apply(onBothRegisters);
+// Last, since it adds to the registers.
+BENCHMARK(save)->Apply(onBothRegisters);
+
+}  // namespace
+}  // namespace vurevidi::bench
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    const auto application = vurevidi::test::startOffScreen(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

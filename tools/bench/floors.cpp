@@ -1,0 +1,51 @@
+#include "floors.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace vurevidi::bench {
+
+void readPlainly(const Path& folder) {
+    std::vector<std::string> contents;
+    for (const std::string& name : disk().list(folder)) contents.push_back(disk().read(folder / name));
+    benchmark::DoNotOptimize(contents);
+}
+
+std::string RecordingFiles::readAt(const Path& file, std::uint64_t offset, std::size_t count) {
+    // The month end replaces no file that it reads, so the replay finds them all.
+    steps_.push_back({Step::Read, file, offset, count});
+    return Files::readAt(file, offset, count);
+}
+
+void RecordingFiles::write(const Path& file, std::string_view bytes) {
+    steps_.push_back({Step::Write, file, 0, bytes.size()});
+    filler_.resize(std::max(filler_.size(), bytes.size()), 'x');
+    Files::write(file, bytes);
+}
+
+void RecordingFiles::writeAt(const Path& file, std::uint64_t offset, std::string_view bytes) {
+    steps_.push_back({Step::Write, file, offset, bytes.size()});
+    filler_.resize(std::max(filler_.size(), bytes.size()), 'x');
+    Files::writeAt(file, offset, bytes);
+}
+
+void RecordingFiles::sync(const Path& path) {
+    steps_.push_back({Step::Sync, path});
+    Files::sync(path);
+}
+
+void RecordingFiles::replayPlainly(const Path& folder) const {
+    for (const Step& step : steps_) {
+        const Path copy = folder / step.path.filename();
+        switch (step.kind) {
+            case Step::Read:
+                benchmark::DoNotOptimize(disk().readAt(step.path, step.offset, step.size));
+                break;
+            case Step::Write: disk().write(copy, std::string_view(filler_).substr(0, step.size)); break;
+            case Step::Sync: disk().sync(disk().exists(copy) ? copy : folder); break;
+        }
+    }
+}
+
+}  // namespace vurevidi::bench
