@@ -59,11 +59,11 @@ void writeArchiveSet(DataRoot& root, const Path& target, const std::string& pref
 
 }  // namespace
 
-void writeMonthlyArchives(DataRoot& root, Date today) {
+void writeMonthlyArchives(DataRoot& root, Moment now) {
     constexpr std::size_t monthDigits = 2;
     const Path target = root.pathOf("auto");
     root.files().makeFolder(target);
-    writeArchiveSet(root, target, Text::zeroLed(today.month(), monthDigits).utf8(), {today});
+    writeArchiveSet(root, target, Text::zeroLed(now.date.month(), monthDigits).utf8(), now);
 }
 
 void backUp(DataRoot& root, const Path& folder, Moment now) {

@@ -13,7 +13,7 @@
 namespace vurevidi::shell {
 
 /// The safety copy at exit: the set of this month of the year, in auto/ of the data root.
-void writeMonthlyArchives(DataRoot& root, Date today);
+void writeMonthlyArchives(DataRoot& root, Moment now);
 
 /// The set that the clerk makes, in a folder that must exist.
 void backUp(DataRoot& root, const Path& folder, Moment now);

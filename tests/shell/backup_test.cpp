@@ -105,11 +105,11 @@ TEST_F(Backup, AFailedArchiveIsNamedAndStaysAsItWasWhileTheOthersAreWritten) {
 TEST_F(Backup, TheExitAddsToTheArchivesOfItsMonth) {
     disk().write(folder / "old/note.fpt", "memo");
     disk().write(folder / "d1/GONE.DBF", "table");
-    shell::writeMonthlyArchives(root, Date::roc(114, 7, 31));
+    shell::writeMonthlyArchives(root, {Date::roc(114, 7, 31)});
     removeFile("d1/gone.dbf");
-    shell::writeMonthlyArchives(root, Date::roc(115, 7, 1));
+    shell::writeMonthlyArchives(root, {Date::roc(115, 7, 1)});
     removeFile("old/來源.dbf");
-    shell::writeMonthlyArchives(root, Date::roc(115, 12, 1));
+    shell::writeMonthlyArchives(root, {Date::roc(115, 12, 1)});
 
     EXPECT_THAT(disk().list(folder / "auto"),
                 ElementsAre("07reg_d1.rar", "07reg_d2.rar", "07reg_d3.rar", "07reg_d4.rar", "07reg_dbf.rar",

@@ -86,10 +86,10 @@ TEST_F(Menu, ThreeRefusalsEndTheProgramWithoutABackup) {
 TEST_F(Menu, TheChecksOpenBeforeTheLoginButKnowIt) {
     storePassword(root, "Secret");
     start();
-    expect("密碼錯誤");
     click("Ver 5.2", Qt::RightButton);
     EXPECT_EQ(screen().objectName(), "locked checks");
     click("回主畫面");
+    EXPECT_TRUE(hasFocus("輸入密碼"));
     type("輸入密碼", " Secret");
     click("20221201", Qt::RightButton);
     EXPECT_EQ(screen().objectName(), "checks");
@@ -110,6 +110,29 @@ TEST_F(Menu, ShowsTheSettingsAsAScreenLeftThem) {
     click("回主畫面");
     EXPECT_EQ(text("校名1"), "國立示範高級中學");
     EXPECT_EQ(reachable(), "ya2 yb6 ");
+}
+
+TEST_F(Menu, AChoiceThatCannotBeStoredIsNotShownAsMade) {
+    start();
+    type("輸入密碼", "x");
+    click("一般財產");
+    for (const char* choice : {"非消耗品", "保管人"}) {
+        files.failAfter(0, FailingFiles::Fault::Once);
+        expect("無法寫入");
+        click(choice);
+        EXPECT_FALSE(isChecked(choice)) << choice;
+    }
+    EXPECT_EQ(reachable(), "");
+}
+
+TEST_F(Menu, TheNewSchemeShowsItsOwnButtonsAndStillFitsTheDisplay) {
+    updateSettings(root, [](Settings& unit) { unit.校名 = "國立示範高級中學"; });
+    start();
+    type("輸入密碼", "x");
+    EXPECT_FALSE(isVisible("電腦軟體異動"));
+    click("新制");
+    EXPECT_TRUE(settings(root).無形資產 && isVisible("電腦軟體異動") && !isVisible("A04"));
+    EXPECT_LE(screen().sizeHint().height(), WorkScreen::largest.height());
 }
 
 TEST_F(Menu, TheExitWritesTheMonthsArchivesOrSaysWhyNot) {

@@ -12,21 +12,16 @@ namespace vurevidi::shell {
 namespace {
 
 constexpr int allowedFailures = 3;
-constexpr QSize buttonSize{168, 34};
+constexpr QSize buttonSize{168, 32};
 
 }  // namespace
 
 MainMenu::MainMenu(Session& session, MenuScreens screens)
     : WorkScreen(session, "主畫面", "vurevidi"), screens_(std::move(screens)) {
     setSubtitle("財產管理系統");
-    options_.bind([this](const auto& edit) { updateSettings(root(), edit); });
-    area_.bind([this](const Value& area) {
-        updateSettings(root(), [&](Settings& stored) { stored.run = area.as<int>(); });
-    });
-    area_.onChoose([this] {
-        enableButtons();
-        exit_.setFocus();
-    });
+    // Leaving the password box counts as an entry, so a click on a link or a version label must not leave it.
+    setFocusPolicy(Qt::NoFocus);
+    area_.onChoose([this] { chooseArea(); });
     setContent(ui::Column{unitName(), loginCard(), ui::Grow{buttonGroups()}, printOptions(), links()},
                {make<Label>("vurevidi").note(), versionLabel("Ver 5.2"), versionLabel("20221201"),
                 ui::Stretch{}, exit_});
@@ -163,7 +158,7 @@ void MainMenu::activate() {
     contact_.setText(contactLine(stored));
     postal_.setText("通訊：" + stored.通訊.trimmed());
     noPasswordNote_.setVisible(!loggedIn_ && !hasPassword(root()));
-    options_.show(stored);
+    options_.load();
     if (area_.choice() != 0) area_.setChoice(stored.run);
     showScheme();
     enableButtons();
@@ -199,6 +194,14 @@ void MainMenu::logIn() {
         const Progress progress(*this, "檢查資料檔中…");
         upgradeAfterLogin(root());
     });
+}
+
+void MainMenu::chooseArea() {
+    const auto store = [this] { updateSettings(root(), [&](Settings& stored) { stored.run = area_.choice(); }); };
+    // The screens read the area from the settings, so one that was not stored is not chosen.
+    if (!guarded(*this, store)) area_.clear();
+    enableButtons();
+    exit_.setFocus();
 }
 
 MenuState MainMenu::state() const {
@@ -239,7 +242,7 @@ void MainMenu::exitProgram() {
     if (!isExemptFromBackup(configuration_, accountName())) {
         guarded(*this, [this] {
             const Progress progress(*this, "自動備份中…");
-            writeMonthlyArchives(root(), today());
+            writeMonthlyArchives(root(), session().clock());
         });
     }
     leaveWithoutCleanUp();

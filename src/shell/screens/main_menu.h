@@ -5,6 +5,7 @@
 
 #include "common/forms/forms.h"
 #include "shell/menu.h"
+#include "shell/screens/bound_form.h"
 
 namespace vurevidi::shell {
 
@@ -36,6 +37,7 @@ private:
     void activate();
     void checkPassword();
     void logIn();
+    void chooseArea();
     MenuState state() const;
     void enableButtons();
     void showScheme();
@@ -48,7 +50,7 @@ private:
     bool loggedIn_ = false;
     int failedEntries_ = 0;
 
-    RowForm<Settings> options_{*this};
+    SettingsForm options_{*this};
     Label& name_ = make<Label>().named("校名1");
     Label& nameShadow_ = make<Label>().named("校名2");
     Label& noNameNote_ =

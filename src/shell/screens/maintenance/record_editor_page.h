@@ -4,7 +4,7 @@
 
 #include "common/forms/forms.h"
 #include "shell/maintenance/record_editor.h"
-#include "shell/screens/maintenance/bound_form.h"
+#include "shell/screens/bound_form.h"
 
 namespace vurevidi::shell {
 

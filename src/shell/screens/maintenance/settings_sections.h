@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/forms/forms.h"
-#include "shell/screens/maintenance/bound_form.h"
+#include "shell/screens/bound_form.h"
 
 /// The sections that edit the settings record.
 namespace vurevidi::shell {
