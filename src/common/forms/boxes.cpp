@@ -34,6 +34,19 @@ private:
     QRegularExpression form_;
 };
 
+/// Qt switches the input method on again whenever a box stops being read-only.
+class InputMethodKeptOff : public QObject {
+public:
+    using QObject::QObject;
+
+private:
+    bool eventFilter(QObject* box, QEvent* event) override {
+        if (event->type() == QEvent::ReadOnlyChange)
+            static_cast<QWidget*>(box)->setAttribute(Qt::WA_InputMethodEnabled, false);
+        return false;
+    }
+};
+
 }  // namespace
 
 LineEdit::LineEdit() {
@@ -50,6 +63,7 @@ QSize LineEdit::minimumSizeHint() const {
 
 void LineEdit::switchInputMethodOff() {
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    installEventFilter(new InputMethodKeptOff(this));
     setInputMethodHints(inputMethodHints() | Qt::ImhLatinOnly);
 }
 

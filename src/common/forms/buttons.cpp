@@ -32,7 +32,8 @@ void Button::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Button::mouseDoubleClickEvent(QMouseEvent* event) {
-    // The first click has already acted; the second must not act again.
+    // The first click has already acted; the second acts again only on a button that is made for repeating.
+    if (autoRepeat()) return QPushButton::mouseDoubleClickEvent(event);
     event->accept();
 }
 

@@ -158,6 +158,22 @@ TEST_F(Forms, ACharacterOutsideTheCodePageIsRefusedTypedOrPasted) {
     EXPECT_EQ(text("品名"), "台一二");
 }
 
+TEST_F(Forms, ALatinBoxKeepsTheInputMethodOffWhenItBecomesEditable) {
+    find<TextBox>("唯讀").latin().setReadOnly(false);
+    EXPECT_FALSE(widget("唯讀").testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+TEST_F(Forms, ADoubleClickActsOnceUnlessTheButtonRepeats) {
+    Button& button = find<Button>("動作");
+    for (const bool repeats : {false, true}) {
+        button.setAutoRepeat(repeats);
+        log.clear();
+        QTest::mouseDClick(screen().windowHandle(), Qt::LeftButton, {},
+                           button.mapTo(&screen(), button.rect().center()));
+        EXPECT_EQ(std::ranges::count(log, "clicked"), repeats ? 2 : 1);
+    }
+}
+
 TEST_F(Forms, OptionsAreChosenByKeyboardAndSkipHiddenOnes) {
     sample().kind.option(2).hide();
     sample().kind.setFocus();
