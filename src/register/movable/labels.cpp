@@ -25,8 +25,8 @@ const LabelSheet& sheetOf(const Settings& settings) {
 Text custodyLine(const LabelSource& source, const Settings& settings) {
     Text line;
     if (!settings.標_單) line = "單位：" + source.使用.trimmed();
-    if (!settings.標_地) line = line.trimmed() + "    地點：" + source.地點.trimmed();
-    if (!settings.標_人) line = line.trimmed() + "    保管：" + source.保管.trimmed();
+    if (!settings.標_地) line = line.rightTrimmed() + "    地點：" + source.地點.trimmed();
+    if (!settings.標_人) line = line.rightTrimmed() + "    保管：" + source.保管.trimmed();
     return line;
 }
 

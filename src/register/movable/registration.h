@@ -16,6 +16,14 @@ namespace vurevidi::movable {
 /// From this unit price on, an item is property; below it, a non-consumable.
 inline constexpr int propertyThreshold = 10'000;
 
+/// An item whose price belongs in the other work area is saved only after a warning.
+inline const char* saveQuestion(WorkArea area, Decimal unitPrice) {
+    const bool isProperty = unitPrice >= propertyThreshold;
+    if (area == WorkArea::General && !isProperty) return "本筆財產單價小於 10000 元，是否存檔 ??";
+    if (area == WorkArea::NonConsumables && isProperty) return "本筆非消耗品單價大於 10000 元，是否存檔 ??";
+    return "確認正確存檔??";
+}
+
 /// What the entry page holds. It edits the holding that has its number and start serial, and is a new one
 /// when there is none.
 template <class Register>

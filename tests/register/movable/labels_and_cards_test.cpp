@@ -27,6 +27,7 @@ TEST(Labels, NumberEachSerialInTheStyleOfTheScreen) {
 TEST(Labels, LeaveOutWhatTheSettingsOmit) {
     const std::pair<Settings, const char*> cases[]{
         {{}, "單位：總務處    地點：倉庫    保管：林|500"},
+        {{.標_單 = true}, "    地點：倉庫    保管：林|500"},
         {{.標_人 = true, .標_單 = true}, "    地點：倉庫|500"},
         {{.標_價 = true, .標_人 = true, .標_地 = true, .標_單 = true}, "|0"}};
     for (const auto& [unit, expected] : cases)

@@ -168,11 +168,16 @@ TEST_F(Registering, ASaveKeepsWhatThePageCannotShow) {
     EXPECT_THAT(linesOf(movables.holdings, {"保管", "來源"}), ElementsAre("陳|已撤銷的來源"));
     EXPECT_THAT(stored(), ElementsAre("333.33333|D:\\照片\\1.jpg|其他|0099"));
 
+    click("繼續本項登錄");
+    save();
+    EXPECT_EQ(stored().back(), "0||公務用|");
+
+    click("第一筆");
     click("取消圖片");
     pick("公用區分", "事業用");
     click("廠商名稱#2");
     save();
-    EXPECT_THAT(stored(), ElementsAre("333.33333||事業用|"));
+    EXPECT_EQ(stored().front(), "333.33333||事業用|");
 }
 
 TEST_F(Registering, AnotherNumberClosesTheEntryPage) {

@@ -68,6 +68,18 @@ TEST_F(Vouchers, IncreasesAreCountedByCustodyAndABatchKeepsItsLastNumber) {
                 ElementsAre("00005|||個人電腦", "00001|||M3", "00002|||M3", "00003|||M3"));
 }
 
+TEST_F(Vouchers, AThousandthIncreaseVoucherIsRefusedBeforeAnyNumberIsStored) {
+    Transaction transaction(root);
+    for (int custodian = 0; custodian < 1000; ++custodian) {
+        Entry entry = entryOf(1, 100);
+        entry.holding.保管 = std::to_string(custodian);
+        saveEntry(movables, entry);
+    }
+    transaction.commit();
+    EXPECT_THAT([&] { lines(ofTheYear(VoucherKind::Increase, "A"), {}); }, failsWith("999"));
+    EXPECT_THAT(linesOf(movables.batches, {"新號"}), testing::Each(""));
+}
+
 TEST_F(Vouchers, TheOtherKindsStoreTheBaseNumberInTheirOwnRowsOnly) {
     acquire(6, 600);
     movables.batches.update(0, [](Batch& batch) { batch.單價 = 100.25_dec; });

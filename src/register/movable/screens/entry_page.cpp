@@ -10,17 +10,6 @@
 #include "records/sources.h"
 
 namespace vurevidi::movable {
-namespace {
-
-/// An item whose price belongs in the other work area is saved only after a warning.
-const char* saveQuestion(WorkArea area, Decimal unitPrice) {
-    const bool isProperty = unitPrice >= propertyThreshold;
-    if (area == WorkArea::General && !isProperty) return "本筆財產單價小於 10000 元，是否存檔 ??";
-    if (area == WorkArea::NonConsumables && isProperty) return "本筆非消耗品單價大於 10000 元，是否存檔 ??";
-    return "確認正確存檔??";
-}
-
-}  // namespace
 
 EntryPage::EntryPage(Panel& parent, Movables& movables, const CatalogueItem& header, Action deleted)
     : Panel(parent), movables_(movables), header_(header), deleted_(std::move(deleted)) {
@@ -86,6 +75,7 @@ ui::Item EntryPage::buttonRow() {
                                          {Step::Last, "最末筆", QStyle::SP_MediaSkipForward}}) {
         Button& button = make<Button>("", [this, to] { step(to); }).named(name).tip(name);
         button.setIcon(style()->standardIcon(icon));
+        button.setAutoRepeat(true);
         buttons.push_back(button);
     }
     return ui::Row(buttons);
@@ -143,6 +133,8 @@ void EntryPage::continueEntry() {
     accountingWord_.setText(lastBatch_.新傳字);
     account_.setText(lastBatch_.新會計);
     vendorName_.setTexts(vendors_.names());
+    // A number that no vendor has stays with its own batch only.
+    if (vendor_.廠商.isBlank()) vendor_ = {};
     startAtNextSerial();
 }
 

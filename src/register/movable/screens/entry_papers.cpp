@@ -51,14 +51,7 @@ void EntryPapers::printHoldingLabels() {
 }
 
 void EntryPapers::printCards() {
-    const bool perSerial = cardPerSerial_.isChecked();
-    std::vector<CardRow> cards;
-    if (const Holding* holding = storedHolding())
-        cards = perSerial ? serialCards(movables_, *holding) : holdingCard(movables_, *holding);
-    if (cards.empty() && !perSerial) cards.emplace_back();
-    root().saveWorkTable(cardTable, RowSet::over(cards));
-
-    Report report = typeACardReport(movables_, typeACards(movables_, cards), {.seals = seals_.isChecked()});
+    Report report = typeACardReportOf(movables_, storedHolding(), cardPerSerial_.isChecked(), {.seals = seals_.isChecked()});
     if (const auto output = askOutput("是否「預覽列印」本筆甲式財產卡??")) print(std::move(report), *output);
 }
 

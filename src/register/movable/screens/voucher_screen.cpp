@@ -2,11 +2,14 @@
 
 #include <utility>
 
+#include "records/installation.h"
 #include "register/movable/vouchers.h"
 
 namespace vurevidi::movable {
 
 VoucherScreen::VoucherScreen(Session& session) : WorkScreen(session, "yb2", "財產登錄「增減移撥憑單」列印") {
+    // A number that is written back needs the full width of its field.
+    upgradeMovableTables(root(), movables_.area);
     setSubtitle(nameOf(movables_.area));
     setAllEnabled(false, firstNumber_, lastNumber_, firstDay_, lastDay_, baseNumber_);
     withoutAccounting_.setVisible(movables_.area == WorkArea::NonConsumables);
