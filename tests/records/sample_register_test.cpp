@@ -84,6 +84,19 @@ TEST_F(SampleRegister, HasEveryKindOfMovementInEachOfTheLastTwoMonths) {
     }
 }
 
+TEST_F(SampleRegister, HasRemainderSplits) {
+    const std::vector<Batch>& batches = batchTable(root, WorkArea::General).rows();
+    std::set<Month> months;
+    for (std::size_t at = 1; at < batches.size(); ++at) {
+        const Batch &first = batches[at - 1], &last = batches[at];
+        const Decimal remainder = last.單價 - first.單價;
+        if (first.編號 == last.編號 && first.購日 == last.購日 && remainder > 0 && remainder < 10)
+            months.insert(Month(last.新日));
+    }
+    EXPECT_GT(months.size(), 2U);
+    EXPECT_THAT(months, testing::IsSupersetOf({Month::roc(114, 11), Month::roc(114, 12)}));
+}
+
 TEST_F(SampleRegister, IsRepeatableAndNeverWrittenOverARegister) {
     const ScratchFolder again;
     writeSampleRegister(again.path(), 2000);

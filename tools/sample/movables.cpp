@@ -70,8 +70,24 @@ private:
                 reduce(holding, event, unitValue);
             }
         }
+        if (purchase.hasRemainder) return bookWithRemainder(holding);
         if (purchase.events.empty()) proposeIfWornOut(batch, holding);
         holdings_.push_back(std::move(holding));
+    }
+
+    /// The newest batch keeps all serials but the last, which takes the largest remainder that there can be.
+    void bookWithRemainder(const Holding& holding) {
+        const auto [first, last] = rangeOf(holding);
+        batches_.back().單價 = batches_.back().單價.truncated(0);
+        setRange(holdings_.emplace_back(holding), {first, last - 1});
+
+        Batch dearer = batches_.back();
+        ++dearer.inx;
+        dearer.單價 += holding.數量 - 1;
+        Holding& lastItem = holdings_.emplace_back(holding);
+        lastItem.inx = dearer.inx;
+        setRange(lastItem, {last, last});
+        batches_.push_back(std::move(dearer));
     }
 
     Batch batchOf(const Purchase& purchase) {

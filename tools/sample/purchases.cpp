@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/value/queries.h"
+#include "records/property_number.h"
 
 namespace vurevidi::sample {
 namespace {
@@ -81,6 +82,15 @@ int holdingsOf(const Purchase& purchase) {
     return holdings;
 }
 
+/// Gives a remainder to the first purchase from that day on that can have one and is never changed.
+void leaveRemainder(std::vector<Purchase>& purchases, Date from) {
+    const auto found = std::ranges::find_if(purchases, [&](const Purchase& purchase) {
+        return purchase.entry >= from && purchase.quantity > 1 && purchase.events.empty() &&
+               !isSecurity(purchase.goods->number);
+    });
+    if (found != purchases.end()) found->hasRemainder = true;
+}
+
 }  // namespace
 
 std::vector<Purchase> planPurchases(Chance& chance, WorkArea area, const CatalogueIndex& catalogue,
@@ -99,6 +109,8 @@ std::vector<Purchase> planPurchases(Chance& chance, WorkArea area, const Catalog
         planned += holdingsOf(purchases.back());
     }
     sortBy(purchases, &Purchase::entry);
+    for (const int monthsAgo : {120, 60, 12, 1, 0})
+        leaveRemainder(purchases, (lastMonth - monthsAgo).firstDay());
     return purchases;
 }
 

@@ -26,10 +26,12 @@ struct Purchase {
     Date entry;
     int quantity;
     std::vector<Event> events = {};
+    /// The quantity does not divide the total, so the last serial takes the remainder in a batch of its own.
+    bool hasRemainder = false;
 };
 
 /// Purchases that make about `holdings` holdings, in the order of their entry. Each of the last two months
-/// has every kind of change.
+/// has every kind of change, and a purchase with a remainder.
 std::vector<Purchase> planPurchases(Chance& chance, WorkArea area, const CatalogueIndex& catalogue,
                                     int holdings);
 

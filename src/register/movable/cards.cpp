@@ -143,7 +143,8 @@ Report typeACardReport(const Movables& movables, std::vector<TypeACard> cards, C
                     {{"印", options.seals}, {"碼", options.pageNumbers}});
 }
 
-Report typeACardReportOf(const Movables& movables, const Holding* holding, bool perSerial, CardOptions options) {
+Report typeACardReportOf(const Movables& movables, const Holding* holding, bool perSerial,
+                         CardOptions options) {
     std::vector<CardRow> cards;
     if (holding) cards = perSerial ? serialCards(movables, *holding) : holdingCard(movables, *holding);
     if (cards.empty() && !perSerial) cards.emplace_back();

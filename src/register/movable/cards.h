@@ -83,8 +83,9 @@ struct CardOptions {
 /// Gives the cards their printed numbers, saves them as sql\甲卡 and sets them in the style of the settings.
 Report typeACardReport(const Movables& movables, std::vector<TypeACard> cards, CardOptions options);
 
-/// The cards of one holding, which is null for an entry that was never saved. That has no card per serial, and
-/// a blank one as a whole. Saves them as sql\丙丁 too.
-Report typeACardReportOf(const Movables& movables, const Holding* holding, bool perSerial, CardOptions options);
+/// The cards of one holding, which is null for an entry that was never saved. That has no card per serial,
+/// and a blank one as a whole. Saves them as sql\丙丁 too.
+Report typeACardReportOf(const Movables& movables, const Holding* holding, bool perSerial,
+                         CardOptions options);
 
 }  // namespace vurevidi::movable

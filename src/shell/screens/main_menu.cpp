@@ -197,7 +197,9 @@ void MainMenu::logIn() {
 }
 
 void MainMenu::chooseArea() {
-    const auto store = [this] { updateSettings(root(), [&](Settings& stored) { stored.run = area_.choice(); }); };
+    const auto store = [this] {
+        updateSettings(root(), [&](Settings& stored) { stored.run = area_.choice(); });
+    };
     // The screens read the area from the settings, so one that was not stored is not chosen.
     if (!guarded(*this, store)) area_.clear();
     enableButtons();

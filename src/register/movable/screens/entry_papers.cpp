@@ -51,7 +51,8 @@ void EntryPapers::printHoldingLabels() {
 }
 
 void EntryPapers::printCards() {
-    Report report = typeACardReportOf(movables_, storedHolding(), cardPerSerial_.isChecked(), {.seals = seals_.isChecked()});
+    Report report = typeACardReportOf(movables_, storedHolding(), cardPerSerial_.isChecked(),
+                                      {.seals = seals_.isChecked()});
     if (const auto output = askOutput("是否「預覽列印」本筆甲式財產卡??")) print(std::move(report), *output);
 }
 
