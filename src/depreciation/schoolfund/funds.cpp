@@ -43,9 +43,13 @@ bool belongsTo(const Row& row, Fund fund) {
 }
 
 bool belongsTo(const depreciation::AssetEntry& entry, Fund fund) {
-    const bool isCustodial = entry.財產來源 == fund_kind::custodial;
-    if (fund == Fund::SchoolFund) return !isCustodial && entry.財產來源 != fund_kind::deferred;
-    return isCustodial && (fund == Fund::Custodial || entry.教育部.isBlank());
+    return belongsTo(fundOf(entry), fund);
+}
+
+bool belongsTo(const depreciation::Fund& kind, Fund fund) {
+    const bool isCustodial = kind.財產來源 == fund_kind::custodial;
+    if (fund == Fund::SchoolFund) return !isCustodial && kind.財產來源 != fund_kind::deferred;
+    return isCustodial && (fund == Fund::Custodial || kind.教育部.isBlank());
 }
 
 worksheet::Rows monthlyRowsOf(const worksheet::Rows& rows, Fund fund, Date periodStart) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "depreciation/engine/entry.h"
+#include "depreciation/engine/fund_kinds.h"
 #include "depreciation/worksheet/row.h"
 
 namespace vurevidi::schoolfund {
@@ -25,6 +26,7 @@ bool belongsTo(const worksheet::Row& row, Fund fund);
 /// The same for a snapshot's entry, by its fund kind and ministry flag alone. `fund` is one of the first
 /// three.
 bool belongsTo(const depreciation::AssetEntry& entry, Fund fund);
+bool belongsTo(const depreciation::Fund& kind, Fund fund);
 
 /// The rows that the fund's monthly statements are made from. The public budget's leave out the property
 /// sources that 代管其他 begins with.

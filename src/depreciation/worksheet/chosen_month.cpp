@@ -26,4 +26,8 @@ Text periodHeading(depreciation::Period period) {
     return "中華民國 " + period.start.rocText() + " 起至 " + period.end.rocText() + " 止";
 }
 
+Text headingAsOf(Date day) {
+    return "中華民國 " + day.rocText() + " 止";
+}
+
 }  // namespace vurevidi::worksheet

@@ -28,5 +28,7 @@ struct ChosenMonth {
 
 /// "中華民國 0114/12/01 起至 0114/12/31 止"
 Text periodHeading(depreciation::Period period);
+/// "中華民國 0114/12/31 止"
+Text headingAsOf(Date day);
 
 }  // namespace vurevidi::worksheet

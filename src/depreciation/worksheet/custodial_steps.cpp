@@ -3,6 +3,7 @@
 
 #include "depreciation/engine/fund_kinds.h"
 #include "depreciation/worksheet/closing_steps.h"
+#include "depreciation/worksheet/real_rows.h"
 #include "depreciation/worksheet/straight_line.h"
 #include "records/property_number.h"
 
@@ -12,8 +13,6 @@ namespace {
 using depreciation::RowKey;
 using depreciation::fund_kind::custodial;
 
-/// Begins every source that means custody: 代管資產, 代管其他, 代管計畫.
-const Text custody = "代管";
 const Text liaisonOffice = "軍訓連絡";
 
 bool isCustodialStructure(const Row& row) {

@@ -57,12 +57,22 @@ void showLedgerFunding(std::vector<ExportRow>& rows) {
 }
 
 void saveMonthlyExport(DataRoot& root, const std::vector<ExportRow>& rows, std::string_view workbook) {
-    std::vector<std::string> columns;
-    for (const FieldSpec& field : fieldsOf<ExportRow>()) {
-        if (field.name != "單價" && field.name != "s5" && field.name != "總") columns.push_back(field.name);
-    }
     root.replaceTable(exportTable, RowSet::over(rows));
-    root.replaceFile(workbook, tableWorkbookBytes(RowSet::over(rows).select(columns)));
+    root.replaceFile(workbook, tableWorkbookBytes(withoutColumns(RowSet::over(rows), {"單價", "s5", "總"})));
+}
+
+void saveYearlyExport(DataRoot& root, const RowSet& rows) {
+    root.replaceTable(exportTable, rows);
+    root.replaceFile("old/折年度.xls", tableWorkbookBytes(rows));
+}
+
+RowSet withoutColumns(const RowSet& rows, const std::set<std::string>& unwanted) {
+    if (unwanted.empty()) return rows;
+    std::vector<std::string> columns;
+    for (const FieldSpec& field : rows.fields()) {
+        if (!unwanted.contains(field.name)) columns.push_back(field.name);
+    }
+    return rows.select(columns);
 }
 
 }  // namespace vurevidi::worksheet

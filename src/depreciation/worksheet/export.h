@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,5 +32,10 @@ void showLedgerFunding(std::vector<ExportRow>& rows);
 /// Replaces the export table and writes a month's workbook, which leaves three of the working columns out;
 /// both as part of the caller's transaction.
 void saveMonthlyExport(DataRoot& root, const std::vector<ExportRow>& rows, std::string_view workbook);
+/// The same for a year end or a handover, whose workbook has every column of the table.
+void saveYearlyExport(DataRoot& root, const RowSet& rows);
+
+/// For a run whose tables lack some of the worksheet's columns.
+RowSet withoutColumns(const RowSet& rows, const std::set<std::string>& unwanted);
 
 }  // namespace vurevidi::worksheet

@@ -29,22 +29,14 @@ Row carriedRow(const Held& held, const Text& kind) {
     return row;
 }
 
-/// A value change is carried by each holding whose first serial lies in its range.
 void addCarriedChanges(Sheet& sheet, const std::vector<Held>& carried) {
-    using Place = std::pair<BatchKey, std::int64_t>;
-    std::vector<std::pair<Place, const Held*>> byPlace;
-    for (const Held& held : carried) byPlace.push_back({{held.batch->inx, held.holding->序1.toInt()}, &held});
-    std::ranges::sort(byPlace);
-    const auto placeOf = [](const auto& entry) { return entry.first; };
-
+    const ChangedHoldings changed(carried);
     std::int64_t count = 0;
     for (const ValueChange& change : sheet.assets.rows().valueChanges) {
         if (change.增日 >= sheet.period.start) continue;
-        const SerialRange range = rangeOf(change);
-        auto entry = std::ranges::lower_bound(byPlace, Place(change.inx, range.first), {}, placeOf);
-        for (; entry != byPlace.end() && entry->first <= Place(change.inx, range.last); ++entry) {
-            const Holding& holding = *entry->second->holding;
-            Row row = carriedRow(*entry->second, row_kind::carriedChange);
+        for (const Held* held : changed.of(change)) {
+            const Holding& holding = *held->holding;
+            Row row = carriedRow(*held, row_kind::carriedChange);
             row.rr = ++count;
             row.序1 = holding.序1;
             row.數量 = holding.數量;
@@ -125,6 +117,29 @@ std::vector<Held> holdingsInForce(const IndexedRegister& assets, Date since, Per
             inForce.push_back({&holding, batch, item});
     }
     return inForce;
+}
+
+ChangedHoldings::ChangedHoldings(const std::vector<Held>& holdings) {
+    std::vector<std::pair<Place, const Held*>> byPlace;
+    for (const Held& held : holdings) byPlace.push_back({{held.batch->inx, held.holding->序1.toInt()}, &held});
+    std::ranges::sort(byPlace);
+    for (const auto& [place, held] : byPlace) {
+        places_.push_back(place);
+        holdings_.push_back(held);
+    }
+}
+
+std::span<const Held* const> ChangedHoldings::of(const ValueChange& change) const {
+    const SerialRange range = rangeOf(change);
+    const auto first = std::ranges::lower_bound(places_, Place(change.inx, range.first));
+    const auto end = std::upper_bound(first, places_.end(), Place(change.inx, range.last));
+    return std::span(holdings_).subspan(first - places_.begin(), end - first);
+}
+
+std::int64_t ChangedHoldings::unitsOf(const ValueChange& change) const {
+    std::int64_t units = 0;
+    for (const Held* held : of(change)) units += held->holding->數量;
+    return units;
 }
 
 Row describedRow(const Held& held) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "depreciation/worksheet/worksheet.h"
@@ -23,6 +26,24 @@ struct Held {
 
 /// The holdings that are not reduced before `since`, of the batches entered in `entered`; in table order.
 std::vector<Held> holdingsInForce(const IndexedRegister& assets, Date since, Period entered);
+
+/// Finds the holdings that a value change applies to, however its range was split since. It points into
+/// the holdings.
+class ChangedHoldings {
+public:
+    explicit ChangedHoldings(const std::vector<Held>& holdings);
+
+    /// Those of its batch whose first serial lies in its range, by serial.
+    std::span<const Held* const> of(const ValueChange& change) const;
+    std::int64_t unitsOf(const ValueChange& change) const;
+
+private:
+    using Place = std::pair<BatchKey, std::int64_t>;
+
+    /// Ascending, and side by side.
+    std::vector<Place> places_;
+    std::vector<const Held*> holdings_;
+};
 
 /// The holding that a reduction or a value change begins with; nothing when one of the three is missing.
 template <class Posting>

@@ -10,6 +10,9 @@ namespace vurevidi::worksheet {
 /// lines and reductions.
 void addRealProperty(Sheet& sheet);
 
+/// Begins every source that means custody: 代管資產, 代管其他, 代管計畫.
+inline const Text custody = "代管";
+
 /// How many bytes of its item's property source a line of the period keeps.
 inline constexpr int shortSourceWidth = 10;
 

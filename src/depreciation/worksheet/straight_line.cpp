@@ -32,7 +32,11 @@ void setLineResidual(Row& row, const Policy& policy) {
 }
 
 int monthsLeftOf(const Row& row) {
-    return std::max(row.年限 * monthsPerYear - monthsBetween(row.增日, row.折日) + 1, 0);
+    return monthsLeftOf(row, row.增日);
+}
+
+int monthsLeftOf(const Row& row, Date acquired) {
+    return std::max(row.年限 * monthsPerYear - monthsBetween(acquired, row.折日) + 1, 0);
 }
 
 bool endsBefore(const Row& row, Date day) {
@@ -68,6 +72,11 @@ void setBookValues(Row& row) {
     };
     row.上月 = after(row.舊月 - 1);
     row.本月 = after(row.舊月);
+}
+
+void setBoundedBookValues(Row& row) {
+    setBookValues(row);
+    if (row.總月 > 0 && row.舊月 <= 0) row.上月 = row.本月 = row.總價;
 }
 
 }  // namespace vurevidi::worksheet

@@ -25,6 +25,8 @@ void setLineResidual(Row& row, const depreciation::Policy& policy);
 
 /// The months of the life that began after `增日` and are left from `折日` on; never negative.
 int monthsLeftOf(const Row& row);
+/// The same for a life that began after another day.
+int monthsLeftOf(const Row& row, Date acquired);
 /// Whether the row's `總月` months were over before the day.
 bool endsBefore(const Row& row, Date day);
 /// A deferred asset is written off over two to five years.
@@ -48,5 +50,7 @@ Decimal bookValueAfter(const Row& row, int months);
 void depreciate(Row& row, Date periodEnd);
 /// Its second half, for a caller that has changed `舊月`.
 void setBookValues(Row& row);
+/// The same, but a row stands at its cost for as long as no month is depreciated.
+void setBoundedBookValues(Row& row);
 
 }  // namespace vurevidi::worksheet

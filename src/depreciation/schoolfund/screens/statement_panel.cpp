@@ -20,7 +20,7 @@ StatementPanel::StatementPanel(Panel& parent, Action onPrint) : Panel(parent) {
     setContent(ui::Column{
         choice,
         ui::Row{adjusting_, adjustments_},
-        ui::Row{settings_.text("基金名稱", &Settings::基金).sized(20), sealed_, national_, ui::Stretch{},
+        ui::Row{settings_.fundName(), sealed_, national_, ui::Stretch{},
                 excel_, preview_, make<Button>("報表列印", std::move(onPrint)).named("Command5").primary()},
     });
     for (QWidget* widget : std::initializer_list<QWidget*>{&options_, &excel_, &preview_, &adjustments_}) {

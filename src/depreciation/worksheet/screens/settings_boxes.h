@@ -15,6 +15,7 @@ public:
     void load() { show(settings(panel_.root())); }
 
     DateBox& baseDate() { return date("基準日", &Settings::基日).named("txt基日"); }
+    TextBox& fundName() { return text("基金名稱", &Settings::基金).sized(20); }
     Options& residualOption() {
         return tie(panel_.make<Options>("殘值所餘年數", std::vector<Words>{"1", "無"}), &Settings::殘);
     }
