@@ -1,6 +1,9 @@
 #include "screen_table.h"
 
 #include "depreciation/schoolfund/screens/month_screen.h"
+#include "depreciation/schoolfund/screens/opening_screen.h"
+#include "depreciation/schoolfund/screens/voucher_screen.h"
+#include "depreciation/schoolfund/screens/year_screen.h"
 #include "documents/screens/approval_screen.h"
 #include "documents/screens/card_screen.h"
 #include "documents/screens/ledger_screen.h"
@@ -49,6 +52,9 @@ shell::MenuScreens menuScreens() {
 
     // School-fund depreciation
     screens.byName["yc6"] = makeScreen<schoolfund::MonthScreen>;
+    screens.byName["yc7"] = makeScreen<schoolfund::OpeningScreen>;
+    screens.byName["yc8"] = makeScreen<schoolfund::YearScreen>;
+    screens.byName["yc9"] = makeScreen<schoolfund::VoucherScreen>;
 
     return screens;
 }

@@ -121,7 +121,8 @@ std::vector<Held> holdingsInForce(const IndexedRegister& assets, Date since, Per
 
 ChangedHoldings::ChangedHoldings(const std::vector<Held>& holdings) {
     std::vector<std::pair<Place, const Held*>> byPlace;
-    for (const Held& held : holdings) byPlace.push_back({{held.batch->inx, held.holding->序1.toInt()}, &held});
+    for (const Held& held : holdings)
+        byPlace.push_back({{held.batch->inx, held.holding->序1.toInt()}, &held});
     std::ranges::sort(byPlace);
     for (const auto& [place, held] : byPlace) {
         places_.push_back(place);

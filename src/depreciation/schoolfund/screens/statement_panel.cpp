@@ -20,8 +20,8 @@ StatementPanel::StatementPanel(Panel& parent, Action onPrint) : Panel(parent) {
     setContent(ui::Column{
         choice,
         ui::Row{adjusting_, adjustments_},
-        ui::Row{settings_.fundName(), sealed_, national_, ui::Stretch{},
-                excel_, preview_, make<Button>("報表列印", std::move(onPrint)).named("Command5").primary()},
+        ui::Row{settings_.fundName(), sealed_, national_, ui::Stretch{}, excel_, preview_,
+                make<Button>("報表列印", std::move(onPrint)).named("Command5").primary()},
     });
     for (QWidget* widget : std::initializer_list<QWidget*>{&options_, &excel_, &preview_, &adjustments_}) {
         keepRoomOf(*widget);
