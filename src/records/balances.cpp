@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace vurevidi {
 namespace {
@@ -49,6 +50,21 @@ Text& BalanceCells::remark(std::string_view line) {
     return remarks[positionOf(remarkLines, 'w', line)];
 }
 
+void BalanceCells::add(const CellLines& lines, const BalanceFigures& figures) {
+    for (const BalanceStage& stage : balance_stage::all) add(lines, figures, stage);
+}
+
+void BalanceCells::add(const CellLines& lines, const BalanceFigures& figures, const BalanceStage& only) {
+    const auto addTo = [&](char column, std::string_view line, Decimal figure) {
+        if (!line.empty()) cell(column, line) += figure;
+    };
+    addTo(only.countColumn, lines.count, figures.*only.count);
+    addTo(only.countColumn, lines.area, figures.*only.area);
+    addTo(only.countColumn, lines.hectares, hectaresOf(figures.*only.area));
+    addTo(only.valueColumn, lines.value, figures.*only.value);
+    addTo(only.valueColumn, lines.subtotal, figures.*only.value);
+}
+
 Fields BalanceCells::fields() const {
     Fields all;
     for (std::size_t column = 0; column < countColumns.size(); ++column) {
@@ -66,6 +82,44 @@ Fields BalanceCells::fields() const {
     all.insert(all.end(),
                {FIELD(校名, 50), FIELD(J1, 10), FIELD(J2, 10), FIELD(J3, 10), FIELD(J4, 10), FIELD(J5, 10)});
     return all;
+}
+
+Balances clearedBalances(DataRoot& root) {
+    Balances balances = categoryBalances(root).rows();
+    for (BalanceFigures& row : balances) row = {.折值 = row.折值};
+    return balances;
+}
+
+void saveBalances(DataRoot& root, const Balances& balances) {
+    Transaction transaction(root);
+    for (RowId id = 0; id < balances.size(); ++id) categoryBalances(root).replace(id, balances[id]);
+    transaction.commit();
+}
+
+const CategoryBalance* findBalance(const Balances& balances, const Text& key) {
+    const auto found =
+        std::ranges::find_if(balances, [&](const CategoryBalance& row) { return row.inx.trimmedEquals(key); });
+    return key.isBlank() || found == balances.end() ? nullptr : &*found;
+}
+
+CategoryBalance* findBalance(Balances& balances, const Text& key) {
+    return const_cast<CategoryBalance*>(findBalance(std::as_const(balances), key));
+}
+
+BalanceCells storedCells(DataRoot& root) {
+    const Table<BalanceCells>& table = balanceCells(root);
+    return table.empty() ? BalanceCells() : table[0];
+}
+
+void saveCells(DataRoot& root, const BalanceCells& cells) {
+    Transaction transaction(root);
+    balanceCells(root).clear();
+    balanceCells(root).append(cells);
+    transaction.commit();
+}
+
+Decimal hectaresOf(Decimal squareMetres) {
+    return squareMetres * 0.0001_dec;
 }
 
 }  // namespace vurevidi

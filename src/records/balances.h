@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "records/stored_table.h"
 
@@ -17,6 +18,22 @@ struct BalanceFigures {
     /// The depreciation of the period.
     Decimal 折值;
 };
+
+/// One of a statement's four pairs of columns: the letters of its cells, and the figures that they print.
+struct BalanceStage {
+    char countColumn, valueColumn;
+    std::int64_t BalanceFigures::*count;
+    Decimal BalanceFigures::*area, BalanceFigures::*value;
+};
+
+namespace balance_stage {
+using F = BalanceFigures;
+inline constexpr BalanceStage opening{'a', 'b', &F::上數, &F::上面, &F::上值};
+inline constexpr BalanceStage increase{'c', 'd', &F::增數, &F::增面, &F::增值};
+inline constexpr BalanceStage decrease{'e', 'f', &F::減數, &F::減面, &F::減值};
+inline constexpr BalanceStage closing{'g', 'h', &F::結數, &F::結面, &F::結值};
+inline constexpr std::array all{opening, increase, decrease, closing};
+}  // namespace balance_stage
 
 /// The figures of one balance category (table 增減結存).
 struct CategoryBalance : BalanceFigures {
@@ -33,6 +50,14 @@ struct CategoryBalance : BalanceFigures {
 inline constexpr std::array balanceCategoryKeys{"1",   "111",   "20103", "20106", "2",       "3",
                                                 "314", "40201", "40302", "40107", "4010705", "4",
                                                 "503", "504",   "5",     "6",     "8",       "9"};
+
+/// The lines of cells on which a statement prints one category. An empty code is no line.
+struct CellLines {
+    std::string_view count, area, value;
+    /// A value line that sums several others.
+    std::string_view subtotal = {};
+    std::string_view hectares = {};
+};
 
 /// The one row of cells that a balance statement prints (table 結存).
 ///
@@ -64,10 +89,32 @@ struct BalanceCells {
     }
     Text& remark(std::string_view line);
 
+    /// Adds the figures to their lines, so that several categories can share one.
+    void add(const CellLines& lines, const BalanceFigures& figures);
+    void add(const CellLines& lines, const BalanceFigures& figures, const BalanceStage& only);
+
     Fields fields() const;
 };
 
 inline constexpr StoredTable<CategoryBalance> categoryBalances{"dbf/增減結存"};
 inline constexpr StoredTable<BalanceCells> balanceCells{"dbf/結存"};
+
+/// The rows of the category balance table, in its order.
+using Balances = std::vector<CategoryBalance>;
+
+/// Counts, values and areas are 0. The depreciation and the sub-periods stay as they are stored.
+Balances clearedBalances(DataRoot& root);
+/// `balances` are the table's rows, as `clearedBalances` gave them.
+void saveBalances(DataRoot& root, const Balances& balances);
+/// Null when no row has the key.
+const CategoryBalance* findBalance(const Balances& balances, const Text& key);
+CategoryBalance* findBalance(Balances& balances, const Text& key);
+
+/// The stored print record; a blank one when the table is empty.
+BalanceCells storedCells(DataRoot& root);
+/// Makes them the one row of the print record.
+void saveCells(DataRoot& root, const BalanceCells& cells);
+
+Decimal hectaresOf(Decimal squareMetres);
 
 }  // namespace vurevidi

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "depreciation/engine/category.h"
@@ -11,24 +10,21 @@
 /// layout prints.
 namespace vurevidi::worksheet {
 
-using Balances = std::vector<CategoryBalance>;
+using vurevidi::Balances;
+using vurevidi::clearedBalances;
+using vurevidi::hectaresOf;
+using vurevidi::saveBalances;
+using vurevidi::saveCells;
 
 /// Where a balance category stands in the print record.
-struct BalanceLine {
+struct BalanceLine : CellLines {
     depreciation::Category category;
-    /// The line codes of its cells. Movables have no area.
-    std::string_view count, area, value;
     /// Null for what is never depreciated.
     Decimal BalanceCells::*depreciation = nullptr;
 };
 
 /// The twelve categories of the depreciation statements, real property first.
 const std::vector<BalanceLine>& balanceLines();
-
-/// The rows of the category balance table, with counts, values and areas at 0.
-Balances clearedBalances(DataRoot& root);
-/// `balances` are the table's rows, as `clearedBalances` gave them.
-void saveBalances(DataRoot& root, const Balances& balances);
 
 /// Adds the rows to their categories, decreases with their negative sign. The opening figures are those of
 /// the carried rows; for land, of the rows that pass `isOpeningLand`. Land improvements get no area.
@@ -42,9 +38,5 @@ void closeCategories(Balances& balances);
 BalanceCells cellsOf(const Balances& balances);
 /// The cells `J1` to `J5`.
 void addDepreciationCells(BalanceCells& cells, const Balances& balances);
-/// Makes them the one row of the print record.
-void saveCells(DataRoot& root, const BalanceCells& cells);
-
-Decimal hectaresOf(Decimal squareMetres);
 
 }  // namespace vurevidi::worksheet

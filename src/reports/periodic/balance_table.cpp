@@ -1,18 +1,7 @@
 #include "reports/periodic/balance_table.h"
 
-#include <algorithm>
-
 namespace vurevidi::periodic {
 namespace {
-
-constexpr int squareMetresPerHectare = 10'000;
-constexpr int hectareDecimals = 6;
-
-auto isRowOf(Category category) {
-    return [category](const CategoryBalance& row) {
-        return category != Category::None && row.inx.trimmedEquals(depreciation::balanceKey(category));
-    };
-}
 
 template <class Figure>
 void addFlow(Figure change, Figure& increase, Figure& decrease) {
@@ -22,14 +11,9 @@ void addFlow(Figure change, Figure& increase, Figure& decrease) {
 
 }  // namespace
 
-Decimal inHectares(Decimal squareMetres) {
-    return divide(squareMetres, squareMetresPerHectare, hectareDecimals, Rounding::HalfAwayFromZero);
-}
-
-BalanceTable::BalanceTable(DataRoot& root) : rows_(categoryBalances(root).rows()) {
-    for (BalanceFigures& row : rows_) row = {.折值 = row.折值};
-    for (std::size_t category = 0; category < positions_.size(); ++category) {
-        positions_[category] = std::ranges::find_if(rows_, isRowOf(Category(category))) - rows_.begin();
+BalanceTable::BalanceTable(DataRoot& root) : rows_(clearedBalances(root)) {
+    for (std::size_t category = 0; category < byCategory_.size(); ++category) {
+        byCategory_[category] = findBalance(rows_, depreciation::balanceKey(Category(category)));
     }
     const Settings unit = settings(root);
     for (const auto& [balanceClass, category] : accountOnlyCategories) {
@@ -40,29 +24,23 @@ BalanceTable::BalanceTable(DataRoot& root) : rows_(categoryBalances(root).rows()
 }
 
 BalanceFigures& BalanceTable::operator[](Category category) {
-    const std::size_t position = positions_[std::size_t(category)];
-    return position < rows_.size() ? rows_[position] : lost_ = {};
+    BalanceFigures* row = byCategory_[std::size_t(category)];
+    return row ? *row : lost_ = {};
 }
 
 const BalanceFigures& BalanceTable::operator[](Category category) const {
     static const BalanceFigures zeros;
-    const std::size_t position = positions_[std::size_t(category)];
-    return position < rows_.size() ? rows_[position] : zeros;
+    const BalanceFigures* row = byCategory_[std::size_t(category)];
+    return row ? *row : zeros;
 }
 
 void BalanceTable::deriveOpening() {
     for (BalanceFigures& row : rows_) {
-        for (const auto value : valueStages) row.*value = (row.*value).rounded();
+        for (const BalanceStage& stage : balance_stage::all) row.*stage.value = (row.*stage.value).rounded();
         row.上數 = row.結數 + row.減數 - row.增數;
         row.上值 = row.結值 + row.減值 - row.增值;
         row.上面 = row.結面 + row.減面 - row.增面;
     }
-}
-
-void BalanceTable::store(DataRoot& root) const {
-    Transaction transaction(root);
-    for (RowId id = 0; id < rows_.size(); ++id) categoryBalances(root).replace(id, rows_[id]);
-    transaction.commit();
 }
 
 void 結存(BalanceFigures& row, const Movement& movement, Date start) {
@@ -96,7 +74,8 @@ void addSecuritiesAndRightsRows(DataRoot& root) {
     Table<CategoryBalance>& table = categoryBalances(root);
     Transaction transaction(root);
     for (const Category category : {Category::Securities, Category::Rights}) {
-        if (!table.find(isRowOf(category))) table.append({.inx = depreciation::balanceKey(category)});
+        const Text& key = depreciation::balanceKey(category);
+        if (!findBalance(table.rows(), key)) table.append({.inx = key});
     }
     transaction.commit();
 }

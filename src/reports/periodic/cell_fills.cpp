@@ -7,136 +7,117 @@ namespace {
 
 using enum Category;
 
+constexpr CellLines landLines{.count = "11", .area = "12", .value = "1", .hectares = "12a"};
+
 /// `base` with other lines for some of its categories.
 CellFill amended(CellFill base, const CellFill& changes) {
-    for (const CellLines& change : changes) {
-        *std::ranges::find(base, change.category, &CellLines::category) = change;
+    for (const CategoryLines& change : changes) {
+        *std::ranges::find(base, change.category, &CategoryLines::category) = change;
     }
     return base;
 }
 
-bool appliesIn(const CellLines& lines, WorkArea area) {
-    return lines.onlyIn.value_or(area) == area;
+bool appliesIn(const CategoryLines& printed, WorkArea area) {
+    return printed.onlyIn.value_or(area) == area;
 }
 
 }  // namespace
 
 const CellFill g57{
-    {.category = Land, .count = "11", .area = "12", .value = "1", .hectares = "12a"},
-    {LandImprovements, "111", "112", "111"},
-    {OfficeBuildings, "211", "212", "2"},
-    {Dormitories, "221", "222", "2"},
-    {OtherBuildings, "231", "232", "2"},
-    {Computers, "31", "", "31"},
-    {Machinery, "3", "", "3"},
-    {Ships, "41", "", "4"},
-    {Aircraft, "42", "", "4"},
-    {MotorVehicles, "43", "", "4"},
-    {Motorcycles, "45", "", "45"},
-    {OtherTransport, "44", "", "4"},
-    {Books, "51", "", "5"},
-    {Class504, "53", "", "5"},
-    {OtherMiscellaneous, "52", "", "5"},
-    {.category = Rights, .count = "6", .value = "6", .onlyIn = WorkArea::General},
-    {.category = NonConsumables, .count = "6", .value = "6", .onlyIn = WorkArea::NonConsumables},
+    {Land, landLines},
+    {LandImprovements, {"111", "112", "111"}},
+    {OfficeBuildings, {"211", "212", "2"}},
+    {Dormitories, {"221", "222", "2"}},
+    {OtherBuildings, {"231", "232", "2"}},
+    {Computers, {"31", "", "31"}},
+    {Machinery, {"3", "", "3"}},
+    {Ships, {"41", "", "4"}},
+    {Aircraft, {"42", "", "4"}},
+    {MotorVehicles, {"43", "", "4"}},
+    {Motorcycles, {"45", "", "45"}},
+    {OtherTransport, {"44", "", "4"}},
+    {Books, {"51", "", "5"}},
+    {Class504, {"53", "", "5"}},
+    {OtherMiscellaneous, {"52", "", "5"}},
+    {.category = Rights, .lines = {"6", "", "6"}, .onlyIn = WorkArea::General},
+    {.category = NonConsumables, .lines = {"6", "", "6"}, .onlyIn = WorkArea::NonConsumables},
 };
 
 const CellFill g57WithDormitoriesAsOffices =
-    amended(g57, {{Dormitories, "211", "212", "2"}, {OtherBuildings, "231", "232", "23"}});
+    amended(g57, {{Dormitories, {"211", "212", "2"}}, {OtherBuildings, {"231", "232", "23"}}});
 
 const CellFill g6{
-    {.category = Land, .count = "11", .area = "12", .value = "1", .hectares = "12a"},
-    {LandImprovements, "111", "112", "111"},
-    {OfficeBuildings, "211", "212", "21"},
-    {Dormitories, "221", "222", "22"},
-    {OtherBuildings, "231", "232", "23"},
-    {Computers, "31", "", "31"},
-    {Machinery, "32", "", "32"},
-    {Ships, "41", "", "41"},
-    {Aircraft, "42", "", "42"},
-    {MotorVehicles, "43", "", "43"},
-    {Motorcycles, "45", "", "45"},
-    {OtherTransport, "44", "", "44"},
-    {Books, "51", "", "51"},
-    {.category = Class504, .count = "53", .value = "51", .closingOnly = true},
-    {OtherMiscellaneous, "52", "", "52"},
-    {NonConsumables, "6", "", "6"},
-    {.category = Rights, .count = "6", .value = "6", .closingOnly = true},
+    {Land, landLines},
+    {LandImprovements, {"111", "112", "111"}},
+    {OfficeBuildings, {"211", "212", "21"}},
+    {Dormitories, {"221", "222", "22"}},
+    {OtherBuildings, {"231", "232", "23"}},
+    {Computers, {"31", "", "31"}},
+    {Machinery, {"32", "", "32"}},
+    {Ships, {"41", "", "41"}},
+    {Aircraft, {"42", "", "42"}},
+    {MotorVehicles, {"43", "", "43"}},
+    {Motorcycles, {"45", "", "45"}},
+    {OtherTransport, {"44", "", "44"}},
+    {Books, {"51", "", "51"}},
+    {.category = Class504, .lines = {"53", "", "51"}, .closingOnly = true},
+    {OtherMiscellaneous, {"52", "", "52"}},
+    {NonConsumables, {"6", "", "6"}},
+    {.category = Rights, .lines = {"6", "", "6"}, .closingOnly = true},
 };
 
 const CellFill g8{
-    {.category = Land, .count = "11", .area = "12", .value = "1", .hectares = "12a"},
-    {LandImprovements, "111", "112", "111"},
-    {OfficeBuildings, "211", "212", "21", "2"},
-    {Dormitories, "221", "222", "22", "2"},
-    {OtherBuildings, "231", "232", "23", "2"},
-    {Machinery, "3", "", "3"},
-    {Ships, "41", "", "41", "4"},
-    {Aircraft, "42", "", "42", "4"},
-    {MotorVehicles, "43", "", "43", "4"},
-    {Motorcycles, "45", "", "45", "4"},
-    {OtherTransport, "44", "", "44", "4"},
-    {Books, "51", "", "51", "5"},
-    {OtherMiscellaneous, "52", "", "52", "5"},
-    {NonConsumables, "6", "", "6"},
+    {Land, landLines},
+    {LandImprovements, {"111", "112", "111"}},
+    {OfficeBuildings, {"211", "212", "21", "2"}},
+    {Dormitories, {"221", "222", "22", "2"}},
+    {OtherBuildings, {"231", "232", "23", "2"}},
+    {Machinery, {"3", "", "3"}},
+    {Ships, {"41", "", "41", "4"}},
+    {Aircraft, {"42", "", "42", "4"}},
+    {MotorVehicles, {"43", "", "43", "4"}},
+    {Motorcycles, {"45", "", "45", "4"}},
+    {OtherTransport, {"44", "", "44", "4"}},
+    {Books, {"51", "", "51", "5"}},
+    {OtherMiscellaneous, {"52", "", "52", "5"}},
+    {NonConsumables, {"6", "", "6"}},
 };
 
 const CellFill g12{
-    {Land, "11", "12", "1"},
-    {LandImprovements, "111", "", "111"},
-    {OfficeBuildings, "211", "", "2"},
-    {Dormitories, "221", "", "2"},
-    {OtherBuildings, "231", "", "2"},
-    {Machinery, "3", "", "3"},
-    {Books, "41", "", "4"},
-    {Ships, "51", "", "5"},
-    {Aircraft, "51", "", "5"},
-    {MotorVehicles, "51", "", "5"},
-    {Motorcycles, "51", "", "5"},
-    {OtherTransport, "51", "", "5"},
-    {OtherMiscellaneous, "51", "", "5"},
-    {NonConsumables, "6", "", "6"},
+    {Land, {"11", "12", "1"}},
+    {LandImprovements, {"111", "", "111"}},
+    {OfficeBuildings, {"211", "", "2"}},
+    {Dormitories, {"221", "", "2"}},
+    {OtherBuildings, {"231", "", "2"}},
+    {Machinery, {"3", "", "3"}},
+    {Books, {"41", "", "4"}},
+    {Ships, {"51", "", "5"}},
+    {Aircraft, {"51", "", "5"}},
+    {MotorVehicles, {"51", "", "5"}},
+    {Motorcycles, {"51", "", "5"}},
+    {OtherTransport, {"51", "", "5"}},
+    {OtherMiscellaneous, {"51", "", "5"}},
+    {NonConsumables, {"6", "", "6"}},
 };
 
 void fillCells(BalanceCells& cells, const BalanceTable& balances, const CellFill& fill, WorkArea area) {
-    const auto add = [&](char column, std::string_view line, Decimal figure) {
-        if (!line.empty()) cells.cell(column, line) += figure;
-    };
-    for (const CellLines& lines : fill) {
-        if (!appliesIn(lines, area)) continue;
-        const BalanceFigures& row = balances[lines.category];
-        for (std::size_t stage = lines.closingOnly ? closingStage : 0; stage <= closingStage; ++stage) {
-            const char countColumn = BalanceCells::countColumns[stage];
-            const char valueColumn = BalanceCells::valueColumns[stage];
-            add(countColumn, lines.count, row.*countStages[stage]);
-            add(countColumn, lines.area, row.*areaStages[stage]);
-            add(countColumn, lines.hectares, inHectares(row.*areaStages[stage]));
-            add(valueColumn, lines.value, row.*valueStages[stage]);
-            add(valueColumn, lines.subtotal, row.*valueStages[stage]);
+    for (const CategoryLines& printed : fill) {
+        if (!appliesIn(printed, area)) continue;
+        if (printed.closingOnly) {
+            cells.add(printed.lines, balances[printed.category], balance_stage::closing);
+        } else {
+            cells.add(printed.lines, balances[printed.category]);
         }
     }
 }
 
 bool showsRights(const CellFill& fill, WorkArea area) {
-    const auto rights = std::ranges::find(fill, Rights, &CellLines::category);
+    const auto rights = std::ranges::find(fill, Rights, &CategoryLines::category);
     return area != WorkArea::NonConsumables && rights != fill.end() && appliesIn(*rights, area);
 }
 
 BalanceCells blankCells(DataRoot& root) {
     return {.校名 = settings(root).校名};
-}
-
-BalanceCells storedCells(DataRoot& root) {
-    const Table<BalanceCells>& table = balanceCells(root);
-    return table.empty() ? BalanceCells() : table[0];
-}
-
-void storeCells(DataRoot& root, const BalanceCells& cells) {
-    Table<BalanceCells>& table = balanceCells(root);
-    Transaction transaction(root);
-    table.clear();
-    table.append(cells);
-    transaction.commit();
 }
 
 }  // namespace vurevidi::periodic

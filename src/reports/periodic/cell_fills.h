@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "reports/periodic/balance_table.h"
@@ -9,19 +8,16 @@
 /// Copying the category balances into the cells that a balance statement prints.
 namespace vurevidi::periodic {
 
-/// The lines of cells that one category is added to. An empty code is no line.
-struct CellLines {
+/// Where a statement prints one category.
+struct CategoryLines {
     Category category;
-    std::string_view count, area, value;
-    /// A value line that sums several others.
-    std::string_view subtotal = {};
-    std::string_view hectares = {};
+    CellLines lines;
     bool closingOnly = false;
     std::optional<WorkArea> onlyIn = {};
 };
 
 /// A category that a fill does not list is not printed.
-using CellFill = std::vector<CellLines>;
+using CellFill = std::vector<CategoryLines>;
 
 /// One value each for the buildings, the transport and the miscellaneous equipment.
 extern const CellFill g57;
@@ -41,9 +37,5 @@ bool showsRights(const CellFill& fill, WorkArea area);
 
 /// A print record that holds the unit's name and nothing else.
 BalanceCells blankCells(DataRoot& root);
-/// The stored print record; a blank one when the table is empty.
-BalanceCells storedCells(DataRoot& root);
-/// Makes these cells the table's only row.
-void storeCells(DataRoot& root, const BalanceCells& cells);
 
 }  // namespace vurevidi::periodic

@@ -26,19 +26,19 @@ constexpr Admission everyDatedRow{.needsCatalogue = false,
                                   .takesUndatedLedgerLines = true};
 
 const CellFill narrowFill{
-    {Category::Land, "11", "12", "1"},
-    {Category::LandImprovements, "111", "", "111"},
-    {Category::OfficeBuildings, "211", "", "2"},
-    {Category::Dormitories, "221", "", "2"},
-    {Category::OtherBuildings, "231", "", "2"},
-    {Category::Machinery, "3", "", "3"},
-    {Category::Ships, "41", "", "4"},
-    {Category::Aircraft, "42", "", "4"},
-    {Category::MotorVehicles, "43", "", "4"},
-    {Category::OtherTransport, "44", "", "4"},
-    {Category::Books, "51", "", "5"},
-    {Category::OtherMiscellaneous, "52", "", "5"},
-    {Category::NonConsumables, "6", "", "6"},
+    {Category::Land, {"11", "12", "1"}},
+    {Category::LandImprovements, {"111", "", "111"}},
+    {Category::OfficeBuildings, {"211", "", "2"}},
+    {Category::Dormitories, {"221", "", "2"}},
+    {Category::OtherBuildings, {"231", "", "2"}},
+    {Category::Machinery, {"3", "", "3"}},
+    {Category::Ships, {"41", "", "4"}},
+    {Category::Aircraft, {"42", "", "4"}},
+    {Category::MotorVehicles, {"43", "", "4"}},
+    {Category::OtherTransport, {"44", "", "4"}},
+    {Category::Books, {"51", "", "5"}},
+    {Category::OtherMiscellaneous, {"52", "", "5"}},
+    {Category::NonConsumables, {"6", "", "6"}},
 };
 
 Text statisticalTitle(PeriodKind kind) {
@@ -144,8 +144,8 @@ std::optional<Printout> 增減結存a(DataRoot& root, Date dd1, Date dd2, const 
     fillCells(cells, balances, narrowFill, area);
 
     Transaction transaction(root);
-    balances.store(root);
-    storeCells(root, cells);
+    saveBalances(root, balances.rows());
+    saveCells(root, cells);
     transaction.commit();
 
     const auto kind = std::ranges::find(balanceKinds, g, &BalanceKind::g);

@@ -102,7 +102,7 @@ RowSet registerRows(DataRoot& root, const StatementOption& option, Period period
         case Content::DetailList: return savedAs(root, detailTable, detailList(assets, period));
         default: {
             const BalanceTable balances = periodBalances(root, assets, period, option.form->breakdown);
-            balances.store(root);
+            saveBalances(root, balances.rows());
             storeSecurities(root, option.securities, balances[Category::Securities]);
             fillCells(cells, balances, option.form->fill, area);
             return RowSet::of(cells);
@@ -117,7 +117,7 @@ RowSet printedRows(DataRoot& root, const StatementOption& option, const Statemen
     BalanceCells cells = blankCells(root);
     cells.remarks = request.remarks;
     const RowSet rows = registerRows(root, option, request.period, cells);
-    storeCells(root, cells);
+    saveCells(root, cells);
     return rows;
 }
 

@@ -165,6 +165,23 @@ TEST_F(EveryCategory, IsInThePrintedTotalWhenItsStatementHasALineForIt) {
         EXPECT_THAT(pagesOf(statement(option)), testing::ContainsRegex("總　值[^\n]* " + std::string(total)))
             << "option " << option;
     }
+
+    EXPECT_THAT(pagesOf(statement(5)), Not(HasSubstr("註：")));
+    EXPECT_THAT(pagesOf(statement(6)), HasSubstr("註：總值不含有價證券。權利僅列入本期結存。"));
+    EXPECT_THAT(pagesOf(statement(8)), HasSubstr("註：總值不含有價證券及權利。"));
+}
+
+TEST_F(EveryCategory, FitsOnOnePageWithACustomHeadingAndSomeLongRemarks) {
+    BalanceCells typed;
+    for (const char* line : {"1", "31", "52"}) typed.remark(line) = "汰換第二電腦教室之個人電腦及網路交換器等設備";
+    for (const WorkArea each : workAreas) {
+        fill(each);
+        for (const int option : {5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 19, 22, 23, 24}) {
+            const Report report = buildStatement(
+                root, {.option = option, .period = secondQuarter, .customHeading = "進修部", .remarks = typed.remarks});
+            EXPECT_EQ(Document(report, {}).pageCount(), 1) << nameOf(each) << " " << report.layout;
+        }
+    }
 }
 
 TEST_F(Balances, WriteTheSecuritiesFiguresForTwoStatementsOnly) {
@@ -178,7 +195,7 @@ TEST_F(Balances, WriteTheSecuritiesFiguresForTwoStatementsOnly) {
 
     EXPECT_THAT(pagesOf(statement(5)), HasSubstr("130 | 1,300 | 2 | 2,000 | 30 | 300 | 102 | 3,000"));
     EXPECT_EQ(figures(), "130|1300|2|2000|30|300");
-    EXPECT_THAT(pagesOf(statement(9, {day("100/01/01"), day("100/12/31")})), Not(HasSubstr("有價證券")));
+    EXPECT_THAT(pagesOf(statement(9, {day("100/01/01"), day("100/12/31")})), Not(HasSubstr("有價證券 |")));
     EXPECT_EQ(figures(), "130|1300|2|2000|30|300");
     statement(15);
     EXPECT_EQ(figures(), "102|3000|0|0|0|0");
@@ -200,8 +217,9 @@ TEST(SampleBalances, RollForwardFromMonthToMonthAndAddUpToTheirQuarter) {
 
     // The opening figures are derived, so they are checked against the closing ones of an earlier fill.
     int rowsWithBothFlows = 0;
-    const auto check = [&](std::size_t row, const auto& stages) {
-        const auto [opening, increase, decrease, closing] = stages;
+    const auto check = [&](std::size_t row, auto measure) {
+        const auto opening = balance_stage::opening.*measure, increase = balance_stage::increase.*measure,
+ decrease = balance_stage::decrease.*measure, closing = balance_stage::closing.*measure;
         Decimal carried = before.rows()[row].*closing, increases, decreases;
         EXPECT_EQ(quarter.rows()[row].*opening, carried);
         for (const BalanceTable& month : months) {
@@ -219,9 +237,9 @@ TEST(SampleBalances, RollForwardFromMonthToMonthAndAddUpToTheirQuarter) {
     };
     for (std::size_t row = 0; row < quarter.rows().size(); ++row) {
         SCOPED_TRACE(quarter.rows()[row].inx.utf8());
-        check(row, countStages);
-        check(row, valueStages);
-        check(row, areaStages);
+        check(row, &BalanceStage::count);
+        check(row, &BalanceStage::value);
+        check(row, &BalanceStage::area);
     }
     EXPECT_GE(rowsWithBothFlows, 10);
 

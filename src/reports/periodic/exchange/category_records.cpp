@@ -51,19 +51,20 @@ Text areaField(Decimal area) {
 /// Land is reported in hectares, and the other buildings without an area.
 Text areaField(Category category, Decimal squareMetres) {
     if (category == OtherBuildings) return text("0.000000", quantityWidth);
-    return areaField(category == Land ? inHectares(squareMetres) : squareMetres);
+    return areaField(category == Land ? hectaresOf(squareMetres) : squareMetres);
 }
 
-Text totalValue(const BalanceTable& balances, std::size_t stage) {
-    return number(sumOf(balances.rows(), valueStages[stage]), valueWidth);
+Text totalValue(const BalanceTable& balances, const BalanceStage& stage) {
+    return number(sumOf(balances.rows(), stage.value), valueWidth);
 }
 
 /// `figures` gives the count, area and value of one stage.
-Line lineOf(const CategoryFile& file, const Text& code, const std::function<Record(std::size_t)>& figures) {
+Line lineOf(const CategoryFile& file, const Text& code, const std::function<Record(const BalanceStage&)>& figures) {
+    using namespace balance_stage;
     const Text head = terminated({itemNumber(1), file.recordType, "X", zeroLed(file.rocYear, 3),
                                   text(file.month, 2), "1", "1", code.left(1), code.right(1)});
-    if (!file.withFlows) return {head, separated(figures(closingStage))};
-    return {head, terminated(figures(0)), separated(figures(1) + figures(2) + figures(closingStage))};
+    if (!file.withFlows) return {head, separated(figures(closing))};
+    return {head, terminated(figures(opening)), separated(figures(increase) + figures(decrease) + figures(closing))};
 }
 
 }  // namespace
@@ -71,9 +72,9 @@ Line lineOf(const CategoryFile& file, const Text& code, const std::function<Reco
 void gatherGroupValues(BalanceTable& balances) {
     for (const auto& [first, others] : valueGroups) {
         for (const Category other : others) {
-            for (const auto value : valueStages) {
-                const Decimal moved = std::exchange(balances[other].*value, 0);
-                balances[first].*value += moved;
+            for (const BalanceStage& stage : balance_stage::all) {
+                const Decimal moved = std::exchange(balances[other].*stage.value, 0);
+                balances[first].*stage.value += moved;
             }
         }
     }
@@ -84,13 +85,13 @@ Lines categoryLines(const BalanceTable& balances, const CategoryFile& file) {
     for (const CategoryBalance& row : balances.rows()) {
         for (const auto& [category, code] : lineCodes) {
             if (!row.inx.trimmedEquals(depreciation::balanceKey(category))) continue;
-            lines.push_back(lineOf(file, code, [&, category = category](std::size_t stage) -> Record {
-                return {countField(row.*countStages[stage]), areaField(category, row.*areaStages[stage]),
-                        number(row.*valueStages[stage], valueWidth)};
+            lines.push_back(lineOf(file, code, [&, category = category](const BalanceStage& stage) -> Record {
+                return {countField(row.*stage.count), areaField(category, row.*stage.area),
+                        number(row.*stage.value, valueWidth)};
             }));
         }
     }
-    lines.push_back(lineOf(file, "T0", [&](std::size_t stage) -> Record {
+    lines.push_back(lineOf(file, "T0", [&](const BalanceStage& stage) -> Record {
         return {text("0", quantityWidth), text("0", quantityWidth), totalValue(balances, stage)};
     }));
     lines.push_back(itemEnd(itemNumber(1)));
@@ -100,7 +101,7 @@ Lines categoryLines(const BalanceTable& balances, const CategoryFile& file) {
 Text closingTotals(const BalanceTable& balances) {
     return separated({countField(sumOf(balances.rows(), &BalanceFigures::結數)),
                       areaField(sumOf(balances.rows(), &BalanceFigures::結面)),
-                      totalValue(balances, closingStage)});
+                      totalValue(balances, balance_stage::closing)});
 }
 
 }  // namespace vurevidi::periodic::exchange

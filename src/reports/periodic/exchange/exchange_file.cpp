@@ -50,7 +50,7 @@ Lines categoryFileLines(DataRoot& root, const IndexedRegister& assets, const Exc
     }
     BalanceTable balances = periodBalances(root, assets, request.period);
     gatherGroupValues(balances);
-    balances.store(root);
+    saveBalances(root, balances.rows());
 
     const CategoryFile quarter{"PA01", request.rocYear, request.month};
     const CategoryFile year{

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "reports/periodic/cell_fills.h"
-
 namespace vurevidi::periodic {
 namespace {
 
@@ -47,7 +45,7 @@ RemarkBoxes::RemarkBoxes(Panel& parent) : Panel(parent) {
     form_.bind([this](const auto& edit) {
         BalanceCells stored = storedCells(root());
         edit(stored);
-        storeCells(root(), stored);
+        saveCells(root(), stored);
     });
 }
 
