@@ -97,8 +97,8 @@ void saveBalances(DataRoot& root, const Balances& balances) {
 }
 
 const CategoryBalance* findBalance(const Balances& balances, const Text& key) {
-    const auto found =
-        std::ranges::find_if(balances, [&](const CategoryBalance& row) { return row.inx.trimmedEquals(key); });
+    const auto found = std::ranges::find_if(
+        balances, [&](const CategoryBalance& row) { return row.inx.trimmedEquals(key); });
     return key.isBlank() || found == balances.end() ? nullptr : &*found;
 }
 

@@ -114,8 +114,8 @@ AssetEntries addRealProperty(const Computation& run, std::span<const RealItem* c
 
         const std::size_t first = entries.size();
         addLines(run, *item, leftThisMonth, entries);
-        if (leftThisMonth)
-            byLine[leaving] = decreasesOf(std::span(entries).subspan(first), *leaving, run.form);
+        if (!leftThisMonth) continue;
+        byLine[leaving] = decreasesOf(std::span(entries).subspan(first), *leaving, run.form);
     }
     AssetEntries decreases;
     for (const auto& [line, ofLine] : byLine) decreases.insert(decreases.end(), ofLine.begin(), ofLine.end());

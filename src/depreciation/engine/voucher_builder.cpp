@@ -60,8 +60,8 @@ void addReductions(const Computation& run, const Batch& batch, AssetEntries& ent
     for (const Reduction* reduction : reductionsInMonth(run, run.assets.reductionsOf(batch))) {
         const SerialRange reduced = rangeOf(*reduction);
         for (std::size_t at = 0; at < held.size(); ++at) {
-            if (held[at].covers(reduced))
-                entries.push_back(takenFrom(entries[at], held[at].size(), *reduction));
+            if (!held[at].covers(reduced)) continue;
+            entries.push_back(takenFrom(entries[at], held[at].size(), *reduction));
         }
     }
 }

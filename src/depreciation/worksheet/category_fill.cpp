@@ -38,7 +38,8 @@ void fillCategories(Balances& balances, const Rows& rows, const RowTest& isOpeni
             figures->*stage.value += value;
             if (category != Category::LandImprovements) figures->*stage.area += row.s3;
         };
-        if (category == Category::Land ? isOpeningLand(row) : row.isCarried()) add(balance_stage::opening, row.上月);
+        if (category == Category::Land ? isOpeningLand(row) : row.isCarried())
+            add(balance_stage::opening, row.上月);
         if (row.isIncrease()) add(balance_stage::increase, row.總價);
         if (row.isDecrease()) add(balance_stage::decrease, row.本月);
         add(balance_stage::closing, row.本月);
@@ -57,7 +58,8 @@ void closeCategories(Balances& balances) {
 BalanceCells cellsOf(const Balances& balances) {
     BalanceCells cells;
     for (const BalanceLine& line : balanceLines()) {
-        if (const CategoryBalance* row = findBalance(balances, balanceKey(line.category))) cells.add(line, *row);
+        if (const CategoryBalance* row = findBalance(balances, balanceKey(line.category)))
+            cells.add(line, *row);
     }
     return cells;
 }

@@ -27,8 +27,8 @@ Text accountCodeOf(const Text& number) {
 /// "3臺", or the direction of a change of value. Land is counted in parcels.
 Text countText(const ChangeRow& row) {
     const std::int64_t count = row.數量 + std::abs(row.減數);
-    if (count > 0)
-        return std::to_string(count) + (row.單位.trimmedEquals("平方米") ? "筆" : row.單位.trimmed());
+    const Text unit = row.單位.trimmedEquals("平方米") ? "筆" : row.單位.trimmed();
+    if (count > 0) return std::to_string(count) + unit;
     if (row.增值 > 0) return "增值";
     return row.減值 > 0 ? "減值" : "";
 }

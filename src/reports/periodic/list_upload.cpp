@@ -75,6 +75,7 @@ Path uploadList(DataRoot& root, const ChangeRows& list, const UploadRequest& req
     const Settings unit = settings(root);
     const WorkArea area = areaOf(unit);
     if (area == WorkArea::NonConsumables) throw Error("非消耗品不產生上傳檔案。");
+    if (request.start.isEmpty()) throw Error("請先輸入開始日，上傳檔案須註明年月。");
     const bool isPreciousQuarter = area == WorkArea::Precious && request.kind == PeriodKind::Quarter;
 
     const UploadRecord head{Text::zeroLed(request.start.rocYear(), 3),

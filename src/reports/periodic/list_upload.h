@@ -19,7 +19,7 @@ struct UploadRequest {
 };
 
 /// Writes a record for each row into the export folder, and returns the file's path. The non-consumables have
-/// no upload file: asking for it is an `Error`.
+/// no upload file: asking for it is an `Error`, and so is a request without a start.
 Path uploadList(DataRoot& root, const ChangeRows& list, const UploadRequest& request);
 
 }  // namespace vurevidi::periodic

@@ -26,9 +26,10 @@ std::optional<Date> reductionDateOf(const IndexedRegister& assets, const Holding
 }
 
 Decimal latestUnitValue(const IndexedRegister& assets, const DescribedHolding& held) {
+    const SerialRange serials = rangeOf(held.holding);
     Decimal value = held.batch.單價;
     for (const ValueChange* change : assets.valueChangesOf(held.batch)) {
-        if (rangeOf(*change).covers(rangeOf(held.holding))) value += change->增單;
+        if (rangeOf(*change).covers(serials)) value += change->增單;
     }
     return value;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "depreciation/engine/builders.h"
 #include "depreciation/engine/snapshots.h"
@@ -33,13 +34,11 @@ std::optional<Line> lineOf(const Text& publicUse) {
 }
 
 std::optional<Kind> movableKindOf(const Text& number) {
-    switch (categoryOf(number)) {
-        case 3: return Kind::Machinery;
-        case 4: return Kind::Transport;
-        case 5: return Kind::Miscellaneous;
-        case 8: return Kind::Securities;
-        default: return std::nullopt;
-    }
+    if (depreciation::allMachinery.takes(number)) return Kind::Machinery;
+    if (depreciation::allTransport.takes(number)) return Kind::Transport;
+    if (depreciation::allMiscellaneous.takes(number)) return Kind::Miscellaneous;
+    if (isSecurity(number)) return Kind::Securities;
+    return std::nullopt;
 }
 
 Kind kindOf(const depreciation::RealItem& item) {
@@ -73,8 +72,8 @@ Figures figuresOf(const depreciation::RealItem& item, Date end) {
 
 void addRealProperty(Rows& rows, const IndexedRegister& assets, Date end) {
     for (const depreciation::RealItem& item : assets.realItems()) {
-        if (const auto line = lineOf(item.publicUse))
-            add(rows[*line].kinds[kindOf(item)], figuresOf(item, end));
+        const auto line = lineOf(item.publicUse);
+        if (line) add(rows[*line].kinds[kindOf(item)], figuresOf(item, end));
     }
 }
 
@@ -94,15 +93,16 @@ void addMovables(Rows& rows, const IndexedRegister& assets, const depreciation::
     }
     for (const Movement& movement : movementsUpTo(assets, end)) {
         const Batch* batch = movement.line ? nullptr : assets.findBatch(movement.inx);
-        if (batch)
-            addFrom(false, *movement.編號, batch->公用, {.count = movement.count, .value = movement.value});
+        if (!batch) continue;
+        addFrom(false, *movement.編號, batch->公用, {.count = movement.count, .value = movement.value});
     }
 }
 
 void sumUp(Rows& rows, Line sum, std::initializer_list<Line> parts) {
     for (const Line part : parts) {
-        for (int kind = 0; kind < SummaryRow::kindCount; ++kind)
+        for (int kind = 0; kind < SummaryRow::kindCount; ++kind) {
             add(rows[sum].kinds[kind], rows[part].kinds[kind]);
+        }
     }
 }
 

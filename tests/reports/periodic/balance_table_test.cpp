@@ -173,12 +173,15 @@ TEST_F(EveryCategory, IsInThePrintedTotalWhenItsStatementHasALineForIt) {
 
 TEST_F(EveryCategory, FitsOnOnePageWithACustomHeadingAndSomeLongRemarks) {
     BalanceCells typed;
-    for (const char* line : {"1", "31", "52"}) typed.remark(line) = "汰換第二電腦教室之個人電腦及網路交換器等設備";
+    for (const char* line : {"1", "31", "52"})
+        typed.remark(line) = "汰換第二電腦教室之個人電腦及網路交換器等設備";
     for (const WorkArea each : workAreas) {
         fill(each);
         for (const int option : {5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 19, 22, 23, 24}) {
-            const Report report = buildStatement(
-                root, {.option = option, .period = secondQuarter, .customHeading = "進修部", .remarks = typed.remarks});
+            const Report report = buildStatement(root, {.option = option,
+                                                        .period = secondQuarter,
+                                                        .customHeading = "進修部",
+                                                        .remarks = typed.remarks});
             EXPECT_EQ(Document(report, {}).pageCount(), 1) << nameOf(each) << " " << report.layout;
         }
     }
@@ -219,7 +222,7 @@ TEST(SampleBalances, RollForwardFromMonthToMonthAndAddUpToTheirQuarter) {
     int rowsWithBothFlows = 0;
     const auto check = [&](std::size_t row, auto measure) {
         const auto opening = balance_stage::opening.*measure, increase = balance_stage::increase.*measure,
- decrease = balance_stage::decrease.*measure, closing = balance_stage::closing.*measure;
+                   decrease = balance_stage::decrease.*measure, closing = balance_stage::closing.*measure;
         Decimal carried = before.rows()[row].*closing, increases, decreases;
         EXPECT_EQ(quarter.rows()[row].*opening, carried);
         for (const BalanceTable& month : months) {

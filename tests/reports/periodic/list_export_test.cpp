@@ -105,6 +105,7 @@ TEST_F(ListExport, UploadsOnlyNamesForOtherPeriodsAndZerosForAnEmptyList) {
     uploadList(root, list, {secondQuarter.start, PeriodKind::Quarter, "B", "A"});
     EXPECT_THAT(uploaded({"a4", "a5", "a6", "a8", "a11", "a18"}),
                 ElementsAre("B|3140101-03AB|電腦|||A", "B|0000000000000000000000||||"));
+    EXPECT_THAT([&] { uploadList(root, list, {}); }, test::failsWith("開始日"));
 
     chooseArea(WorkArea::NonConsumables);
     EXPECT_THAT([&] { uploadList(root, list, {}); }, test::failsWith("非消耗品"));

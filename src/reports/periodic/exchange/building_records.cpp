@@ -35,12 +35,18 @@ Text knownOwnership(const Text& code) {
     return code.number() < 1 || code.number() > 8 ? "05" : code;
 }
 
+struct NameAndKind {
+    Text name, kind;
+};
+
 /// A village or road as two fields: its name without the last 村 or 里 (路 or 街), and which of the two words
 /// that was. A name with neither counts as of the first kind.
-Record nameAndKind(const Text& written, std::size_t width, const Text& firstWord, const Text& secondWord) {
+NameAndKind nameAndKind(const Text& written, std::size_t width, const Text& firstWord,
+                        const Text& secondWord) {
     const std::size_t first = written.findLast(firstWord), second = written.findLast(secondWord);
-    if (first == Text::npos && second == Text::npos)
+    if (first == Text::npos && second == Text::npos) {
         return {text(written, width), written.isBlank() ? " " : "1"};
+    }
     const bool isFirst = second == Text::npos || (first != Text::npos && first > second);
     const std::size_t at = isFirst ? first : second;
     const Text name = written.left(at) + written.mid(at).characters(1);
@@ -60,7 +66,8 @@ Record head(const Text& item, const Text& type, const Building& building) {
 
 Line PH01(const Text& item, const Building& building, const LedgerLines& ledger,
           const std::vector<Code>& sourceKinds) {
-    const Record village = nameAndKind(building.F01_4, 30, "村", "里");
+    const NameAndKind village = nameAndKind(building.F01_4, 30, "村", "里");
+    const NameAndKind road = nameAndKind(building.F01_5, 40, "路", "街");
     const Record identity{
         text(building.名稱, 60),
         blank(13),
@@ -70,9 +77,12 @@ Line PH01(const Text& item, const Building& building, const LedgerLines& ledger,
         blank(4),
         text(building.F02_1, 5),
         text(building.F02_2, 3),
-        village.front(),
+        village.name,
     };
     const Record addressAndTitle{
+        village.kind,
+        road.name,
+        road.kind,
         text(building.F01_6, 8),
         blank(20),
         text(building.F01_7, 8),
@@ -93,10 +103,8 @@ Line PH01(const Text& item, const Building& building, const LedgerLines& ledger,
         rocDate(building.G012),  text(building.G013, 80),   number(building.年限, 4),
     };
     // The village's name ends the first segment, and its kind opens the second.
-    return {
-        terminated(head(item, "PH01", building) + identity),
-        terminated(Record{village.back()} + nameAndKind(building.F01_5, 40, "路", "街") + addressAndTitle),
-        separated(acquisition + ledgerFields(ledger, 14, 2))};
+    return {terminated(head(item, "PH01", building) + identity), terminated(addressAndTitle),
+            separated(acquisition + ledgerFields(ledger, 14, 2))};
 }
 
 Line PH04(const Text& item, const Building& building) {

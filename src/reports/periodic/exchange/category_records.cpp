@@ -59,12 +59,14 @@ Text totalValue(const BalanceTable& balances, const BalanceStage& stage) {
 }
 
 /// `figures` gives the count, area and value of one stage.
-Line lineOf(const CategoryFile& file, const Text& code, const std::function<Record(const BalanceStage&)>& figures) {
+Line lineOf(const CategoryFile& file, const Text& code,
+            const std::function<Record(const BalanceStage&)>& figures) {
     using namespace balance_stage;
     const Text head = terminated({itemNumber(1), file.recordType, "X", zeroLed(file.rocYear, 3),
                                   text(file.month, 2), "1", "1", code.left(1), code.right(1)});
     if (!file.withFlows) return {head, separated(figures(closing))};
-    return {head, terminated(figures(opening)), separated(figures(increase) + figures(decrease) + figures(closing))};
+    return {head, terminated(figures(opening)),
+            separated(figures(increase) + figures(decrease) + figures(closing))};
 }
 
 }  // namespace
