@@ -146,6 +146,12 @@ TEST_F(YearEndScreen, TheYearAndTheHandoverDayExcludeEachOther) {
     EXPECT_FALSE(isEnabled(yearButton));
     type("報表年度：", "99");
     EXPECT_TRUE(hasFocus(yearButton));
+    // The click that leaves a spoilt year computes nothing.
+    click("報表年度：");
+    keys("x");
+    click(yearButton);
+    EXPECT_FALSE(root.hasTable("old/折舊"));
+    type("報表年度：", "99");
     type("交接日期：", "0114/06/15");
     EXPECT_EQ(text("報表年度："), "");
     EXPECT_TRUE(isEnabled(handoverButton) && !isEnabled(yearButton));
