@@ -56,7 +56,7 @@ class Road(InScratchFolder):
             clerk.click("回主畫面")
 
             clerk.click(actions.month_end(clerk))
-            clerk.find("報表列印")
+            clerk.find("結存表")
             wait_for("the snapshot", (self.root / "old/新折舊.dbf").exists)
             clerk.click("回主畫面")
             clerk.leave()
@@ -95,7 +95,7 @@ class BadDisk(InScratchFolder):
             clerk.answer("完成!!")
             clerk.click("回主畫面")
             clerk.click(actions.month_end(clerk))
-            clerk.find("報表列印")
+            clerk.find("結存表")
             clerk.click("回主畫面")
             clerk.leave()
 
