@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "records/balances.h"
 #include "records/property_number.h"
 #include "records/settings.h"
 #include "register/real/documents/item_lines.h"
@@ -102,7 +103,6 @@ std::vector<LineFigures> figuresOf(const RealTables& tables, const DateRange& da
 RowSet cellsOf(const std::vector<LineFigures>& figures) {
     constexpr std::string_view countLetters = "aceg", valueLetters = "bdfh";
     constexpr int hectarePlaces = 6;
-    const Decimal hectaresPerSquareMetre = 0.0001_dec;
 
     FieldSpecs fields;
     std::vector<Value> row;
@@ -121,7 +121,7 @@ RowSet cellsOf(const std::vector<LineFigures>& figures) {
     forEachCell(countLetters, [&](const std::string& name, Property property, const Figures& cell) {
         add(name + "1", cell.count);
         if (property == Property::Land) {
-            add(name + "2", cell.area * hectaresPerSquareMetre, hectarePlaces);
+            add(name + "2", hectaresOf(cell.area), hectarePlaces);
         } else if (property != Property::Improvement) {
             add(name + "2", cell.area);
         }
