@@ -87,10 +87,6 @@ HandoverRow rowOf(const CatalogueItem& item, const Sums& sums) {
 
 }  // namespace
 
-std::string periodHeadingOf(DateRange days) {
-    return "中華民國 " + days.first.rocText() + " 起至 " + days.last.rocText() + " 止";
-}
-
 Report handoverList(const Movables& movables, DateRange term) {
     std::vector<HandoverRow> rows;
     for (const auto& [number, sums] : sumsByNumber(movables, term)) {
@@ -101,7 +97,7 @@ Report handoverList(const Movables& movables, DateRange term) {
     }
     const RowSet table = std::move(rows);
     movables.root.saveWorkTable("sql/移交清冊", table);
-    return reportOf(movables.root, "目錄_移交", table, {{"年", periodHeadingOf(term)}});
+    return reportOf(movables.root, "目錄_移交", table, {{"年", term.heading()}});
 }
 
 }  // namespace vurevidi::documents

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "depreciation/engine/kernels.h"
-
 namespace vurevidi::documents {
 namespace {
 
@@ -21,6 +19,13 @@ Decimal changesAfter(const Movables& movables, const Holding& holding, Date day)
         if (const ValueChange& change = movables.valueChanges[id]; change.增日 > day) sum += change.增單;
     }
     return sum;
+}
+
+bool agreeInEveryField(const Reduction& one, const Reduction& other) {
+    for (std::size_t field = 0; field < fieldsOf<Reduction>().size(); ++field) {
+        if (!layoutOf<Reduction>().same(&one, &other, field)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -44,16 +49,17 @@ std::vector<HoldingView> heldProperty(const Movables& movables, const std::optio
     return held;
 }
 
-Date scrappableDate(Date acquired, int years) {
-    return acquired.plusMonths(years * depreciation::monthsPerYear);
-}
-
 std::vector<const Reduction*> reductionsTouching(const Movables& movables, const Text& number,
                                                  SerialRange range) {
     std::vector<const Reduction*> reductions;
-    for (const RowId id : movables.reductionRanges.overlapping(number, range))
-        reductions.push_back(&movables.reductions[id]);
-    return withoutRepeats(reductions);
+    for (const RowId id : movables.reductionRanges.overlapping(number, range)) {
+        const Reduction& reduction = movables.reductions[id];
+        const auto isRepeated = [&](const Reduction* earlier) {
+            return agreeInEveryField(*earlier, reduction);
+        };
+        if (std::ranges::none_of(reductions, isRepeated)) reductions.push_back(&reduction);
+    }
+    return reductions;
 }
 
 }  // namespace vurevidi::documents

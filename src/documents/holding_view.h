@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "register/movable/range_register.h"
@@ -15,6 +16,7 @@ struct DateRange {
     Date first, last;
 
     bool contains(Date day) const { return day.isBetween(first, last); }
+    std::string heading() const { return "中華民國 " + first.rocText() + " 起至 " + last.rocText() + " 止"; }
 };
 
 /// Without a range every date counts.
@@ -38,26 +40,7 @@ std::optional<HoldingView> viewOf(const Movables& movables, const Holding& holdi
 /// they stood on its last day: later reductions and later value changes do not count.
 std::vector<HoldingView> heldProperty(const Movables& movables, const std::optional<DateRange>& entered = {});
 
-/// The day on which the service life has run out.
-Date scrappableDate(Date acquired, int years);
-
-/// The rows without those that repeat an earlier one in every field. For the few rows of one item.
-template <RowType Row>
-std::vector<const Row*> withoutRepeats(const std::vector<const Row*>& rows) {
-    std::vector<const Row*> kept;
-    for (const Row* row : rows) {
-        const auto isRepeated = [row](const Row* earlier) {
-            for (std::size_t field = 0; field < fieldsOf<Row>().size(); ++field) {
-                if (!layoutOf<Row>().same(earlier, row, field)) return false;
-            }
-            return true;
-        };
-        if (std::ranges::none_of(kept, isRepeated)) kept.push_back(row);
-    }
-    return kept;
-}
-
-/// The reductions that share a serial with the range, each once.
+/// The reductions that share a serial with the range. A row that repeats another in every field counts once.
 std::vector<const Reduction*> reductionsTouching(const Movables& movables, const Text& number,
                                                  SerialRange range);
 

@@ -1,5 +1,6 @@
 #include "documents/property_cards.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -56,7 +57,7 @@ void appendHistory(const Movables& movables, std::vector<CardRow>& cards) {
     std::vector<CardRow> lines;
     for (const CardRow& card : cards) {
         const std::int64_t serial = card.序.toInt();
-        for (const ValueChange* change : withoutRepeats(valueChangesOf(movables, card.編號, serial)))
+        for (const ValueChange* change : valueChangesOf(movables, card.編號, serial))
             lines.push_back(lineOf(*change, card));
         for (const Reduction* reduction : reductionsTouching(movables, card.編號, {serial, serial}))
             lines.push_back(lineOf(*reduction, card));

@@ -1,5 +1,6 @@
 #include "documents/lists/list_rows.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 

@@ -4,6 +4,7 @@
 
 #include "common/value/queries.h"
 #include "records/real.h"
+#include "register/movable/changes.h"
 
 namespace vurevidi::documents {
 namespace {
@@ -105,6 +106,18 @@ std::vector<Candidate> candidatesOf(const Movables& movables, const Text& number
         }
     }
     return candidates;
+}
+
+std::vector<CatalogueItem> heldItemsNamed(const Movables& movables, const Text& keyword) {
+    return where(itemsInUseNamed(movables, keyword),
+                 [&](const CatalogueItem& item) { return !changeableHoldings(movables, item.編號).empty(); });
+}
+
+Text nameUnder(const Movables& movables, const Text& code) {
+    if (const CatalogueItem* item = movables.itemOf(code)) return item->品名;
+    const auto id = movables.catalogue.find(
+        [&](const CatalogueItem& row) { return row.編號.trimmed().beginsWith(code); });
+    return id ? movables.catalogue[*id].品名 : Text();
 }
 
 void propose(ScrappingQueue& queue, const Candidate& candidate, const Proposal& proposal) {

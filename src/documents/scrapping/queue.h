@@ -73,6 +73,12 @@ struct Candidate {
 /// The land improvements, the buildings or the unreduced holdings of a number, by serial.
 std::vector<Candidate> candidatesOf(const Movables& movables, const Text& number);
 
+/// The items of which something is still held and whose name holds the keyword, by number.
+std::vector<CatalogueItem> heldItemsNamed(const Movables& movables, const Text& keyword);
+
+/// The name of the number, or else of the first catalogue row that begins with it; blank when there is none.
+Text nameUnder(const Movables& movables, const Text& code);
+
 /// What the clerk enters for a candidate.
 struct Proposal {
     Text serials;

@@ -9,7 +9,6 @@
 
 #include "common/value/queries.h"
 #include "depreciation/engine/kernels.h"
-#include "documents/handover_list.h"
 #include "records/settings.h"
 
 namespace vurevidi::documents {
@@ -111,7 +110,7 @@ Report scrappedList(const Movables& movables, DateRange days, bool byCustodian) 
     const RowSet table = std::move(rows);
     movables.root.saveWorkTable("sql/可報廢", table);
     const std::string period =
-        days.first.isEmpty() ? "中華民國 " + days.last.rocText() + " 止" : periodHeadingOf(days);
+        days.first.isEmpty() ? "中華民國 " + days.last.rocText() + " 止" : days.heading();
     return reportOf(movables.root, byCustodian ? "目錄_已報廢人" : "目錄_已報廢", table, {{"年", period}});
 }
 

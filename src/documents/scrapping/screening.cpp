@@ -10,6 +10,7 @@
 #include "documents/lists/list_labels.h"
 #include "documents/scrapping/approval.h"
 #include "records/settings.h"
+#include "register/movable/changes.h"
 
 namespace vurevidi::documents {
 namespace {
@@ -20,7 +21,7 @@ constexpr int scrappedValuePlaces = 4;
 std::vector<Scrappable> scrappableOn(const Movables& movables, Date day) {
     std::vector<Scrappable> rows;
     for (const auto& [holding, batch, item, unitValue] : heldProperty(movables)) {
-        const Date due = scrappableDate(batch.購日, batch.年限);
+        const Date due = movable::scrappableDate(batch.購日, batch.年限);
         if (due > day) continue;
         rows.push_back({.編號 = holding.編號.trimmed(),
                         .品名 = item.品名,

@@ -18,7 +18,7 @@ constexpr int countWidth = 4;
 constexpr std::size_t refusalsPerMessage = 20;
 const Words countCaption = "既有資料筆數：%1";
 /// Wide enough for the move view, so that the window keeps its size in both.
-constexpr QSize windowSize{1280, 670};
+constexpr QSize windowSize{1300, 680};
 
 }  // namespace
 
@@ -37,7 +37,7 @@ ApprovalScreen::ApprovalScreen(Session& session)
 }
 
 void ApprovalScreen::addColumns() {
-    lines_.column("印", 2, &Line::列印).centred().onClick([this](RowId id) { togglePrintMark(id); });
+    lines_.column("印", 4, &Line::列印).centred().onClick([this](RowId id) { togglePrintMark(id); });
     lines_.column("編號", 11, &Line::編號).onClick([this](RowId id) { deleteRow(id); });
     lines_.column("起訖序號", 11, &Line::序);
     lines_.column("財產名稱", 18, &Line::品名);

@@ -4,6 +4,7 @@
 
 #include "common/forms/with_progress.h"
 #include "documents/ledger/ledger.h"
+#include "register/movable/changes.h"
 
 namespace vurevidi::documents {
 namespace {
@@ -43,9 +44,13 @@ LedgerScreen::LedgerScreen(Session& session) : WorkScreen(session, "yb5", "財�
 }
 
 void LedgerScreen::categoryChosen() {
-    classes_.setChoices(withCodes(registeredClasses(movables_, firstCategory + category_.choice() - 1)));
+    classes_.setChoices(withCodes(classesInUse(movables_, firstCategory + category_.choice() - 1)));
     showItems({});
     selectAll_.setEnabled(false);
+}
+
+void LedgerScreen::classPicked(const Text& code) {
+    showItems(itemsInUse(movables_, code));
 }
 
 void LedgerScreen::showItems(CatalogueItems items) {
@@ -55,14 +60,14 @@ void LedgerScreen::showItems(CatalogueItems items) {
 }
 
 void LedgerScreen::keywordLeft() {
-    if (!keyword_.text().isBlank()) showItems(registeredItemsNamed(movables_, keyword_.text()));
+    if (!keyword_.text().isBlank()) showItems(itemsInUseNamed(movables_, keyword_.text()));
 }
 
 void LedgerScreen::numberLeft() {
     const Text code = number_.text().trimmed();
     number_.clear();
     if (code.isBlank()) return;
-    if (!isRegisteredUnder(movables_, code)) return notify("無本編號財產", noticeMilliseconds);
+    if (movables_.holdingRanges.numbersUnder(code).empty()) return notify("無本編號財產", noticeMilliseconds);
     // A code that the catalogue lacks still selects the numbers under it.
     const CatalogueItem* item = movables_.itemOf(code);
     select({item ? *item : CatalogueItem{code, code}});

@@ -2,13 +2,14 @@
 
 #include <vector>
 
-#include "documents/item_search.h"
 #include "documents/screens/controls.h"
 #include "documents/screens/seal_panel.h"
 #include "documents/selection.h"
 #include "records/settings.h"
 
 namespace vurevidi::documents {
+
+using CatalogueItems = std::vector<CatalogueItem>;
 
 /// Prints the detail ledger cards or the detail list, of everything or of chosen catalogue items.
 class LedgerScreen : public WorkScreen {
@@ -19,6 +20,7 @@ private:
     enum ReportChoice { LedgerCards = 1, DetailList };
 
     void categoryChosen();
+    void classPicked(const Text& code);
     void showItems(CatalogueItems items);
     void keywordLeft();
     void numberLeft();
@@ -36,9 +38,8 @@ private:
             .onChoose([this] { categoryChosen(); });
     TextBox& keyword_ = make<TextBox>("關鍵字", 30).sized(18).onLeave([this] { keywordLeft(); });
     TextBox& number_ = make<TextBox>("輸入編號", 11).upperCase().sized(13).onLeave([this] { numberLeft(); });
-    ListBox& classes_ = make<ListBox>("目", 28, 11).onPick([this](const Choice& chosen) {
-        showItems(registeredItems(movables_, chosen.key));
-    });
+    ListBox& classes_ =
+        make<ListBox>("目", 28, 11).onPick([this](const Choice& code) { classPicked(code.key); });
     ListBox& items_ = make<ListBox>("財產名稱", 34, 11).onPick([this](const Choice&) {
         select({listedItems_.at(items_.position().value())});
     });

@@ -1,5 +1,6 @@
 #include "documents/screens/list_screen.h"
 
+#include <QGridLayout>
 #include <array>
 #include <utility>
 
@@ -30,8 +31,10 @@ ListScreen::ListScreen(Session& session) : WorkScreen(session, "yc1", "列印財
 
 ui::Item ListScreen::settingsRow() {
     const ui::Column subOrders{withinUnit_, withinCustodian_, withinLocation_, unpaged_};
+    // Each sub-order stands on the line of its basis.
+    subOrders.asLayout()->setSpacing(static_cast<QGridLayout*>(basis_.layout())->verticalSpacing());
     return ui::Row{ui::Group{"報    表　選　項", ui::Column{kind_, ui::Row{ownTitle_}}},
-                   ui::Group{"分  頁  依  據", ui::Row{basis_, subOrders}},
+                   ui::Group{"分  頁  依  據", ui::Row{ui::Column{basis_}, subOrders}},
                    ui::Group{"日期範圍", ui::Column{allDates_, ui::Form{1, {start_, end_}}}},
                    ui::Group{"單價區間", ui::Column{make<Label>("空白表示不限").note(),
                                                     ui::Form{1, {lowestPrice_, highestPrice_}}}},

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/value/queries.h"
-#include "documents/item_search.h"
+#include "register/movable/changes.h"
 
 namespace vurevidi::documents {
 namespace {
@@ -71,7 +71,7 @@ void ProposalPanel::pick(const Candidate& candidate) {
     price_.setNumber(candidate.單價);
     model_.setText(candidate.型式);
     life_.setNumber(candidate.年限);
-    due_.setDate(scrappableDate(candidate.購日, candidate.年限));
+    due_.setDate(movable::scrappableDate(candidate.購日, candidate.年限));
 
     setAllEnabled(!candidate.isReal, serial_, quantity_);
     serial_.setText(candidate.onlySerial());

@@ -28,7 +28,7 @@ ScreeningPanel::ScreeningPanel(Panel& parent, Movables& movables, CheckBox& rest
     basisChosen();
     setContent(ui::Grow{
         ui::Column{ui::Row{basis_, ui::Stretch{}, day_, screen_},
-                   ui::Grow{ui::Row{ui::Grow{holders_}, ui::Grow{grid_, 5}}},
+                   ui::Grow{ui::Row{ui::Grow{holders_}, ui::Grow{grid_, 6}}},
                    ui::Row{barCodes_, make<Button>("列印財產標籤", [this] { printLabels(); }), ui::Stretch{},
                            depositPlace_, make<Button>("呈核 or 報廢存檔", [this] { save(); }).primary()}}});
 }
@@ -37,9 +37,9 @@ void ScreeningPanel::addColumns() {
     grid_.column("編號-序號", 22, [](const Scrappable& row) {
         return row.編號.paddedRight(lengthOf(Level::Item)) + row.序1 + "~" + row.序2;
     });
-    grid_.column("品名 / 型式", 36,
+    grid_.column("品名 / 型式", 32,
                  [](const Scrappable& row) { return row.品名.trimmed() + "(" + row.型式 + ")"; });
-    grid_.column("印", 2, [](const MarkedHolding& row) { return markOf(row.labelled); })
+    grid_.column("印", 4, [](const MarkedHolding& row) { return markOf(row.labelled); })
         .centred()
         .onClick([this](std::size_t at) {
             grid_.change(at, [](MarkedHolding& row) { row.labelled = !row.labelled; });

@@ -37,7 +37,7 @@ private:
                           .onChoose([this] { basisChosen(); });
     DateBox& day_ = make<DateBox>("可報廢日期");
     Button& screen_ = make<Button>("", [this] { screenRegister(); });
-    ListBox& holders_ = make<ListBox>("", 16).named("篩選結果");
+    ListBox& holders_ = make<ListBox>("", 14).named("篩選結果");
     RowGrid<MarkedHolding>& grid_ = make<RowGrid<MarkedHolding>>("", 11);
     TextBox& depositPlace_ = make<TextBox>("報廢存放地點", 14).sized(16);
     CheckBox& barCodes_ = make<CheckBox>("加印條碼");

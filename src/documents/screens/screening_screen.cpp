@@ -13,8 +13,7 @@ ScreeningScreen::ScreeningScreen(Session& session) : WorkScreen(session, "yc2", 
                              {scrappable_, ui::Row{withBooks_, unpaged_, restricted_}},
                              {scrapped_, ui::Row{byCustodian_, asWorkbook_}}}};
     setContent(
-        ui::Column{ui::Row{ui::Grow{range},
-                           ui::Grow{ui::Group{"列 印 報 表 選 擇", ui::Row{reports, ui::Stretch{}}}, 2}},
+        ui::Column{ui::Row{range, ui::Grow{ui::Group{"列 印 報 表 選 擇", ui::Row{reports, ui::Stretch{}}}}},
                    ui::Grow{ui::Group{"篩選選項", ui::Grow{screening_}}}},
         {returnButton()});
 }

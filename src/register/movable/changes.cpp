@@ -94,8 +94,8 @@ std::vector<RowId> changeableHoldings(const Movables& movables, const Text& numb
                  [&](RowId id) { return movables.holdings[id].數量 > 0; });
 }
 
-Date scrappableDate(const Batch& batch) {
-    return batch.購日.plusMonths(monthsPerYear * batch.年限);
+Date scrappableDate(Date acquired, int years) {
+    return acquired.plusMonths(monthsPerYear * years);
 }
 
 std::vector<Text> latestApprovals(const Movables& movables) {

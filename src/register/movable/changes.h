@@ -65,7 +65,7 @@ std::vector<CatalogueItem> itemsInUseNamed(const Movables& movables, const Text&
 std::vector<RowId> changeableHoldings(const Movables& movables, const Text& number);
 
 /// The day on which the service life has run out.
-Date scrappableDate(const Batch& batch);
+Date scrappableDate(Date acquired, int years);
 
 /// The approval numbers of all reductions, each once, the latest first.
 std::vector<Text> latestApprovals(const Movables& movables);

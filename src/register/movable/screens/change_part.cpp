@@ -61,7 +61,7 @@ void ChangePart::showFacts() {
     heldQuantity_.setNumber(holding().數量);
     acquired_.setDate(batch.購日);
     life_.setNumber(batch.年限);
-    scrappable_.setDate(scrappableDate(batch));
+    scrappable_.setDate(scrappableDate(batch.購日, batch.年限));
     unitValue_.setNumber(movables_.currentUnitValue(holding()));
     wholeUnitValue_.setNumber(unitValue_.number());
     model_.setText(brandAndModel(batch));
