@@ -81,10 +81,15 @@ TEST_F(OpeningWorksheet, RealPropertyIsCustodialAndValuedLineByLine) {
     book(office, "95/12/20", "增減", 432);
     book(office, "96/01/01", "減損", -8208);
     EXPECT_THAT(rows({"來源", "數量", "總月", "總價", "上月"}),
-                ElementsAre("代管資產|1|0|5000|5000", "代管資產|1|60|720|120", "代管資產|1|60|7200|4800",
+                ElementsAre("代管資產|1|0|5000|5000", "代管資產|1|60|720|0", "代管資產|1|60|7200|4800",
                             "代管資產|0|48|576|456", "代管資產|0|36|432|432"));
     ledger.back().s1 = day("95/12/31");
-    EXPECT_THAT(rows(), ElementsAre("5000|5000", "720|120"));
+    EXPECT_THAT(rows(), ElementsAre("5000|5000", "720|0"));
+
+    // A month older, the fence has no months and stands at its residual. Its change has used up its 47.
+    improvements.back().日期 = day("90/11/10");
+    book(fence, "91/12/10", "增減", 600);
+    EXPECT_THAT(rows({"總月", "上月"}), ElementsAre("0|5000", "0|120", "47|0"));
 }
 
 using OpeningAmortisation = StoredRegister;

@@ -91,9 +91,9 @@ void valueStructure(Row& row, const Sheet& sheet) {
     if (endsBefore(row, sheet.baseDate())) row.總月 = 0;
     if (row.isChangeLine() && row.年限 > 0 && !endsBefore(row, row.增日)) row.總月 = monthsLeftOf(row);
     valueAt(row, sheet.baseDate());
-
-    const bool isWornOut = row.舊月 > row.總月;
-    if (row.新日.plusMonths(1) > sheet.baseDate() && !isWornOut) row.上月 = row.總價;
+    if (row.新日.plusMonths(1) > sheet.baseDate()) row.上月 = row.總價;
+    // Unlike a line that has no months at all, one that has used its months up keeps no residual.
+    if (row.舊月 > row.總月) row.上月 = 0;
 }
 
 void addLedgerLines(Sheet& sheet) {
