@@ -9,7 +9,6 @@
 #include "depreciation/engine/fund_kinds.h"
 #include "depreciation/worksheet/straight_line.h"
 #include "records/property_number.h"
-#include "records/settings.h"
 
 namespace vurevidi::schoolfund {
 namespace {
@@ -38,10 +37,9 @@ Text parcelOf(const Land& land) {
 /// The lines of one kind in the period whose number the catalogue has, in voucher order.
 std::vector<DescribedLine> describedLines(const IndexedRegister& assets, Period period, const Text& kind) {
     const depreciation::RegisterRows& stored = assets.rows();
-    std::map<RowKey, DescribedLine> items;
+    std::map<RowKey, ItemDescription> items;
     const auto describe = [&](const auto& item, const Text& details, Date acquired) {
-        items.try_emplace({item.編號, item.序},
-                          DescribedLine{{}, item.品名, details.left(textWidth), acquired});
+        items.try_emplace({item.編號, item.序}, item.品名, details.left(textWidth), acquired);
     };
     for (const Land& land : stored.land) describe(land, parcelOf(land), land.a10);
     for (const LandImprovement& item : stored.improvements) describe(item, item.規格, item.日期);
@@ -49,8 +47,8 @@ std::vector<DescribedLine> describedLines(const IndexedRegister& assets, Period 
 
     std::vector<DescribedLine> lines;
     for (const LedgerLine& line : stored.ledger) {
-        if (line.s6 != kind || !period.contains(line.s1) || !assets.findItem(line.編號)) continue;
-        static_cast<LedgerLine&>(lines.emplace_back(items[itemOf(line)])) = line;
+        if (line.s6 == kind && period.contains(line.s1) && assets.findItem(line.編號))
+            lines.push_back({line, items[itemOf(line)]});
     }
     sortBy(lines, &DescribedLine::s1, &DescribedLine::編號, &DescribedLine::序);
     return lines;

@@ -9,14 +9,16 @@
 /// serial, leave out what the catalogue lacks, and are saved as sql\證_不.
 namespace vurevidi::schoolfund {
 
-/// A ledger line with what its item says. The texts and the date stay blank when the item is missing.
-struct DescribedLine : LedgerLine {
+struct ItemDescription {
     Text 品名;
     /// A parcel's section and number, an improvement's specification, or a building's name.
     Text 規格;
     /// The acquisition date.
     Date 增日;
 };
+
+/// A ledger line with what its item says, which stays blank when the item is missing.
+struct DescribedLine : LedgerLine, ItemDescription {};
 
 /// The "減損" line of an item. Of two such lines only the first has the cost and the book values.
 struct RealDecrease : DescribedLine {
