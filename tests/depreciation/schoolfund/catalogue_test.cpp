@@ -68,6 +68,29 @@ TEST_F(YearCatalogue, RealPropertyComesAndGoesInItsOwnFundAndOnlyOnce) {
     EXPECT_THAT(counts(Fund::Custodial), ElementsAre("1|1|1|1|1", "1010101|1|1|1|1", "9|1|1|1|1"));
 }
 
+TEST_F(YearCatalogue, RealPropertyOpensWithLastYearsCountWhereWorksheetAndEngineDisagreeOnItsFund) {
+    for (const char* number : {parcel, fence, office}) acquireAs("0001", number, "111/03/01");
+    acquireAs("0002", parcel, "114/03/01", "教育部撥入");
+    acquireAs("0002", fence, "114/03/01");
+    ledger.back().s5 = "縣府代管";
+    acquireAs("0002", office, "114/03/01", "其他公有");
+    // The catalogue has no item for this one.
+    acquireAs("0001", "2010399", "111/03/01");
+    remove("114/04/01");
+    EXPECT_THAT(counts(Fund::SchoolFund),
+                IsSupersetOf({"1010101|1|0|0|1", "1110101|1|1|0|2", "2010301|1|1|0|2", "2|2|1|1|2"}));
+    EXPECT_THAT(counts(Fund::Custodial), IsSupersetOf({"1110101|0|0|0|0"}));
+}
+
+TEST_F(YearCatalogue, AHandoverTakesTheRealIncreasesOfItsWorksheet) {
+    acquireAs("0001", parcel, "114/03/01");
+    acquireAs("0002", parcel, "114/06/01");
+    // Without an amount its row is no increase.
+    acquireAs("0003", parcel, "114/06/01");
+    ledger.back().s4 = 0;
+    EXPECT_EQ(counts(handoverOf(assets(), day("114/06/15")), Fund::SchoolFund).front(), "1|2|1|0|3");
+}
+
 TEST_F(YearCatalogue, CustodialStructuresCountTheirOwnDecreasesUpToTheDay) {
     acquireAs("0001", fence, "100/03/01");
     acquireAs("0002", fence, "100/03/01");
@@ -221,6 +244,7 @@ TEST_F(YearEndScreen, AHandoverHeadsBothReportsWithItsDay) {
         click(report);
         EXPECT_THAT(printed().text(), HasSubstr("中華民國 0114/06/15 止"));
     }
+    EXPECT_THAT(printed().text(), HasSubstr("計至交接前一個月底止"));
 }
 
 TEST_F(YearEndScreen, TheExportsAndTheSnapshotAreReplacedTogetherOrNotAtAll) {

@@ -10,7 +10,6 @@
 #include "depreciation/schoolfund/yearly/movements.h"
 #include "depreciation/worksheet/chosen_month.h"
 #include "records/property_number.h"
-#include "records/settings.h"
 
 namespace vurevidi::schoolfund {
 namespace {
@@ -32,18 +31,18 @@ struct FundFigures {
     FiguresByNumber counted, valued;
 };
 
+/// The ledger says which real property went, since a worksheet lacks what left earlier in the year. For a
+/// year it also says which came, since that worksheet's increases of real property do not name their fund.
 FundFigures figuresOf(const IndexedRegister& assets, const YearEnd& yearEnd, Fund fund) {
-    // The ledger says which real property came and went: a worksheet lacks what left earlier in the year, and
-    // a year's increases do not name their fund.
-    FundFigures figures{.increased = realMovements(assets, yearEnd.period, entry_kind::acquisition, fund),
-                        .decreased = realMovements(assets, yearEnd.yearToDate(), entry_kind::decrease, fund)};
+    FundFigures figures{.decreased = realMovements(assets, yearEnd.yearToDate(), entry_kind::decrease, fund)};
+    if (!yearEnd.isHandover)
+        figures.increased = realMovements(assets, yearEnd.period, entry_kind::acquisition, fund);
     for (const Row& row : yearEnd.rows) {
         if (!belongsTo(row, fund)) continue;
-        if (row.isCarried()) {
-            figures.carried.add(row.編號, {.cost = row.總價});
-        } else if (isMovable(row.編號)) {
-            (row.isIncrease() ? figures.increased : figures.decreased).add(row.編號, {std::abs(row.數量)});
-        }
+        if (row.isCarried()) figures.carried.add(row.編號, {.cost = row.總價});
+        if (row.isIncrease() && (isMovable(row.編號) || yearEnd.isHandover))
+            figures.increased.add(row.編號, {row.數量});
+        if (row.isDecrease() && isMovable(row.編號)) figures.decreased.add(row.編號, {std::abs(row.數量)});
     }
     for (const AssetEntry& entry : yearEnd.entries) {
         const FiguresByNumber::Figures held{entry.數量, entry.金額, entry.bookValue()};
@@ -105,7 +104,7 @@ void takeCustodialDecreases(CatalogueLines& lines, const IndexedRegister& assets
 /// Category 1 is the sum of its subclasses. So are the decreases of the headings of land improvements.
 void rollUpLand(CatalogueLines& lines) {
     const CatalogueLines subclasses = where(lines, [](const CatalogueLine& line) {
-        return isAt(Level::Subclass, line) && categoryOf(line.編號) == 1;
+        return isAt(Level::Subclass, line) && (isLand(line.編號) || isLandImprovement(line.編號));
     });
     for (CatalogueLine& heading : lines) {
         const bool isCategory = isLand(heading.編號) && isAt(Level::Category, heading);

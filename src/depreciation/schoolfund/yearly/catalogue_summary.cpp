@@ -129,6 +129,7 @@ Report catalogueSummary(DataRoot& root, const YearEnd& yearEnd, Fund fund, bool 
 
     Variables variables = countsAndValuesOf(yearEnd.entries, fund);
     variables["宿舍面積"] = dormitoryArea(yearEnd.entries, ledgerTable(root, WorkArea::General).rows(), fund);
+    variables["交接"] = yearEnd.isHandover;
     variables.merge(
         ReportHead{yearEndTitle(root, fund), worksheet::headingAsOf(yearEnd.period.end), sealed}.variables());
     return reportOf(root, "折_目錄總表", RowSet::of(cells), std::move(variables));

@@ -5,9 +5,6 @@
 
 #include "depreciation/schoolfund/yearly/entry_selections.h"
 #include "depreciation/schoolfund/yearly/yearly_worksheet.h"
-#include "depreciation/worksheet/closing_steps.h"
-#include "depreciation/worksheet/real_rows.h"
-#include "records/property_number.h"
 
 namespace vurevidi::schoolfund {
 namespace {
@@ -16,25 +13,24 @@ using depreciation::IndexedRegister;
 using depreciation::Period;
 using depreciation::RealItem;
 using depreciation::RowKey;
-using depreciation::fund_kind::custodial;
-using worksheet::Row;
-using worksheet::Rows;
 namespace entry_kind = depreciation::entry_kind;
 
-/// The period's lines of one kind with the origin of their items, the fund kind by age, and the owner's mark.
-Rows linesOf(const IndexedRegister& assets, Period period, const Text& kind) {
-    const worksheet::Rules none;
-    worksheet::Sheet sheet{assets, period, none, worksheet::ledgerRows(assets, Date(), period)};
-    std::erase_if(sheet.rows, [&](const Row& row) { return row.s6 != kind; });
-    for (Row& row : sheet.rows) takeOrigin(row, assets, worksheet::shortSourceWidth);
-    markOwners(sheet);
-    return std::move(sheet.rows);
+/// One for each ledger line of that kind in the period whose item passes the test.
+template <class ItemTest>
+FiguresByNumber countLines(const IndexedRegister& assets, Period period, const Text& kind, ItemTest counts) {
+    FiguresByNumber counted;
+    for (const LedgerLine& line : assets.rows().ledger) {
+        if (line.s6 != kind || !period.contains(line.s1)) continue;
+        const auto items = assets.realItems(line.編號, line.序);
+        if (!items.empty() && counts(*items.front())) counted.add(line.編號, {1});
+    }
+    return counted;
 }
 
-bool isRegisteredAsCustodial(const RealItem& building, Date day, Date baseDate) {
-    const auto acquisition = std::ranges::find(building.lines, entry_kind::acquisition, &LedgerLine::s6);
-    if (acquisition == building.lines.end() || (*acquisition)->s1 > day) return false;
-    return building.acquired < baseDate || (*acquisition)->s5.beginsWith(custodial);
+/// Null for an item that was not registered by the day.
+const LedgerLine* acquisitionOf(const RealItem& item, Date day) {
+    const auto line = std::ranges::find(item.lines, entry_kind::acquisition, &LedgerLine::s6);
+    return line == item.lines.end() || (*line)->s1 > day ? nullptr : *line;
 }
 
 }  // namespace
@@ -69,36 +65,32 @@ FiguresByNumber movableDecreases(const IndexedRegister& assets, Period year, Fun
 }
 
 FiguresByNumber realMovements(const IndexedRegister& assets, Period period, const Text& kind, Fund fund) {
-    const std::set<RowKey> inCustody = itemsFundedInCustody(assets, period.end);
-    FiguresByNumber moved;
-    for (Row& row : linesOf(assets, period, kind)) {
-        if (inCustody.contains(row.item())) row.來源 = custodial;
-        if (belongsTo(row, fund)) moved.add(row.編號, {1});
-    }
-    return moved;
+    return countLines(assets, period, kind, [&](const RealItem& item) {
+        const LedgerLine* acquisition = acquisitionOf(item, period.end);
+        if (!acquisition) return false;
+        depreciation::AssetEntry held;
+        setFund(held, fundOfLine(item, *acquisition, {}, assets.policy(), depreciation::Form::WholeRegister));
+        if (item.kind == RealItem::Kind::Land) held.其他事項 = item.remark;
+        return countsInCatalogue(held, fund);
+    });
 }
 
 FiguresByNumber custodialImprovementDecreases(const IndexedRegister& assets, Period year) {
     const std::set<RowKey> inCustody = itemsFundedInCustody(assets, year.end);
-    FiguresByNumber decreases;
-    for (const Row& row : linesOf(assets, year, entry_kind::decrease)) {
-        const bool isCustodial = row.增日 < assets.policy().基準日 || inCustody.contains(row.item());
-        if (isLandImprovement(row.編號) && isCustodial) decreases.add(row.編號, {1});
-    }
-    return decreases;
+    return countLines(assets, year, entry_kind::decrease, [&](const RealItem& item) {
+        return item.kind == RealItem::Kind::Improvement &&
+               (item.acquired < assets.policy().基準日 || inCustody.contains(RowKey(item.編號, item.序)));
+    });
 }
 
 FiguresByNumber 不動產_數量減少(const IndexedRegister& assets, Period year, Fund fund) {
-    const Date baseDate = assets.policy().基準日;
-    FiguresByNumber decreases;
-    for (const Row& row : linesOf(assets, year, entry_kind::decrease)) {
-        const RealItem* building = isBuilding(row.編號) ? realItemOf(row, assets) : nullptr;
-        if (!building || !isRegisteredAsCustodial(*building, year.end, baseDate)) continue;
-        const bool isMinistrys =
-            building->acquired < baseDate && building->remark.beginsWith(depreciation::ministry);
-        if (fund == Fund::Custodial || !isMinistrys) decreases.add(row.編號, {1});
-    }
-    return decreases;
+    return countLines(assets, year, entry_kind::decrease, [&](const RealItem& item) {
+        const LedgerLine* acquisition = acquisitionOf(item, year.end);
+        if (item.kind != RealItem::Kind::Building || !acquisition) return false;
+        if (item.acquired >= assets.policy().基準日)
+            return acquisition->s5.beginsWith(depreciation::fund_kind::custodial);
+        return fund == Fund::Custodial || !item.remark.beginsWith(depreciation::ministry);
+    });
 }
 
 }  // namespace vurevidi::schoolfund

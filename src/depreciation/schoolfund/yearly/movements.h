@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "depreciation/engine/fund_kinds.h"
 #include "depreciation/engine/indexed_register.h"
 #include "depreciation/engine/period.h"
@@ -19,8 +17,8 @@ FiguresByNumber movableIncreases(const depreciation::IndexedRegister& assets, de
 FiguresByNumber movableDecreases(const depreciation::IndexedRegister& assets, depreciation::Period year,
                                  Fund fund);
 
-/// One for each ledger line of that kind in the period, if a yearly worksheet would give its item to the
-/// fund.
+/// One for each ledger line of that kind in the period, if the fund's closing count has its item or would
+/// have it. By any other test the opening count would differ from last year's closing count.
 FiguresByNumber realMovements(const depreciation::IndexedRegister& assets, depreciation::Period period,
                               const Text& kind, Fund fund);
 
