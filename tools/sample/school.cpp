@@ -59,7 +59,7 @@ const School& school() {
         .vendors = suppliers(),
         .fundingSources = {"校務基金", "教育部補助款", "高職優質化計畫", "前瞻基礎建設計畫",
                            "實習設備更新計畫", "家長會捐款"},
-        .propertySources = {"校務基金", "代管資產", "教育部", "教育部補助", "代管計畫", "代管其他",
+        .propertySources = {"校務基金", "代管資產", "教育部", "專案補助", "代管計畫", "代管其他",
                             "軍訓連絡", "受贈資產"},
     };
     return made;
