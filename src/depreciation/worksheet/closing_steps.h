@@ -9,7 +9,7 @@ namespace vurevidi::worksheet {
 // Custodial property, which the school holds for others (custodial_steps.cpp).
 
 /// `原` of a structure that was being depreciated at the base date is its book value then; that of land is
-/// its cost.
+/// its cost. For a structure already worn out, the instalments run on past its residual, down to 0.
 void valueAtBaseDate(Sheet& sheet);
 /// A custodial structure leaves with the `原` and the source of its other rows.
 void valueCustodialReductions(Sheet& sheet);

@@ -30,7 +30,7 @@ void valueAtBaseDate(Sheet& sheet) {
         if (isLand(row.編號)) row.原 = row.總價;
         if (!isCustodialStructure(row) || row.總月 <= 0 || row.折日 > sheet.baseDate()) continue;
         row.原 = bookValueAfter(row, monthsBetween(row.折日, sheet.baseDate()));
-        if (row.總價 > 0) row.原 = std::max(row.原, row.殘值);
+        if (row.總價 > 0) row.原 = std::max<Decimal>(row.原, 0);
     }
 }
 

@@ -40,6 +40,15 @@ TEST_F(RealWorksheet, CustodialPropertyIsValuedAtTheBaseDateAndLeavesWithThatVal
     EXPECT_THAT(values("111/03/01"), ElementsAre());
 }
 
+TEST_F(RealWorksheet, WhatWasWornOutByTheBaseDateIsTakenOverBelowItsResidual) {
+    policy.殘值計算別 = 1;
+    // Both lose 100 a month towards 1200; at the base date one has run for 63 months and the other for 120.
+    acquire(fence, "104/09/10", 7200);
+    acquire(office, "099/12/10", 7200);
+    EXPECT_THAT(shown(month("110/06/01"), {"原", "總", "上月", "本月"}),
+                ElementsAre("900|900|1200|1200", "0|0|1200|1200"));
+}
+
 TEST_F(RealWorksheet, WhatIsSpentOnCustodialStructuresIsDeferred) {
     struct Case {
         const char *number, *acquired;
