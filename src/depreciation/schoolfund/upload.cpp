@@ -23,6 +23,7 @@ Text dashedNumber(const Text& number) {
 /// `record` holds what all records of the file share.
 UploadRecord recordOf(const Change& change, UploadRecord record) {
     static const Text depreciation = "折舊";
+    // The authority takes the area of land in hundredths, and any other in millionths.
     const int areaScale = isLand(change.編號) ? 100 : 1'000'000;
     record.a5 = dashedNumber(change.編號);
     record.a6 = change.品名;
@@ -73,13 +74,13 @@ std::optional<Path> uploadList(DataRoot& root, const StagedList& list, const Tex
     for (const StagedChange& change : changes) {
         if (!change.isMarker()) records.push_back(recordOf(change, shared));
     }
-    root.saveWorkTable(changeListTable, RowSet::over(changes));
-    root.saveWorkTable(periodic::uploadRecordTable, RowSet::over(records));
 
     // The file is named for its fund by 校務, 代管 or 公務.
     const Text kindWord = Text(fundName(list.fund)).characters(0, 2);
     const Text name = "AS" + shared.a2 + unit.上傳代號.trimmed() + "_" + kindWord + ".TXT";
     const Path file = periodic::writeUploadFile(root, unit.上傳, name, RowSet::over(records));
+    root.saveWorkTable(changeListTable, RowSet::over(changes));
+    root.saveWorkTable(periodic::uploadRecordTable, RowSet::over(records));
     return records.empty() ? std::nullopt : std::optional(file);
 }
 

@@ -89,6 +89,31 @@ TEST_F(MonthEndScreen, LeadsFromTheRegisterToTheBalanceStatementAndTheUploadFile
     EXPECT_THAT(desktop.viewed, ElementsAre(root.pathOf("out/AS03X1_校務.TXT")));
 }
 
+TEST_F(MonthEndScreen, TheUploadScalesAreasAndRoundsPrices) {
+    buy(machine, 3, "099/01/05", 100.5_dec);
+    hold({12, 13}, "代管資產");
+    acquire(fence, "099/01/10", 6000);
+    ledger.back().s3 = 12.34_dec;
+    catalogue.push_back({"1010102", "道路"});
+    acquire("1010102", "098/01/10", 9000);
+    book("1010102", "099/01/20", "增減", -300);
+    ledger.back().s3 = -0.5_dec;
+    store();
+    compute("99", "01");
+    print(8);
+    prepareUpload();
+    expect("上傳檔案製作完");
+    click(uploadButton);
+
+    EXPECT_THAT(uploaded(), ElementsAre(testing::Key("AS01X1_公務.TXT")));
+    EXPECT_THAT(stored("sql/as", {"a1", "a4", "a5", "a9", "a19", "a20"}),
+                ElementsAre("099|B|1010102|0990120|0000000000000000000|0000000000000000050",
+                            "099|B|1110101|0990110|0000000000012340000|0000000000000000000",
+                            "099|B|3140101-03|0990105|0000000000000000000|0000000000000000000"));
+    EXPECT_EQ(stored("sql/as", {"a14"}).front(), "0000000000300000000");
+    EXPECT_EQ(stored("sql/as", {"a8", "a11"}).back(), "0000000000101000000|0000000000201000000");
+}
+
 TEST_F(MonthEndScreen, ComputesNothingWithoutAYear) {
     open<MonthScreen>();
     EXPECT_FALSE(isEnabled("個別財產折舊計算"));
@@ -147,8 +172,10 @@ TEST_F(MonthEndScreen, TheUploadNeedsAnAuthorityAFolderAndAPlainCode) {
 
     prepareUpload();
     updateSettings(root, [](Settings& unit) { unit.上傳代號 = "/../X"; });
+    const auto before = test::filesBelow(root.folder());
     expect("上傳代號");
     click(uploadButton);
+    EXPECT_EQ(test::filesBelow(root.folder()), before);
     EXPECT_THAT(uploaded(), ElementsAre());
     EXPECT_THAT(desktop.viewed, ElementsAre());
 }
