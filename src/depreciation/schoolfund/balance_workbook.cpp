@@ -134,6 +134,7 @@ void styleTable(Workbook& book) {
     book.style("A6:L7", centred);
     book.style("A8:C26", centred);
     book.style("D8:L32", wholeFigure);
+    book.style("D8:L27", fitting);
     for (const int floorAreaRow : {12, 14, 16}) {
         for (const Column column : countColumns)
             book.style({floorAreaRow, column}, {.format = "##,###,###,##0.00"});

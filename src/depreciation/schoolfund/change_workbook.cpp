@@ -105,6 +105,7 @@ private:
 
     void finishRow() {
         for (const Column column : {E, F, I, J}) book_.style({row_, column}, wholeFigure);
+        for (const Column column : {A, D, E, F, I, J, L}) book_.style({row_, column}, fitting);
         book_.style({row_, A, row_, L}, small);
         height_ += book_.fitRow(row_++);
     }

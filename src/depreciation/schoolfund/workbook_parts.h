@@ -14,6 +14,8 @@ inline constexpr int smallType = 10;
 inline const CellStyle small{.size = smallType}, centred{.align = CellAlign::Centre},
     right{.align = CellAlign::Right};
 inline const CellStyle wholeFigure{.format = "##,###,###,##0"};
+/// The columns are narrow: without it a long text is cut off, and a large figure shows as ###.
+inline const CellStyle fitting{.shrink = true};
 
 inline Workbook landscapeBook(std::vector<double> widths) {
     Workbook book;
