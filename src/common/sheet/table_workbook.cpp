@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/sheet/excel5_writer.h"
+#include "common/sheet/xls_writer.h"
 
 namespace vurevidi {
 namespace {
@@ -40,7 +40,7 @@ std::size_t expectedBytes(const RowSet& rows) {
     return (rows.size() + 1) * perRow;
 }
 
-void putMember(Excel5Writer& writer, Excel5Writer::Place place, Field::Kind kind, const void* member) {
+void putMember(XlsWriter& writer, XlsWriter::Place place, Field::Kind kind, const void* member) {
     switch (kind) {
         case Field::Kind::Text: return writer.put(place, *static_cast<const Text*>(member));
         case Field::Kind::Date: return writer.put(place, *static_cast<const Date*>(member));
@@ -51,7 +51,7 @@ void putMember(Excel5Writer& writer, Excel5Writer::Place place, Field::Kind kind
     }
 }
 
-void writeSheet(Excel5Writer& writer, const RowSet& rows, std::size_t first, std::size_t count) {
+void writeSheet(XlsWriter& writer, const RowSet& rows, std::size_t first, std::size_t count) {
     const FieldSpecs& fields = rows.fields();
     std::vector<double> widths;
     std::vector<std::size_t> looks;
@@ -66,7 +66,7 @@ void writeSheet(Excel5Writer& writer, const RowSet& rows, std::size_t first, std
     const RowLayout* layout = rows.layout();
     for (std::size_t row = first; row < first + count; ++row) {
         for (std::size_t field = 0; field < fields.size(); ++field) {
-            const Excel5Writer::Place place{row - first + 1, field, looks[field]};
+            const XlsWriter::Place place{row - first + 1, field, looks[field]};
             if (layout) {
                 putMember(writer, place, layout->kind(field), layout->member(rows.typedRow(row), field));
             } else {
@@ -79,9 +79,9 @@ void writeSheet(Excel5Writer& writer, const RowSet& rows, std::size_t first, std
 }  // namespace
 
 std::string tableWorkbookBytes(const RowSet& rows) {
-    constexpr std::size_t perSheet = Excel5Writer::rowsPerSheet - 1;
+    constexpr std::size_t perSheet = XlsWriter::rowsPerSheet(XlsFormat::Excel5) - 1;
     const std::size_t sheets = std::max<std::size_t>((rows.size() + perSheet - 1) / perSheet, 1);
-    Excel5Writer writer(looksFor(rows.fields()), sheets, expectedBytes(rows));
+    XlsWriter writer(XlsFormat::Excel5, looksFor(rows.fields()), sheets, expectedBytes(rows));
     for (std::size_t first = 0; first < sheets * perSheet; first += perSheet) {
         writeSheet(writer, rows, first, std::min(rows.size() - first, perSheet));
     }

@@ -51,6 +51,8 @@ void Workbook::put(CellRange cells, Value value, const CellStyle& style) {
     if (value.isDate() && lookAt(cells).style.format.empty()) needed.format = dateFormat;
     // A line feed shows only in a cell that wraps.
     needed.wrap = value.isText() && value.text().bytes().find('\n') != Text::npos;
+    // A figure that is too wide would show as ###.
+    needed.shrink = !value.isText();
     merge(cells);
     this->style(cells, needed.with(style));
     cell(cells.top, cells.left).value = std::move(value);
@@ -145,11 +147,27 @@ double Workbook::heightNeeded(int row, int column) const {
     if (!style.wrap || !cell.value.isText() || block.top != block.bottom) return size * lineHeightPerPoint;
 
     double width = 0;
-    for (int spanned = block.left; spanned <= block.right; ++spanned) {
-        width += spanned <= std::ssize(widths_) ? widths_[spanned - 1] : defaultWidth;
-    }
+    for (int spanned = block.left; spanned <= block.right; ++spanned) width += widthOf(spanned);
     const auto room = static_cast<std::size_t>(width * defaultSize / size);
     return wrappedLines(cell.value.text().rightTrimmed().bytes(), room) * size * lineHeightPerPoint;
+}
+
+double Workbook::widthOf(int column) const {
+    return column <= std::ssize(widths_) ? widths_[column - 1] : defaultWidth;
+}
+
+int Workbook::lastColumnReached() const {
+    int last = 0;
+    forEachCell([&](int row, int column, const Value& value, std::size_t look) {
+        const CellStyle& style = looks_[look].style;
+        const bool startsLeft = style.align == CellAlign::General || style.align == CellAlign::Left;
+        if (value.isText() && startsLeft && !style.wrap && !style.shrink && peek(row, column).merge < 0) {
+            double width = double(value.text().rightTrimmed().size()) * style.points() / defaultSize;
+            while (width > widthOf(column) && !hasValue(peek(row, column + 1).value)) width -= widthOf(column++);
+        }
+        last = std::max(last, column);
+    });
+    return last;
 }
 
 const Value& Workbook::at(CellRange cell) const {

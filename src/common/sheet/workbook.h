@@ -26,7 +26,7 @@ struct CellStyle {
     bool wrap = false;
     /// A number format such as "#,##0.00". A date that has none gets `Workbook::dateFormat`.
     std::string format;
-    /// What is too wide for the cell is set smaller. Only an .xlsx file keeps this.
+    /// What is too wide for the cell is set smaller, unless it wraps. Figures always shrink.
     bool shrink = false;
 
     /// The size in force.
@@ -61,7 +61,7 @@ struct SheetSetup {
     bool landscape = false;
     /// Of the window, in percent.
     int zoom = 100;
-    /// In percent, for pages that are too tall. Without it a wide sheet shrinks to the paper's width.
+    /// A wide sheet shrinks to the paper's width. For pages that are too tall, the largest scale in percent.
     int printScale = 0;
 };
 
@@ -107,6 +107,8 @@ public:
     const CellLook& lookAt(CellRange cell) const;
     /// The last row that has a value, a style or a line; 0 on an empty sheet.
     int lastRow() const { return int(rows_.size()); }
+    /// The last column that has a cell, or that a text runs over into. Trailing blanks do not count.
+    int lastColumnReached() const;
     const std::vector<CellRange>& merges() const { return merges_; }
     const std::vector<double>& widths() const { return widths_; }
     const std::map<int, double>& heights() const { return heights_; }
@@ -134,6 +136,7 @@ private:
     void changeLooks(CellRange cells, const std::function<void(CellLook&)>& change);
     void redrawFacingLines(CellRange cells, const CellFrame& frame);
     double heightNeeded(int row, int column) const;
+    double widthOf(int column) const;
 
     std::vector<std::vector<Cell>> rows_;
     /// Each look is kept once, however many cells have it.
@@ -148,8 +151,12 @@ private:
 /// The workbook as an .xlsx file.
 std::string xlsxBytes(const Workbook& book);
 
-/// The workbook as an Excel 5 .xls file: values, styles, lines and widths, but no merges, heights or page
-/// setup. Rows beyond a sheet's 16,384 go on to further sheets, and a text is cut at 255 bytes.
-std::string xlsBytes(const Workbook& book);
+/// An Excel 5 sheet holds 16,384 rows and texts of 255 bytes in code page 950, and shrinks nothing. An Excel 97
+/// sheet holds 65,536 rows and texts of 255 characters.
+enum class XlsFormat { Excel5, Excel97 };
+
+/// The workbook as an .xls file: values, styles, lines and widths, but no merges, heights or page setup. Rows
+/// beyond a sheet's go on to further sheets, and longer texts are cut.
+std::string xlsBytes(const Workbook& book, XlsFormat format = XlsFormat::Excel5);
 
 }  // namespace vurevidi

@@ -1,8 +1,10 @@
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <numeric>
 #include <random>
 
 #include "common/sheet/cell_number.h"
@@ -98,15 +100,27 @@ void writeLayout(const Workbook& book, lxw_worksheet* sheet) {
     }
     breaks.push_back(0);
     check(worksheet_set_h_pagebreaks(sheet, breaks.data()));
+}
 
+/// A fixed scale would push the last column onto a page of its own where a wider font stands in for ours. So
+/// every sheet is fitted to the paper's width, and a scale is reached through the margins.
+double sideMarginOf(const Workbook& book) {
+    constexpr double shortSideInches = 8.27, longSideInches = 11.69, digitInches = 1.0 / 12;
+    if (book.setup.printScale == 0) return sideMarginInches;
+    const double digits = std::accumulate(book.widths().begin(), book.widths().end(), 0.0);
+    const double printed = digits * digitInches * book.setup.printScale / 100;
+    return std::max(sideMarginInches, ((book.setup.landscape ? longSideInches : shortSideInches) - printed) / 2);
+}
+
+void writePageSetup(const Workbook& book, lxw_worksheet* sheet) {
     worksheet_set_paper(sheet, paperA4);
     if (book.setup.landscape) worksheet_set_landscape(sheet);
-    worksheet_set_margins(sheet, sideMarginInches, sideMarginInches, endMarginInches, endMarginInches);
-    if (book.setup.printScale != 0) {
-        worksheet_set_print_scale(sheet, book.setup.printScale);
-    } else {
-        worksheet_fit_to_pages(sheet, 1, 0);
-    }
+    const double sideMargin = sideMarginOf(book);
+    worksheet_set_margins(sheet, sideMargin, sideMargin, endMarginInches, endMarginInches);
+    worksheet_fit_to_pages(sheet, 1, 0);
+    // Otherwise the blanks that fill a text would count towards the width.
+    if (const int lastColumn = book.lastColumnReached(); lastColumn > 0)
+        check(worksheet_print_area(sheet, 0, 0, book.lastRow() - 1, lastColumn - 1));
     worksheet_set_zoom(sheet, book.setup.zoom);
 }
 
@@ -120,6 +134,7 @@ std::string xlsxBytes(const Workbook& book) {
     lxw_worksheet* sheet = file ? workbook_add_worksheet(file.get(), nullptr) : nullptr;
     if (!sheet) check(LXW_ERROR_MEMORY_MALLOC_FAILED);
     writeLayout(book, sheet);
+    writePageSetup(book, sheet);
     writeCells(book, file.get(), sheet);
     check(workbook_close(file.release()));
     return disk().read(path);

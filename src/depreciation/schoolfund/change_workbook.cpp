@@ -90,13 +90,14 @@ private:
                                  change.數量, change.總價, change.年限, change.新日, change.減數, change.減值,
                                  change.減損, change.減核.trimmed()});
         book_.style({row_, D}, wholeFigure);
+        for (const Column column : {A, L}) book_.style({row_, column}, {.shrink = true});
         for (const Column column : {B, K}) book_.style({row_, column}, {.wrap = true});
         finishRow();
     }
 
     void putSums(const Text& caption, const Text& name, const Sums& sums) {
         book_.put({row_, A}, caption, centred);
-        book_.put({row_, B}, name);
+        book_.put({row_, B}, name, {.shrink = true});
         book_.putRow({row_, E}, {sums.數量, sums.總價});
         book_.putRow({row_, I}, {sums.減數, sums.減值});
         book_.style({row_, A, row_, J}, {.bold = true});

@@ -70,7 +70,7 @@ std::string timeInUse(const ScrappedRow& row) {
            std::to_string(months % depreciation::monthsPerYear) + "月";
 }
 
-constexpr int headRow = 3, nameColumn = 4, quantityColumn = 6, valueColumn = 7, lastColumn = 12;
+constexpr int headRow = 3, nameColumn = 4, unitColumn = 5, quantityColumn = 6, valueColumn = 7, userColumn = 11, lastColumn = 12;
 constexpr int bodySize = 10;
 
 void putHead(Workbook& book, const Movables& movables) {
@@ -93,7 +93,11 @@ void putReduction(Workbook& book, int line, const ScrappedRow& row, WorkArea are
                 {row.減日.rocText(), printedNumber(row.編號, area), row.序1 + " - " + row.序2,
                  row.品名.trimmed() + "(" + row.型式 + ")", row.單位, row.數量, row.總價, row.購日.rocText(),
                  timeInUse(row), row.年限, row.使用, row.保管},
-                {.size = bodySize, .wrap = true});
+                {.size = bodySize, .shrink = true});
+    // Names wrap; dates, numbers and figures stay on one line.
+    book.style({line, nameColumn, line, unitColumn}, {.wrap = true});
+    book.style({line, userColumn, line, lastColumn}, {.wrap = true});
+    book.fitRow(line);
 }
 
 void putTotal(Workbook& book, int line, const Text& caption, std::span<const ScrappedRow> rows) {
@@ -129,8 +133,7 @@ Workbook excel_已(const Movables& movables, DateRange days) {
     book.frame({headRow, 1, line, lastColumn}, 框_外2內1);
 
     putTotal(book, ++line, "總    計", rows);
-    book.style({line, 1, line, lastColumn}, {.wrap = true});
-    book.style({line, nameColumn}, {.align = CellAlign::Right});
+    book.style({line, nameColumn}, {.align = CellAlign::Right, .wrap = true});
     book.style({headRow + 1, quantityColumn, line, valueColumn}, {.format = "##,###,###,##0"});
     return book;
 }

@@ -19,8 +19,8 @@ TEST(WorkbookTest, StylesAddUpWhicheverComesFirst) {
     book.style("A1:B2", {.size = 10, .format = "#,##0"});
     book.put("B2", 5, {.bold = true});
     book.style("B1:B2", {.size = 8});
-    EXPECT_EQ(book.lookAt("B2").style, (CellStyle{.size = 8, .bold = true, .format = "#,##0"}));
-    EXPECT_EQ(book.lookAt("A2").style, (CellStyle{.size = 10, .format = "#,##0"}));
+    EXPECT_EQ(book.lookAt("B2").style, (CellStyle{.size = 8, .bold = true, .format = "#,##0", .shrink = true}));
+    EXPECT_EQ(book.lookAt("A2").style, (CellStyle{.size = 10, .format = "#,##0", .shrink = true}));
     EXPECT_EQ(book.at("B2"), Value(5));
     EXPECT_EQ(book.at("Z99"), Value());
 }
@@ -100,10 +100,19 @@ print(s.page_setup.orientation, s.page_setup.paperSize, s.sheet_view.zoomScale, 
               "landscape 9 80 新細明體\n");
 }
 
-TEST_F(WorkbookFileTest, XlrdReadsTheXls) {
-    book.put({16'385, 2}, "次頁");
-    disk().write(folder / "a.xls", xlsBytes(book));
-    EXPECT_EQ(test::python(R"(
+TEST_F(WorkbookFileTest, OnlyTextsThatShowWidenThePrintedArea) {
+    EXPECT_EQ(book.lastColumnReached(), 4);
+    book.put("D4", Text("短").paddedRight(60));
+    book.put("A5", std::string(99, 'x'));
+    book.put("B5", 1);
+    EXPECT_EQ(book.lastColumnReached(), 4);
+    // 10 of the sheet's digits, in a column of 8.38.
+    book.put("D6", std::string(20, 'x'), {.size = 6});
+    EXPECT_EQ(book.lastColumnReached(), 5);
+}
+
+TEST_F(WorkbookFileTest, XlrdReadsBothXlsFormats) {
+    const std::string describe = R"(
 import sys, xlrd
 b = xlrd.open_workbook(sys.argv[1], formatting_info=True)
 s = b.sheet_by_index(0)
@@ -114,13 +123,22 @@ print(s.row_values(1), list(s.row_types(1)))
 print(*s.row_values(2)[:2], b.format_map[look(2, 1).format_key].format_str, look(2, 1).alignment.text_wrapped)
 print(lines.left_line_style, lines.top_line_style, lines.bottom_line_style, lines.right_line_style)
 print(s.colinfo_map[0].width // 256, b.sheet_by_index(1).cell_value(0, 1))
-)",
-                           {folder / "a.xls"}),
-              "50 成功國小 新細明體 320 700 2\n"
-              "['=1+1', '00042', 46022.0, ''] [1, 1, 3, 6]\n"
-              "99999999999999.0 -12.34567 #,##0.00 1\n"
-              "1 2 1 2\n"
-              "17 次頁\n");
+print(look(1, 2).alignment.shrink_to_fit)
+)";
+    const auto readBack = [&](XlsFormat format, int firstRowOfSecondSheet) {
+        Workbook longer = book;
+        longer.put({firstRowOfSecondSheet, 2}, "次頁");
+        disk().write(folder / "a.xls", xlsBytes(longer, format));
+        return test::python(describe, {folder / "a.xls"});
+    };
+    const std::string cells =
+        "成功國小 新細明體 320 700 2\n"
+        "['=1+1', '00042', 46022.0, ''] [1, 1, 3, 6]\n"
+        "99999999999999.0 -12.34567 #,##0.00 1\n"
+        "1 2 1 2\n"
+        "17 次頁\n";
+    EXPECT_EQ(readBack(XlsFormat::Excel5, 16'385), "50 " + cells + "0\n");
+    EXPECT_EQ(readBack(XlsFormat::Excel97, 65'537), "80 " + cells + "1\n");
 }
 
 }  // namespace

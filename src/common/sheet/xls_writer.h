@@ -9,11 +9,12 @@
 
 namespace vurevidi {
 
-/// Writes an Excel 5 file in code page 950 from front to back: each sheet, and in it the cells row by row.
-class Excel5Writer {
+/// Writes an .xls file from front to back: each sheet, and in it the cells row by row.
+class XlsWriter {
 public:
-    static constexpr std::size_t rowsPerSheet = 16'384;
-    static constexpr std::size_t longestText = 255;
+    static constexpr std::size_t rowsPerSheet(XlsFormat format) {
+        return format == XlsFormat::Excel5 ? 16'384 : 65'536;
+    }
 
     /// Rows and columns count from 0; `look` is a position in the looks that the writer was given.
     struct Place {
@@ -21,7 +22,7 @@ public:
     };
 
     /// `expectedBytes` saves a large file from being moved as it grows.
-    Excel5Writer(const std::vector<CellLook>& looks, std::size_t sheets, std::size_t expectedBytes = 0);
+    XlsWriter(XlsFormat format, const std::vector<CellLook>& looks, std::size_t sheets, std::size_t expectedBytes = 0);
 
     /// Ends the sheet before it. Throws `Error` when there are more columns than the format has.
     void beginSheet(std::size_t rows, std::size_t columns, const std::vector<double>& widths);
@@ -35,6 +36,14 @@ public:
     std::string finish() &&;
 
 private:
+    /// A text as the format stores it, and the length that stands before it.
+    struct StoredText {
+        std::string bytes;
+        std::size_t length;
+    };
+
+    bool isExcel5() const { return format_ == XlsFormat::Excel5; }
+    StoredText stored(const Text& text) const;
     template <class... Numbers>
     void record(biff::Record type, std::string_view tail, Numbers... numbers);
     template <class... Numbers>
@@ -45,6 +54,7 @@ private:
     void writeFont(int size, bool bold);
     void endSheet();
 
+    XlsFormat format_;
     std::string out_;
     /// Where the list of sheets waits for the position of each.
     std::vector<std::size_t> sheetSlots_;
