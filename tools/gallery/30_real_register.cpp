@@ -60,6 +60,15 @@ TEST_F(Gallery, RealLandValueImport) {
     desktop.expectPicker("D:\\地政事務所\\114年公告地價.txt");
     click("瀏覽");
     shoot();
+
+    // Without a line to import, the log workbook lists every parcel and the register stays as it is.
+    const Path empty = root.pathOf("地價.txt");
+    disk().write(empty, "");
+    desktop.expectPicker(empty);
+    click("瀏覽");
+    for (const char* message : {"請做好備份工作後", "為了安全起見", "更新完畢"}) expect(message);
+    click("匯入");
+    disk().write(folder / "workbooks" / "公告地價匯入記錄.xls", disk().read(desktop.viewed.at(0)));
 }
 
 }  // namespace

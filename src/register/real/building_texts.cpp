@@ -1,12 +1,9 @@
 #include "register/real/building_texts.h"
 
+#include "register/real/wording.h"
+
 namespace vurevidi::real {
 namespace {
-
-/// The part between two words; nothing at all for a blank part.
-Text worded(const Text& before, const Text& part, const Text& after) {
-    return part.isBlank() ? Text() : before + part.trimmed() + after;
-}
 
 Text hyphenated(const Text& number, const Text& subNumber) {
     return number.trimmed() + " - " + subNumber.trimmed();

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "register/real/cell_values.h"
+#include "register/real/share.h"
+#include "register/real/wording.h"
 
 namespace vurevidi::real {
 namespace {
@@ -11,6 +12,7 @@ constexpr int narrowColumns = 7, wideColumns = 9;
 
 const CellStyle plain{.size = 9};
 const CellStyle flushRight = plain.with({.align = CellAlign::Right});
+const CellStyle shrinking{.shrink = true};
 const CellStyle asAmount = plain.with({.format = "##,###,###,###"});
 const CellStyle asArea = plain.with({.format = "##,###,###,##0.00"});
 const CellStyle asUnitValue = plain.with({.format = "##,###,###,##0"});
@@ -37,7 +39,16 @@ CardCells cell(int column, const Entry& entry, const CellStyle& style = plain) {
 
 /// A label, and its value in the next column.
 CardCells labelled(int column, const char* label, const Entry& entry, const CellStyle& style = plain) {
-    return {{column, label, flushRight}, {column + 1, entry.value, style}};
+    // A long label runs over into the empty cells on its left, but the first column has none.
+    const CellStyle labelStyle = flushRight.with({.shrink = column == 1});
+    return {{column, label, labelStyle}, {column + 1, entry.value, style}};
+}
+
+/// A text of any length gets the rest of its row, which is one line high.
+CardCells note(const char* label, const Text& text, const CellStyle& style) {
+    CardCells cells = labelled(1, label, text.replaced("\r", "").replaced("\n", " "), style.with(shrinking));
+    cells.back().lastColumn = narrowColumns;
+    return cells;
 }
 
 CardCells left(const char* label, const Entry& entry, const CellStyle& style = plain) {
@@ -53,7 +64,7 @@ CardCells onlyIf(bool wanted, CardCells cells) {
 }
 
 CardCells title(const Text& text, int lastColumn) {
-    return {{1, text, {.size = 16, .align = CellAlign::Centre}, lastColumn}};
+    return {{1, text, {.size = 16, .align = CellAlign::Centre, .shrink = true}, lastColumn}};
 }
 
 CardCells unitTitle(const CardHeading& heading, int lastColumn) {
@@ -61,8 +72,7 @@ CardCells unitTitle(const CardHeading& heading, int lastColumn) {
 }
 
 CardCells pageCell(const CardHeading& heading) {
-    const Text page = Text(std::to_string(heading.page)).paddedLeft(5);
-    return cell(7, "頁次：" + page + " / " + std::to_string(heading.pages));
+    return cell(7, "頁次：" + rightAligned(heading.page, 5) + " / " + std::to_string(heading.pages));
 }
 
 CardRow banner(const Text& name, int columns = narrowColumns) {
@@ -70,12 +80,12 @@ CardRow banner(const Text& name, int columns = narrowColumns) {
     constexpr std::size_t shortName = 4;
     const Text spaced =
         name.characterCount() > shortName ? " 　　" + name + "　　 " : "　　　" + name + "　　　";
-    return {CardCells{{1, stars + spaced + stars, {.size = 12, .align = CellAlign::Centre}, columns}}};
+    return {CardCells{{1, stars + spaced + stars, {.size = 12, .align = CellAlign::Centre, .shrink = true}, columns}}};
 }
 
 CardRow fundMarks() {
     const CellStyle small = flushRight.with({.size = 8});
-    return {cell(1, Text("基金財產註記："), small), cell(6, Text("珍貴財產註記："), small)};
+    return {cell(1, Text("基金財產註記："), small.with(shrinking)), cell(6, Text("珍貴財產註記："), small)};
 }
 
 /// Only the first of an item's users, parcels and objects is shown.
@@ -92,12 +102,11 @@ auto storedTextsOf(const Row& row) {
     };
 }
 
-Text compact(const Text& text) {
-    return text.replaced(" ", "");
-}
-
-Text followedBy(const Text& part, const Text& word) {
-    return part.isBlank() ? Text() : part + word;
+/// A code and its text, both as stored in the row.
+template <RowType Row>
+Text coded(const Row& row, const Text& code, const Text& text) {
+    const auto stored = storedTextsOf(row);
+    return stored(code) + " " + stored(text);
 }
 
 Text dateDigits(Date date) {
@@ -112,24 +121,9 @@ Text period(Date first, Date last) {
     return "自 " + dateDigits(first) + " 至 " + dateDigits(last);
 }
 
-Text rightAligned(const Text& figure, std::size_t places) {
-    return figure.paddedLeft(std::max(places, figure.size()));
+Entry heldPart(const Share& share, Decimal area) {
+    return share.isGiven() ? share.of(area) : Entry();
 }
-
-/// A fraction without a denominator is no share, and shows nothing.
-struct Share {
-    std::int64_t numerator = 0, denominator = 0;
-
-    Verbatim written(const Text& stroke, std::size_t places) const {
-        if (denominator == 0) return {};
-        return {rightAligned(std::to_string(numerator), places) + stroke +
-                rightAligned(std::to_string(denominator), places)};
-    }
-    Entry of(Decimal area) const {
-        return denominator == 0 ? Entry()
-                                : divide(area * numerator, denominator, 2, Rounding::HalfAwayFromZero);
-    }
-};
 
 template <class Item>
 CardRow identity(const Item& item, const Text& beforeSerial, int aliasColumn, const Text& alias) {
@@ -156,46 +150,45 @@ CardRows scrappingRows(const Item& item, int columns) {
 
 CardRows headerRows(const LandCard& land, const CardHeading& heading) {
     const auto stored = storedTextsOf(land);
-    const auto coded = [&](const Text& code, const Text& text) { return stored(code) + " " + stored(text); };
-    const Share share{land.a09子, land.a09母};
+    const Share share = shareOf(land);
     const Text location = land.a01a + land.a01 + land.a02a + land.a02 + land.a03a + land.a03 +
-                          followedBy(land.a04段, "段") + followedBy(land.a04小段, "小段") + land.a05本 +
+                          worded("", land.a04段, "段") + worded("", land.a04小段, "小段") + land.a05本 +
                           "--" + land.a05子;
     const Text usedTogether =
-        land.c06 + Text().paddedRight(10) + "使用本筆土地面積：" + rightAligned(land.c04.grouped(2), 14);
+        land.c06 + Text().paddedRight(10) + "使用本筆土地面積：" + rightAligned(Text(land.c04.grouped(2)), 14);
     return {
         {unitTitle(heading, narrowColumns)},
         {title("    國有公用土地財產卡", narrowColumns - 1), pageCell(heading)},
         identity(land, "-", 6, land.b08),
         fundMarks(),
         banner("地籍資料"),
-        {left("土地標示：", compact(location) + "地")},
-        {left("地目：", coded(land.a06a, land.a06)), right("使用區分：", coded(land.a11使a, land.a11使))},
-        {left("等則：", stored(land.a07)), right("使用地類別：", coded(land.a11編a, land.a11編))},
+        {left("土地標示：", withoutBlanks(location) + "地")},
+        {left("地目：", coded(land, land.a06a, land.a06)), right("使用區分：", coded(land, land.a11使a, land.a11使))},
+        {left("等則：", stored(land.a07)), right("使用地類別：", coded(land, land.a11編a, land.a11編))},
         {left("整筆面積(㎡)：", land.a08), right("申報地價日期：", textDate(land.a12日))},
-        {left("國有權利範圍：", share.written("/", 0)), right("申報地價單價(元)：", land.a12單, asUnitValue)},
-        {left("國有權利範圍面積(㎡)：", share.of(land.a08), asArea), cell(6, Text("申報地價總價(元)：")),
+        {left("國有權利範圍：", Verbatim{share.written("/", 0)}), right("申報地價單價(元)：", land.a12單, asUnitValue)},
+        {left("國有權利範圍面積(㎡)：", heldPart(share, land.a08), asArea), cell(6, Text("申報地價總價(元)："), plain.with(shrinking)),
          cell(7, land.ss4)},
         {left("國有登記日期：", dateDigits(land.a10)), right("權狀字號：", stored(land.a13))},
-        {left("其他事項：", land.mm, flushRight)},
+        {note("其他事項：", land.mm, flushRight)},
         banner("管理資料"),
-        {left("財產來源：", coded(land.b01種a, land.b01種)), right("公用區分：", coded(land.b02a, land.b02))},
+        {left("財產來源：", coded(land, land.b01種a, land.b01種)), right("公用區分：", coded(land, land.b02a, land.b02))},
         {left("取得日期：", textDate(land.b01日)), right("原有人：", stored(land.b03))},
         {left("取得文號：", stored(land.b01號))},
         firstInOrder(),
         firstInOrder(),
         {left("使用單位：", stored(land.b04))},
-        {left("使用面積(㎡)：", share.of(land.a08), asArea)},
-        {left("使用關係：", coded(land.b05a, land.b05))},
-        {left("其他事項：", land.mm2)},
+        {left("使用面積(㎡)：", heldPart(share, land.a08), asArea)},
+        {left("使用關係：", coded(land, land.b05a, land.b05))},
+        {note("其他事項：", land.mm2, plain)},
         {left("使用期間：", period(land.b071, land.b072))},
         banner("地上物資料"),
         firstInOrder(),
-        {left("權屬類別：", coded(land.c01a, land.c01)), right("地上物用途：", coded(land.c05a, land.c05))},
+        {left("權屬類別：", coded(land, land.c01a, land.c01)), right("地上物用途：", coded(land, land.c05a, land.c05))},
         {left("地上物所有人(或管理機關)：", land.c02.trimmed() + "(" + land.b04.trimmed() + ")")},
         {left("地上物狀況：", stored(land.c03))},
-        {left("併用土地標示：", usedTogether, flushRight)},
-        {left("其他事項：", land.mm1, flushRight)},
+        {note("併用土地標示：", usedTogether, flushRight)},
+        {note("其他事項：", land.mm1, flushRight)},
         banner("帳務資料"),
     };
 }
@@ -228,14 +221,13 @@ CardRows headerRows(const ImprovementCard& item, const CardHeading& heading) {
 CardRows headerRows(const BuildingCard& building, const CardHeading& heading) {
     const BuildingCard& b = building;
     const auto stored = storedTextsOf(b);
-    const auto coded = [&](const Text& code, const Text& text) { return stored(code) + " " + stored(text); };
-    const Share share{b.F042, b.F043};
+    const Share share = shareOf(b);
     const Text county = b.F01_1 + b.F011 + b.F01_2 + b.F012;
     const Text address =
         county + b.F01_3 + b.F013 + b.F01_4 + b.F01_5 + b.F01_6 + b.F01_7 + b.F01_8 + b.F01_9 + b.F01_10;
     const Text deed = "0" + b.F03_1 + "年" + b.F03_2 + "字" + b.F03_3 + "號";
-    const Text storeys = stored(b.F07_1) + "地上 " + stored(b.F071) + " " + coded(b.F07_3, b.F073);
-    const Text site = compact(county + b.H01_1 + b.H011 + followedBy(b.H012, "小段")) + "  " +
+    const Text storeys = stored(b.F07_1) + "地上 " + stored(b.F071) + " " + coded(b, b.F07_3, b.F073);
+    const Text site = withoutBlanks(county + b.H01_1 + b.H011 + worded("", b.H012, "小段")) + "  " +
                       stored(b.H02_1) + " - " + stored(b.H02_2) + " 地號";
     return {
         {unitTitle(heading, narrowColumns)},
@@ -243,28 +235,28 @@ CardRows headerRows(const BuildingCard& building, const CardHeading& heading) {
         identity(b, "-0", 6, b.名稱),
         fundMarks(),
         banner("建物資料"),
-        {left("房屋門牌：", compact(address))},
-        {left("權狀字號：", compact(deed)), right("主建物面積(㎡)：", b.F081, asArea)},
+        {left("房屋門牌：", withoutBlanks(address))},
+        {left("權狀字號：", withoutBlanks(deed)), right("主建物面積(㎡)：", b.F081, asArea)},
         {left("國有登記日期：", textDate(b.F06)), right("附屬建物面積(㎡)：", b.F082, asArea)},
-        {left("建築完成日期：", textDate(b.F05)), right("合計面積(㎡)：", b.F081 + b.F082, asArea)},
-        {left("構造(層)：", storeys), cell(6, Text("國有權利範圍：")), cell(7, share.written("／", 4))},
-        {left("構造(造)：", coded(b.F07_2, b.F072)),
-         right("國有權利範圍面積(㎡)：", share.of(b.F081 + b.F082), asArea)},
+        {left("建築完成日期：", textDate(b.F05)), right("合計面積(㎡)：", floorArea(b), asArea)},
+        {left("構造(層)：", storeys), cell(6, Text("國有權利範圍："), plain.with(shrinking)), cell(7, Verbatim{share.written("／", 4)})},
+        {left("構造(造)：", coded(b, b.F07_2, b.F072)),
+         right("國有權利範圍面積(㎡)：", heldPart(share, floorArea(b)), asArea)},
         banner("管理資料"),
-        {left("財產來源：", coded(b.G01_1, b.G011)), right("公用區分：", coded(b.G02_1, b.G02))},
+        {left("財產來源：", coded(b, b.G01_1, b.G011)), right("公用區分：", coded(b, b.G02_1, b.G02))},
         {left("取得日期：", textDate(b.G012)), right("最低使用年限：", b.年限)},
         {left("取得文號：", stored(b.G013))},
         {left("區分所有之共同使用部分：", stored(b.共同))},
         firstInOrder(),
         {left("使用單位：", stored(b.G04))},
-        {left("使用關係：", coded(b.G05_1, b.G05))},
+        {left("使用關係：", coded(b, b.G05_1, b.G05))},
         {left("使用面積(㎡)：", b.G06)},
         {left("使用期間：", period(b.G071, b.G072))},
         {left("其他事項：", stored(b.G08))},
         banner("基地資料"),
         firstInOrder(),
         {left("土地標示：", site)},
-        {left("基地權屬：", coded(b.H05_1, b.H05)), right("國有權利範圍：", Verbatim{"1／1"})},
+        {left("基地權屬：", coded(b, b.H05_1, b.H05)), right("國有權利範圍：", Verbatim{"1／1"})},
         {left("基地所有人：", stored(b.H06)), right("國有權利範圍面積(㎡)：", b.hh, asArea)},
         {left("整筆面積(㎡)：", b.H03, asArea), right("其他事項：", stored(b.H07))},
         banner("帳務資料"),
@@ -310,7 +302,7 @@ CardRows closingRows(const LandCard& land) {
         banner("異動紀錄"),
         firstInOrder(),
         {right("異動日期：", textDate(land.e01))},
-        {left("異動原因：", stored(land.e02a) + " " + stored(land.e02))},
+        {left("異動原因：", coded(land, land.e02a, land.e02))},
         {left("異動事項：", stored(land.e03))},
         {left("其他事項：", {})},
     };

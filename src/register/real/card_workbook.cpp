@@ -17,12 +17,17 @@ struct BlockShape {
     double rowHeight;
 };
 
-BlockShape shapeOf(Kind kind) {
-    if (kind == Kind::Improvement) return {{8.8, 12.25, 10, 3.75, 5.63, 1, 11, 15, 13.38}, 5, 42, 16};
-    return {{17, 12.25, 10, 8.13, 11.13, 10, 14.25}, 3, 44, 15.6};
+const std::vector<double> sevenColumns{17, 12.25, 10, 8.13, 11.13, 10, 14.25};
+const BlockShape excel_財產卡_土地{.widths = sevenColumns, .mostLines = 3, .closingOffset = 44, .rowHeight = 15.6};
+const BlockShape excel_財產卡_土改{.widths = {8.8, 12.25, 10, 3.75, 5.63, 1, 11, 15, 13.38}, .mostLines = 5, .closingOffset = 42, .rowHeight = 16};
+const BlockShape excel_財產卡_建物 = excel_財產卡_土地;
+
+const BlockShape& shapeOf(Kind kind) {
+    if (kind == Kind::Land) return excel_財產卡_土地;
+    return kind == Kind::Improvement ? excel_財產卡_土改 : excel_財產卡_建物;
 }
 
-/// The two title rows keep their automatic height.
+/// The two title rows get the height that their type needs.
 constexpr int titleRows = 2;
 /// In percent. The tallest block then fits on its page.
 constexpr int printScale = 90;
@@ -58,7 +63,7 @@ Workbook build(const std::vector<Card>& items, Kind kind, std::span<const CardLi
                const Settings& settings) {
     std::map<ItemKey, const Card*> byKey;
     for (const Card& item : items) byKey.try_emplace(keyOf(item), &item);
-    const BlockShape shape = shapeOf(kind);
+    const BlockShape& shape = shapeOf(kind);
     const auto blocks = blocksOf(lines, shape.mostLines);
 
     Workbook book;
@@ -73,6 +78,7 @@ Workbook build(const std::vector<Card>& items, Kind kind, std::span<const CardLi
         row = write(book, top, headerRows(item, heading));
         for (const CardLine& line : block) row = write(book, row, lineRows(line, kind));
         row = write(book, std::max(row, top + shape.closingOffset), closingRows(item));
+        for (int title = top; title < top + titleRows; ++title) book.fitRow(title);
         book.setHeights(top + titleRows, row - 1, shape.rowHeight);
         book.breakPageAbove(row);
     }

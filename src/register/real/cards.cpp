@@ -43,8 +43,8 @@ public:
 private:
     template <class Item>
     Balance balance(const Item& item) const {
-        const auto found = balances_.find(keyOf(item));
-        return found == balances_.end() ? Balance() : found->second;
+        const Balance* books = entryOf(balances_, keyOf(item));
+        return books ? *books : Balance();
     }
 
     std::map<ItemKey, Balance> balances_;
@@ -73,25 +73,34 @@ std::vector<CardLine> cardLines(const Table<LedgerLine>& ledger, const std::vect
     return lines;
 }
 
-enum class WithoutLines { Kept, LeftOut };
-
+/// Saves the cards and their lines, and returns the lines.
 template <class Card>
-Cards withLines(const RealTables& tables, std::vector<Card> cards, WithoutLines withoutLines) {
+std::vector<CardLine> saveWithLines(const RealTables& tables, const std::vector<Card>& cards) {
     std::vector<CardLine> lines = cardLines(tables.ledger, cards);
     tables.root.saveWorkTable("sql/卡", RowSet::over(cards));
     tables.root.saveWorkTable("sql/卡_帳", RowSet::over(lines));
-    if (withoutLines == WithoutLines::LeftOut) {
-        std::erase_if(cards, [&](const Card& card) {
-            return !std::ranges::binary_search(lines, keyOf(card), {}, keyOf<CardLine>);
-        });
-    }
+    return lines;
+}
+
+template <class Card>
+Cards thoseWithLines(std::vector<Card> cards, std::vector<CardLine> lines) {
+    std::erase_if(cards, [&](const Card& card) {
+        return !std::ranges::binary_search(lines, keyOf(card), {}, keyOf<CardLine>);
+    });
     return {std::move(cards), std::move(lines)};
 }
+
+/// The settings' switch as it is stored.
+struct CardStyle {
+    int 新 = 0;
+
+    Fields fields() const { return {FIELD(新, 1)}; }
+};
 
 }  // namespace
 
 Fields LandCard::fields() const {
-    return followedBy(Land::fields(), {FIELD(索引, keyWidth), FIELD(ss4, sumWidth), FIELD(inx, 50)});
+    return followedBy(Land::fields(), {FIELD(索引, keyWidth), FIELD(ss4, sumWidth), FIELD(inx, groupWidth)});
 }
 
 Fields ImprovementCard::fields() const {
@@ -115,15 +124,20 @@ Fields CardLine::fields() const {
 Cards cardOfItem(const RealTables& tables, Kind kind, const ItemKey& item) {
     return withItems(tables, kind, [&](const auto& items) {
         const auto stored = where(items, [&](const auto& row) { return keyOf(row) == item; });
-        return withLines(tables, CardMaker(tables).all(stored), WithoutLines::Kept);
+        const auto cards = CardMaker(tables).all(stored);
+        return Cards{cards, saveWithLines(tables, cards)};
     });
 }
 
 Cards cardsOfKind(const RealTables& tables, Kind kind) {
     return withItems(tables, kind, [&](const auto& items) {
         auto cards = CardMaker(tables).all(items);
-        if (kind != Kind::Land) sortBy(cards, [](const auto& card) { return keyOf(card); });
-        return withLines(tables, std::move(cards), WithoutLines::LeftOut);
+        const auto key = [](const auto& card) { return keyOf(card); };
+        // The work table keeps the parcels in the register's order.
+        if (kind != Kind::Land) sortBy(cards, key);
+        std::vector<CardLine> lines = saveWithLines(tables, cards);
+        sortBy(cards, key);
+        return thoseWithLines(std::move(cards), std::move(lines));
     });
 }
 
@@ -133,12 +147,17 @@ Cards cardsOfParcels(const RealTables& tables, const std::vector<Land>& parcels,
         for (LandCard& card : cards) card.inx = (card.*group).trimmed();
     }
     sortBy(cards, &LandCard::inx, keyOf<LandCard>);
-    return withLines(tables, std::move(cards), WithoutLines::LeftOut);
+    std::vector<CardLine> lines = saveWithLines(tables, cards);
+    return thoseWithLines(std::move(cards), std::move(lines));
 }
 
 std::string cardName(Kind kind) {
-    constexpr std::array names{"財產卡_土地", "財產卡_土改", "財產卡_建物"};
-    return names.at(static_cast<std::size_t>(kind));
+    return "財產卡_" + shortNameOf(kind);
+}
+
+bool hasCardLayout(DataRoot& root) {
+    const int style = root.open<CardStyle>(settingsTable.path, Marked::Shown)[0].新;
+    return style == 0 || style == 1;
 }
 
 Report cardReport(DataRoot& root, Cards cards, bool withSeals) {

@@ -62,7 +62,7 @@ struct Cards {
 /// The card of one item; none when the item is not stored.
 Cards cardOfItem(const RealTables& tables, Kind kind, const ItemKey& item);
 
-/// The cards of all items of a kind that have ledger lines: land in table order, the others by key.
+/// The cards of all items of a kind that have ledger lines, by key.
 Cards cardsOfKind(const RealTables& tables, Kind kind);
 
 /// The cards of those of the parcels that have ledger lines, ordered by the field `group` and then by key.
@@ -71,6 +71,9 @@ Cards cardsOfParcels(const RealTables& tables, const std::vector<Land>& parcels,
 
 /// "財產卡_土地" and so on: the name of a kind's layout and of its workbook.
 std::string cardName(Kind kind);
+
+/// False when the stored card style is neither the old nor the new; no card is printed then.
+bool hasCardLayout(DataRoot& root);
 
 /// The cards in the layout of their kind, old style or new as the settings say.
 Report cardReport(DataRoot& root, Cards cards, bool withSeals);

@@ -132,8 +132,7 @@ std::vector<ListedItem> itemsUnder(const RealTables& tables, const Text& number)
     });
     const std::map<ItemKey, Balance> balances = balancesByItem(tables.ledger);
     for (ListedItem& row : rows) {
-        if (const auto found = balances.find(row.key); found != balances.end())
-            row.balance = found->second.amount;
+        if (const Balance* books = entryOf(balances, row.key)) row.balance = books->amount;
     }
     sortBy(rows, &ListedItem::key);
     return rows;

@@ -21,4 +21,9 @@ Text nameOf(Kind kind) {
     return names.at(static_cast<std::size_t>(kind));
 }
 
+std::string shortNameOf(Kind kind) {
+    constexpr std::array names{"土地", "土改", "建物"};
+    return names.at(static_cast<std::size_t>(kind));
+}
+
 }  // namespace vurevidi::real

@@ -3,8 +3,11 @@
 #include <array>
 #include <compare>
 #include <concepts>
+#include <map>
 #include <optional>
+#include <string>
 
+#include "common/table/index.h"
 #include "records/real.h"
 
 /// The three kinds of real property, and how an item of any of them is named.
@@ -20,6 +23,8 @@ std::optional<Kind> kindOf(const Text& number);
 Text prefixOf(Kind kind);
 /// "土地", "土地改良物" or "房屋建築及設備".
 Text nameOf(Kind kind);
+/// "土地", "土改" or "建物", as in the names of the kind's layouts.
+std::string shortNameOf(Kind kind);
 
 /// Names an item. Its row and its ledger lines agree in both parts.
 struct ItemKey {
@@ -34,6 +39,19 @@ struct ItemKey {
 template <class Row>
 ItemKey keyOf(const Row& row) {
     return {row.編號.trimmed(), row.序.trimmed()};
+}
+
+/// Null when the item has no entry.
+template <class Found>
+const Found* entryOf(const std::map<ItemKey, Found>& byItem, const ItemKey& item) {
+    const auto found = byItem.find(item);
+    return found == byItem.end() ? nullptr : &found->second;
+}
+
+/// Items or ledger lines. Of two items with one key, `first` gives the earlier.
+template <RowType Row>
+Index<Row, ItemKey> byItemKey(const Table<Row>& rows) {
+    return {rows, keyOf<Row>};
 }
 
 template <class Item>

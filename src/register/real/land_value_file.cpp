@@ -1,9 +1,8 @@
 #include "register/real/land_value_file.h"
 
-#include <algorithm>
-
 #include "common/sheet/text_file.h"
 #include "common/sheet/xls_reader.h"
+#include "register/real/wording.h"
 
 namespace vurevidi::real {
 namespace {
@@ -24,7 +23,7 @@ void takeValue(LandValueLine& line, const Text& written) {
     if (!line.異常) line.調整金額 = value->rounded();
 }
 
-std::vector<LandValueLine> readText(Files& files, const Path& file) {
+std::vector<LandValueLine> import_txt(Files& files, const Path& file) {
     const std::string bytes = files.read(file);
     if (bytes.find('\0') != std::string::npos) throw Error("「" + file.string() + "」不是文字檔，無法匯入。");
 
@@ -47,10 +46,10 @@ std::vector<LandValueLine> readText(Files& files, const Path& file) {
 /// A code that was entered as a number has lost its leading zeros.
 Text codeIn(const Value& cell, std::size_t width) {
     const Text code = cell.text().rightTrimmed();
-    return cell.isNumber() ? code.paddedLeft(std::max(width, code.size()), '0') : code;
+    return cell.isNumber() ? rightAligned(code, width, '0') : code;
 }
 
-std::vector<LandValueLine> readWorkbook(Files& files, const Path& file) {
+std::vector<LandValueLine> import_excel(Files& files, const Path& file) {
     constexpr int firstRow = 2, lastRow = 10'000;
     enum Column { County = 2, Town = 4, Section = 5, Lot = 7, NewValue = 9 };
 
@@ -89,7 +88,7 @@ Fields LandValueLine::fields() const {
 }
 
 std::vector<LandValueLine> readLandValues(Files& files, const Path& file, LandValueFormat format) {
-    return format == LandValueFormat::Text ? readText(files, file) : readWorkbook(files, file);
+    return format == LandValueFormat::Text ? import_txt(files, file) : import_excel(files, file);
 }
 
 }  // namespace vurevidi::real

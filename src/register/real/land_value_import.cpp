@@ -82,7 +82,8 @@ Path importLandValues(const RealTables& tables, std::vector<LandValueLine> lines
         waiting.erase(parcel);
     }
     const std::string name = freeLogName(tables.root, now);
-    tables.root.replaceFile(name, xlsBytes(landValueWorkbook(tables, lines, LandValueSheet::Record)));
+    const Workbook record = landValueWorkbook(tables, lines, LandValueSheet::Record);
+    tables.root.replaceFile(name, xlsBytes(record, XlsFormat::Excel97));
     landValueLog.write(tables.root, std::move(lines));
     transaction.commit();
     return tables.root.pathOf(name);

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "common/value/queries.h"
-#include "register/real/cell_values.h"
+#include "register/real/wording.h"
 #include "register/real/ledger.h"
 
 namespace vurevidi::real {
@@ -14,8 +14,11 @@ struct Column {
     double width;
     Value value;
     const char* format = "";
+    /// A note wraps, where other texts shrink.
+    bool isNote = false;
 };
 
+constexpr CellFrame 框 = CellFrame::of(CellLine::Thin, CellLine::Thin);
 constexpr const char *asText = "@", *asArea = "#,###,##0.00", *asAmount = "#,###,##0";
 
 /// `books` is null for a parcel without ledger lines, and `line` for one that the import did not adjust.
@@ -48,21 +51,15 @@ std::vector<Column> columnsOf(const Land& land, const Balance* books, const Land
         {"編定使用種類", 12.75, land.a11編},
         {"權屬", 18, land.a09},
         {"使用單位", 16.63, land.b04},
-        {"其他事項", 16, land.mm2.rightTrimmed()},
+        {"其他事項", 16, land.mm2.rightTrimmed(), "", true},
         {"地目", 5.38, land.a06},
         {"等則", 5.38, land.a07},
         {"來源", 8, land.b01種},
         {"權狀字號", 26.5, land.a13},
         {"公用區分", 7, land.b02},
-        {"其他", 28, land.mm},
+        {"其他", 28, land.mm, "", true},
         {"備註", 14, line ? "" : "無此筆匯入資料"},
     };
-}
-
-template <class Found>
-const Found* valueOrNull(const std::map<ItemKey, Found>& byItem, const Land& land) {
-    const auto found = byItem.find(keyOf(land));
-    return found == byItem.end() ? nullptr : &found->second;
 }
 
 }  // namespace
@@ -82,20 +79,20 @@ Workbook landValueWorkbook(const RealTables& tables, const std::vector<LandValue
     int lastColumn = 0;
     for (const Column& column : columnsOf({}, nullptr, nullptr, sheet)) {
         widths.push_back(column.width);
-        book.put({1, ++lastColumn}, column.heading, {.align = CellAlign::Centre, .format = column.format});
+        book.put({1, ++lastColumn}, column.heading, {.align = CellAlign::Centre, .format = column.format, .shrink = true});
     }
     book.setWidths(std::move(widths));
 
     int row = 1;
     for (const Land& land : parcels) {
-        const Balance* books = valueOrNull(balances, land);
+        const Balance* books = entryOf(balances, keyOf(land));
         if (books && books->reduced && sheet == LandValueSheet::Record) continue;
         ++row;
         int at = 0;
-        for (const Column& column : columnsOf(land, books, valueOrNull(adjusted, land), sheet))
-            book.put({row, ++at}, column.value, {.format = column.format});
+        for (const Column& column : columnsOf(land, books, entryOf(adjusted, keyOf(land)), sheet))
+            book.put({row, ++at}, column.value, {.wrap = column.isNote, .format = column.format, .shrink = !column.isNote});
     }
-    book.frame({1, 1, row, lastColumn}, CellFrame::of(CellLine::Thin, CellLine::Thin));
+    book.frame({1, 1, row, lastColumn}, 框);
     return book;
 }
 

@@ -3,12 +3,22 @@
 #include "common/value/queries.h"
 
 namespace vurevidi::real {
+namespace {
+
+RowSet withoutKeys(const std::vector<LedgerLine>& lines) {
+    return RowSet::over(lines).select({"s1", "s2", "s3", "s4", "s5", "s6"});
+}
+
+}  // namespace
+
+int countChangeOf(const LedgerLine& line) {
+    return line.s6.trimmedEquals(registration) - line.s6.trimmedEquals(reduction);
+}
 
 void Balance::add(const LedgerLine& line) {
-    static const Text reducing = reduction;
     area += line.s3;
     amount += line.s4;
-    reduced = reduced || line.s6.trimmedEquals(reducing);
+    reduced = reduced || line.s6.trimmedEquals(reduction);
 }
 
 Balance balanceOf(const std::vector<LedgerLine>& lines) {
@@ -56,6 +66,20 @@ void replaceLines(Table<LedgerLine>& ledger, const ItemKey& item, const std::vec
 std::vector<Text> summariesOf(const Table<LedgerLine>& ledger, Kind kind) {
     return distinctTexts(
         ledger, [kind](const LedgerLine& line) { return kindOf(line.編號) == kind ? line.s2 : Text(); });
+}
+
+void saveSummaries(DataRoot& root, const std::vector<Text>& summaries) {
+    std::vector<LedgerLine> lines;
+    for (const Text& summary : summaries) lines.push_back({.s2 = summary});
+    root.saveWorkTable("sql/P20", RowSet::over(lines).select({"s2"}));
+}
+
+void saveLoadedLines(DataRoot& root, const std::vector<LedgerLine>& lines) {
+    root.saveWorkTable("sql/帳a", withoutKeys(lines));
+}
+
+void saveEnteredLines(DataRoot& root, const std::vector<LedgerLine>& lines) {
+    root.saveWorkTable("sql/帳", withoutKeys(lines));
 }
 
 Decimal landValue(Decimal area, Decimal valuePerSquareMetre) {

@@ -9,7 +9,11 @@
 namespace vurevidi::real {
 
 /// The kinds of entry (`s6`): the registration, a later change, and the reduction.
-inline constexpr const char *registration = "增加", *change = "增減", *reduction = "減損";
+inline const Text registration = "增加", change = "增減", reduction = "減損";
+inline const std::vector<Text> entryKinds{registration, change, reduction};
+
+/// How a line changes the number of items: 1 for a registration, -1 for a reduction, and otherwise 0.
+int countChangeOf(const LedgerLine& line);
 
 /// What some lines add up to.
 struct Balance {
@@ -39,6 +43,12 @@ void replaceLines(Table<LedgerLine>& ledger, const ItemKey& item, const std::vec
 
 /// The summaries used so far for a kind of property, each once and in ascending order.
 std::vector<Text> summariesOf(const Table<LedgerLine>& ledger, Kind kind);
+
+/// Saves what an item page offers and edits: the summaries as sql/P20, and the lines as sql/帳a as they were
+/// loaded or as sql/帳 as they now stand.
+void saveSummaries(DataRoot& root, const std::vector<Text>& summaries);
+void saveLoadedLines(DataRoot& root, const std::vector<LedgerLine>& lines);
+void saveEnteredLines(DataRoot& root, const std::vector<LedgerLine>& lines);
 
 /// What an area of land is worth at an announced value per square metre, in whole 元.
 Decimal landValue(Decimal area, Decimal valuePerSquareMetre);

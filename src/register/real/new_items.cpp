@@ -8,7 +8,7 @@ namespace {
 
 template <RowType Item>
 void copyTexts(const Item& from, Item& to, std::initializer_list<std::string_view> fields) {
-    for (const std::string_view field : fields) setField(to, field, fieldValue(from, field).text().trimmed());
+    for (const std::string_view field : fields) setField(to, field, fieldValue(from, field).text());
 }
 
 }  // namespace
@@ -20,8 +20,8 @@ Land newLand(const Land& before, const Table<Land>& stored, const Text& unitName
     land.b04 = unitName;
     copyTexts(before, land, {"mm1", "mm2", "c06", "c062", "c063", "pic"});
     if (const auto model = stored.find([](const Land& parcel) { return !parcel.a02a.isBlank(); })) {
-        copyTexts(stored[*model], land,
-                  {"a01", "a01a", "a02", "a02a", "a03", "a03a", "a04a", "a04段", "a04小段"});
+        for (const auto part : {&Land::a01, &Land::a01a, &Land::a02, &Land::a02a, &Land::a03, &Land::a03a, &Land::a04a, &Land::a04段, &Land::a04小段})
+            land.*part = (stored[*model].*part).trimmed();
     }
     return land;
 }
@@ -29,6 +29,8 @@ Land newLand(const Land& before, const Table<Land>& stored, const Text& unitName
 Land nextParcel(Land before) {
     before.a05本 = before.a05子 = before.e02 = before.e02a = before.e03 = {};
     before.e01 = {};
+    // The page has no boxes for these codes, so they are not the clerk's to hand on.
+    before.c012a = before.c013a = before.c052a = before.c053a = {};
     return before;
 }
 

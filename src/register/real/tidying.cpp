@@ -26,11 +26,10 @@ void renameCounties(Table<Row>& table, Text Row::*county) {
 }
 
 void fillBuildingAreas(const RealTables& tables) {
-    const Index<Building, ItemKey> buildings(tables.buildings, keyOf<Building>);
-    const Text registering = registration;
+    const auto buildings = byItemKey(tables.buildings);
     tables.ledger.updateIf(
         [&](const LedgerLine& line) {
-            return isBuilding(line.編號) && line.s6 == registering && line.s3.isZero();
+            return isBuilding(line.編號) && line.s6.trimmedEquals(registration) && line.s3.isZero();
         },
         [&](LedgerLine& line) {
             if (const Building* building = buildings.first(keyOf(line))) line.s3 = building->F081;

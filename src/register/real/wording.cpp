@@ -1,4 +1,6 @@
-#include "register/real/cell_values.h"
+#include "register/real/wording.h"
+
+#include <algorithm>
 
 namespace vurevidi::real {
 
@@ -8,6 +10,22 @@ Value digitsAsNumber(const Text& text) {
     const bool isNumber = !digits.isBlank() && digits.size() <= mostDigits &&
                           digits.bytes().find_first_not_of("0123456789") == std::string::npos;
     return isNumber ? Value(digits.number()) : Value(text);
+}
+
+Text rightAligned(Decimal figure, std::size_t places) {
+    return rightAligned(Text(figure.toString()), places);
+}
+
+Text rightAligned(const Text& figure, std::size_t places, char fill) {
+    return figure.paddedLeft(std::max(places, figure.size()), fill);
+}
+
+Text worded(const Text& before, const Text& part, const Text& after) {
+    return part.isBlank() ? Text() : before + part.trimmed() + after;
+}
+
+Text withoutBlanks(const Text& text) {
+    return text.replaced(" ", "");
 }
 
 }  // namespace vurevidi::real

@@ -60,6 +60,16 @@ TEST_F(PropertyCards, ParcelsPrintByGroupInTheStyleThatTheSettingsAsk) {
     EXPECT_THAT(paper(cards(), true), testing::AllOf(HasSubstr("國有公用土地財產卡"), HasSubstr("機關首長")));
 }
 
+TEST_F(PropertyCards, LandPrintsByKeyThoughItsWorkTableKeepsTheRegistersOrder) {
+    for (const char* serial : {"0002", "0001"}) {
+        tables.land.append({.編號 = schoolLand, .序 = serial});
+        book(schoolLand, serial, on(110, 1, 1), 1, 1);
+    }
+    const std::string text = paper(cardsOfKind(tables, Kind::Land));
+    EXPECT_LT(text.find("－0001"), text.find("－0002"));
+    EXPECT_EQ(root.open<LandCard>("sql/卡")[0].序, "0002");
+}
+
 TEST_F(PropertyCards, LandWorkbook) {
     tables.land.append({.編號 = schoolLand,
                         .序 = "0001",
@@ -102,7 +112,10 @@ expect(G47=8700, B52='重測', G55='頁次：    2 / 3', B86=3, G90=9000, B102='
 expect(B106='1010102-01-0001', B113=None, B114=None, B137=None)
 assert breaks == [54, 104, 154], breaks
 assert s['G34'].number_format == '##,###,###,###' and s['B11'].number_format == '##,###,###,##0.00'
-assert s.row_dimensions[3].height == 15.6 and s.row_dimensions[2].height is None
+assert s.row_dimensions[3].height == 15.6 and s.row_dimensions[2].height == 22
+# Nothing is clipped by its neighbour, and the filling blanks of a field do not widen the page.
+assert 'B30:G30' in s.merged_cells and s['A28'].alignment.shrink_to_fit
+assert '$A$1:$G$153' in str(s.print_area), s.print_area
 assert s['A3'].alignment.horizontal == 'right' and s['A3'].font.sz == 9 and 'A2:F2' in s.merged_cells
 )");
 }

@@ -94,7 +94,8 @@ TEST_F(LandValueImport, TextFile) {
     ASSERT_THAT(desktop.viewed, ElementsAre(root.pathOf("auto/114-12-31-0930.xls")));
     EXPECT_EQ(test::python(R"(
 import sys, xlrd
-s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)
+b = xlrd.open_workbook(sys.argv[1]); s = b.sheet_by_index(0)
+assert b.biff_version == 80
 for r in range(s.nrows): print(*[s.cell_value(r, c) for c in (1, 4, 12, 13, 14, 15, 16, 17, 30)], sep='|'))",
                            {desktop.viewed[0]}),
               "序號|段別代號|持分後面積|公告地價|金額|前次公告地價|前次金額|增減金額|備註\n"

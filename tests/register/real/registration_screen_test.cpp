@@ -229,6 +229,46 @@ TEST_F(RealRegistration, TypedTextsJoinOnlySomeLists) {
                 ElementsAre("南投", "", "", "新制", "", "公私共有", "99", "張三", "青嵐高工"));
 }
 
+TEST_F(RealRegistration, TheLedgerGridWorksOnItsOwnTableAndListsAFundingSourceThatIsPassed) {
+    tables.land.append({.編號 = schoolLand, .序 = "0001"});
+    tables.ledger.append({.編號 = schoolLand, .序 = "0001", .s2 = "購入", .s4 = 500, .s5 = "舊補助"});
+    openItem("土地");
+    clickCell("經費來源(核准文號)", 0);
+    press(Qt::Key_Return);
+    EXPECT_THAT(fundingSourceChoices(root), testing::Contains("舊補助"));
+
+    typeCell("增(減)金額", 0, "700");
+    EXPECT_THAT((std::vector{tables.ledger[0].s4, root.open<LedgerLine>("sql/帳a")[0].s4,
+                             root.open<LedgerLine>("sql/帳")[0].s4}),
+                ElementsAre(500, 500, 700));
+    EXPECT_EQ(root.open<LedgerLine>("sql/P20")[0].s2, "購入");
+}
+
+TEST_F(RealRegistration, AnUnknownCardStylePrintsNothing) {
+    struct Style {
+        int 新 = 0;
+        Fields fields() const { return {FIELD(新, 1)}; }
+    };
+    root.open<Style>("dbf/a1").replace(0, {2});
+    tables.land.append({.編號 = schoolLand, .序 = "0001"});
+    openItem("土地");
+    expect("本筆財產卡", Answer::Yes);
+    click("列印財產卡");
+    EXPECT_TRUE(desktop.prints.empty());
+}
+
+TEST_F(RealRegistration, ATownWhoseCodeIsItsNameGetsTheFirstCode) {
+    struct WideCode : Code {
+        Fields fields() const { return {{"a", list, 3}, {"b", code, 6}, {"c", text, 20}}; }
+    };
+    root.replaceTable("代", std::vector<WideCode>{{{"A02", "I", "嘉義市"}}, {{"I", "嘉義市", "東區"}}});
+    startItem(schoolLand);
+    pick("縣市", "嘉義市");
+    pick("鄉鎮市區", "東區");
+    save();
+    EXPECT_EQ(tables.land[0].a03a, "01");
+}
+
 TEST_F(RealRegistration, NextParcelStepsAndDeletion) {
     tables.land.append(
         {.編號 = schoolLand, .序 = "0001", .a02 = "南投縣", .a02a = "M", .a05本 = "0101", .a08 = 50});

@@ -68,16 +68,16 @@ using LineFigures = std::array<Figures, ColumnCount>;
 /// The kind of entry decides the counts; the sign of the amount decides where area and value go. A decrease
 /// is counted as a positive number, while its area and value keep their sign.
 void count(LineFigures& figures, const LedgerLine& entry, Date firstDay) {
-    const int added = entry.s6.trimmedEquals(registration), gone = entry.s6.trimmedEquals(reduction);
+    const int items = countChangeOf(entry);
     if (entry.s1 < firstDay) {
-        figures[Previous].count += added - gone;
+        figures[Previous].count += items;
         figures[Previous].add(entry);
     } else {
-        figures[Increase].count += added;
-        figures[Decrease].count += gone;
+        figures[Increase].count += items > 0;
+        figures[Decrease].count += items < 0;
         figures[entry.s4.sign() < 0 ? Decrease : Increase].add(entry);
     }
-    figures[Current].count += added - gone;
+    figures[Current].count += items;
     figures[Current].add(entry);
 }
 

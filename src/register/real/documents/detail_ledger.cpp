@@ -69,7 +69,7 @@ void carryForward(std::vector<AccountLine>& lines) {
         if (line.編號 != previous->編號) previous = &opening;
         line.s7 = previous->s7 + line.s3;
         line.s8 = previous->s8 + line.s4;
-        line.s9 = previous->s9 + line.s6.trimmedEquals(registration) - line.s6.trimmedEquals(reduction);
+        line.s9 = previous->s9 + countChangeOf(line);
         previous = &line;
     }
 }

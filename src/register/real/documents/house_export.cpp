@@ -9,8 +9,8 @@
 
 #include "common/sheet/table_workbook.h"
 #include "records/settings.h"
-#include "register/real/documents/item_lines.h"
 #include "register/real/ledger.h"
+#include "register/real/share.h"
 #include "register/real/work_fields.h"
 
 namespace vurevidi::real {
@@ -137,7 +137,7 @@ Columns buildingColumns() {
         copied("a29", "F07_2"),
         copied("a30", "F081"),
         copied("a31", "F082"),
-        {FieldSpec::number("a32", sumWidth, 2), [](const House& house) { return house.F081 + house.F082; }},
+        {FieldSpec::number("a32", sumWidth, 2), [](const House& house) { return floorArea(house); }},
         copied("a33", "G01_1"),
         dated("a34", &Building::G012),
         copied("a35", "G013"),
@@ -206,7 +206,7 @@ RowSet sheetRows(const RealTables& tables, const Columns& ownColumns) {
 
     FieldSpecs fields;
     for (const Column& column : columns) fields.push_back(column.field);
-    const Index<LedgerLine, ItemKey> ledger(tables.ledger, keyOf<LedgerLine>);
+    const auto ledger = byItemKey(tables.ledger);
     std::vector<std::vector<Value>> rows;
     for (const Building& building : tables.buildings) {
         const House house = houseOf(building, ledger);

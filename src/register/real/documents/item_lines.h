@@ -1,16 +1,9 @@
 #pragma once
 
-#include "common/table/index.h"
 #include "register/real/kind.h"
 
 /// What the documents share: finding the item of a ledger line, and naming it.
 namespace vurevidi::real {
-
-/// Of two rows with one key, `first` gives the earlier.
-template <ItemType Item>
-Index<Item, ItemKey> byItemKey(const Table<Item>& items) {
-    return {items, keyOf<Item>};
-}
 
 /// Calls `use(item, line)` for every ledger line of one of the items, in the ledger's order.
 template <ItemType Item, class Use>

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "register/real/ledger.h"
+#include "register/real/share.h"
+#include "register/real/wording.h"
 #include "register/real/work_fields.h"
 
 namespace vurevidi::real {
@@ -42,12 +44,6 @@ std::vector<ListRow<Item>> changedItems(const RealTables& tables, const DateRang
     return rows;
 }
 
-Decimal heldFloorArea(const Building& building) {
-    if (building.F043 == 0) return 0;
-    return divide((building.F081 + building.F082) * building.F042, building.F043, 2,
-                  Rounding::HalfAwayFromZero);
-}
-
 /// A section, and a parcel's parent number and sub-number written together.
 using ParcelKey = std::pair<Text, Text>;
 
@@ -56,7 +52,7 @@ ParcelKey parcelKeyOf(const Land& land) {
 }
 
 ParcelKey firstParcelOf(const Building& building) {
-    return {building.H011.trimmed(), building.H02.replaced(" ", "").replaced("-", "")};
+    return {building.H011.trimmed(), withoutBlanks(building.H02).replaced("-", "")};
 }
 
 }  // namespace
@@ -77,7 +73,7 @@ std::vector<BuildingListRow> heldBuildings(const RealTables& tables, const DateR
     const Index<Land, ParcelKey> parcels(tables.land, parcelKeyOf);
     std::vector<BuildingListRow> rows;
     for (ListRow<Building>& building : itemsWithLines<Building>(tables, dates, Reduced::LeftOut)) {
-        const Decimal area = heldFloorArea(building);
+        const Decimal area = shareOf(building).of(floorArea(building));
         if (area.isZero() && building.s4.isZero()) continue;
         const Land* parcel = parcels.first(firstParcelOf(building));
         rows.push_back(

@@ -1,6 +1,7 @@
 #include "register/real/documents/list_sheets.h"
 
-#include <algorithm>
+#include "register/real/share.h"
+#include "register/real/wording.h"
 
 namespace vurevidi::real {
 namespace {
@@ -30,8 +31,7 @@ Value parcelNumber(const ListedRow& row) {
 }
 
 Value heldShare(const ListedRow& row) {
-    const auto part = [&](const char* name) { return rightAligned(row[name].as<std::int64_t>(), 4); };
-    return row["a09母"].isBlank() ? Text() : part("a09子") + "/" + part("a09母");
+    return Share{row["a09子"].as<std::int64_t>(), row["a09母"].as<std::int64_t>()}.written("/", 4);
 }
 
 Value measure(const ListedRow& row) {
@@ -135,11 +135,6 @@ ListSheet excel_明細清冊_建物() {
 ListSheet listSheetOf(Kind kind) {
     if (kind == Kind::Land) return excel_明細清冊_土地();
     return kind == Kind::Improvement ? excel_明細清冊_土改() : excel_明細清冊_建物();
-}
-
-Text rightAligned(std::int64_t number, std::size_t width) {
-    const Text digits = std::to_string(number);
-    return digits.paddedLeft(std::max(width, digits.size()));
 }
 
 }  // namespace vurevidi::real

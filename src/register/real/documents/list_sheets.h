@@ -73,7 +73,4 @@ struct ListSheet {
 
 ListSheet listSheetOf(Kind kind);
 
-/// With blanks before it up to `width`. A longer number stays whole.
-Text rightAligned(std::int64_t number, std::size_t width);
-
 }  // namespace vurevidi::real

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "register/real/documents/list_sheets.h"
+#include "register/real/wording.h"
 
 namespace vurevidi::real {
 namespace {

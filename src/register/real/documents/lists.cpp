@@ -30,19 +30,17 @@ const Columns groupedLandColumns = parcelColumns + Columns{"b05", "b04", "a11使
 const Columns zoningColumns{"a11使", "a11編"};
 
 struct KindLists {
-    /// Ends the names of the kind's layouts.
-    std::string name;
     Columns detail, halfYear;
 };
 
 const KindLists& listsOf(Kind kind) {
     static const std::array<KindLists, kinds.size()> lists{{
-        {"土地", parcelColumns + zoningColumns + Columns{"a08", "a09子", "a09母", "s3", "s4"},
+        {parcelColumns + zoningColumns + Columns{"a08", "a09子", "a09母", "s3", "s4"},
          parcelColumns + Columns{"b01種", "s2", "s3", "s4", "s5"}},
-        {"土改",
+        {
          {"號", "品名", "規格", "材質", "基地所有人", "公用", "段", "小段", "地號", "日期", "s3", "s4"},
          {"號", "品名", "規格", "來源", "s2", "s3", "s4", "s5"}},
-        {"建物",
+        {
          {"號", "品名", "名稱", "F01", "F03", "F02_1", "F02_2", "F072", "H011", "H012", "H02", "H04", "H05",
           "H06", "G02", "F06", "G08", "F", "s4"},
          {"號", "品名", "名稱", "F01", "年限", "G08", "F071", "F072", "G011", "s1", "s2", "s3", "s4", "s5"}},
@@ -68,7 +66,7 @@ struct GroupedParcel : ListRow<Land> {
     /// The parcel's group.
     Text inx;
 
-    Fields fields() const { return followedBy(ListRow::fields(), {FIELD(inx, 50)}); }
+    Fields fields() const { return followedBy(ListRow::fields(), {FIELD(inx, groupWidth)}); }
 };
 
 RowSet savedAsList(DataRoot& root, RowSet rows) {
@@ -92,7 +90,7 @@ RowSet detailRows(const RealTables& tables, Kind kind, const DateRange& dates, D
 }
 
 std::string detailLayout(Kind kind, bool newStyle, bool bySection) {
-    const std::string plain = "明細_" + listsOf(kind).name;
+    const std::string plain = "明細_" + shortNameOf(kind);
     if (kind != Kind::Land) return plain + (newStyle ? "n" : "");
     if (newStyle) return plain + (bySection ? "n" : "nn");
     return plain + (bySection ? "A" : "");
@@ -137,8 +135,7 @@ Workbook detailListWorkbook(const RealTables& tables, Kind kind, const ListReque
 Report halfYearReport(const RealTables& tables, Kind kind, const ListRequest& request, const Text& term) {
     const RowSet rows = withItems(
         tables, kind, [&](const auto& items) { return changeRows(items, tables.ledger, request.dates); });
-    const KindLists& lists = listsOf(kind);
-    Report report = listReport(tables.root, "季報_" + lists.name, rows.select(lists.halfYear), request);
+    Report report = listReport(tables.root, "季報_" + shortNameOf(kind), rows.select(listsOf(kind).halfYear), request);
     const Text heading = request.dates.heading();
     report.variables["年"] = request.dates.all ? heading : heading + " (第" + term.trimmed() + "期)";
     return report;

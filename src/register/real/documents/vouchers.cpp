@@ -1,6 +1,5 @@
 #include "register/real/documents/vouchers.h"
 
-#include <array>
 #include <map>
 #include <string>
 #include <utility>
@@ -60,8 +59,7 @@ void describeItems(std::vector<VoucherLine>& lines, const Table<Item>& items) {
 }
 
 std::vector<VoucherLine> voucherLines(const RealTables& tables, const VoucherRequest& request) {
-    constexpr std::array entryKinds{registration, change, reduction};
-    const Text entryKind = entryKinds.at(static_cast<std::size_t>(request.kind));
+    const Text& entryKind = entryKinds.at(static_cast<std::size_t>(request.kind));
     const CatalogueIndex catalogue(tables.catalogue);
 
     std::vector<VoucherLine> lines;
@@ -79,12 +77,11 @@ std::vector<VoucherLine> voucherLines(const RealTables& tables, const VoucherReq
 
 /// An item opens with its registration, whatever its date, and with all that was booked before the period.
 void addBalances(std::vector<VoucherLine>& lines, const Table<LedgerLine>& ledger, const DateRange& dates) {
-    const Text registering = registration;
     std::map<ItemKey, Balance> balances;
     for (const LedgerLine& entry : ledger) {
         Balance& balance = balances[keyOf(entry)];
         if (entry.s1 <= dates.last) balance.area += entry.s3;
-        if (entry.s6.trimmedEquals(registering) || (!dates.all && entry.s1 < dates.first))
+        if (entry.s6.trimmedEquals(registration) || (!dates.all && entry.s1 < dates.first))
             balance.amount += entry.s4;
     }
     for (VoucherLine& line : lines) {

@@ -7,6 +7,7 @@
 /// The three vouchers of real property. Each covers land, land improvements and buildings together.
 namespace vurevidi::real {
 
+/// In the order of `entryKinds`.
 enum class VoucherKind { Increase, ValueChange, Reduction };
 
 struct VoucherRequest {

@@ -8,8 +8,6 @@ namespace {
 
 using B = Building;
 
-constexpr const char* areaMask = "#######.##";
-
 /// The fields of one parcel that the building stands on.
 struct ParcelFields {
     Text B::*sectionCode, B::*section, B::*subsection, B::*number, B::*subNumber;
@@ -107,9 +105,8 @@ private:
 
     ui::Item management() {
         DateBox& acquired = form_.date("日期", &B::G012);
-        const auto sources = [this] { return inCodeOrder(generalList("A10")()); };
         const std::vector<ui::Item> boxes{
-            coded("來源種類", &B::G011, &B::G01_1, sources)
+            coded("來源種類", &B::G011, &B::G01_1, orderedByCode(generalList("A10")))
                 .shownByCode()
                 .showingCodes()
                 .afterPick(focusOn(acquired)),

@@ -1,6 +1,5 @@
 #include "register/real/screens/documents_screen.h"
 
-#include "register/real/card_workbook.h"
 #include "register/real/documents/balance_statement.h"
 #include "register/real/documents/detail_ledger.h"
 #include "register/real/documents/house_export.h"
@@ -34,16 +33,15 @@ void DocumentsScreen::nameCopyBoxes() {
 }
 
 void DocumentsScreen::layOut() {
-    const auto heading = [this](const char* text) -> ui::Item { return make<Label>(text).note(); };
     const ui::Group reports{
         "報表選項",
-        ui::Row{ui::Grow{ui::Column{heading("報表名稱"), kind_, ui::Stretch{}, bySection_, ui::Row{term_}}},
-                ui::Grow{ui::Column{heading("列印內容"), report_, ui::Stretch{},
+        ui::Row{ui::Grow{ui::Column{subheading(*this, "報表名稱"), kind_, ui::Stretch{}, bySection_, ui::Row{term_}}},
+                ui::Grow{ui::Column{subheading(*this, "列印內容"), report_, ui::Stretch{},
                                     ui::Row{listAsWorkbook_, cardsAsWorkbook_}}}}};
     const ui::Group vouchers{"登記憑證選項",
-                             ui::Column{heading("憑單名稱"), voucher_, ui::Row{voucherNumber_, headSeal_},
-                                        ui::Stretch{}, heading("分聯選擇"), copies_}};
-    const ui::Group printing{"列印設定", ui::Column{heading("日期範圍設定"), dates_, ui::Stretch{},
+                             ui::Column{subheading(*this, "憑單名稱"), voucher_, ui::Row{voucherNumber_, headSeal_},
+                                        ui::Stretch{}, subheading(*this, "分聯選擇"), copies_}};
+    const ui::Group printing{"列印設定", ui::Column{subheading(*this, "日期範圍設定"), dates_, ui::Stretch{},
                                                     ui::Row{withSeals_, preview_}, print_}};
     setContent(ui::Column{ui::Row{ui::Grow{reports}, vouchers, printing},
                           make<LandGroupsPanel>(tables_, withSeals_)},
@@ -72,18 +70,18 @@ void DocumentsScreen::printChosen() {
     const DateRange dates = dates_.completed();
     if (kind_.choice()) {
         const Kind kind = kinds.at(kind_.choice() - 1);
-        if (report_.choice() == PropertyCards) printCards(kind);
+        if (report_.choice() == PropertyCards) printKindCards(kind);
         if (dates.isGiven()) printList(kind, dates);
     }
     if (voucher_.choice() && dates.isGiven()) printVouchers(dates);
-    if (report_.choice() == BalanceStatement) print(結存表(tables_, dates, withSeals_.isChecked()), output());
+    if (report_.choice() == BalanceStatement) print(結存表(tables_, dates, withSeals_.isChecked()), outputOf(preview_));
 }
 
-void DocumentsScreen::printCards(Kind kind) {
+void DocumentsScreen::printKindCards(Kind kind) {
     if (cardsAsWorkbook_.isChecked()) {
-        showWorkbook(cardWorkbook(cardsOfKind(tables_, kind), settings(root())), cardName(kind));
+        showCardWorkbook(*this, cardsOfKind(tables_, kind));
     } else {
-        print(cardReport(root(), cardsOfKind(tables_, kind), withSeals_.isChecked()), output());
+        printCards(*this, cardsOfKind(tables_, kind), withSeals_.isChecked(), outputOf(preview_));
     }
 }
 
@@ -91,13 +89,13 @@ void DocumentsScreen::printList(Kind kind, const DateRange& dates) {
     const ListRequest request{dates, withSeals_.isChecked(), today()};
     const int report = report_.choice();
     if (report == DetailList && listAsWorkbook_.isChecked()) {
-        showWorkbook(detailListWorkbook(tables_, kind, request), "明細清冊_" + nameOf(kind));
+        showWorkbook(*this, detailListWorkbook(tables_, kind, request), "明細清冊_" + nameOf(kind));
     } else if (report == DetailList) {
-        print(detailList(tables_, kind, request, bySection_.isChecked()), output());
+        print(detailList(tables_, kind, request, bySection_.isChecked()), outputOf(preview_));
     } else if (report == DetailLedger) {
-        print(detailLedger(tables_, kind), output());
+        print(detailLedger(tables_, kind), outputOf(preview_));
     } else if (report == HalfYear) {
-        print(halfYearReport(tables_, kind, request, term_.text()), output());
+        print(halfYearReport(tables_, kind, request, term_.text()), outputOf(preview_));
     }
 }
 
@@ -106,11 +104,6 @@ void DocumentsScreen::printVouchers(DateRange dates) {
     const VoucherRequest request{VoucherKind(voucher_.choice() - 1), dates, voucherNumber_.text(),
                                  headSeal_.isChecked()};
     movable::printCopies(*this, voucherReport(tables_, request), copies_.choice(), copyStyleOf(request.kind));
-}
-
-void DocumentsScreen::showWorkbook(const Workbook& book, const Words& name) {
-    desktop().showWorkbook(book, name);
-    say("處理完畢", "注意");
 }
 
 void DocumentsScreen::exportHouses() {

@@ -7,6 +7,7 @@
 #include "register/movable/screens/copy_boxes.h"
 #include "register/real/documents/lists.h"
 #include "register/real/screens/date_range_boxes.h"
+#include "register/real/screens/screen_parts.h"
 
 namespace vurevidi::real {
 
@@ -27,17 +28,14 @@ private:
     void voucherChosen();
 
     void printChosen();
-    void printCards(Kind kind);
+    void printKindCards(Kind kind);
     void printList(Kind kind, const DateRange& dates);
     void printVouchers(DateRange dates);
-    void showWorkbook(const Workbook& book, const Words& name);
     void exportHouses();
-    Output output() const { return preview_.isChecked() ? Output::Preview : Output::Printer; }
 
     RealTables tables_{root(), currentArea(root())};
 
-    /// In the order of `Kind`.
-    Options& kind_ = make<Options>("", std::vector<Words>{"土地", "土地改良物", "房屋建築及設備"}, 1)
+    Options& kind_ = make<Options>("", kindCaptions(), 1)
                          .named("Optiongroup1")
                          .onChoose([this] { kindChosen(); });
     Options& report_ =

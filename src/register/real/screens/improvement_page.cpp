@@ -26,11 +26,10 @@ private:
     ui::Item management() {
         DateBox& built = form_.date("建築日期", &Item::日期);
         TextBox& user = form_.text("使用單位", &Item::使用, 10);
-        const auto sources = [this] { return inCodeOrder(generalList("A10")()); };
         const std::vector<ui::Item> boxes{
             form_.text("主要材質", &Item::材質, 10),
             coded("權屬", &Item::權屬, nullptr, landList("C01")),
-            coded("來源", &Item::來源, nullptr, sources).afterPick(focusOn(built)),
+            coded("來源", &Item::來源, nullptr, orderedByCode(generalList("A10"))).afterPick(focusOn(built)),
             built,
             coded("公用區分", &Item::公用, nullptr, landList("B02")).afterPick(focusOn(user)),
             user,
@@ -56,7 +55,7 @@ private:
             section,
             form_.text("小段", &Item::小段),
             form_.text("地號", &Item::地號).onLeave(proposeOwner),
-            form_.number("整筆面積㎡", &Item::面積, "#######.##").onLeave(proposeOwner),
+            form_.number("整筆面積㎡", &Item::面積, areaMask).onLeave(proposeOwner),
             ui::Span{owner},
         };
         return ui::Form{2, boxes};

@@ -3,11 +3,14 @@
 #include <vector>
 
 #include "records/sources.h"
+#include "register/real/code_choices.h"
 #include "register/real/screens/code_box.h"
 #include "register/real/screens/item_page.h"
 #include "register/real/screens/picture_panel.h"
 
 namespace vurevidi::real {
+
+inline constexpr const char* areaMask = "#######.##";
 
 /// An item page with the boxes of one kind of item. Fields without a box are saved as they were shown.
 template <ItemType Item>
@@ -31,6 +34,9 @@ protected:
     }
     CodeBox::Source generalList(const char* id) {
         return [this, id] { return codeList(root(), CodeTable::General, id); };
+    }
+    static CodeBox::Source orderedByCode(CodeBox::Source list) {
+        return [list] { return inCodeOrder(list()); };
     }
 
     /// A rule that moves the focus to the box.

@@ -2,8 +2,8 @@
 
 #include <QStyle>
 
-#include "register/real/card_workbook.h"
 #include "register/real/screens/picture_panel.h"
+#include "register/real/screens/screen_parts.h"
 
 namespace vurevidi::real {
 
@@ -96,10 +96,9 @@ void ItemPage::remove() {
 void ItemPage::printCard() {
     Cards card = cardOfItem(tables_, kind_, key());
     if (asWorkbook_.isChecked()) {
-        desktop().showWorkbook(cardWorkbook(card, settings(root())), cardName(kind_));
-        say("處理完畢", "注意");
+        showCardWorkbook(*this, card);
     } else if (const auto output = askOutput("是否「預覽列印」本筆財產卡??")) {
-        print(cardReport(root(), std::move(card), withSeals_.isChecked()), *output);
+        printCards(*this, std::move(card), withSeals_.isChecked(), *output);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "register/real/documents/lists.h"
+#include "register/real/screens/screen_parts.h"
 
 namespace vurevidi::real {
 namespace {
@@ -24,16 +25,15 @@ LandGroupsPanel::LandGroupsPanel(Panel& screen, const RealTables& tables, const 
     offered_.onPick([this](const Choice& group) { chosen_.add(group); });
     Button& clear = make<Button>("清除選入", [this] { chosen_.clear(); }).named("Command3");
     Button& list = make<Button>("土地清冊", [this] { printList(); }).named("Command4");
-    Button& cards = make<Button>("甲式財產卡", [this] { printCards(); }).named("Command5");
+    Button& cards = make<Button>("甲式財產卡", [this] { printGroupCards(); }).named("Command5");
 
-    const auto heading = [this](const char* text) -> ui::Item { return make<Label>(text).note(); };
     setContent(ui::Group{
         "指定項目列印「土地報表」",
-        ui::Row{ui::Grow{ui::Column{heading("項目區分"), grouping_}},
-                ui::Grow{ui::Column{heading("可選入項"), ui::Grow{offered_}}, 2},
-                ui::Grow{ui::Column{heading("待列印項"), ui::Grow{chosen_}}, 2},
-                ui::Grow{ui::Column{heading(""), ui::Row{clear}}},
-                ui::Column{heading("日期範圍"), dates_, ui::Stretch{}, preview_, ui::Row{list, cards}}}});
+        ui::Row{ui::Grow{ui::Column{subheading(*this, "項目區分"), grouping_}},
+                ui::Grow{ui::Column{subheading(*this, "可選入項"), ui::Grow{offered_}}, 2},
+                ui::Grow{ui::Column{subheading(*this, "待列印項"), ui::Grow{chosen_}}, 2},
+                ui::Grow{ui::Column{subheading(*this, ""), ui::Row{clear}}},
+                ui::Column{subheading(*this, "日期範圍"), dates_, ui::Stretch{}, preview_, ui::Row{list, cards}}}});
 }
 
 void LandGroupsPanel::groupingChosen() {
@@ -50,11 +50,11 @@ ParcelChoice LandGroupsPanel::choice() const {
 void LandGroupsPanel::printList() {
     if (!choice().isGrouped()) return;
     const ListRequest request{dates_.completed(), withSeals_.isChecked(), today()};
-    if (request.dates.isGiven()) print(groupedLandList(tables_, choice(), request), output());
+    if (request.dates.isGiven()) print(groupedLandList(tables_, choice(), request), outputOf(preview_));
 }
 
-void LandGroupsPanel::printCards() {
-    print(cardReport(root(), cardsOfGroups(tables_, choice()), withSeals_.isChecked()), output());
+void LandGroupsPanel::printGroupCards() {
+    printCards(*this, cardsOfGroups(tables_, choice()), withSeals_.isChecked(), outputOf(preview_));
 }
 
 }  // namespace vurevidi::real

@@ -15,9 +15,8 @@ public:
 private:
     void groupingChosen();
     void printList();
-    void printCards();
+    void printGroupCards();
     ParcelChoice choice() const;
-    Output output() const { return preview_.isChecked() ? Output::Preview : Output::Printer; }
 
     const RealTables& tables_;
     const CheckBox& withSeals_;

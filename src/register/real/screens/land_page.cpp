@@ -8,8 +8,6 @@
 namespace vurevidi::real {
 namespace {
 
-constexpr const char* areaMask = "#######.##";
-
 /// The fields of one object above ground. Only the first object has its codes stored.
 struct ObjectFields {
     Text Land::*ownership, Land::*ownershipCode, Land::*owner, Land::*condition;
@@ -114,9 +112,8 @@ private:
         DateBox& acquired = form_.date("來源日期", &Land::b01日);
         TextBox& formerOwner = form_.text("原有人", &Land::b03);
         DateBox& usedFrom = form_.date("使用期間　自", &Land::b071);
-        const auto sources = [this] { return inCodeOrder(landList("B01")()); };
         const std::vector<ui::Item> boxes{
-            listed("財產來源", &Land::b01種, &Land::b01種a, sources)
+            listed("財產來源", &Land::b01種, &Land::b01種a, orderedByCode(landList("B01")))
                 .showingCodes()
                 .afterPick(focusOn(acquired)),
             acquired,

@@ -20,7 +20,7 @@ const LedgerLook& lookOf(Kind kind) {
     return looks.at(static_cast<std::size_t>(kind));
 }
 
-constexpr int areaColumn = 2;
+constexpr int areaColumn = 2, fundingColumn = 4;
 
 NumberBox& totalBox(Panel& panel, const char* caption, Mask mask) {
     return panel.make<NumberBox>(caption, mask).showingZero().sized(mask.width()).readOnly();
@@ -40,10 +40,13 @@ LedgerPanel::LedgerPanel(Panel& parent, const RealTables& tables, Kind kind)
       amountTotal_(totalBox(*this, lookOf(kind).amountCaption, lookOf(kind).amountMask)) {
     if (kind == Kind::Building) areaTotal_.hide();
     addColumns();
-    grid_.onPastLastRow([this] { grid_.append({}); });
+    grid_.onPastLastRow([this] {
+        grid_.append({});
+        saveEnteredLines(root(), lines());
+    });
     connect(grid_.selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex&, const QModelIndex& left) {
-                if (left.column() == areaColumn) priceArea();
+                if (left.isValid()) guarded(*this, [&] { cellLeft(left.row(), left.column()); });
             });
     setContent(ui::Column{
         ui::Row{make<Label>(lookOf(kind).heading).heading(), ui::Stretch{}, areaTotal_, amountTotal_},
@@ -53,19 +56,25 @@ LedgerPanel::LedgerPanel(Panel& parent, const RealTables& tables, Kind kind)
 
 void LedgerPanel::addColumns() {
     const Mask area = lookOf(kind_).areaMask, amount = lookOf(kind_).amountMask;
-    grid_.column("登帳日期", 11, &LedgerLine::s1, [] { return new DateBox(""); });
-    grid_.column("摘　　要", 28, &LedgerLine::s2, [this] { return typableEditor(summaries_, "s2"); });
-    grid_.column("增(減)面積", 13, &LedgerLine::s3, [area] { return new NumberBox("", area); })
-        .masked(area)
-        .afterEdit([this](std::size_t) { priceArea(); });
-    grid_.column("增(減)金額", 15, &LedgerLine::s4, [amount] { return new NumberBox("", amount); })
-        .masked(amount);
+    const auto summaryEditor = [this] { return typableEditor(summaries_, "s2"); };
     const auto fundingEditor = [this] { return typableEditor(fundingSourceChoices(root()), "s5"); };
-    grid_.column("經費來源(核准文號)", 28, &LedgerLine::s5, fundingEditor).afterEdit([this](std::size_t row) {
-        addFundingSource(root(), lines()[row].s5);
-    });
-    const std::vector<Text> entryKinds{registration, change, reduction};
-    grid_.column("表單別", 8, &LedgerLine::s6, [=] { return new ComboBox("", entryKinds); }).centred();
+    const std::array columns{
+        &grid_.column("登帳日期", 11, &LedgerLine::s1, [] { return new DateBox(""); }),
+        &grid_.column("摘　　要", 28, &LedgerLine::s2, summaryEditor),
+        &grid_.column("增(減)面積", 13, &LedgerLine::s3, [=] { return new NumberBox("", area); }).masked(area),
+        &grid_.column("增(減)金額", 15, &LedgerLine::s4, [=] { return new NumberBox("", amount); }).masked(amount),
+        &grid_.column("經費來源(核准文號)", 28, &LedgerLine::s5, fundingEditor),
+        &grid_.column("表單別", 8, &LedgerLine::s6, [] { return new ComboBox("", entryKinds); }).centred(),
+    };
+    // An edit also ends when the clerk leaves the grid.
+    for (int column = 0; column < std::ssize(columns); ++column)
+        columns[column]->afterEdit([this, column](std::size_t row) { cellLeft(row, column); });
+}
+
+void LedgerPanel::cellLeft(std::size_t row, int column) {
+    if (column == areaColumn) priceArea();
+    if (column == fundingColumn) addFundingSource(root(), lines().at(row).s5);
+    saveEnteredLines(root(), lines());
 }
 
 void LedgerPanel::priceArea() {
@@ -76,12 +85,20 @@ void LedgerPanel::priceArea() {
 void LedgerPanel::showLines(std::vector<LedgerLine> lines) {
     showTotals(balanceOf(lines));
     lines.emplace_back();
+    saveLoadedLines(root(), lines);
+    saveEnteredLines(root(), lines);
     grid_.setRows(std::move(lines));
 }
 
 void LedgerPanel::startLines(Date entryDate) {
     showTotals({});
     grid_.setRows({LedgerLine{.s1 = entryDate}});
+    saveEnteredLines(root(), lines());
+}
+
+void LedgerPanel::refreshSummaries() {
+    summaries_ = summariesOf(tables_.ledger, kind_);
+    saveSummaries(root(), summaries_);
 }
 
 void LedgerPanel::showTotals(const Balance& balance) {

@@ -20,13 +20,14 @@ public:
     const std::vector<LedgerLine>& lines() const { return grid_.rows(); }
 
     void showTotals(const Balance& balance);
-    void refreshSummaries() { summaries_ = summariesOf(tables_.ledger, kind_); }
+    void refreshSummaries();
 
     /// While the grid has a single line, leaving its area sets its amount by this value per square metre.
     void priceAreaBy(std::function<Decimal()> unitValue) { unitValue_ = std::move(unitValue); }
 
 private:
     void addColumns();
+    void cellLeft(std::size_t row, int column);
     void priceArea();
 
     const RealTables& tables_;

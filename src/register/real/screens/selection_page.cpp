@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 
+#include "register/real/screens/screen_parts.h"
 #include "register/real/selection.h"
 
 namespace vurevidi::real {
@@ -9,16 +10,10 @@ namespace {
 
 constexpr std::size_t firstListLength = 23;
 
-std::vector<Words> kindNames() {
-    std::vector<Words> names;
-    for (const Kind kind : kinds) names.push_back(nameOf(kind));
-    return names;
-}
-
 }  // namespace
 
 SelectionPage::SelectionPage(Panel& screen, const RealTables& tables, Rules rules)
-    : Panel(screen), tables_(tables), rules_(std::move(rules)), kind_(make<Options>("", kindNames(), 1)) {
+    : Panel(screen), tables_(tables), rules_(std::move(rules)), kind_(make<Options>("", kindCaptions(), 1)) {
     kind_.onChoose([this] { chooseKind(); });
     subclasses_ = makeLists("項目", [this](const CatalogueItem& subclass, bool inFirst) {
         fill(items_, itemsOfSubclass(tables_.catalogue, subclass.編號), inFirst);
