@@ -163,7 +163,8 @@ int Workbook::lastColumnReached() const {
         const bool startsLeft = style.align == CellAlign::General || style.align == CellAlign::Left;
         if (value.isText() && startsLeft && !style.wrap && !style.shrink && peek(row, column).merge < 0) {
             double width = double(value.text().rightTrimmed().size()) * style.points() / defaultSize;
-            while (width > widthOf(column) && !hasValue(peek(row, column + 1).value)) width -= widthOf(column++);
+            while (width > widthOf(column) && !hasValue(peek(row, column + 1).value))
+                width -= widthOf(column++);
         }
         last = std::max(last, column);
     });

@@ -151,8 +151,8 @@ private:
 /// The workbook as an .xlsx file.
 std::string xlsxBytes(const Workbook& book);
 
-/// An Excel 5 sheet holds 16,384 rows and texts of 255 bytes in code page 950, and shrinks nothing. An Excel 97
-/// sheet holds 65,536 rows and texts of 255 characters.
+/// An Excel 5 sheet holds 16,384 rows and texts of 255 bytes in code page 950, and shrinks nothing. An Excel
+/// 97 sheet holds 65,536 rows and texts of 255 characters.
 enum class XlsFormat { Excel5, Excel97 };
 
 /// The workbook as an .xls file: values, styles, lines and widths, but no merges, heights or page setup. Rows

@@ -95,7 +95,8 @@ void XlsWriter::cell(Record type, Place place, std::string_view tail, Numbers...
 }
 
 XlsWriter::XlsWriter(XlsFormat format, const std::vector<CellLook>& looks, std::size_t sheets,
-                           std::size_t expectedBytes) : format_(format) {
+                     std::size_t expectedBytes)
+    : format_(format) {
     constexpr u16 big5 = 950, utf16 = 1200, countsFrom1900 = 0;
     constexpr u16 windowWidth = 18'000, windowHeight = 10'000, showsBarsAndTabs = 0x38, tabsPerMille = 600;
     constexpr u16 visibleWorksheet = 0;

@@ -22,7 +22,8 @@ public:
     };
 
     /// `expectedBytes` saves a large file from being moved as it grows.
-    XlsWriter(XlsFormat format, const std::vector<CellLook>& looks, std::size_t sheets, std::size_t expectedBytes = 0);
+    XlsWriter(XlsFormat format, const std::vector<CellLook>& looks, std::size_t sheets,
+              std::size_t expectedBytes = 0);
 
     /// Ends the sheet before it. Throws `Error` when there are more columns than the format has.
     void beginSheet(std::size_t rows, std::size_t columns, const std::vector<double>& widths);

@@ -109,7 +109,8 @@ double sideMarginOf(const Workbook& book) {
     if (book.setup.printScale == 0) return sideMarginInches;
     const double digits = std::accumulate(book.widths().begin(), book.widths().end(), 0.0);
     const double printed = digits * digitInches * book.setup.printScale / 100;
-    return std::max(sideMarginInches, ((book.setup.landscape ? longSideInches : shortSideInches) - printed) / 2);
+    return std::max(sideMarginInches,
+                    ((book.setup.landscape ? longSideInches : shortSideInches) - printed) / 2);
 }
 
 void writePageSetup(const Workbook& book, lxw_worksheet* sheet) {

@@ -70,7 +70,8 @@ std::string timeInUse(const ScrappedRow& row) {
            std::to_string(months % depreciation::monthsPerYear) + "月";
 }
 
-constexpr int headRow = 3, nameColumn = 4, unitColumn = 5, quantityColumn = 6, valueColumn = 7, userColumn = 11, lastColumn = 12;
+constexpr int headRow = 3, nameColumn = 4, unitColumn = 5, quantityColumn = 6, valueColumn = 7,
+              userColumn = 11, lastColumn = 12;
 constexpr int bodySize = 10;
 
 void putHead(Workbook& book, const Movables& movables) {

@@ -3,16 +3,13 @@
 #include <vector>
 
 #include "common/forms/forms.h"
+#include "common/forms/preview_box.h"
 #include "documents/holding_view.h"
 
 /// Small things that the document screens share.
 namespace vurevidi::documents {
 
 inline const Words buildingText = "報表製作中…";
-
-inline Output outputOf(const CheckBox& preview) {
-    return preview.isChecked() ? Output::Preview : Output::Printer;
-}
 
 /// The days of two boxes. An empty end becomes today, in its box too.
 inline DateRange daysOf(const DateBox& start, DateBox& end, Date today) {

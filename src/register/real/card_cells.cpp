@@ -80,7 +80,8 @@ CardRow banner(const Text& name, int columns = narrowColumns) {
     constexpr std::size_t shortName = 4;
     const Text spaced =
         name.characterCount() > shortName ? " 　　" + name + "　　 " : "　　　" + name + "　　　";
-    return {CardCells{{1, stars + spaced + stars, {.size = 12, .align = CellAlign::Centre, .shrink = true}, columns}}};
+    return {CardCells{
+        {1, stars + spaced + stars, {.size = 12, .align = CellAlign::Centre, .shrink = true}, columns}}};
 }
 
 CardRow fundMarks() {
@@ -154,8 +155,8 @@ CardRows headerRows(const LandCard& land, const CardHeading& heading) {
     const Text location = land.a01a + land.a01 + land.a02a + land.a02 + land.a03a + land.a03 +
                           worded("", land.a04段, "段") + worded("", land.a04小段, "小段") + land.a05本 +
                           "--" + land.a05子;
-    const Text usedTogether =
-        land.c06 + Text().paddedRight(10) + "使用本筆土地面積：" + rightAligned(Text(land.c04.grouped(2)), 14);
+    const Text usedTogether = land.c06 + Text().paddedRight(10) + "使用本筆土地面積：" +
+                              rightAligned(Text(land.c04.grouped(2)), 14);
     return {
         {unitTitle(heading, narrowColumns)},
         {title("    國有公用土地財產卡", narrowColumns - 1), pageCell(heading)},
@@ -163,16 +164,19 @@ CardRows headerRows(const LandCard& land, const CardHeading& heading) {
         fundMarks(),
         banner("地籍資料"),
         {left("土地標示：", withoutBlanks(location) + "地")},
-        {left("地目：", coded(land, land.a06a, land.a06)), right("使用區分：", coded(land, land.a11使a, land.a11使))},
+        {left("地目：", coded(land, land.a06a, land.a06)),
+         right("使用區分：", coded(land, land.a11使a, land.a11使))},
         {left("等則：", stored(land.a07)), right("使用地類別：", coded(land, land.a11編a, land.a11編))},
         {left("整筆面積(㎡)：", land.a08), right("申報地價日期：", textDate(land.a12日))},
-        {left("國有權利範圍：", Verbatim{share.written("/", 0)}), right("申報地價單價(元)：", land.a12單, asUnitValue)},
-        {left("國有權利範圍面積(㎡)：", heldPart(share, land.a08), asArea), cell(6, Text("申報地價總價(元)："), plain.with(shrinking)),
-         cell(7, land.ss4)},
+        {left("國有權利範圍：", Verbatim{share.written("/", 0)}),
+         right("申報地價單價(元)：", land.a12單, asUnitValue)},
+        {left("國有權利範圍面積(㎡)：", heldPart(share, land.a08), asArea),
+         cell(6, Text("申報地價總價(元)："), plain.with(shrinking)), cell(7, land.ss4)},
         {left("國有登記日期：", dateDigits(land.a10)), right("權狀字號：", stored(land.a13))},
         {note("其他事項：", land.mm, flushRight)},
         banner("管理資料"),
-        {left("財產來源：", coded(land, land.b01種a, land.b01種)), right("公用區分：", coded(land, land.b02a, land.b02))},
+        {left("財產來源：", coded(land, land.b01種a, land.b01種)),
+         right("公用區分：", coded(land, land.b02a, land.b02))},
         {left("取得日期：", textDate(land.b01日)), right("原有人：", stored(land.b03))},
         {left("取得文號：", stored(land.b01號))},
         firstInOrder(),
@@ -184,7 +188,8 @@ CardRows headerRows(const LandCard& land, const CardHeading& heading) {
         {left("使用期間：", period(land.b071, land.b072))},
         banner("地上物資料"),
         firstInOrder(),
-        {left("權屬類別：", coded(land, land.c01a, land.c01)), right("地上物用途：", coded(land, land.c05a, land.c05))},
+        {left("權屬類別：", coded(land, land.c01a, land.c01)),
+         right("地上物用途：", coded(land, land.c05a, land.c05))},
         {left("地上物所有人(或管理機關)：", land.c02.trimmed() + "(" + land.b04.trimmed() + ")")},
         {left("地上物狀況：", stored(land.c03))},
         {note("併用土地標示：", usedTogether, flushRight)},
@@ -239,7 +244,8 @@ CardRows headerRows(const BuildingCard& building, const CardHeading& heading) {
         {left("權狀字號：", withoutBlanks(deed)), right("主建物面積(㎡)：", b.F081, asArea)},
         {left("國有登記日期：", textDate(b.F06)), right("附屬建物面積(㎡)：", b.F082, asArea)},
         {left("建築完成日期：", textDate(b.F05)), right("合計面積(㎡)：", floorArea(b), asArea)},
-        {left("構造(層)：", storeys), cell(6, Text("國有權利範圍："), plain.with(shrinking)), cell(7, Verbatim{share.written("／", 4)})},
+        {left("構造(層)：", storeys), cell(6, Text("國有權利範圍："), plain.with(shrinking)),
+         cell(7, Verbatim{share.written("／", 4)})},
         {left("構造(造)：", coded(b, b.F07_2, b.F072)),
          right("國有權利範圍面積(㎡)：", heldPart(share, floorArea(b)), asArea)},
         banner("管理資料"),

@@ -18,8 +18,12 @@ struct BlockShape {
 };
 
 const std::vector<double> sevenColumns{17, 12.25, 10, 8.13, 11.13, 10, 14.25};
-const BlockShape excel_財產卡_土地{.widths = sevenColumns, .mostLines = 3, .closingOffset = 44, .rowHeight = 15.6};
-const BlockShape excel_財產卡_土改{.widths = {8.8, 12.25, 10, 3.75, 5.63, 1, 11, 15, 13.38}, .mostLines = 5, .closingOffset = 42, .rowHeight = 16};
+const BlockShape excel_財產卡_土地{
+    .widths = sevenColumns, .mostLines = 3, .closingOffset = 44, .rowHeight = 15.6};
+const BlockShape excel_財產卡_土改{.widths = {8.8, 12.25, 10, 3.75, 5.63, 1, 11, 15, 13.38},
+                                   .mostLines = 5,
+                                   .closingOffset = 42,
+                                   .rowHeight = 16};
 const BlockShape excel_財產卡_建物 = excel_財產卡_土地;
 
 const BlockShape& shapeOf(Kind kind) {

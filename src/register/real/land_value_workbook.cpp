@@ -3,8 +3,8 @@
 #include <map>
 
 #include "common/value/queries.h"
-#include "register/real/wording.h"
 #include "register/real/ledger.h"
+#include "register/real/wording.h"
 
 namespace vurevidi::real {
 namespace {
@@ -79,7 +79,8 @@ Workbook landValueWorkbook(const RealTables& tables, const std::vector<LandValue
     int lastColumn = 0;
     for (const Column& column : columnsOf({}, nullptr, nullptr, sheet)) {
         widths.push_back(column.width);
-        book.put({1, ++lastColumn}, column.heading, {.align = CellAlign::Centre, .format = column.format, .shrink = true});
+        book.put({1, ++lastColumn}, column.heading,
+                 {.align = CellAlign::Centre, .format = column.format, .shrink = true});
     }
     book.setWidths(std::move(widths));
 
@@ -90,7 +91,8 @@ Workbook landValueWorkbook(const RealTables& tables, const std::vector<LandValue
         ++row;
         int at = 0;
         for (const Column& column : columnsOf(land, books, entryOf(adjusted, keyOf(land)), sheet))
-            book.put({row, ++at}, column.value, {.wrap = column.isNote, .format = column.format, .shrink = !column.isNote});
+            book.put({row, ++at}, column.value,
+                     {.wrap = column.isNote, .format = column.format, .shrink = !column.isNote});
     }
     book.frame({1, 1, row, lastColumn}, 框);
     return book;

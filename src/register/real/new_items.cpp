@@ -20,7 +20,8 @@ Land newLand(const Land& before, const Table<Land>& stored, const Text& unitName
     land.b04 = unitName;
     copyTexts(before, land, {"mm1", "mm2", "c06", "c062", "c063", "pic"});
     if (const auto model = stored.find([](const Land& parcel) { return !parcel.a02a.isBlank(); })) {
-        for (const auto part : {&Land::a01, &Land::a01a, &Land::a02, &Land::a02a, &Land::a03, &Land::a03a, &Land::a04a, &Land::a04段, &Land::a04小段})
+        for (const auto part : {&Land::a01, &Land::a01a, &Land::a02, &Land::a02a, &Land::a03, &Land::a03a,
+                                &Land::a04a, &Land::a04段, &Land::a04小段})
             land.*part = (stored[*model].*part).trimmed();
     }
     return land;

@@ -19,7 +19,8 @@ TEST(WorkbookTest, StylesAddUpWhicheverComesFirst) {
     book.style("A1:B2", {.size = 10, .format = "#,##0"});
     book.put("B2", 5, {.bold = true});
     book.style("B1:B2", {.size = 8});
-    EXPECT_EQ(book.lookAt("B2").style, (CellStyle{.size = 8, .bold = true, .format = "#,##0", .shrink = true}));
+    EXPECT_EQ(book.lookAt("B2").style,
+              (CellStyle{.size = 8, .bold = true, .format = "#,##0", .shrink = true}));
     EXPECT_EQ(book.lookAt("A2").style, (CellStyle{.size = 10, .format = "#,##0"}));
     EXPECT_EQ(book.at("B2"), Value(5));
     EXPECT_EQ(book.at("Z99"), Value());

@@ -37,11 +37,9 @@ const KindLists& listsOf(Kind kind) {
     static const std::array<KindLists, kinds.size()> lists{{
         {parcelColumns + zoningColumns + Columns{"a08", "a09子", "a09母", "s3", "s4"},
          parcelColumns + Columns{"b01種", "s2", "s3", "s4", "s5"}},
-        {
-         {"號", "品名", "規格", "材質", "基地所有人", "公用", "段", "小段", "地號", "日期", "s3", "s4"},
+        {{"號", "品名", "規格", "材質", "基地所有人", "公用", "段", "小段", "地號", "日期", "s3", "s4"},
          {"號", "品名", "規格", "來源", "s2", "s3", "s4", "s5"}},
-        {
-         {"號", "品名", "名稱", "F01", "F03", "F02_1", "F02_2", "F072", "H011", "H012", "H02", "H04", "H05",
+        {{"號", "品名", "名稱", "F01", "F03", "F02_1", "F02_2", "F072", "H011", "H012", "H02", "H04", "H05",
           "H06", "G02", "F06", "G08", "F", "s4"},
          {"號", "品名", "名稱", "F01", "年限", "G08", "F071", "F072", "G011", "s1", "s2", "s3", "s4", "s5"}},
     }};
@@ -135,7 +133,8 @@ Workbook detailListWorkbook(const RealTables& tables, Kind kind, const ListReque
 Report halfYearReport(const RealTables& tables, Kind kind, const ListRequest& request, const Text& term) {
     const RowSet rows = withItems(
         tables, kind, [&](const auto& items) { return changeRows(items, tables.ledger, request.dates); });
-    Report report = listReport(tables.root, "季報_" + shortNameOf(kind), rows.select(listsOf(kind).halfYear), request);
+    Report report =
+        listReport(tables.root, "季報_" + shortNameOf(kind), rows.select(listsOf(kind).halfYear), request);
     const Text heading = request.dates.heading();
     report.variables["年"] = request.dates.all ? heading : heading + " (第" + term.trimmed() + "期)";
     return report;

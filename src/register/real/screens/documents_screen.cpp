@@ -1,5 +1,6 @@
 #include "register/real/screens/documents_screen.h"
 
+#include "common/forms/preview_box.h"
 #include "register/real/documents/balance_statement.h"
 #include "register/real/documents/detail_ledger.h"
 #include "register/real/documents/house_export.h"
@@ -33,14 +34,14 @@ void DocumentsScreen::nameCopyBoxes() {
 }
 
 void DocumentsScreen::layOut() {
-    const ui::Group reports{
-        "報表選項",
-        ui::Row{ui::Grow{ui::Column{subheading(*this, "報表名稱"), kind_, ui::Stretch{}, bySection_, ui::Row{term_}}},
-                ui::Grow{ui::Column{subheading(*this, "列印內容"), report_, ui::Stretch{},
-                                    ui::Row{listAsWorkbook_, cardsAsWorkbook_}}}}};
-    const ui::Group vouchers{"登記憑證選項",
-                             ui::Column{subheading(*this, "憑單名稱"), voucher_, ui::Row{voucherNumber_, headSeal_},
-                                        ui::Stretch{}, subheading(*this, "分聯選擇"), copies_}};
+    const ui::Group reports{"報表選項",
+                            ui::Row{ui::Grow{ui::Column{subheading(*this, "報表名稱"), kind_, ui::Stretch{},
+                                                        bySection_, ui::Row{term_}}},
+                                    ui::Grow{ui::Column{subheading(*this, "列印內容"), report_, ui::Stretch{},
+                                                        ui::Row{listAsWorkbook_, cardsAsWorkbook_}}}}};
+    const ui::Group vouchers{"登記憑證選項", ui::Column{subheading(*this, "憑單名稱"), voucher_,
+                                                        ui::Row{voucherNumber_, headSeal_}, ui::Stretch{},
+                                                        subheading(*this, "分聯選擇"), copies_}};
     const ui::Group printing{"列印設定", ui::Column{subheading(*this, "日期範圍設定"), dates_, ui::Stretch{},
                                                     ui::Row{withSeals_, preview_}, print_}};
     setContent(ui::Column{ui::Row{ui::Grow{reports}, vouchers, printing},
@@ -74,7 +75,8 @@ void DocumentsScreen::printChosen() {
         if (dates.isGiven()) printList(kind, dates);
     }
     if (voucher_.choice() && dates.isGiven()) printVouchers(dates);
-    if (report_.choice() == BalanceStatement) print(結存表(tables_, dates, withSeals_.isChecked()), outputOf(preview_));
+    if (report_.choice() == BalanceStatement)
+        print(結存表(tables_, dates, withSeals_.isChecked()), outputOf(preview_));
 }
 
 void DocumentsScreen::printKindCards(Kind kind) {

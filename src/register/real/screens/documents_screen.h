@@ -35,9 +35,8 @@ private:
 
     RealTables tables_{root(), currentArea(root())};
 
-    Options& kind_ = make<Options>("", kindCaptions(), 1)
-                         .named("Optiongroup1")
-                         .onChoose([this] { kindChosen(); });
+    Options& kind_ =
+        make<Options>("", kindCaptions(), 1).named("Optiongroup1").onChoose([this] { kindChosen(); });
     Options& report_ =
         make<Options>("",
                       std::vector<Words>{"明細清冊", "明細分類帳", "增減半年報表(A3)", "財產卡", "結存表"}, 1)

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/forms/preview_box.h"
 #include "register/real/documents/lists.h"
 #include "register/real/screens/screen_parts.h"
 
@@ -27,13 +28,13 @@ LandGroupsPanel::LandGroupsPanel(Panel& screen, const RealTables& tables, const 
     Button& list = make<Button>("土地清冊", [this] { printList(); }).named("Command4");
     Button& cards = make<Button>("甲式財產卡", [this] { printGroupCards(); }).named("Command5");
 
-    setContent(ui::Group{
-        "指定項目列印「土地報表」",
-        ui::Row{ui::Grow{ui::Column{subheading(*this, "項目區分"), grouping_}},
-                ui::Grow{ui::Column{subheading(*this, "可選入項"), ui::Grow{offered_}}, 2},
-                ui::Grow{ui::Column{subheading(*this, "待列印項"), ui::Grow{chosen_}}, 2},
-                ui::Grow{ui::Column{subheading(*this, ""), ui::Row{clear}}},
-                ui::Column{subheading(*this, "日期範圍"), dates_, ui::Stretch{}, preview_, ui::Row{list, cards}}}});
+    setContent(ui::Group{"指定項目列印「土地報表」",
+                         ui::Row{ui::Grow{ui::Column{subheading(*this, "項目區分"), grouping_}},
+                                 ui::Grow{ui::Column{subheading(*this, "可選入項"), ui::Grow{offered_}}, 2},
+                                 ui::Grow{ui::Column{subheading(*this, "待列印項"), ui::Grow{chosen_}}, 2},
+                                 ui::Grow{ui::Column{subheading(*this, ""), ui::Row{clear}}},
+                                 ui::Column{subheading(*this, "日期範圍"), dates_, ui::Stretch{}, preview_,
+                                            ui::Row{list, cards}}}});
 }
 
 void LandGroupsPanel::groupingChosen() {

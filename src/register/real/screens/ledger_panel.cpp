@@ -61,8 +61,10 @@ void LedgerPanel::addColumns() {
     const std::array columns{
         &grid_.column("登帳日期", 11, &LedgerLine::s1, [] { return new DateBox(""); }),
         &grid_.column("摘　　要", 28, &LedgerLine::s2, summaryEditor),
-        &grid_.column("增(減)面積", 13, &LedgerLine::s3, [=] { return new NumberBox("", area); }).masked(area),
-        &grid_.column("增(減)金額", 15, &LedgerLine::s4, [=] { return new NumberBox("", amount); }).masked(amount),
+        &grid_.column("增(減)面積", 13, &LedgerLine::s3, [=] { return new NumberBox("", area); })
+             .masked(area),
+        &grid_.column("增(減)金額", 15, &LedgerLine::s4, [=] { return new NumberBox("", amount); })
+             .masked(amount),
         &grid_.column("經費來源(核准文號)", 28, &LedgerLine::s5, fundingEditor),
         &grid_.column("表單別", 8, &LedgerLine::s6, [] { return new ComboBox("", entryKinds); }).centred(),
     };

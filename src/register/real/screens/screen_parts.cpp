@@ -14,12 +14,9 @@ ui::Item subheading(Panel& panel, const char* text) {
     return panel.make<Label>(text).note();
 }
 
-Output outputOf(const CheckBox& preview) {
-    return preview.isChecked() ? Output::Preview : Output::Printer;
-}
-
 void printCards(Panel& panel, Cards cards, bool withSeals, Output output) {
-    if (hasCardLayout(panel.root())) panel.print(cardReport(panel.root(), std::move(cards), withSeals), output);
+    if (hasCardLayout(panel.root()))
+        panel.print(cardReport(panel.root(), std::move(cards), withSeals), output);
 }
 
 void showCardWorkbook(Panel& panel, const Cards& cards) {

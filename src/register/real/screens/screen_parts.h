@@ -15,8 +15,6 @@ std::vector<Words> kindCaptions();
 /// A small heading inside a group.
 ui::Item subheading(Panel& panel, const char* text);
 
-Output outputOf(const CheckBox& preview);
-
 void printCards(Panel& panel, Cards cards, bool withSeals, Output output);
 void showCardWorkbook(Panel& panel, const Cards& cards);
 /// Opens the workbook and says that it is done.
