@@ -132,7 +132,7 @@ TEST_F(Menu, TheNewSchemeShowsItsOwnButtonsAndStillFitsTheDisplay) {
     EXPECT_FALSE(isVisible("電腦軟體異動"));
     click("新制");
     EXPECT_TRUE(settings(root).無形資產 && isVisible("電腦軟體異動") && !isVisible("A04"));
-    EXPECT_LE(screen().sizeHint().height(), WorkScreen::largest.height());
+    EXPECT_LE(screen().height(), WorkScreen::largest.height());
 }
 
 TEST_F(Menu, TheExitWritesTheMonthsArchivesOrSaysWhyNot) {

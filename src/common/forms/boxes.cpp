@@ -54,7 +54,7 @@ LineEdit::LineEdit() {
 }
 
 QSize LineEdit::sizeHint() const {
-    return {fontMetrics().horizontalAdvance('0') * characters_ + boxMargins, QLineEdit::sizeHint().height()};
+    return {fontMetrics().horizontalAdvance('0') * characters_ + boxMargins, boxHeight};
 }
 
 QSize LineEdit::minimumSizeHint() const {

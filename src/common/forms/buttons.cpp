@@ -5,6 +5,12 @@
 #include <algorithm>
 
 namespace vurevidi {
+namespace {
+
+/// In a column, ticks and options then keep step with the boxes of a form beside them.
+constexpr int tickHeight = boxHeight - 3;
+
+}  // namespace
 
 Button::Button(const Words& caption, Action rule) : clickRule_(std::move(rule)) {
     setText(caption);
@@ -40,6 +46,7 @@ void Button::mouseDoubleClickEvent(QMouseEvent* event) {
 CheckBox::CheckBox(const Words& caption, bool ticked) {
     setText(caption);
     setChecked(ticked);
+    setFixedHeight(tickHeight);
     connect(this, &QCheckBox::clicked, this, [this] {
         edited_ = true;
         finishEntry();
@@ -63,13 +70,14 @@ Options::Options(const Words& caption, const std::vector<Words>& options, int co
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins({});
     grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(4);
+    grid->setVerticalSpacing(8);
     if (columns == 0) grid->setAlignment(Qt::AlignLeft);
     const int rows = columns == 0 ? 1 : (int(options.size()) + columns - 1) / columns;
     for (const Words& text : options) {
         const int position = int(options_.size());
         auto* button = options_.emplace_back(new QRadioButton(text));
         button->setAutoExclusive(false);
+        button->setFixedHeight(tickHeight);
         button->installEventFilter(this);
         grid->addWidget(button, position % rows, position / rows);
         connect(button, &QRadioButton::clicked, this, [this, position] {

@@ -10,6 +10,9 @@ namespace vurevidi {
 
 using Action = std::function<void()>;
 
+/// The height of every one-line box and drop-down, in pixels.
+constexpr int boxHeight = 26;
+
 /// Runs a rule of a screen. What it throws is shown to the clerk, and then the result is false.
 bool guarded(QWidget& where, const Action& rule);
 
@@ -30,6 +33,10 @@ public:
     QLabel* captionLabel() const { return captionLabel_; }
     void setCaption(const Words& caption);
 
+    /// Where Enter leads instead of the next control; null for most. Tab keeps the reading order.
+    Control* enterTarget() const { return enterTarget_; }
+    void setEnterTarget(Control& target) { enterTarget_ = &target; }
+
     /// For the screen's frame. `leave` is false when the entry is refused and the focus must stay.
     void enter();
     bool leave();
@@ -47,6 +54,7 @@ protected:
 
 private:
     QLabel* captionLabel_ = nullptr;
+    Control* enterTarget_ = nullptr;
 };
 
 /// A Qt widget as a control, with settings that can be chained where it is made.

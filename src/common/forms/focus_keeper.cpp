@@ -96,7 +96,11 @@ bool FocusKeeper::leaveCurrent() {
     return settle();
 }
 
-void FocusKeeper::advance(bool forward) {
+void FocusKeeper::moveOn() {
+    advance(true, focusedControl() ? focusedControl()->enterTarget() : nullptr);
+}
+
+void FocusKeeper::advance(bool forward, Control* preferred) {
     Control* from = focusedControl() ? focusedControl() : last_;
     if (leaving_) return window_.setFocus();
     if (!leaveCurrent() || stopped_ || window_.focusWidget() != &window_) return;
@@ -104,6 +108,7 @@ void FocusKeeper::advance(bool forward) {
     std::vector<Control*> order = controlsInReadingOrder(window_);
     if (!forward) std::ranges::reverse(order);
     if (const auto at = std::ranges::find(order, from); at != order.end()) std::ranges::rotate(order, at + 1);
+    if (preferred) order.insert(order.begin(), preferred);
     for (Control* control : order) {
         if (QWidget* target = tabStopOf(*control)) {
             target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
@@ -115,8 +120,9 @@ void FocusKeeper::advance(bool forward) {
 
 bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::WindowBlocked && watched == &window_) dialogOpened_ = true;
-    return event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
-           std::exchange(swallowPress_, false);
+    if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType()) return false;
+    // The leave rule that a press sets off may hide the very control that is pressed.
+    return std::exchange(swallowPress_, false) || !static_cast<QWidget*>(watched)->isVisible();
 }
 
 }  // namespace vurevidi

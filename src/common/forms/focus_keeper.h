@@ -20,7 +20,10 @@ public:
     /// False when the entry was refused.
     bool leaveCurrent();
     /// Tab and Shift+Tab. The leave rule runs first, so what it enables can be reached.
-    void advance(bool forward);
+    /// `preferred` comes before the reading order.
+    void advance(bool forward, Control* preferred = nullptr);
+    /// What Enter does.
+    void moveOn();
     /// No rule runs after this.
     void stop() { stopped_ = true; }
 

@@ -4,14 +4,17 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace vurevidi {
 namespace {
 
-constexpr int cellMargins = 14;
+/// Beside a cell's text, on both sides together. Half of it is kept even when the column is narrow.
+constexpr int cellMargins = 16;
 
 bool isEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -77,7 +80,7 @@ private:
     int rows_ = 0;
 };
 
-/// Edits a cell in one of the program's own boxes.
+/// Paints a cell, and edits it in one of the program's own boxes.
 class Grid::Editing : public QStyledItemDelegate {
 public:
     explicit Editing(Grid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
@@ -93,6 +96,22 @@ public:
             if (auto* typed = editor->findChild<QLineEdit*>()) typed->selectAll();
         });
         return editor;
+    }
+
+    /// The style leaves so little room that a figure touches the text of the next column.
+    void paint(QPainter* painter, const QStyleOptionViewItem& given, const QModelIndex& cell) const override {
+        QStyleOptionViewItem look = given;
+        initStyleOption(&look, cell);
+        const QString text = std::exchange(look.text, {}).replace("\r\n", " ");
+        grid_.style()->drawControl(QStyle::CE_ItemViewItem, &look, painter, &grid_);
+
+        const int spare = look.rect.width() - look.fontMetrics.horizontalAdvance(text);
+        const int inset = std::clamp(spare / 2, cellMargins / 4, cellMargins / 2 - 1);
+        const QRect field = look.rect.adjusted(inset, 0, -inset, 0);
+        const bool selected = look.state.testFlag(QStyle::State_Selected);
+        painter->setPen(look.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(field, look.displayAlignment | Qt::TextSingleLine,
+                          look.fontMetrics.elidedText(text, Qt::ElideRight, field.width() + 1));
     }
 
     void setEditorData(QWidget*, const QModelIndex&) const override {}
@@ -149,6 +168,7 @@ Grid::Grid(const Words& caption, int lines) : model_(new Model(*this)), lines_(l
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setMinimumSectionSize(cellMargins);
     connect(this, &QTableView::clicked, this, &Grid::act);
 }
 

@@ -35,13 +35,14 @@ Label& Label::onRightClick(Action rule) {
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {
+    secondClick_ = event->type() == QEvent::MouseButtonDblClick;
     event->setAccepted(clickRule_ || rightClickRule_);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
     const Action& rule = event->button() == Qt::RightButton ? rightClickRule_ : clickRule_;
     event->setAccepted(bool(rule));
-    guarded(*this, rule);
+    if (!secondClick_) guarded(*this, rule);
 }
 
 Picture::Picture(int width, int height) : size_(width, height) {

@@ -28,6 +28,7 @@ private:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
     Action clickRule_, rightClickRule_;
+    bool secondClick_ = false;
 };
 
 /// Shows a picture file, scaled with its proportions kept. Its value is the file's path, which it keeps even

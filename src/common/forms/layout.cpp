@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <algorithm>
@@ -99,6 +100,7 @@ Form::Form(int columns, const std::vector<Item>& items) {
         const int span = std::min(item.span_, columns - column);
         place += span;
         if (item.caption_) {
+            item.caption_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             item.caption_->setContentsMargins(column > 0 ? pairGap - gap : 0, isTall(item.widget_) ? 2 : 0, 0,
                                               0);
             grid->addWidget(item.caption_, line, 2 * column,
@@ -173,6 +175,19 @@ void Pages::showPage(int page) {
     const QScopedValueRollback quiet(fromCode_, true);
     setTabEnabled(page, true);
     setCurrentIndex(page);
+}
+
+void Pages::turn(bool forward) {
+    int page = currentIndex();
+    do {
+        page = (page + (forward ? 1 : count() - 1)) % count();
+    } while (page != currentIndex() && !isTabEnabled(page));
+    setCurrentIndex(page);
+}
+
+void Pages::keyPressEvent(QKeyEvent* event) {
+    // The screen turns the pages, once the current box has been left.
+    event->ignore();
 }
 
 void Pages::setPageEnabled(int page, bool enabled) {

@@ -98,6 +98,16 @@ struct Captioned : Item {
 
 namespace vurevidi {
 
+/// The controls keep their places while they are hidden, so that nothing around them jumps.
+template <class... Widgets>
+void keepRoomOf(Widgets&... widgets) {
+    for (QWidget* widget : {static_cast<QWidget*>(&widgets)...}) {
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
+    }
+}
+
 /// Tabbed pages, counted from 0.
 class Pages : public QTabWidget {
 public:
@@ -108,8 +118,12 @@ public:
     /// Also enables the page.
     void showPage(int page);
     void setPageEnabled(int page, bool enabled);
+    /// Chooses the next or the previous page that is enabled, as a click on its tab would.
+    void turn(bool forward);
 
 private:
+    void keyPressEvent(QKeyEvent* event) override;
+
     std::map<int, Action> rules_;
     bool fromCode_ = false;
 };

@@ -3,9 +3,10 @@
 #include <QAbstractListModel>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QStylePainter>
+#include <QPainter>
 #include <algorithm>
 
+#include "common/forms/style.h"
 #include "common/forms/text_limit.h"
 
 namespace vurevidi {
@@ -70,6 +71,7 @@ ComboBox& ComboBox::typable(int limit) {
     setInsertPolicy(NoInsert);
     // Completion would turn a short new text into a longer listed one.
     setCompleter(nullptr);
+    lineEdit()->setTextMargins(2, 0, 0, 0);
     limit_ = new TextLimit(*this, [this](const Words& why) { explain(why); });
     limit_->bytes = limit;
     setValidator(limit_);
@@ -83,8 +85,12 @@ ComboBox& ComboBox::sized(int characters) {
     return *this;
 }
 
+QSize ComboBox::sizeHint() const {
+    return {QComboBox::sizeHint().width(), boxHeight};
+}
+
 QSize ComboBox::minimumSizeHint() const {
-    return QComboBox::minimumSizeHint().boundedTo({pixelsFor(14), QWIDGETSIZE_MAX});
+    return QComboBox::minimumSizeHint().boundedTo({pixelsFor(14), boxHeight});
 }
 
 ComboBox& ComboBox::onPick(Action rule) {
@@ -169,14 +175,22 @@ void ComboBox::wheelEvent(QWheelEvent* event) {
     event->ignore();
 }
 
-void ComboBox::paintEvent(QPaintEvent* event) {
-    if (isEditable()) return QComboBox::paintEvent(event);
-    QStylePainter painter(this);
-    QStyleOptionComboBox look;
-    initStyleOption(&look);
-    look.currentText = Words(given_);
-    painter.drawComplexControl(QStyle::CC_ComboBox, look);
-    painter.drawControl(QStyle::CE_ComboBoxLabel, look);
+/// Flat, like the boxes beside it. The style would draw a shaded button, which turns the highlight pale.
+void ComboBox::paintEvent(QPaintEvent*) {
+    const BoxColours colours = boxColoursOf(*this);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(colours.border);
+    painter.setBrush(colours.ground);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+
+    const QPointF tip(width() - 11, height() / 2 + 2);
+    painter.setPen(QPen(colours.text, 1.3));
+    painter.drawPolyline(QPolygonF({tip + QPointF(-4, -4), tip, tip + QPointF(4, -4)}));
+    if (isEditable()) return;
+    const QRect field = rect().adjusted(6, 0, -20, 0);
+    painter.drawText(field, Qt::AlignVCenter | Qt::TextSingleLine,
+                     fontMetrics().elidedText(Words(given_), Qt::ElideRight, field.width()));
 }
 
 ListBox::ListBox(const Words& caption, int characters, int lines)

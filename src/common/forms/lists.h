@@ -57,6 +57,7 @@ private:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
     ChoiceModel* model_;

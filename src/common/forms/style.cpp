@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <QWidget>
 
 namespace vurevidi {
 namespace {
@@ -24,7 +25,7 @@ QGroupBox {
     background: white; border: 1px solid #d3dae2; border-radius: 5px; font-weight: bold; padding-top: 22px;
 }
 QGroupBox[titled="false"] { padding-top: 0; }
-QGroupBox::title { subcontrol-origin: padding; left: 10px; top: 5px; color: #1f4e79; }
+QGroupBox::title { subcontrol-origin: padding; left: 8px; top: 5px; color: #1f4e79; }
 QGroupBox::title:disabled { color: #9aa4af; }
 QLabel[role="heading"] { color: #1f4e79; font-weight: bold; }
 QLabel[role="note"] { color: #5f6b78; font-size: 13px; }
@@ -35,7 +36,7 @@ QLabel[role="picture"] { background: #f3f5f8; border: 1px solid #d3dae2; color: 
 QLineEdit, QPlainTextEdit { background: white; color: black; border: 1px solid #b4bec9; border-radius: 3px; }
 QLineEdit { padding: 0 3px; }
 QLineEdit:focus, QPlainTextEdit:focus { border-color: #1f4e79; }
-QLineEdit:read-only { background: #eef2f6; border-color: #d3dae2; }
+QLineEdit:read-only { background: #e7edf4; border-color: #c5ced8; }
 QLineEdit:disabled, QPlainTextEdit:disabled { background: #f3f5f8; color: #8a95a1; border-color: #dde3ea; }
 QComboBox QLineEdit, QSpinBox QLineEdit, QComboBox QLineEdit:disabled, QSpinBox QLineEdit:disabled {
     border: none; border-radius: 0; padding: 0; background: transparent;
@@ -108,6 +109,13 @@ QIcon icon(QFont font) {
 }
 
 }  // namespace
+
+BoxColours boxColoursOf(const QWidget& box) {
+    if (!box.isEnabled()) return {QColor(0xf3f5f8), QColor(0xdde3ea), QColor(0x8a95a1)};
+    if (!box.hasFocus()) return {Qt::white, QColor(0xb4bec9), Qt::black};
+    if (box.property("highlight").toBool()) return {Qt::red, accent, Qt::white};
+    return {Qt::white, accent, Qt::black};
+}
 
 void applyStyle() {
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::Taiwan));

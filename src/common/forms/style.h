@@ -1,8 +1,19 @@
 #pragma once
 
+#include <QColor>
+
+class QWidget;
+
 namespace vurevidi {
 
 /// Gives the running application the program's font, colours, icon and Chinese dialog texts.
 void applyStyle();
+
+struct BoxColours {
+    QColor ground, border, text;
+};
+
+/// For a box that paints itself: the colours that a text box has in the same state.
+BoxColours boxColoursOf(const QWidget& box);
 
 }  // namespace vurevidi

@@ -139,13 +139,25 @@ void WorkScreen::closeEvent(QCloseEvent* event) {
         guarded(*this, [this] { closeRequested(); });
 }
 
+/// Turns the pages around the focus, or else the outermost ones.
+void WorkScreen::turnPage(bool forward) {
+    Pages* pages = nullptr;
+    for (QWidget* widget = focusWidget(); widget && widget != this && !pages; widget = widget->parentWidget())
+        pages = dynamic_cast<Pages*>(widget);
+    if (!pages) pages = dynamic_cast<Pages*>(findChild<QTabWidget*>());
+    if (pages && focus_.leaveCurrent()) pages->turn(forward);
+}
+
 void WorkScreen::keyPressEvent(QKeyEvent* event) {
+    // Tab comes this far only together with Ctrl.
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        return turnPage(event->key() == Qt::Key_Tab);
     // Esc does nothing here: one slip of the finger must not throw an entry away.
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return;
     if (auto* button = dynamic_cast<QPushButton*>(focusWidget())) {
         if (!event->isAutoRepeat()) button->click();
     } else {
-        focus_.advance(true);
+        focus_.moveOn();
     }
 }
 

@@ -60,6 +60,7 @@ private:
 
     void present();
     void dismiss();
+    void turnPage(bool forward);
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;

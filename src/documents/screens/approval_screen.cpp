@@ -57,7 +57,7 @@ ui::Item ApprovalScreen::queueGroup() {
 
 ui::Item ApprovalScreen::printGroup() {
     return ui::Group{
-        "列印", ui::Grow{ui::Column{preview_, byCustodian_, withoutAccounting_, copies_, ui::Stretch{},
+        "列印", ui::Grow{ui::Column{byCustodian_, withoutAccounting_, copies_, ui::Stretch{}, preview_,
                                     make<Button>("列印毀損報廢單", [this] { printSheets(); }), residuals_}}};
 }
 

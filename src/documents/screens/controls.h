@@ -17,16 +17,6 @@ inline DateRange daysOf(const DateBox& start, DateBox& end, Date today) {
     return {start.date(), end.date()};
 }
 
-/// The controls keep their places while they are hidden, so that nothing around them jumps.
-template <class... Widgets>
-void keepRoomOf(Widgets&... widgets) {
-    for (QWidget* widget : {static_cast<QWidget*>(&widgets)...}) {
-        QSizePolicy policy = widget->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        widget->setSizePolicy(policy);
-    }
-}
-
 /// One list that runs on through several list boxes side by side. The last box takes all that is left.
 class ListColumns : public Panel {
 public:

@@ -1,6 +1,5 @@
 #include "documents/screens/list_screen.h"
 
-#include <QGridLayout>
 #include <array>
 #include <utility>
 
@@ -31,8 +30,6 @@ ListScreen::ListScreen(Session& session) : WorkScreen(session, "yc1", "列印財
 
 ui::Item ListScreen::settingsRow() {
     const ui::Column subOrders{withinUnit_, withinCustodian_, withinLocation_, unpaged_};
-    // Each sub-order stands on the line of its basis.
-    subOrders.asLayout()->setSpacing(static_cast<QGridLayout*>(basis_.layout())->verticalSpacing());
     return ui::Row{ui::Group{"報    表　選　項", ui::Column{kind_, ui::Row{ownTitle_}}},
                    ui::Group{"分  頁  依  據", ui::Row{ui::Column{basis_}, subOrders}},
                    ui::Group{"日期範圍", ui::Column{allDates_, ui::Form{1, {start_, end_}}}},

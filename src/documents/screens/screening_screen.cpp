@@ -5,10 +5,16 @@
 #include "documents/scrapping/scrapped_list.h"
 
 namespace vurevidi::documents {
+namespace {
+
+/// Wide enough for every column of the screening.
+constexpr QSize windowSize{1200, 670};
+
+}  // namespace
 
 ScreeningScreen::ScreeningScreen(Session& session) : WorkScreen(session, "yc2", "特殊報表、報廢篩選") {
     setSubtitle(nameOf(movables_.area));
-    const ui::Group range{"設定日期範圍", ui::Form{1, {start_, end_, preview_}}};
+    const ui::Group range{"設定日期範圍", ui::Form{1, {ui::Row{start_}, ui::Row{end_}, preview_}}};
     const ui::Cells reports{{{handover_, make<Label>("各編號財產的上期結存、本期增減與本期結存").note()},
                              {scrappable_, ui::Row{withBooks_, unpaged_, restricted_}},
                              {scrapped_, ui::Row{byCustodian_, asWorkbook_}}}};
@@ -16,6 +22,7 @@ ScreeningScreen::ScreeningScreen(Session& session) : WorkScreen(session, "yc2", 
         ui::Column{ui::Row{range, ui::Grow{ui::Group{"列 印 報 表 選 擇", ui::Row{reports, ui::Stretch{}}}}},
                    ui::Grow{ui::Group{"篩選選項", ui::Grow{screening_}}}},
         {returnButton()});
+    resize(windowSize);
 }
 
 CheckBox& ScreeningScreen::optionOf(Button& button, const Words& caption) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/value/error.h"
+#include "common/value/step.h"
 #include "register/movable/posting.h"
 #include "register/movable/range_register.h"
 
@@ -192,8 +193,6 @@ void deleteHolding(Register& ranges, RowId id) {
     if (endsBatch) ranges.batches.remove(listOf(ranges.batchesByKey.ids(holding.inx)));
     transaction.commit();
 }
-
-enum class Step { First, Previous, Next, Last };
 
 /// The existing holding of a number that a step from the start serial `shown` leads to. Stepping past either
 /// end stays there; nothing when the number has no existing holding, or none follows an unsaved entry.

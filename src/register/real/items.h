@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/value/step.h"
 #include "register/real/ledger.h"
 
 /// Finding, saving and deleting items. The templates serve `Land`, `LandImprovement` and `Building`.
@@ -28,8 +29,6 @@ Balance saveItem(const RealTables& tables, const CatalogueItem& entry, Item item
 void deleteItem(const RealTables& tables, Kind kind, const ItemKey& key);
 
 /// First and last stay within the property number; previous and next go on to other numbers.
-enum class Step { First, Previous, Next, Last };
-
 /// The item to show after a step from `shown`, which need not be stored; nothing when the page stays as it
 /// is.
 std::optional<ItemKey> stepFrom(const RealTables& tables, Kind kind, const ItemKey& shown, Step step);

@@ -226,10 +226,15 @@ void MainMenu::enableButtons() {
 }
 
 void MainMenu::showScheme() {
-    for (const auto& [entry, button] : buttons_) {
-        if (entry->group == MenuGroup::OldSoftware) button->setVisible(!newScheme_.isChecked());
-        if (entry->group == MenuGroup::NewSoftware) button->setVisible(newScheme_.isChecked());
-    }
+    const auto show = [this](MenuGroup group, bool shown) {
+        for (const auto& [entry, button] : buttons_) {
+            if (entry->group == group) button->setVisible(shown);
+        }
+    };
+    // One group goes before the other comes, or the window would grow to hold both.
+    const bool isNew = newScheme_.isChecked();
+    show(isNew ? MenuGroup::OldSoftware : MenuGroup::NewSoftware, false);
+    show(isNew ? MenuGroup::NewSoftware : MenuGroup::OldSoftware, true);
 }
 
 void MainMenu::open(const MenuButton& button) {

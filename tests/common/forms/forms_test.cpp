@@ -111,6 +111,39 @@ TEST_F(Forms, EnterFollowsTheReadingOrderAndReachesWhatALeaveRuleEnabled) {
     EXPECT_THAT(log, ElementsAre("stored", "left", "stored", "stored", "saved"));
 }
 
+TEST_F(Forms, EnterMayTakeAShortCutThatTabDoesNot) {
+    find<TextBox>("品名").setEnterTarget(find<Button>("動作"));
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(hasFocus("單價"));
+    type("品名", "桌");
+    EXPECT_TRUE(hasFocus("動作"));
+}
+
+TEST_F(Forms, TurningThePageByKeyboardLeavesTheBoxFirst) {
+    click("新日");
+    keys("1140230");
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(hasFocus("新日")) << "an impossible date holds the page";
+    keys("1140203");
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(sample().stored.新日, Date::roc(114, 2, 3));
+    EXPECT_THAT(log, ElementsAre("left", "stored", "page 2"));
+}
+
+TEST_F(Forms, AClickIsLostWhenTheLeaveRuleHidesItsControl) {
+    ComboBox& source = find<ComboBox>("來源");
+    find<TextBox>("品名").onLeave([&] { source.hide(); });
+    QTest::mouseClick(screen().windowHandle(), Qt::LeftButton, {}, source.mapTo(&screen(), QPoint(8, 8)));
+    EXPECT_FALSE(source.isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_F(Forms, AFocusedDropDownIsPureRed) {
+    pick("來源", "基金");
+    const QImage shown = widget("來源").grab().toImage();
+    EXPECT_EQ(shown.pixelColor(shown.width() - 30, 4), QColor(255, 0, 0));
+}
+
 TEST_F(Forms, CodeFiresNoRuleAndUntouchedValuesComeBackWhole) {
     const Line odd{Text::fromBytes("long \xFF"), "未列", "甲\n乙", 333.33333_dec, Date::roc(99, 1, 1)};
     sample().form.show(odd);

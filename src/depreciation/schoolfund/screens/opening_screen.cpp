@@ -7,16 +7,13 @@ OpeningScreen::OpeningScreen(Session& session) : WorkScreen(session, "yc7", "「
     const ui::Group computation{
         "期初攤提計算", ui::Column{ui::Form{1, {ui::Row{settings_.baseDate()}, settings_.residualOption()}},
                                    ui::Stretch{}, compute_}};
-    const ui::Group statements{"報表列印", ui::Column{
-                                               ui::Row{settings_.fundName(), ui::Stretch{}},
-                                               choices_,
-                                               make<Label>("用於期初提供會計登帳之用").note(),
-                                               ui::Row{fixed_, custodial_},
-                                           }};
     Label& notice = make<Label>(
         "如有「動產」屬「代管資產」，需先於「每月折舊報表」\n"
         "功能，設定完成「財產來源」資料後，方可執行本功能");
-    setContent(ui::Row{computation, statements}, {notice.note(), ui::Stretch{}, returnButton()});
+    const ui::Group statements{
+        "報表列印", ui::Column{ui::Row{settings_.fundName()}, make<Label>("用於期初提供會計登帳之用").note(),
+                               notice.note()}};
+    setContent(ui::Row{computation, statements}, {choices_, fixed_, custodial_, returnButton()});
     settings_.load();
 }
 

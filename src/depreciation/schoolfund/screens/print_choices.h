@@ -7,11 +7,9 @@ namespace vurevidi::schoolfund {
 /// The check boxes that say how the reports of a screen are printed.
 class PrintChoices : public Panel {
 public:
-    explicit PrintChoices(Panel& parent) : Panel(parent) {
-        setContent(ui::Row{preview_, sealed_, ui::Stretch{}});
-    }
+    explicit PrintChoices(Panel& parent) : Panel(parent) { setContent(ui::Grow{ui::Row{sealed_, preview_}}); }
 
-    Output output() const { return preview_.isChecked() ? Output::Preview : Output::Printer; }
+    Output output() const { return outputOf(preview_); }
     bool isSealed() const { return sealed_.isChecked(); }
 
 private:

@@ -16,7 +16,7 @@ public:
 
     /// Its option is 0 while none is chosen.
     StatementRequest request(depreciation::Period period) const;
-    Output output() const { return preview_.isChecked() ? Output::Preview : Output::Printer; }
+    Output output() const { return outputOf(preview_); }
 
 private:
     Options& makeOptions();

@@ -15,11 +15,9 @@ YearScreen::YearScreen(Session& session) : WorkScreen(session, "yc8", "「校務
     const ui::Group basis{
         "折舊設定",
         ui::Form{1, {ui::Row{settings_.baseDate().readOnly()}, settings_.residualOption().disabled()}}};
-    const ui::Group reports{"報表列印", ui::Column{
-                                            ui::Row{fund_, ui::Stretch{}, settings_.fundName()},
-                                            ui::Row{choices_, ui::Stretch{}, catalogue_, summary_},
-                                        }};
-    setContent(ui::Column{ui::Row{year, handover, basis}, reports}, {returnButton()});
+    const ui::Group reports{"報表列印", ui::Row{fund_, ui::Stretch{}, settings_.fundName()}};
+    setContent(ui::Column{ui::Row{year, handover, basis}, reports},
+               {choices_, catalogue_, summary_, returnButton()});
     settings_.load();
 }
 

@@ -14,6 +14,8 @@ public:
     explicit CategoryOptions(WorkArea area)
         : Options("類", {"機械及設備", "交通及運輸設備", "什項設備", "非消耗品"}) {
         if (area != WorkArea::NonConsumables) option(4).hide();
+        // Or the caption reads as a part of the first option.
+        setContentsMargins(6, 0, 0, 0);
     }
 
     /// The first digit of the chosen category's numbers.

@@ -34,6 +34,8 @@ ChangePart::ChangePart(Panel& parent, Movables& movables, Button& save)
         ui::Span{approval_}}};
     // clang-format on
     setContent(ui::Column{hint_, form});
+    // The columns stay where they are when their widest caption is hidden.
+    quantity_.captionLabel()->setMinimumWidth(accountingNumber_.captionLabel()->sizeHint().width());
     close();
 }
 

@@ -18,15 +18,16 @@ ChangeScreen::ChangeScreen(Session& session)
     items_.onPick([this](const Choice& picked) { showHoldingsOf(picked.key); });
     setUpGrid();
 
-    const ui::Group search{"選擇財產", ui::Column{ui::Row{number_, ui::Grow{keyword_}}, category_,
-                                                  ui::Grow{ui::Row{ui::Grow{classes_}, ui::Grow{items_}}}}};
+    const ui::Group search{"選擇財產",
+                           ui::Column{ui::Form{1, {ui::Row{number_, ui::Grow{keyword_}}, category_}},
+                                      ui::Grow{ui::Row{ui::Grow{classes_}, ui::Grow{items_}}}}};
     const ui::Group existing{"既有查詢 (選入項目)", ui::Column{itemName_, ui::Grow{holdings_}}};
     const ui::Group part{"異動作業內容", change_};
     // The change part comes and goes, and nothing beside it may move.
     part.box().setFixedWidth(460);
     setContent(ui::Grow{ui::Row{ui::Grow{search, 5}, ui::Grow{existing, 4}, part}},
                {save_, resetButton(), returnButton()});
-    resize(1300, 560);
+    resize(largest.width(), 560);
 }
 
 void ChangeScreen::cleanUp() {

@@ -1,8 +1,6 @@
 #include "register/movable/screens/entry_page.h"
 
-#include <QStyle>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -16,8 +14,9 @@ EntryPage::EntryPage(Panel& parent, Movables& movables, const CatalogueItem& hea
     attachRules();
     const ui::Item content = contentGroup();
     const ui::Column references{voucherGroup(), ui::Grow{vendorGroup()}};
-    const ui::Column entry{ui::Grow{ui::Row{ui::Grow{content, 5}, ui::Grow{references, 2}}}, buttonRow()};
-    setContent(ui::Grow{ui::Row{ui::Grow{entry}, ui::Column{ui::Grow{pictureGroup()}, papers_}}});
+    setContent(ui::Grow{ui::Row{ui::Grow{content, 5}, ui::Grow{references, 2},
+                                ui::Column{ui::Grow{pictureGroup()}, papers_}}});
+    layOutButtons();
 }
 
 ui::Item EntryPage::withLink(const Words& caption, const Words& tip, QWidget& box, Action rule) {
@@ -55,8 +54,7 @@ ui::Item EntryPage::vendorGroup() {
                               {withLink("廠商名稱", "按此清除廠商", vendorName_, [this] { showVendor({}); }),
                                vendorForm_.text("連 絡 人", &Vendor::連絡),
                                vendorForm_.text("連絡電話", &Vendor::電一).latin(),
-                               vendorForm_.text("連絡電話", &Vendor::電二).latin(),
-                               vendorForm_.text("傳真號碼", &Vendor::傳真).latin()}}};
+                               vendorForm_.text("連絡電話", &Vendor::電二).latin(), fax_}}};
 }
 
 ui::Item EntryPage::pictureGroup() {
@@ -65,20 +63,13 @@ ui::Item EntryPage::pictureGroup() {
     return ui::Group{"", ui::Grow{ui::Row{ui::Grow{picture_}, ui::Column{open, remove, ui::Stretch{}}}}};
 }
 
-ui::Item EntryPage::buttonRow() {
-    std::vector<ui::Item> buttons{make<Button>("正確存檔", [this] { save(); }).primary(),
-                                  make<Button>("繼續本項登錄", [this] { continueEntry(); }),
-                                  make<Button>("刪除本筆", [this] { remove(); }), ui::Stretch{}};
-    for (const auto& [to, name, icon] : {std::tuple(Step::First, "第一筆", QStyle::SP_MediaSkipBackward),
-                                         {Step::Previous, "上一筆", QStyle::SP_MediaSeekBackward},
-                                         {Step::Next, "下一筆", QStyle::SP_MediaSeekForward},
-                                         {Step::Last, "最末筆", QStyle::SP_MediaSkipForward}}) {
-        Button& button = make<Button>("", [this, to] { step(to); }).named(name).tip(name);
-        button.setIcon(style()->standardIcon(icon));
-        button.setAutoRepeat(true);
-        buttons.push_back(button);
-    }
-    return ui::Row(buttons);
+void EntryPage::layOutButtons() {
+    Button& saving = make<Button>("正確存檔", [this] { save(); }).primary();
+    // The entry ends here. The picture and the papers are not on the way to saving it.
+    fax_.setEnterTarget(saving);
+    buttons_.layOut([this](Step to) { step(to); },
+                    {saving, make<Button>("繼續本項登錄", [this] { continueEntry(); }),
+                     make<Button>("刪除本筆", [this] { remove(); })});
 }
 
 void EntryPage::attachRules() {

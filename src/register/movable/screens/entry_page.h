@@ -19,13 +19,14 @@ public:
     void startEntry();
     void load(RowId holding);
     void resetLoan() { papers_.resetLoan(); }
+    PageButtons& buttons() { return buttons_; }
 
 private:
     ui::Item contentGroup();
     ui::Item voucherGroup();
     ui::Item vendorGroup();
     ui::Item pictureGroup();
-    ui::Item buttonRow();
+    void layOutButtons();
     /// A caption that acts when it is clicked.
     ui::Item withLink(const Words& caption, const Words& tip, QWidget& box, Action rule);
     void attachRules();
@@ -90,6 +91,8 @@ private:
     TextBox& accountingNumber_ = batchForm_.text("傳票用號", &Batch::新傳號);
     ComboBox& account_ = batchForm_.combo("會計科目", &Batch::新會計);
     ComboBox& vendorName_ = vendorForm_.combo("", &Vendor::廠商).named("廠商");
+    TextBox& fax_ = vendorForm_.text("傳真號碼", &Vendor::傳真).latin();
+    PageButtons& buttons_ = make<PageButtons>();
     Picture& picture_ = batchForm_.tie(make<Picture>(200, 100).named("pic"), &Batch::pic);
     EntryPapers& papers_ = make<EntryPapers>(movables_, [this] { return shownItem(); });
 };

@@ -20,12 +20,11 @@ EntryPapers::EntryPapers(Panel& parent, const Movables& movables, std::function<
     Button& cards = make<Button>("列印甲式財產卡", [this] { printCards(); });
     Button& receipt = make<Button>("物品借據", [this] { printLoanReceipt(); });
     const ui::Cells prints{{{labels, ui::Span{barCodes_}}, {cards, cardPerSerial_, seals_}}};
-    const ui::Form borrower{
-        1, {ui::Row{borrowerTitle_, borrowerName_}, ui::Row{returnDay_, ui::Stretch{}, receipt}}};
-    setContent(ui::Column{ui::Group{"", prints},
-                          ui::Group{"物品借用", ui::Column{ui::Row{loanWord_, receiptNumber_, "號",
-                                                                   ui::Stretch{}, previewLoan_},
-                                                           borrower}}});
+    const ui::Form borrower{1, {ui::Row{borrowerTitle_, borrowerName_}, ui::Row{returnDay_}}};
+    setContent(ui::Column{
+        ui::Group{"", prints},
+        ui::Group{"物品借用", ui::Column{ui::Row{loanWord_, receiptNumber_, "號", ui::Stretch{}}, borrower,
+                                         ui::Row{ui::Stretch{}, previewLoan_, receipt}}}});
 }
 
 void EntryPapers::resetLoan() {
@@ -62,7 +61,7 @@ void EntryPapers::printLoanReceipt() {
     loan.returnDay = returnDay_.date();
     loan.borrowerTitle = borrowerTitle_.text();
     loan.borrowerName = borrowerName_.text();
-    print(loanReceipt(root(), loan), previewLoan_.isChecked() ? Output::Preview : Output::Printer);
+    print(loanReceipt(root(), loan), outputOf(previewLoan_));
 }
 
 }  // namespace vurevidi::movable

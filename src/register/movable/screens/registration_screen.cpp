@@ -15,8 +15,7 @@ RegistrationScreen::RegistrationScreen(Session& session) : WorkScreen(session, "
     setSubtitle(nameOf(movables_.area));
     addPages();
 
-    const ui::Row header{make<Label>("欲登錄之財產項目").heading(),
-                         ui::Stretch{},
+    const ui::Row header{make<Label>("欲登錄之財產項目　").heading(),
                          number_.sized(14),
                          headerForm_.text("品名", &CatalogueItem::品名).readOnly().sized(34),
                          headerForm_.text("單位", &CatalogueItem::單位).readOnly().sized(8),
@@ -24,8 +23,9 @@ RegistrationScreen::RegistrationScreen(Session& session) : WorkScreen(session, "
                          ui::Stretch{},
                          make<Button>("編號查詢", [this] { lookUpNumber(); }).named("查詢"),
                          new_};
-    setContent(ui::Grow{ui::Column{ui::Group{"", header}, ui::Grow{pages_}}}, {returnButton()});
-    resize(largest.width(), 630);
+    setContent(ui::Grow{ui::Column{ui::Group{"", header}, ui::Grow{pages_}}},
+               {ui::Grow{entry_.buttons()}, returnButton()});
+    resize(largest.width(), 610);
 }
 
 void RegistrationScreen::addPages() {

@@ -25,7 +25,7 @@ private:
     RowForm<CatalogueItem> form_{*this};
     TextBox& number_ = form_.text("編號", &CatalogueItem::編號)
                            .latin()
-                           .sized(12)
+                           .sized(14)
                            .readOnly()
                            .tip("已知編號的財產,直接輸入該編號");
 };

@@ -1,7 +1,5 @@
 #include "register/real/screens/item_page.h"
 
-#include <QStyle>
-
 #include "register/real/screens/picture_panel.h"
 #include "register/real/screens/screen_parts.h"
 
@@ -24,34 +22,15 @@ void ItemPage::layOut(std::vector<ui::Item> top, const ui::Item& sections, Pictu
     if (picture) bottom.push_back(*picture);
     setContent(ui::Grow{ui::Column{ui::Row(top), sections, ui::Grow{ui::Row(bottom)}}});
 
-    std::vector<ui::Item> bar = stepButtons();
-    bar.insert(bar.end(),
-               {ui::Stretch{}, withSeals_, asWorkbook_, make<Button>("列印財產卡", [this] { printCard(); }),
-                ui::Stretch{}, make<Button>("正確存檔", [this] { save(); }).primary()});
+    std::vector<ui::Item> bar{withSeals_, asWorkbook_, make<Button>("列印財產卡", [this] { printCard(); }),
+                              ui::Stretch{}, make<Button>("正確存檔", [this] { save(); }).primary()};
     bar.insert(bar.end(), ownButtons.begin(), ownButtons.end());
     bar.push_back(make<Button>("刪除本筆", [this] { remove(); }));
-    buttons_.setContent(ui::Row(bar));
+    buttons_.layOut([this](Step to) { step(to); }, bar);
 }
 
-std::vector<ui::Item> ItemPage::stepButtons() {
-    struct StepButton {
-        Step step;
-        const char* name;
-        QStyle::StandardPixmap picture;
-    };
-    std::vector<ui::Item> buttons;
-    for (const StepButton& shape : {StepButton{Step::First, "第一筆", QStyle::SP_MediaSkipBackward},
-                                    {Step::Previous, "上一筆", QStyle::SP_MediaSeekBackward},
-                                    {Step::Next, "下一筆", QStyle::SP_MediaSeekForward},
-                                    {Step::Last, "最末筆", QStyle::SP_MediaSkipForward}}) {
-        Button& button = make<Button>("").tip(shape.name).onClick([this, step = shape.step] {
-            if (const auto next = stepFrom(tables_, kind_, key(), step)) open(*next);
-        });
-        button.setIcon(style()->standardIcon(shape.picture));
-        button.setAccessibleName(shape.name);
-        buttons.push_back(button);
-    }
-    return buttons;
+void ItemPage::step(Step to) {
+    if (const auto next = stepFrom(tables_, kind_, key(), to)) open(*next);
 }
 
 void ItemPage::open(const ItemKey& key) {

@@ -24,8 +24,7 @@ public:
     /// Where the clerk begins a new item.
     virtual void focusFirstBox() = 0;
 
-    /// They stand in the screen's bar of buttons, while the page is in front.
-    QWidget& buttons() { return buttons_; }
+    PageButtons& buttons() { return buttons_; }
 
 protected:
     ItemPage(Panel& screen, const RealTables& tables, ItemHeader& header, Kind kind);
@@ -49,20 +48,14 @@ private:
     /// Saves what the boxes hold with these lines.
     virtual Balance store(const std::vector<LedgerLine>& lines) = 0;
 
-    std::vector<ui::Item> stepButtons();
+    void step(Step to);
     void save();
     void remove();
     void printCard();
 
-    class Buttons : public Panel {
-    public:
-        explicit Buttons(Panel& page) : Panel(page) {}
-        using Panel::setContent;
-    };
-
     Kind kind_;
     TextBox& serial_;
-    Buttons& buttons_ = make<Buttons>();
+    PageButtons& buttons_ = make<PageButtons>();
     CheckBox& withSeals_ = make<CheckBox>("印").tip("財產卡加印用印位置");
     CheckBox& asWorkbook_ = make<CheckBox>("Excel").tip("以試算表開啟財產卡");
 };

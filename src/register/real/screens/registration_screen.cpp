@@ -34,9 +34,9 @@ RegistrationScreen::RegistrationScreen(Session& session)
     std::vector<ui::Item> buttons;
     for (ItemPage* page : itemPages_) buttons.push_back(ui::Grow{page->buttons()});
     buttons.push_back(returnButton());
-    const ui::Row top{header_, ui::Stretch{}, new_, make<Button>("編號查詢", [this] { askForNumber(); })};
+    const ui::Group top{
+        "", ui::Row{header_, ui::Stretch{}, make<Button>("編號查詢", [this] { askForNumber(); }), new_}};
     setContent(ui::Grow{ui::Column{top, ui::Grow{pages_}}}, buttons);
-    for (ItemPage* page : itemPages_) page->buttons().hide();
     resize(largest);
     selection_.focusKinds();
 }
@@ -75,7 +75,8 @@ ui::Item RegistrationScreen::existingItemsPage() {
                      [](const ListedItem& item) { return item.balance ? Value(*item.balance) : Value(); });
     return ui::Grow{ui::Column{
         ui::Row{count_, ui::Stretch{}, make<Label>("----  在欲查詢或作業").note(),
-                make<Label>("「編號」").heading(), make<Label>("上按滑鼠左鍵以為選擇  ----").note()},
+                make<Label>("「編號」").heading(), make<Label>("上按滑鼠左鍵以為選擇  ----").note(),
+                ui::Stretch{}},
         ui::Grow{existing_},
     }};
 }
@@ -88,8 +89,6 @@ void RegistrationScreen::addItemPages() {
         ItemPage& page = itemPage(kind);
         pages_.add(captions.at(static_cast<std::size_t>(kind)), ui::Grow{page},
                    [&page] { page.refreshLists(); });
-        connect(&pages_, &Pages::currentChanged, &page,
-                [&page, kind](int tab) { page.buttons().setVisible(tab == tabOf(kind)); });
     }
     closeItemPages();
 }

@@ -42,6 +42,7 @@ private:
     Button& new_ = make<Button>("新增財產", [this] { startItem(); })
                        .named("new")
                        .tip("按滑鼠左鍵兩下進入新增作業")
+                       .primary()
                        .disabled();
     RowGrid<ListedItem>& existing_ = make<RowGrid<ListedItem>>("");
     Label& count_ = make<Label>().named("count");

@@ -35,7 +35,7 @@ ChangePlanScreen::ChangePlanScreen(Session& session) : WorkScreen(session, "xc4"
                 ui::Grow{ui::Group{"備       註", remarks_}},
             }},
         },
-        {year_, preview_, ui::Stretch{}, print_, return_});
+        {year_, ui::Stretch{}, preview_, print_, return_});
 }
 
 void ChangePlanScreen::showLine(const Text& name) {
@@ -50,7 +50,7 @@ void ChangePlanScreen::yearLeft() {
 }
 
 void ChangePlanScreen::printPlan() {
-    print(changePlanReport(root(), year_.text()), preview_.isChecked() ? Output::Preview : Output::Printer);
+    print(changePlanReport(root(), year_.text()), outputOf(preview_));
     return_.setFocus();
 }
 

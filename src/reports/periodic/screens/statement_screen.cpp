@@ -20,7 +20,7 @@ StatementScreen::StatementScreen(Session& session) : WorkScreen(session, "yb3", 
     const ui::Group period{
         "設定日期範圍編號",
         ui::Form{1, {kind_, start_, end_, formNumber_, ui::Row{periodNumber_, ui::Stretch{}}}}};
-    const ui::Group printing{"列印設定", ui::Column{ui::Row{preview_, seals_, withoutUpperSeals_},
+    const ui::Group printing{"列印設定", ui::Column{ui::Row{seals_, withoutUpperSeals_},
                                                     ui::Form{2, {cataloguePaper_, summaryPaper_}}}};
     const ui::Group heading{"表頭設定 / 自設",
                             ui::Form{1, {customHeading_, ui::Row{totalPages_, stateMarking_}}}};
@@ -32,7 +32,7 @@ StatementScreen::StatementScreen(Session& session) : WorkScreen(session, "yb3", 
                 ui::Grow{ui::Group{"國有公用財產交換媒體檔案", exchange_}},
             },
         },
-        {equipment_, listExport_, ui::Stretch{}, print_, returnButton()});
+        {equipment_, listExport_, ui::Stretch{}, preview_, print_, returnButton()});
 }
 
 void StatementScreen::statementChosen() {
@@ -77,7 +77,7 @@ void StatementScreen::printStatement() {
     listExport_.setTarget(statement_.chosen()->privateSchoolList ? Accounting : Upload);
 
     Report report = withProgress(*this, "報表製作中…", [this] { return buildStatement(root(), request()); });
-    print(std::move(report), preview_.isChecked() ? Output::Preview : Output::Printer);
+    print(std::move(report), outputOf(preview_));
 }
 
 void StatementScreen::exportEquipment() {
