@@ -34,17 +34,20 @@ private:
     QRegularExpression form_;
 };
 
-/// Qt switches the input method on again whenever a box stops being read-only.
-class InputMethodKeptOff : public QObject {
+/// Acts whenever a box becomes read-only or stops being so.
+class ReadOnlyWatcher : public QObject {
 public:
-    using QObject::QObject;
+    ReadOnlyWatcher(QLineEdit& box, Action changed) : QObject(&box), changed_(std::move(changed)) {
+        box.installEventFilter(this);
+    }
 
 private:
-    bool eventFilter(QObject* box, QEvent* event) override {
-        if (event->type() == QEvent::ReadOnlyChange)
-            static_cast<QWidget*>(box)->setAttribute(Qt::WA_InputMethodEnabled, false);
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ReadOnlyChange) changed_();
         return false;
     }
+
+    Action changed_;
 };
 
 }  // namespace
@@ -63,7 +66,8 @@ QSize LineEdit::minimumSizeHint() const {
 
 void LineEdit::switchInputMethodOff() {
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    installEventFilter(new InputMethodKeptOff(this));
+    // Qt switches it on again whenever the box stops being read-only.
+    new ReadOnlyWatcher(*this, [this] { setAttribute(Qt::WA_InputMethodEnabled, false); });
     setInputMethodHints(inputMethodHints() | Qt::ImhLatinOnly);
 }
 
@@ -155,7 +159,9 @@ bool NumberBox::isFull() const {
 }
 
 DateBox::DateBox(const Words& caption) : LineBox(caption) {
-    setPlaceholderText("年/月/日");
+    const auto showHint = [this] { setPlaceholderText(isReadOnly() ? "" : "年/月/日"); };
+    showHint();
+    new ReadOnlyWatcher(*this, showHint);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setValidator(new QRegularExpressionValidator(QRegularExpression(R"([0-9/.\- ]{0,10})"), this));
     switchInputMethodOff();

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "common/forms/preview.h"
+#include "common/forms/window_guard.h"
 #include "common/forms/work_screen.h"
 #include "common/sheet/workbook.h"
 
@@ -163,6 +164,7 @@ private:
     }
 
     QPointer<QLabel> notice_;
+    WindowGuard guard_;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "common/forms/focus_keeper.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLayout>
 #include <QLineEdit>
@@ -35,6 +36,8 @@ void collect(QWidget& widget, std::vector<Control*>& controls) {
 QWidget* tabStopOf(Control& control) {
     QWidget* target = control.focusTarget();
     if (!target || !target->isVisible() || (target->focusPolicy() & Qt::TabFocus) == 0) return nullptr;
+    const auto* list = dynamic_cast<QAbstractItemView*>(target);
+    if (list && list->model()->rowCount() == 0) return nullptr;
     const auto* box = dynamic_cast<QLineEdit*>(target);
     return box && box->isReadOnly() ? nullptr : target;
 }

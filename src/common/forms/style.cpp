@@ -69,6 +69,7 @@ QTabBar::tab:selected { border-bottom-color: #1f4e79; color: #1f4e79; background
 QTabBar::tab:disabled { color: #a9b2bc; }
 
 QTableView, QListView { border: 1px solid #b4bec9; gridline-color: #e1e6ec; }
+QTableView:focus, QListView:focus { border-color: #1f4e79; }
 QListView::item { padding: 0 4px; }
 QHeaderView::section {
     background: #e8edf3; color: #22303f; padding: 2px 6px; border: none;

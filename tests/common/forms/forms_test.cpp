@@ -2,6 +2,7 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include "common/forms/window_guard.h"
 #include "support/driver.h"
 
 namespace vurevidi::test {
@@ -136,6 +137,25 @@ TEST_F(Forms, AClickIsLostWhenTheLeaveRuleHidesItsControl) {
     QTest::mouseClick(screen().windowHandle(), Qt::LeftButton, {}, source.mapTo(&screen(), QPoint(8, 8)));
     EXPECT_FALSE(source.isVisible());
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_F(Forms, ADoubleClickDoesNotReachTheScreenThatItOpened) {
+    const WindowGuard guard;
+    const QPoint place = widget("動作").mapTo(&screen(), QPoint(8, 8));
+    const auto clickAfter = [&](int milliseconds) {
+        QMouseEvent press(QEvent::MouseButtonPress, place, screen().mapToGlobal(place), Qt::LeftButton, Qt::LeftButton, {});
+        press.setTimestamp(milliseconds);
+        QApplication::sendEvent(screen().windowHandle(), &press);
+    };
+    clickAfter(1000);
+    ASSERT_TRUE(hasFocus("動作"));
+    QTest::mouseRelease(screen().windowHandle(), Qt::LeftButton, {}, place);
+    open([this](Session& shared) { return std::make_unique<Sample>(shared, log); });
+    clickAfter(1100);
+    EXPECT_FALSE(hasFocus("動作"));
+    clickAfter(3000);
+    EXPECT_TRUE(hasFocus("動作"));
+    QTest::mouseRelease(screen().windowHandle(), Qt::LeftButton, {}, place);
 }
 
 TEST_F(Forms, AFocusedDropDownIsPureRed) {
