@@ -212,6 +212,9 @@ bool MemoBox::takes(const QString& text) {
 }
 
 void MemoBox::keyPressEvent(QKeyEvent* event) {
+    // Someone who goes through the boxes with Enter must not be caught here, piling up empty lines.
+    const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (isEnter && document()->isEmpty()) return event->ignore();
     if (takes(event->text())) QPlainTextEdit::keyPressEvent(event);
 }
 

@@ -120,7 +120,7 @@ private:
     bool isFull() const override;
 };
 
-/// Text of any length over several lines. Tab leaves it.
+/// Text of any length over several lines. Tab leaves it, and so does Enter while it is empty.
 class MemoBox : public ControlOf<MemoBox, QPlainTextEdit, Input> {
 public:
     explicit MemoBox(const Words& caption, int lines = 3);

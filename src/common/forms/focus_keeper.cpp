@@ -3,11 +3,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLayout>
-#include <QLineEdit>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
+
+#include "common/forms/boxes.h"
 
 namespace vurevidi {
 namespace {
@@ -38,7 +39,7 @@ QWidget* tabStopOf(Control& control) {
     if (!target || !target->isVisible() || (target->focusPolicy() & Qt::TabFocus) == 0) return nullptr;
     const auto* list = dynamic_cast<QAbstractItemView*>(target);
     if (list && list->model()->rowCount() == 0) return nullptr;
-    const auto* box = dynamic_cast<QLineEdit*>(target);
+    const auto* box = dynamic_cast<LineEdit*>(target);
     return box && box->isReadOnly() ? nullptr : target;
 }
 

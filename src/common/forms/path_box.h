@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <optional>
@@ -17,7 +18,7 @@ public:
         setReadOnly(true);
     }
 
-    /// `hint` stands in the box while it is empty.
+    /// `hint` stands in the box while it is empty. The space bar acts as a click.
     PathBox& onClick(const Words& hint, Action rule) {
         setPlaceholderText(hint);
         setCursor(Qt::PointingHandCursor);
@@ -32,7 +33,14 @@ public:
         setToolTip(text());
     }
 
+    QWidget* focusTarget() override { return clickRule_ ? Control::focusTarget() : nullptr; }
+
 private:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() != Qt::Key_Space) return QLineEdit::keyPressEvent(event);
+        guarded(*this, clickRule_);
+    }
+
     void mouseReleaseEvent(QMouseEvent* event) override {
         QLineEdit::mouseReleaseEvent(event);
         if (event->button() == Qt::LeftButton) guarded(*this, clickRule_);

@@ -35,8 +35,8 @@ QLabel[role="picture"] { background: #f3f5f8; border: 1px solid #d3dae2; color: 
 
 QLineEdit, QPlainTextEdit { background: white; color: black; border: 1px solid #b4bec9; border-radius: 3px; }
 QLineEdit { padding: 0 3px; }
-QLineEdit:focus, QPlainTextEdit:focus { border-color: #1f4e79; }
 QLineEdit:read-only { background: #e7edf4; border-color: #c5ced8; }
+QLineEdit:focus, QPlainTextEdit:focus { border-color: #1f4e79; }
 QLineEdit:disabled, QPlainTextEdit:disabled { background: #f3f5f8; color: #8a95a1; border-color: #dde3ea; }
 QComboBox QLineEdit, QSpinBox QLineEdit, QComboBox QLineEdit:disabled, QSpinBox QLineEdit:disabled {
     border: none; border-radius: 0; padding: 0; background: transparent;

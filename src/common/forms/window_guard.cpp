@@ -9,6 +9,8 @@ namespace {
 
 /// How far a hand may slip between the two clicks, in pixels.
 constexpr int slip = 3;
+/// A click that has waited longer than this, in milliseconds, was made while the program was busy.
+constexpr int longestWait = 500;
 
 void activateBlockingWindow() {
     QWindow *blocking = QGuiApplication::modalWindow(), *active = QGuiApplication::focusWindow();
@@ -29,12 +31,15 @@ bool WindowGuard::eventFilter(QObject* watched, QEvent* event) {
 
     const auto& press = *static_cast<QMouseEvent*>(event);
     const QPoint place = press.globalPosition().toPoint();
-    const bool isSecondClick = press.timestamp() - time_ < quint64(QApplication::doubleClickInterval()) &&
-                               (place - place_).manhattanLength() <= slip;
-    if (isSecondClick && watched != window_) return true;
+    if (window_ && (place - place_).manhattanLength() <= slip) {
+        const qint64 interval = qint64(press.timestamp()) - time_;
+        if (watched != window_ && interval < QApplication::doubleClickInterval()) return true;
+        if (sinceHandled_.elapsed() - interval > longestWait) return true;
+    }
     window_ = watched;
     place_ = place;
-    time_ = press.timestamp();
+    time_ = qint64(press.timestamp());
+    sinceHandled_.start();
     return false;
 }
 

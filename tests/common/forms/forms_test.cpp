@@ -120,6 +120,14 @@ TEST_F(Forms, EnterMayTakeAShortCutThatTabDoesNot) {
     EXPECT_TRUE(hasFocus("動作"));
 }
 
+TEST_F(Forms, EnterPassesAnEmptyMemoAndBreaksTheLinesOfAWrittenOne) {
+    find<MemoBox>("備註").setFocus();
+    press(Qt::Key_Return);
+    EXPECT_TRUE(hasFocus("動作"));
+    type("備註", "甲\n乙");
+    EXPECT_EQ(sample().stored.memo, "甲\r\n乙");
+}
+
 TEST_F(Forms, TurningThePageByKeyboardLeavesTheBoxFirst) {
     click("新日");
     keys("1140230");
@@ -143,7 +151,8 @@ TEST_F(Forms, ADoubleClickDoesNotReachTheScreenThatItOpened) {
     const WindowGuard guard;
     const QPoint place = widget("動作").mapTo(&screen(), QPoint(8, 8));
     const auto clickAfter = [&](int milliseconds) {
-        QMouseEvent press(QEvent::MouseButtonPress, place, screen().mapToGlobal(place), Qt::LeftButton, Qt::LeftButton, {});
+        QMouseEvent press(QEvent::MouseButtonPress, place, screen().mapToGlobal(place), Qt::LeftButton,
+                          Qt::LeftButton, {});
         press.setTimestamp(milliseconds);
         QApplication::sendEvent(screen().windowHandle(), &press);
     };

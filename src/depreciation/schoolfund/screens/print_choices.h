@@ -7,7 +7,10 @@ namespace vurevidi::schoolfund {
 /// The check boxes that say how the reports of a screen are printed.
 class PrintChoices : public Panel {
 public:
-    explicit PrintChoices(Panel& parent) : Panel(parent) { setContent(ui::Grow{ui::Row{sealed_, preview_}}); }
+    explicit PrintChoices(Panel& parent) : Panel(parent) {
+        setContent(ui::Row{sealed_, preview_});
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
 
     Output output() const { return outputOf(preview_); }
     bool isSealed() const { return sealed_.isChecked(); }

@@ -14,6 +14,7 @@ RegistrationScreen::RegistrationScreen(Session& session) : WorkScreen(session, "
     if (movables_.area == WorkArea::NonConsumables) setCaption("三至六類新增作業");
     setSubtitle(nameOf(movables_.area));
     addPages();
+    number_.setEnterTarget(new_);
 
     const ui::Row header{make<Label>("欲登錄之財產項目　").heading(),
                          number_.sized(14),

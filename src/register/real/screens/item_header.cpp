@@ -6,13 +6,14 @@ ItemHeader::ItemHeader(Panel& parent, Action numberTyped) : Panel(parent) {
     number_.onLeave([this, numberTyped] {
         if (!number_.isReadOnly() && !number().isBlank()) numberTyped();
     });
-    setContent(ui::Grow{ui::Row{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setContent(ui::Row{
         make<Label>("欲登錄之不動產項目　").heading(),
         number_,
         form_.text("品名", &CatalogueItem::品名).sized(34).readOnly(),
         form_.text("單位", &CatalogueItem::單位).sized(8).readOnly(),
         form_.number("年限", &CatalogueItem::年限).sized(4).readOnly(),
-    }});
+    });
 }
 
 void ItemHeader::showEntry(const CatalogueItem& entry) {

@@ -20,6 +20,8 @@ public:
 
     /// Empties the header and lets the clerk type a number.
     void askForNumber();
+    /// Where Enter leads from a typed number.
+    void setEnterTarget(Control& target) { number_.setEnterTarget(target); }
 
 private:
     RowForm<CatalogueItem> form_{*this};

@@ -30,6 +30,7 @@ RegistrationScreen::RegistrationScreen(Session& session)
     pages_.add("既有不動產查詢", existingItemsPage(), [this] { listExistingItems(); });
     pages_.setPageEnabled(existingTab, false);
     addItemPages();
+    header_.setEnterTarget(new_);
 
     std::vector<ui::Item> buttons;
     for (ItemPage* page : itemPages_) buttons.push_back(ui::Grow{page->buttons()});
