@@ -22,6 +22,11 @@ Button& Button::primary() {
     return *this;
 }
 
+Button& Button::passedByEnter() {
+    passedByEnter_ = true;
+    return *this;
+}
+
 Button& Button::onClick(Action rule) {
     clickRule_ = std::move(rule);
     return *this;

@@ -15,6 +15,9 @@ public:
 
     /// The one action that a page is there for.
     Button& primary();
+    /// For a button that deletes or replaces the entry: going through the boxes with Enter never ends on it.
+    Button& passedByEnter();
+    bool isPassedByEnter() const { return passedByEnter_; }
     Button& onClick(Action rule);
     Button& onRightClick(Action rule);
 
@@ -23,6 +26,7 @@ private:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
     Action clickRule_, rightClickRule_;
+    bool passedByEnter_ = false;
 };
 
 /// A bound check box stores its value at once.

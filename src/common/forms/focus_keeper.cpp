@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "common/forms/boxes.h"
+#include "common/forms/buttons.h"
 
 namespace vurevidi {
 namespace {
@@ -41,6 +42,11 @@ QWidget* tabStopOf(Control& control) {
     if (list && list->model()->rowCount() == 0) return nullptr;
     const auto* box = dynamic_cast<LineEdit*>(target);
     return box && box->isReadOnly() ? nullptr : target;
+}
+
+bool isPassedByEnter(const Control* control) {
+    const auto* button = dynamic_cast<const Button*>(control);
+    return button && button->isPassedByEnter();
 }
 
 }  // namespace
@@ -100,11 +106,7 @@ bool FocusKeeper::leaveCurrent() {
     return settle();
 }
 
-void FocusKeeper::moveOn() {
-    advance(true, focusedControl() ? focusedControl()->enterTarget() : nullptr);
-}
-
-void FocusKeeper::advance(bool forward, Control* preferred) {
+void FocusKeeper::advance(bool forward, bool byEnter) {
     Control* from = focusedControl() ? focusedControl() : last_;
     if (leaving_) return window_.setFocus();
     if (!leaveCurrent() || stopped_ || window_.focusWidget() != &window_) return;
@@ -112,7 +114,8 @@ void FocusKeeper::advance(bool forward, Control* preferred) {
     std::vector<Control*> order = controlsInReadingOrder(window_);
     if (!forward) std::ranges::reverse(order);
     if (const auto at = std::ranges::find(order, from); at != order.end()) std::ranges::rotate(order, at + 1);
-    if (preferred) order.insert(order.begin(), preferred);
+    if (byEnter) std::erase_if(order, isPassedByEnter);
+    if (byEnter && from && from->enterTarget()) order.insert(order.begin(), from->enterTarget());
     for (Control* control : order) {
         if (QWidget* target = tabStopOf(*control)) {
             target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);

@@ -20,14 +20,14 @@ public:
     /// False when the entry was refused.
     bool leaveCurrent();
     /// Tab and Shift+Tab. The leave rule runs first, so what it enables can be reached.
-    /// `preferred` comes before the reading order.
-    void advance(bool forward, Control* preferred = nullptr);
-    /// What Enter does.
-    void moveOn();
+    void advance(bool forward) { advance(forward, false); }
+    /// Enter: as Tab, but to the control's Enter target if it has one, and past the buttons that ask for that.
+    void moveOn() { advance(true, true); }
     /// No rule runs after this.
     void stop() { stopped_ = true; }
 
 private:
+    void advance(bool forward, bool byEnter);
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool settle();
     Control* focusedControl() const;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -137,6 +138,8 @@ public:
 private:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* box = dynamic_cast<Input*>(watched);
+        // The editor stays open, and the grid then refuses to be left.
+        if (event->type() == QEvent::FocusOut && box && box->isEdited() && !box->isAcceptable()) return false;
         const auto* press = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
         const int key = press && (press->modifiers() & Qt::AltModifier) == 0 ? press->key() : 0;
         const bool leavesCell =
@@ -239,6 +242,17 @@ void Grid::keyPressEvent(QKeyEvent* event) {
     if (isEnter(key) && isEditable()) return moveToNextCell();
     if (key == Qt::Key_Down) return moveDown(cell.column());
     QTableView::keyPressEvent(event);
+}
+
+bool Grid::finishEntry() {
+    for (QWidget* child : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        auto* editor = dynamic_cast<Input*>(child);
+        if (!editor || !child->isVisible() || !editor->isEdited() || editor->isAcceptable()) continue;
+        // Once the screen has given the focus back to the grid.
+        QTimer::singleShot(0, child, qOverload<>(&QWidget::setFocus));
+        return false;
+    }
+    return true;
 }
 
 void Grid::resizeEvent(QResizeEvent* event) {

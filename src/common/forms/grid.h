@@ -82,6 +82,7 @@ private:
     void fitColumns();
     bool isEditable() const;
     void keyPressEvent(QKeyEvent* event) override;
+    bool finishEntry() override;
     void resizeEvent(QResizeEvent* event) override;
 
     std::deque<GridColumn> columns_;

@@ -20,7 +20,7 @@ void PageButtons::layOut(const std::function<void(Step)>& step, const std::vecto
                                          {Step::Previous, "上一筆", QStyle::SP_MediaSeekBackward},
                                          {Step::Next, "下一筆", QStyle::SP_MediaSeekForward},
                                          {Step::Last, "最末筆", QStyle::SP_MediaSkipForward}}) {
-        Button& button = make<Button>("", [step, to] { step(to); }).tip(name);
+        Button& button = make<Button>("", [step, to] { step(to); }).tip(name).passedByEnter();
         button.setAccessibleName(name);
         button.setIcon(style()->standardIcon(icon));
         button.setAutoRepeat(true);

@@ -34,7 +34,7 @@ QLabel[role="link"]:hover { text-decoration: underline; }
 QLabel[role="picture"] { background: #f3f5f8; border: 1px solid #d3dae2; color: #8a95a1; }
 
 QLineEdit, QPlainTextEdit { background: white; color: black; border: 1px solid #b4bec9; border-radius: 3px; }
-QLineEdit { padding: 0 3px; }
+QLineEdit, QPlainTextEdit { padding: 0 3px; }
 QLineEdit:read-only { background: #e7edf4; border-color: #c5ced8; }
 QLineEdit:focus, QPlainTextEdit:focus { border-color: #1f4e79; }
 QLineEdit:disabled, QPlainTextEdit:disabled { background: #f3f5f8; color: #8a95a1; border-color: #dde3ea; }

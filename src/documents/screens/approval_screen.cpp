@@ -29,7 +29,7 @@ ApprovalScreen::ApprovalScreen(Session& session)
     day_.setDate(today());
     addColumns();
     setContent(ui::Column{proposal_, ui::Grow{ui::Row{ui::Grow{queueGroup()}, printGroup()}}},
-               {make<Button>("刪除既有毀損報廢資料", [this] { deleteAll(); }), ui::Stretch{},
+               {make<Button>("刪除既有毀損報廢資料", [this] { deleteAll(); }).passedByEnter(), ui::Stretch{},
                 resetButton("清空畫面"), returnButton()});
     showQueue();
     showView();

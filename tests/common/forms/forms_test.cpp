@@ -120,6 +120,27 @@ TEST_F(Forms, EnterMayTakeAShortCutThatTabDoesNot) {
     EXPECT_TRUE(hasFocus("動作"));
 }
 
+TEST_F(Forms, EnterNeverLeadsToAButtonThatDeletes) {
+    find<Button>("存檔").passedByEnter();
+    type("新日", "1140203");
+    EXPECT_TRUE(hasFocus("來源"));
+    press(Qt::Key_Backtab);
+    EXPECT_TRUE(hasFocus("存檔"));
+}
+
+TEST_F(Forms, AnImpossibleDateInACellHoldsBackAClickElsewhere) {
+    click("第二頁");
+    clickCell("日期", 0);
+    keys("1140230");
+    log.clear();
+    click("動作");
+    EXPECT_THAT(log, IsEmpty());
+    keys("1140203");
+    click("動作");
+    EXPECT_THAT(log, ElementsAre("clicked"));
+    EXPECT_THAT(cells("日期"), ElementsAre("0114/02/03"));
+}
+
 TEST_F(Forms, EnterPassesAnEmptyMemoAndBreaksTheLinesOfAWrittenOne) {
     find<MemoBox>("備註").setFocus();
     press(Qt::Key_Return);

@@ -69,7 +69,7 @@ void EntryPage::layOutButtons() {
     fax_.setEnterTarget(saving);
     buttons_.layOut([this](Step to) { step(to); },
                     {saving, make<Button>("繼續本項登錄", [this] { continueEntry(); }),
-                     make<Button>("刪除本筆", [this] { remove(); })});
+                     make<Button>("刪除本筆", [this] { remove(); }).passedByEnter()});
 }
 
 void EntryPage::attachRules() {

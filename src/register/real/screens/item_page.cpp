@@ -25,7 +25,7 @@ void ItemPage::layOut(std::vector<ui::Item> top, const ui::Item& sections, Pictu
     std::vector<ui::Item> bar{withSeals_, asWorkbook_, make<Button>("列印財產卡", [this] { printCard(); }),
                               ui::Stretch{}, make<Button>("正確存檔", [this] { save(); }).primary()};
     bar.insert(bar.end(), ownButtons.begin(), ownButtons.end());
-    bar.push_back(make<Button>("刪除本筆", [this] { remove(); }));
+    bar.push_back(make<Button>("刪除本筆", [this] { remove(); }).passedByEnter());
     buttons_.layOut([this](Step to) { step(to); }, bar);
 }
 
