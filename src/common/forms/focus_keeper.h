@@ -21,7 +21,8 @@ public:
     bool leaveCurrent();
     /// Tab and Shift+Tab. The leave rule runs first, so what it enables can be reached.
     void advance(bool forward) { advance(forward, false); }
-    /// Enter: as Tab, but to the control's Enter target if it has one, and past the buttons that ask for that.
+    /// Enter: as Tab, but to the control's Enter target if it has one, and past the buttons that ask for
+    /// that.
     void moveOn() { advance(true, true); }
     /// No rule runs after this.
     void stop() { stopped_ = true; }

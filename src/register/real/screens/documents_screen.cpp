@@ -42,7 +42,8 @@ void DocumentsScreen::layOut() {
     const ui::Group vouchers{"登記憑證選項", ui::Column{subheading(*this, "憑單名稱"), voucher_,
                                                         ui::Row{voucherNumber_, headSeal_}, ui::Stretch{},
                                                         subheading(*this, "分聯選擇"), copies_}};
-    const ui::Group printing{"列印設定", ui::Column{subheading(*this, "日期範圍設定"), dates_, withSeals_, ui::Stretch{}, ui::Row{preview_, ui::Stretch{}, print_}}};
+    const ui::Group printing{"列印設定", ui::Column{subheading(*this, "日期範圍設定"), dates_, withSeals_,
+                                                    ui::Stretch{}, ui::Row{preview_, ui::Stretch{}, print_}}};
     setContent(ui::Column{ui::Row{ui::Grow{reports}, vouchers, printing},
                           make<LandGroupsPanel>(tables_, withSeals_)},
                {houseSheet_, returnButton().named("Command2")});

@@ -31,8 +31,11 @@ LandGroupsPanel::LandGroupsPanel(Panel& screen, const RealTables& tables, const 
     setContent(ui::Group{"指定項目列印「土地報表」",
                          ui::Row{ui::Grow{ui::Column{subheading(*this, "項目區分"), grouping_}},
                                  ui::Grow{ui::Column{subheading(*this, "可選入項"), ui::Grow{offered_}}, 2},
-                                 ui::Grow{ui::Column{subheading(*this, "待列印項"), ui::Grow{chosen_}, ui::Row{clear, ui::Stretch{}}}, 2},
-                                 ui::Column{subheading(*this, "日期範圍"), dates_, ui::Stretch{}, ui::Row{preview_, list, cards}}}});
+                                 ui::Grow{ui::Column{subheading(*this, "待列印項"), ui::Grow{chosen_},
+                                                     ui::Row{clear, ui::Stretch{}}},
+                                          2},
+                                 ui::Column{subheading(*this, "日期範圍"), dates_, ui::Stretch{},
+                                            ui::Row{preview_, list, cards}}}});
 }
 
 void LandGroupsPanel::groupingChosen() {

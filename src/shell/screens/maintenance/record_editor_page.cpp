@@ -62,8 +62,9 @@ ui::Item RecordEditorPage::basics() {
                 holding_.date("移動日期", &Holding::移日),
                 holding_.text("移動單號", &Holding::移號).latin(),
                 ui::Span{batch_.text("備註", &Batch::註)},
-                ui::Span{ui::Row{ui::Grow{holding_.memo("", &Holding::memo, 2).named("memo")},
-                                 make<Button>("本筆刪除", [this] { deleteSelectedHolding(); }).passedByEnter()}},
+                ui::Span{
+                    ui::Row{ui::Grow{holding_.memo("", &Holding::memo, 2).named("memo")},
+                            make<Button>("本筆刪除", [this] { deleteSelectedHolding(); }).passedByEnter()}},
             }}};
 }
 
@@ -80,7 +81,8 @@ ui::Item RecordEditorPage::increaseVoucher() {
 }
 
 ui::Item RecordEditorPage::reductionVoucher() {
-    Button& remove = make<Button>("減損刪除", [this] { deleteShown(reduction_, "確認刪除本筆減損??"); }).passedByEnter();
+    Button& remove =
+        make<Button>("減損刪除", [this] { deleteShown(reduction_, "確認刪除本筆減損??"); }).passedByEnter();
     return ui::Group{"減  損  單",
                      ui::Column{ui::Form{2,
                                          {
@@ -99,7 +101,8 @@ ui::Item RecordEditorPage::reductionVoucher() {
 
 ui::Item RecordEditorPage::valueChangeVoucher() {
     Button& next = make<Button>("次筆", [this] { showNextValueChange(); });
-    Button& remove = make<Button>("增減刪除", [this] { deleteShown(valueChange_, "確認刪除本筆增減??"); }).passedByEnter();
+    Button& remove =
+        make<Button>("增減刪除", [this] { deleteShown(valueChange_, "確認刪除本筆增減??"); }).passedByEnter();
     return ui::Group{
         "增  減  值  單",
         ui::Column{
