@@ -97,7 +97,7 @@ Report handoverList(const Movables& movables, DateRange term) {
     }
     const RowSet table = std::move(rows);
     movables.root.saveWorkTable("sql/移交清冊", table);
-    return reportOf(movables.root, "目錄_移交", table, {{"年", term.heading()}});
+    return reportOf(movables.root, "目錄_移交", table, {{"年", term.heading()}, {"D1", term.first}, {"D2", term.last}});
 }
 
 }  // namespace vurevidi::documents

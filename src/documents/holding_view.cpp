@@ -21,13 +21,6 @@ Decimal changesAfter(const Movables& movables, const Holding& holding, Date day)
     return sum;
 }
 
-bool agreeInEveryField(const Reduction& one, const Reduction& other) {
-    for (std::size_t field = 0; field < fieldsOf<Reduction>().size(); ++field) {
-        if (!layoutOf<Reduction>().same(&one, &other, field)) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::optional<HoldingView> viewOf(const Movables& movables, const Holding& holding) {
@@ -47,19 +40,6 @@ std::vector<HoldingView> heldProperty(const Movables& movables, const std::optio
         held.push_back(*view);
     }
     return held;
-}
-
-std::vector<const Reduction*> reductionsTouching(const Movables& movables, const Text& number,
-                                                 SerialRange range) {
-    std::vector<const Reduction*> reductions;
-    for (const RowId id : movables.reductionRanges.overlapping(number, range)) {
-        const Reduction& reduction = movables.reductions[id];
-        const auto isRepeated = [&](const Reduction* earlier) {
-            return agreeInEveryField(*earlier, reduction);
-        };
-        if (std::ranges::none_of(reductions, isRepeated)) reductions.push_back(&reduction);
-    }
-    return reductions;
 }
 
 }  // namespace vurevidi::documents

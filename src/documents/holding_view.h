@@ -40,8 +40,4 @@ std::optional<HoldingView> viewOf(const Movables& movables, const Holding& holdi
 /// they stood on its last day: later reductions and later value changes do not count.
 std::vector<HoldingView> heldProperty(const Movables& movables, const std::optional<DateRange>& entered = {});
 
-/// The reductions that share a serial with the range. A row that repeats another in every field counts once.
-std::vector<const Reduction*> reductionsTouching(const Movables& movables, const Text& number,
-                                                 SerialRange range);
-
 }  // namespace vurevidi::documents

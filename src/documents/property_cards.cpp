@@ -8,6 +8,7 @@
 #include "common/value/queries.h"
 #include "records/settings.h"
 #include "register/movable/cards.h"
+#include "register/movable/changes.h"
 
 namespace vurevidi::documents {
 namespace {

@@ -24,6 +24,11 @@ TEST_F(Ledger, BalancesRunThroughEveryMovement) {
     EXPECT_THAT(cards({.days = {.last = day(4, 30)}}, balance), testing::SizeIs(4));
     EXPECT_THAT(cards({.withoutReduced = true}, balance), ElementsAre("3|3000"));
 
+    const Report fromApril = ledgerCards(movables, {.days = {day(4, 1), day(12, 31)}}).report;
+    EXPECT_THAT(Document(fromApril, {}).text(),
+                AllOf(HasSubstr("承前結存　數量：5　金額：5,000"), HasSubstr("| 2,200 | 3 | 3,000\n第 1 頁")));
+    EXPECT_THAT(Document(ledgerCards(movables, {}).report, {}).text(), Not(HasSubstr("承前")));
+
     movables.reductions.append(Reduction(movables.reductions[0]));
     EXPECT_EQ(cards({}, balance).back(), "3|3000");
 }
@@ -70,12 +75,15 @@ TEST_F(Ledger, DepreciationRunsToTodayWhenOnlyAStartIsGiven) {
 
     const LedgerRequest fromJune{.withDepreciation = true, .days = {day(6, 1), day(12, 31)}};
     EXPECT_THAT(linesOf(ledgerCards(movables, fromJune).details, {"上期累舊"}), ElementsAre("3000", "0"));
+    EXPECT_THAT(cards({.withDepreciation = true, .days = {day(3, 1), day(3, 31)}}, fields),
+                ElementsAre("12000|0|0|0|0|1000"));
 }
 
 TEST_F(Ledger, PrintsTheChosenItemsAndWritesTheirWorkbook) {
     buy({.quantity = 2});
     buy({.number = workstation});
     buy({.number = cooler});
+    movables.batches.append({.inx = 9, .編號 = book});
     changeValue({1, 2}, 100, day(4, 1));
     post("報廢", {2, 2}, {.date = day(5, 1)});
     open<LedgerScreen>();
@@ -83,6 +91,8 @@ TEST_F(Ledger, PrintsTheChosenItemsAndWritesTheirWorkbook) {
     type("輸入編號", "999");
     EXPECT_THAT(desktop.notices, ElementsAre("無本編號財產"));
     EXPECT_FALSE(isEnabled("開始列印"));
+    type("關鍵字", "圖書");
+    EXPECT_THAT(entries("財產名稱"), ElementsAre(HasSubstr("5030101")));
 
     click("機械及設備");
     pick("目", "31401");

@@ -191,6 +191,18 @@ TEST_F(Scrapping, WhatCannotBeEnteredStaysAndIsNamed) {
                 ElementsAre("00001|報廢|0114/06/01|", "00004|報廢|0114/12/31|A1"));
 }
 
+TEST_F(Scrapping, TheMessageNamesEveryRowHoweverMany) {
+    constexpr int rows = 60;
+    for (int serial = 1; serial <= rows; ++serial) queue.rows.append({.編號 = computer, .序 = serialText(serial)});
+    open<ApprovalScreen>();
+    clickAll({"展開視窗", "選擇全部"});
+    expect("確認將指定");
+    expect("314010103　00060：");
+    expect("指定資料轉錄完畢!!");
+    click("將指定「報廢呈核」錄入「異動」");
+    EXPECT_EQ(desktop.messages.at(1).text.count("314010103"), rows);
+}
+
 TEST_F(Scrapping, AnEntryIsSavedWholeOrNotAtAll) {
     buy({.quantity = 10});
     for (const char* serials : {"00003-00005", "00008"}) queue.rows.append({.編號 = computer, .序 = serials});

@@ -54,7 +54,7 @@ TEST_F(SpecialLists, OfAnEmptyRegisterPrintTheirHeads) {
     open<ScreeningScreen>();
     for (const char* list : {"首長財產移交清冊", "可報廢財產清冊", "已報廢財產清冊"}) {
         click(list);
-        EXPECT_THAT(printed().text(), AllOf(HasSubstr(list), HasSubstr("0114/12/31 止")));
+        EXPECT_THAT(printed().text(), AllOf(HasSubstr(list), HasSubstr("中華民國 0114/12/31 止")));
     }
     click("列印財產標籤");
     EXPECT_EQ(desktop.prints.size(), 3);
@@ -81,6 +81,7 @@ TEST_F(DocumentsOfNonConsumables, ScrappedWorkbookHasEveryKindButTransfersOut) {
                 ElementsAre("6314010103|個人電腦(禾光M3)|2|2000|2年0月|", "|第 3 類合計：|2|2000||",
                             "6501010603|冷(暖)氣機(禾光M3)|1|70|0年11月|", "|第 5 類合計：|1|70||",
                             "|總    計|3|2070||"));
+    EXPECT_TRUE(sheet.lookAt({4, 4}).style.wrap);
     EXPECT_EQ(sheet.lookAt({7, 1}).bottom, CellLine::Medium);
 
     type("開始日期", "0114/07/01");

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -43,6 +45,20 @@ QMessageBox::StandardButtons buttonsOf(Message::Buttons buttons) {
     return QMessageBox::Ok;
 }
 
+/// A message of many lines keeps its first, and the others scroll below it, so that it always fits the display.
+void scrollLongText(QMessageBox& box) {
+    constexpr int mostLines = 16;
+    constexpr QSize listSize{520, 340};
+    const QString text = box.text();
+    if (text.count('\n') < mostLines) return;
+    box.setText(text.section('\n', 0, 0));
+    auto* list = new QPlainTextEdit(text.section('\n', 1));
+    list->setReadOnly(true);
+    list->setMinimumSize(listSize);
+    auto* grid = static_cast<QGridLayout*>(box.layout());
+    grid->addWidget(list, 1, grid->columnCount() - 1);
+}
+
 std::optional<Path> picked(const QString& path) {
     return path.isEmpty() ? std::nullopt : std::optional<Path>(path.toStdString());
 }
@@ -60,6 +76,7 @@ public:
         QMessageBox box(iconOf(message.icon), message.title, message.text, buttonsOf(message.buttons),
                         frontWindow());
         box.setTextFormat(Qt::PlainText);
+        scrollLongText(box);
         const bool asksYesOrNo = message.buttons == Message::Buttons::YesNoCancel;
         box.setDefaultButton(message.cancelPreselected ? QMessageBox::Cancel
                              : asksYesOrNo             ? QMessageBox::Yes

@@ -97,6 +97,7 @@ const std::map<std::string, Function> functions = {
     {"join", {2, many, Type::Text, joined}},
     {"range", {2, 2, Type::Text, serialRange}},
     {"compact", {1, 1, Type::Text, [](Values v) -> Value { return v[0].text().replaced(" ", ""); }}},
+    {"replace", {3, 3, Type::Text, [](Values v) -> Value { return v[0].text().replaced(v[1].text(), v[2].text()); }}},
     {"left", {2, 2, Type::Text, [](Values v) -> Value { return v[0].text().characters(0, countOf(v[1])); }}},
     {"mid",
      {3, 3, Type::Text,
@@ -152,6 +153,13 @@ const std::map<std::string, Reach> sumReaches = {
      }},
 };
 
+Expression atLastEntry(const Expression& term, const Source& source) {
+    return {term.type, [term, &source](const Place& place) {
+                if (place.group.size() == 0) return Value();
+                return term.valueAt(source.placeOfEntry(place.group.end - 1, place.group));
+            }};
+}
+
 }  // namespace
 
 bool addsUpEntries(const std::string& name) {
@@ -162,6 +170,7 @@ Expression call(const std::string& name, const Expressions& arguments, const Sou
     if (name == "count" && arguments.empty()) {
         return {Type::Number, [](const Place& place) -> Value { return place.group.size(); }};
     }
+    if (name == "last" && arguments.size() == 1) return atLastEntry(arguments[0], source);
     if (addsUpEntries(name) && arguments.size() == 1) {
         const auto sums = std::make_shared<Sums>(arguments[0], source);
         return {Type::Number, [sums, reach = sumReaches.at(name), &source](const Place& place) -> Value {

@@ -3,12 +3,6 @@
 namespace vurevidi::depreciation {
 namespace {
 
-Decimal residualOf(Decimal amount, int years, const Policy& policy) {
-    if (policy.isGovernment()) return (amount * policy.殘值百分比).rounded();
-    if (policy.殘值計算別 != Policy::oneYearsShare) return 0;
-    return divide(amount, years + 1, 0, Rounding::HalfAwayFromZero);
-}
-
 /// The rounded share of a month, or the truncated one where the months before the last would overrun `limit`.
 Decimal monthlyAmount(Decimal depreciable, int months, Decimal limit) {
     const Decimal rounded = divide(depreciable, months, 0, Rounding::HalfAwayFromZero);
@@ -49,13 +43,19 @@ void holdBack(Depreciation& figures, Date entry, const Policy& policy, Date date
 
 }  // namespace
 
+Decimal residualByRegime(Decimal amount, int years, const Policy& policy) {
+    if (policy.isGovernment()) return (amount * policy.殘值百分比).rounded();
+    if (policy.殘值計算別 != Policy::oneYearsShare) return 0;
+    return divide(amount, years + 1, 0, Rounding::HalfAwayFromZero);
+}
+
 Depreciation 折舊計算35(const MovableCost& cost, const Policy& policy, Date 計算月份) {
     const Month month(計算月份), entered(cost.入帳月份);
     const bool enteredLastMonth = month - entered == 1;
 
     Depreciation figures;
     figures.總月 = cost.使用年限 * monthsPerYear - (cost.isValueChange ? entered - Month(cost.購置日期) : 0);
-    figures.殘值 = residualOf(cost.原值, cost.使用年限, policy) * cost.數量;
+    figures.殘值 = residualByRegime(cost.原值, cost.使用年限, policy) * cost.數量;
     const Decimal depreciable = cost.原值 * cost.數量 - figures.殘值;
 
     if (figures.總月 != 0) {
@@ -92,7 +92,7 @@ Depreciation 折舊計算12(const RealCost& cost, const Policy& policy, Date 計
     if (cost.使用月份 != 0) figures.總月 = cost.使用月份 - (changesItem ? entered - acquired : 0);
     if (figures.總月 == 0) return figures;
 
-    figures.殘值 = residualOf(cost.原值, cost.年限, policy);
+    figures.殘值 = residualByRegime(cost.原值, cost.年限, policy);
     const Decimal depreciable = cost.原值 - figures.殘值;
     if (figures.總月 > 0) {
         figures.每月折舊 = monthlyAmount(depreciable, figures.總月, cost.原值.abs() - figures.殘值.abs());

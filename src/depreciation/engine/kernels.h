@@ -17,6 +17,9 @@ inline Month endOfLife(Date purchase, int years) {
     return Month(purchase) + years * monthsPerYear;
 }
 
+/// What is to be left of one unit at the end of its life, in whole 元.
+Decimal residualByRegime(Decimal amount, int years, const Policy& policy);
+
 /// What a kernel works out.
 struct Depreciation {
     Decimal 殘值;

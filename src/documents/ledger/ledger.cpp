@@ -79,7 +79,7 @@ LedgerPrint ledgerCards(const Movables& movables, const LedgerRequest& request) 
     movables.root.saveWorkTable("sql/明細帳", cards);
     const std::string layout = request.withDepreciation ? (request.byUnit ? "明細_折舊_單" : "明細_折舊")
                                                         : (request.byUnit ? "明細_單" : "明細");
-    return {reportOf(movables.root, layout, cards, {{"起", request.days.first}, {"迄", request.days.last}}),
+    return {reportOf(movables.root, layout, cards, {{"起", request.days.first}, {"迄", request.days.last}, {"小數", request.valuePlaces()}}),
             details};
 }
 

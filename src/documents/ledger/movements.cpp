@@ -6,6 +6,7 @@
 
 #include "depreciation/engine/kernels.h"
 #include "records/settings.h"
+#include "register/movable/changes.h"
 
 namespace vurevidi::documents {
 namespace {
@@ -104,7 +105,8 @@ void depreciate(Movement& line, const depreciation::Policy& policy, DateRange da
                                          .使用年限 = line.年限,
                                          .末月月份 = depreciation::endOfLife(line.購置日期, line.年限)};
     const depreciation::Depreciation closing = 折舊計算35(cost, policy, days.last);
-    line.殘值 = closing.殘值.rounded();
+    // The ledger shows the residual from the entry on, although nothing is booked in that month.
+    line.殘值 = depreciation::residualByRegime(line.單價, line.年限, policy) * line.數量;
     line.末月折舊 = closing.末月折舊.rounded();
     line.每月折舊 = closing.每月折舊.rounded();
     line.上期累舊 = 折舊計算35(cost, policy, days.first).累計折舊.rounded();

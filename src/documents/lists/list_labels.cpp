@@ -31,6 +31,20 @@ struct CountLine {
     }
 };
 
+/// Work table sql\標補.
+struct SubsidyLabel {
+    Date 日期;
+    Text 編號, 品名, 規格, 保管;
+    Decimal 單價;
+    Text 年限, 補助;
+    Decimal 補單;
+
+    Fields fields() const {
+        return {FIELD(日期), FIELD(編號, 20), FIELD(品名, 60), FIELD(規格, 60), FIELD(保管, 60),
+                FIELD(單價, 16, 5), FIELD(年限, 2), FIELD(補助, 60), FIELD(補單, 16, 5)};
+    }
+};
+
 LabelSource inWholeAmounts(const DetailRow& row) {
     LabelSource source = labelSourceOf(row);
     source.單價 = perUnit(row.總價, row.數量);
@@ -82,16 +96,16 @@ Report 標籤_補(const Movables& movables, DetailRows rows, const ListRequest& 
     appendRows(rows, subsidisedSoftwareRows(movables.root, request));
     sortByColumns(rows, {&DetailRow::補助, &DetailRow::編號, &DetailRow::序1});
     std::vector<PropertyLabel> labels;
+    std::vector<SubsidyLabel> stored;
     for (const DetailRow& row : rows) {
         for (PropertyLabel& label : completeLabels(labelSourceOf(row), movables.area)) {
             label.保管 = placeOf(row);
             label.補單 = row.補單;
+            copyByName(label, stored.emplace_back());
             labels.push_back(std::move(label));
         }
     }
-    movables.root.saveWorkTable(
-        "sql/標補", RowSet::over(labels).select(
-                        {"日期", "編號", "品名", "規格", "保管", "單價", "年限", "補助", "補單"}));
+    movables.root.saveWorkTable("sql/標補", std::move(stored));
     return subsidyLabelSheets(movables.root, std::move(labels));
 }
 

@@ -29,8 +29,11 @@ std::string periodHeading(const std::optional<DateRange>& days) {
 }
 
 std::map<std::string, Value> variablesOf(const ListRequest& request, WorkArea area) {
+    const DateRange days = request.days.value_or(DateRange());
     return {{"題", titleOf(request, area)},
             {"年", periodHeading(request.days)},
+            {"D1", days.first},
+            {"D2", days.last},
             {"印", request.sealLine},
             {"不", request.unpaged},
             {"籤", static_cast<int>(request.kind)},

@@ -96,7 +96,8 @@ std::vector<Text> pagingValues(const Movables& movables, PagingBasis basis) {
     } else {
         for (const Holding& holding : movables.holdings) {
             const Text& value = holding.*holderOf(basis);
-            if (!value.isBlank() && !values.contains(value) && movables.exists(holding)) values.insert(value);
+            if (value.isBlank() || values.contains(value)) continue;
+            if (movables.reductionRanges.startingAt(holding.編號, holding.序1.toInt()).empty()) values.insert(value);
         }
     }
     return {values.begin(), values.end()};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "register/movable/changes.h"
 #include "register/movable/posting.h"
 
 namespace vurevidi::documents {

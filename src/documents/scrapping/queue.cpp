@@ -97,6 +97,11 @@ Text Candidate::onlySerial() const {
     return 數量 == 1 ? 序號 : Text();
 }
 
+SerialRange Candidate::partFrom(std::int64_t first, std::int64_t quantity) const {
+    const SerialRange whole = serialsOf(序號);
+    return whole.contains(first) ? whole.overlap({first, first + quantity - 1}) : SerialRange();
+}
+
 std::vector<Candidate> candidatesOf(const Movables& movables, const Text& number) {
     std::vector<Candidate> candidates = unnamedCandidates(movables, number.trimmed());
     if (const CatalogueItem* item = movables.itemOf(number)) {

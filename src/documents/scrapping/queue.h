@@ -68,6 +68,8 @@ struct Candidate {
 
     /// The serial text of the only thing that can be proposed; blank when there is a choice.
     Text onlySerial() const;
+    /// That many serials from `first` on, cut at the holding's end; empty when it lacks `first`.
+    SerialRange partFrom(std::int64_t first, std::int64_t quantity) const;
 };
 
 /// The land improvements, the buildings or the unreduced holdings of a number, by serial.

@@ -1,6 +1,5 @@
 #include "documents/screens/approval_screen.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "common/forms/with_progress.h"
@@ -15,7 +14,6 @@ namespace {
 /// The columns from this one on belong to the move view.
 constexpr int firstMoveColumn = 5;
 constexpr int countWidth = 4;
-constexpr std::size_t refusalsPerMessage = 20;
 const Words countCaption = "既有資料筆數：%1";
 /// Wide enough for the move view, so that the window keeps its size in both.
 constexpr QSize windowSize{1300, 680};
@@ -138,9 +136,8 @@ void ApprovalScreen::enterApproved() {
 void ApprovalScreen::reportRefusals(const std::vector<std::string>& refusals) {
     if (refusals.empty()) return;
     std::string text = "下列 " + std::to_string(refusals.size()) + " 筆無法錄入，仍留在呈核資料中：";
-    for (std::size_t at = 0; at < std::min(refusals.size(), refusalsPerMessage); ++at)
-        text += "\n" + refusals[at];
-    warn(refusals.size() > refusalsPerMessage ? text + "\n……" : text);
+    for (const std::string& refusal : refusals) text += "\n" + refusal;
+    warn(text);
 }
 
 }  // namespace vurevidi::documents

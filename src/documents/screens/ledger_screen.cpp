@@ -4,7 +4,6 @@
 
 #include "common/forms/with_progress.h"
 #include "documents/ledger/ledger.h"
-#include "register/movable/changes.h"
 
 namespace vurevidi::documents {
 namespace {
@@ -44,13 +43,13 @@ LedgerScreen::LedgerScreen(Session& session) : WorkScreen(session, "yb5", "財�
 }
 
 void LedgerScreen::categoryChosen() {
-    classes_.setChoices(withCodes(classesInUse(movables_, firstCategory + category_.choice() - 1)));
+    classes_.setChoices(withCodes(acquiredClasses(movables_, firstCategory + category_.choice() - 1)));
     showItems({});
     selectAll_.setEnabled(false);
 }
 
 void LedgerScreen::classPicked(const Text& code) {
-    showItems(itemsInUse(movables_, code));
+    showItems(acquiredItemsUnder(movables_, code));
 }
 
 void LedgerScreen::showItems(CatalogueItems items) {
@@ -60,17 +59,16 @@ void LedgerScreen::showItems(CatalogueItems items) {
 }
 
 void LedgerScreen::keywordLeft() {
-    if (!keyword_.text().isBlank()) showItems(itemsInUseNamed(movables_, keyword_.text()));
+    if (!keyword_.text().isBlank()) showItems(acquiredItemsNamed(movables_, keyword_.text()));
 }
 
 void LedgerScreen::numberLeft() {
     const Text code = number_.text().trimmed();
     number_.clear();
     if (code.isBlank()) return;
-    if (movables_.holdingRanges.numbersUnder(code).empty()) return notify("無本編號財產", noticeMilliseconds);
-    // A code that the catalogue lacks still selects the numbers under it.
-    const CatalogueItem* item = movables_.itemOf(code);
-    select({item ? *item : CatalogueItem{code, code}});
+    const std::optional<CatalogueItem> entry = acquiredEntry(movables_, code);
+    if (!entry) return notify("無本編號財產", noticeMilliseconds);
+    select({*entry});
 }
 
 void LedgerScreen::select(const CatalogueItems& items) {

@@ -2,14 +2,13 @@
 
 #include <vector>
 
+#include "documents/ledger/acquired_items.h"
 #include "documents/screens/controls.h"
 #include "documents/screens/seal_panel.h"
 #include "documents/selection.h"
 #include "records/settings.h"
 
 namespace vurevidi::documents {
-
-using CatalogueItems = std::vector<CatalogueItem>;
 
 /// Prints the detail ledger cards or the detail list, of everything or of chosen catalogue items.
 class LedgerScreen : public WorkScreen {

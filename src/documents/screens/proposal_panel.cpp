@@ -87,7 +87,7 @@ void ProposalPanel::dropPick() {
 void ProposalPanel::serialLeft() {
     if (serial_.text().isBlank()) return;
     const std::int64_t first = serialsOf(serial_.text()).first;
-    if (!picked_ || !serialsOf(picked_->序號).contains(first)) {
+    if (!picked_ || picked_->partFrom(first, 1).isEmpty()) {
         serial_.clear();
         return serial_.setFocus();
     }
@@ -98,9 +98,7 @@ void ProposalPanel::serialLeft() {
 
 void ProposalPanel::quantityLeft() {
     if (!picked_ || serial_.text().isBlank() || quantity_.number() < 1) return;
-    const std::int64_t first = serialsOf(serial_.text()).first;
-    const SerialRange part =
-        SerialRange{first, first + quantity_.number().toInt() - 1}.overlap(serialsOf(picked_->序號));
+    const SerialRange part = picked_->partFrom(serialsOf(serial_.text()).first, quantity_.number().toInt());
     quantity_.setNumber(part.size());
     serial_.setText(movable::rangeText(part));
 }

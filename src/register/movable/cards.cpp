@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "records/settings.h"
+#include "register/movable/changes.h"
 
 namespace vurevidi::movable {
 namespace {
@@ -53,15 +54,14 @@ void addHistory(const Movables& movables, TypeACard& card) {
         (change->增單 > 0 ? line.increase : line.decrease) = change->增單.abs().rounded();
         addLine(card, std::move(line));
     }
-    for (const RowId id : movables.reductionRanges.covering(card.編號, {serial, serial})) {
-        const Reduction& reduction = movables.reductions[id];
-        addLine(card, {reduction.減日, "財產減損單", reduction.減號, reduction.減損, 0,
-                       reduction.單價.abs().rounded()});
-        card.減日 = reduction.減日;
-        card.減號 = reduction.減號;
-        card.減因 = reduction.減因;
-        card.減核 = reduction.減核;
-        card.繳存 = reduction.地點;
+    for (const Reduction* reduction : reductionsTouching(movables, card.編號, {serial, serial})) {
+        addLine(card, {reduction->減日, "財產減損單", reduction->減號, reduction->減損, 0,
+                       reduction->單價.abs().rounded()});
+        card.減日 = reduction->減日;
+        card.減號 = reduction->減號;
+        card.減因 = reduction->減因;
+        card.減核 = reduction->減核;
+        card.繳存 = reduction->地點;
     }
 }
 

@@ -40,13 +40,11 @@ Reduction reductionOf(const Change& change) {
             .地點 = change.place};
 }
 
-/// A number that the catalogue lacks is left out.
-std::vector<CatalogueItem> entriesOf(const Movables& movables, const std::vector<Text>& numbers) {
-    std::vector<CatalogueItem> entries;
-    for (const Text& number : numbers) {
-        if (const CatalogueItem* entry = movables.itemOf(number)) entries.push_back(*entry);
+bool agreeInEveryField(const Reduction& one, const Reduction& other) {
+    for (std::size_t field = 0; field < fieldsOf<Reduction>().size(); ++field) {
+        if (!layoutOf<Reduction>().same(&one, &other, field)) return false;
     }
-    return entries;
+    return true;
 }
 
 }  // namespace
@@ -67,6 +65,27 @@ void postChange(Movables& movables, RowId holding, const Change& change) {
         case Effect::Disposal:
         case Effect::Handover: postReduction(movables, holding, change.serials, reductionOf(change)); break;
     }
+}
+
+std::vector<const Reduction*> reductionsTouching(const Movables& movables, const Text& number,
+                                                 SerialRange range) {
+    std::vector<const Reduction*> reductions;
+    for (const RowId id : movables.reductionRanges.overlapping(number, range)) {
+        const Reduction& reduction = movables.reductions[id];
+        const auto isRepeated = [&](const Reduction* earlier) {
+            return agreeInEveryField(*earlier, reduction);
+        };
+        if (std::ranges::none_of(reductions, isRepeated)) reductions.push_back(&reduction);
+    }
+    return reductions;
+}
+
+std::vector<CatalogueItem> entriesOf(const Movables& movables, const std::vector<Text>& numbers) {
+    std::vector<CatalogueItem> entries;
+    for (const Text& number : numbers) {
+        if (const CatalogueItem* entry = movables.itemOf(number)) entries.push_back(*entry);
+    }
+    return entries;
 }
 
 std::vector<CatalogueItem> classesInUse(const Movables& movables, int category) {

@@ -54,6 +54,13 @@ struct Change {
 /// One transaction. Throws `Error` when the serials are none or not the holding's.
 void postChange(Movables& movables, RowId holding, const Change& change);
 
+/// The reductions that share a serial with the range. A row that repeats another in every field counts once.
+std::vector<const Reduction*> reductionsTouching(const Movables& movables, const Text& number,
+                                                 SerialRange range);
+
+/// The catalogue rows of the numbers. A number that the catalogue lacks is left out.
+std::vector<CatalogueItem> entriesOf(const Movables& movables, const std::vector<Text>& numbers);
+
 /// The classes of a category in which property was ever registered, by number.
 std::vector<CatalogueItem> classesInUse(const Movables& movables, int category);
 /// The items of a class under which property was ever registered, by number.

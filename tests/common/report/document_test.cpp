@@ -197,7 +197,10 @@ TEST_F(Documents, AHundredThousandRowsShowTheirFirstPageWithoutTheOthersBeingPai
     const Document document = print(list, {"", watched});
     lastRowRead = 0;
     pictureOf(document, 0);
-    EXPECT_LT(std::clock() - start, 3 * CLOCKS_PER_SEC);
+    [[maybe_unused]] const std::clock_t spent = std::clock() - start;
+#ifdef __OPTIMIZE__
+    EXPECT_LT(spent, 3 * CLOCKS_PER_SEC);
+#endif
     EXPECT_THAT(lastRowRead, AllOf(testing::Gt(10u), testing::Lt(30u)));
     EXPECT_THAT(document.pageText(document.pageCount() - 1), HasSubstr("合　計 | 5,000,050,000 |"));
 }
