@@ -46,14 +46,14 @@ int unitsOf(const LedgerLine& line) {
     return line.s6.trimmedEquals(depreciation::entry_kind::decrease) ? -1 : 0;
 }
 
-std::map<Text, Sums> sumsByNumber(const Movables& movables, DateRange term) {
+std::map<Text, Sums> sumsByNumber(const Movables& movables, Period term) {
     std::map<Text, Sums> all;
     // It is the sign of the value that makes a movement an increase or a decrease.
     const auto add = [&](const Text& number, Date day, const Amount& amount) {
-        if (day > term.last) return;
+        if (day > term.end) return;
         Sums& sums = all[number.trimmed()];
         sums.held += amount;
-        if (day < term.first || amount.value.isZero()) return;
+        if (day < term.start || amount.value.isZero()) return;
         (amount.value > 0 ? sums.increased : sums.decreased) += amount;
     };
     for (const LedgerLine& line : ledgerTable(movables.root, movables.area)) {
@@ -87,7 +87,7 @@ HandoverRow rowOf(const CatalogueItem& item, const Sums& sums) {
 
 }  // namespace
 
-Report handoverList(const Movables& movables, DateRange term) {
+Report handoverList(const Movables& movables, Period term) {
     std::vector<HandoverRow> rows;
     for (const auto& [number, sums] : sumsByNumber(movables, term)) {
         const CatalogueItem* item = movables.itemOf(number);
@@ -97,7 +97,8 @@ Report handoverList(const Movables& movables, DateRange term) {
     }
     const RowSet table = std::move(rows);
     movables.root.saveWorkTable("sql/移交清冊", table);
-    return reportOf(movables.root, "目錄_移交", table, {{"年", term.heading()}, {"D1", term.first}, {"D2", term.last}});
+    return reportOf(movables.root, "目錄_移交", table,
+                    {{"年", term.heading()}, {"D1", term.start}, {"D2", term.end}});
 }
 
 }  // namespace vurevidi::documents

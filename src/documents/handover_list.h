@@ -7,6 +7,6 @@ namespace vurevidi::documents {
 
 /// What a head of the unit took over, gained, lost and hands on, by property number, real property included.
 /// Saves sql\移交清冊.
-Report handoverList(const Movables& movables, DateRange term);
+Report handoverList(const Movables& movables, Period term);
 
 }  // namespace vurevidi::documents

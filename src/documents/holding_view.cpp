@@ -30,13 +30,13 @@ std::optional<HoldingView> viewOf(const Movables& movables, const Holding& holdi
     return HoldingView{holding, *batch, *item, movables.currentUnitValue(holding)};
 }
 
-std::vector<HoldingView> heldProperty(const Movables& movables, const std::optional<DateRange>& entered) {
+std::vector<HoldingView> heldProperty(const Movables& movables, const std::optional<Period>& entered) {
     std::vector<HoldingView> held;
     for (const Holding& holding : movables.holdings) {
-        if (entered ? isReducedBy(movables, holding, entered->last) : !movables.exists(holding)) continue;
+        if (entered ? isReducedBy(movables, holding, entered->end) : !movables.exists(holding)) continue;
         std::optional<HoldingView> view = viewOf(movables, holding);
         if (!view || !isWithin(view->batch.新日, entered)) continue;
-        if (entered) view->unitValue -= changesAfter(movables, holding, entered->last);
+        if (entered) view->unitValue -= changesAfter(movables, holding, entered->end);
         held.push_back(*view);
     }
     return held;

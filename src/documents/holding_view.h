@@ -11,16 +11,8 @@ namespace vurevidi::documents {
 
 using movable::Movables;
 
-/// Both ends count. An empty first day takes in every earlier date.
-struct DateRange {
-    Date first, last;
-
-    bool contains(Date day) const { return day.isBetween(first, last); }
-    std::string heading() const { return "中華民國 " + first.rocText() + " 起至 " + last.rocText() + " 止"; }
-};
-
 /// Without a range every date counts.
-inline bool isWithin(Date day, const std::optional<DateRange>& range) {
+inline bool isWithin(Date day, const std::optional<Period>& range) {
     return !range || range->contains(day);
 }
 
@@ -38,6 +30,6 @@ std::optional<HoldingView> viewOf(const Movables& movables, const Holding& holdi
 
 /// The holdings that are not reduced, in table order. With `entered`, only batches entered in that range, as
 /// they stood on its last day: later reductions and later value changes do not count.
-std::vector<HoldingView> heldProperty(const Movables& movables, const std::optional<DateRange>& entered = {});
+std::vector<HoldingView> heldProperty(const Movables& movables, const std::optional<Period>& entered = {});
 
 }  // namespace vurevidi::documents

@@ -18,7 +18,7 @@ struct CardRequest {
     Text Holding::*holder = &Holding::使用;
     Selection names;
     /// Limits the batches by their entry date, but not the history on their cards.
-    std::optional<DateRange> entered;
+    std::optional<Period> entered;
     /// Otherwise the pages go by property number.
     bool pagedByCustodian = true;
     /// For type-A cards only; the others always show reduced items.

@@ -76,7 +76,7 @@ Text printedNumber(const Text& number, WorkArea area) {
 }
 
 Text serialText(std::int64_t serial) {
-    return Text::zeroLed(serial, 5);
+    return Text::zeroLed(serial, serialDigits);
 }
 
 Text realSerialText(std::int64_t serial) {

@@ -9,6 +9,9 @@
 /// What a property number and a serial say by themselves. Blanks around a number do not count.
 namespace vurevidi {
 
+/// The digits of a movable's serial.
+inline constexpr std::size_t serialDigits = 5;
+
 /// A catalogue code has 1, 3, 5 or 7 characters as a heading, and more as an item.
 enum class Level { Category, Group, Class, Subclass, Item };
 

@@ -21,12 +21,12 @@ TEST_F(Ledger, BalancesRunThroughEveryMovement) {
     const std::vector<std::string> balance{"餘數", "餘額"};
     EXPECT_THAT(cards({}, balance), ElementsAre("2|2000", "5|5000", "5|5200", "3|3000"));
     EXPECT_THAT(cards({.days = {day(4, 1), day(4, 30)}}, balance), ElementsAre("5|5200"));
-    EXPECT_THAT(cards({.days = {.last = day(4, 30)}}, balance), testing::SizeIs(4));
+    EXPECT_THAT(cards({.days = {.end = day(4, 30)}}, balance), testing::SizeIs(4));
     EXPECT_THAT(cards({.withoutReduced = true}, balance), ElementsAre("3|3000"));
 
     const Report fromApril = ledgerCards(movables, {.days = {day(4, 1), day(12, 31)}}).report;
-    EXPECT_THAT(Document(fromApril, {}).text(),
-                AllOf(HasSubstr("承前結存　數量：5　金額：5,000"), HasSubstr("| 2,200 | 3 | 3,000\n第 1 頁")));
+    EXPECT_THAT(Document(fromApril, {}).text(), AllOf(HasSubstr("承前結存　數量：5　金額：5,000"),
+                                                      HasSubstr("| 2,200 | 3 | 3,000\n第 1 頁")));
     EXPECT_THAT(Document(ledgerCards(movables, {}).report, {}).text(), Not(HasSubstr("承前")));
 
     movables.reductions.append(Reduction(movables.reductions[0]));
@@ -116,7 +116,7 @@ TEST_F(DocumentsOfNonConsumables, LedgerPrintsTheLeadingSixButKnowsBooksWithoutI
     movables.catalogue.updateIf([](const CatalogueItem& item) { return item.編號 == book; },
                                 [](CatalogueItem& item) { item.年限 = 1; });
     buy({.number = book, .price = 1200});
-    const LedgerRequest request{.withDepreciation = true, .days = {.last = day(12, 31)}};
+    const LedgerRequest request{.withDepreciation = true, .days = {.end = day(12, 31)}};
     EXPECT_THAT(linesOf(ledgerCards(movables, request).report.rows, {"編號", "每月折舊", "累計折舊"}),
                 ElementsAre("65030101|100|0"));
     EXPECT_THAT(linesOf(ledgerDetailList(movables, {}, "").details, {"編號", "GG"}),

@@ -193,7 +193,8 @@ TEST_F(Scrapping, WhatCannotBeEnteredStaysAndIsNamed) {
 
 TEST_F(Scrapping, TheMessageNamesEveryRowHoweverMany) {
     constexpr int rows = 60;
-    for (int serial = 1; serial <= rows; ++serial) queue.rows.append({.編號 = computer, .序 = serialText(serial)});
+    for (int serial = 1; serial <= rows; ++serial)
+        queue.rows.append({.編號 = computer, .序 = serialText(serial)});
     open<ApprovalScreen>();
     clickAll({"展開視窗", "選擇全部"});
     expect("確認將指定");

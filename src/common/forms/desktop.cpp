@@ -45,7 +45,8 @@ QMessageBox::StandardButtons buttonsOf(Message::Buttons buttons) {
     return QMessageBox::Ok;
 }
 
-/// A message of many lines keeps its first, and the others scroll below it, so that it always fits the display.
+/// A message of many lines keeps its first, and the others scroll below it, so that it always fits the
+/// display.
 void scrollLongText(QMessageBox& box) {
     constexpr int mostLines = 16;
     constexpr QSize listSize{520, 340};

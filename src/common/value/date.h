@@ -10,7 +10,7 @@ namespace vurevidi {
 /// The Gregorian year of ROC year 0.
 inline constexpr int rocEpoch = 1911;
 
-class Month;
+inline constexpr int monthsPerYear = 12;
 
 /// A calendar day, or the empty date, which precedes every day. Moving the empty date leaves it empty.
 class Date {
@@ -82,6 +82,22 @@ public:
 
 private:
     int count_ = 0;
+};
+
+/// Both days belong to the period. An empty start takes in every earlier date.
+struct Period {
+    Date start, end;
+
+    bool contains(Date date) const { return date.isBetween(start, end); }
+    /// The last day of the period's first, second, ... month.
+    Date monthEnd(int month) const { return start.plusMonths(month).plusDays(-1); }
+    /// All the time before `date`, rows without a date included.
+    static Period before(Date date) { return {Date(), date.plusDays(-1)}; }
+
+    /// "0114/12/01 起至 0114/12/31 止"
+    std::string span() const { return start.rocText() + " 起至 " + end.rocText() + " 止"; }
+    /// As it stands under the title of a report.
+    std::string heading() const { return "中華民國 " + span(); }
 };
 
 }  // namespace vurevidi

@@ -54,6 +54,10 @@ Text Text::zeroLed(std::int64_t number, std::size_t width) {
     return fromBytes(digits);
 }
 
+Text Text::rightAligned(const Text& figure, std::size_t width, char fill) {
+    return figure.paddedLeft(std::max(width, figure.size()), fill);
+}
+
 std::string Text::utf8() const {
     return cp950::toUtf8(bytes_);
 }

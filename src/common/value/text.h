@@ -30,6 +30,12 @@ public:
     /// `zeroLed(42, 5)` is "00042". A longer number is not cut.
     static Text zeroLed(std::int64_t number, std::size_t width);
 
+    /// `rightAligned(42, 5)` is "   42". A longer figure is not cut.
+    static Text rightAligned(Decimal figure, std::size_t width) {
+        return rightAligned(figure.toString(), width);
+    }
+    static Text rightAligned(const Text& figure, std::size_t width, char fill = ' ');
+
     const std::string& bytes() const { return bytes_; }
     std::string utf8() const;
     /// In bytes: a Chinese character takes two.

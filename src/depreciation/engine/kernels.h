@@ -10,8 +10,6 @@
 /// amount, and the last takes what is left.
 namespace vurevidi::depreciation {
 
-inline constexpr int monthsPerYear = 12;
-
 /// The last month of a life that begins in the month after the purchase.
 inline Month endOfLife(Date purchase, int years) {
     return Month(purchase) + years * monthsPerYear;

@@ -9,8 +9,6 @@
 namespace vurevidi::depreciation {
 namespace {
 
-constexpr std::size_t serialWidth = 5;
-
 AssetEntry entryOf(const Computation& run, const Batch& batch, const Text& source, Decimal unitAmount,
                    std::int64_t units) {
     return {.編號 = batch.編號,
@@ -28,11 +26,11 @@ AssetEntry entryOf(const Computation& run, const Batch& batch, const Text& sourc
 }  // namespace
 
 Text serialsText(const Text& first, const Text& last) {
-    return first.paddedRight(serialWidth) + Text::fromBytes("-") + last;
+    return first.paddedRight(serialDigits) + Text::fromBytes("-") + last;
 }
 
 SerialRange serialsOf(const AssetEntry& entry) {
-    return {entry.序號.left(serialWidth).toInt(), entry.序號.mid(serialWidth + 1).toInt()};
+    return {entry.序號.left(serialDigits).toInt(), entry.序號.mid(serialDigits + 1).toInt()};
 }
 
 Decimal shareOf(Decimal figure, std::int64_t part, std::int64_t whole) {

@@ -16,7 +16,6 @@ using depreciation::AssetEntries;
 using depreciation::AssetEntry;
 using depreciation::Categories;
 using depreciation::Category;
-using depreciation::Period;
 using depreciation::Totals;
 using worksheet::Row;
 using worksheet::Rows;

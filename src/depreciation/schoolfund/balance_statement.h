@@ -17,7 +17,6 @@ struct BalanceStatement {
 
 /// `rows` are the fund's. Fills the category balance table, the print record and the securities figures of
 /// the settings. The custodial funds take their land and buildings partly from the snapshots.
-BalanceStatement balanceStatement(DataRoot& root, const worksheet::Rows& rows, Fund fund,
-                                  depreciation::Period period);
+BalanceStatement balanceStatement(DataRoot& root, const worksheet::Rows& rows, Fund fund, Period period);
 
 }  // namespace vurevidi::schoolfund

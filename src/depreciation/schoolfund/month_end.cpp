@@ -15,7 +15,6 @@ namespace vurevidi::schoolfund {
 namespace {
 
 using depreciation::IndexedRegister;
-using depreciation::Period;
 
 /// "old/New-0110-05-01.xls"
 std::string snapshotWorkbookOf(Period period) {

@@ -23,8 +23,8 @@ struct Press {
     bool wantsWorkbook() const { return request.asWorkbook && option.hasWorkbook; }
 
     Heading heading() const {
-        return {settings(root).基金.trimmed() + option.titleSuffix, worksheet::periodHeading(request.period),
-                request.today, request.sealed, request.national};
+        return {settings(root).基金.trimmed() + option.titleSuffix, request.period.heading(), request.today,
+                request.sealed, request.national};
     }
 
     Report report(RowSet table, std::map<std::string, Value> variables = {}) const {

@@ -35,7 +35,7 @@ const StatementOption& statementOption(int number);
 
 struct StatementRequest {
     int option = 0;
-    depreciation::Period period;
+    Period period;
     Date today;
     bool sealed = true;
     /// The title says 國有.

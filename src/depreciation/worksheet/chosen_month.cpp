@@ -22,10 +22,6 @@ bool ChosenMonth::isComplete() const {
     return rocYearOf(year) && month > 0 && !period.start.isEmpty() && !period.end.isEmpty();
 }
 
-Text periodHeading(depreciation::Period period) {
-    return "中華民國 " + period.start.rocText() + " 起至 " + period.end.rocText() + " 止";
-}
-
 Text headingAsOf(Date day) {
     return "中華民國 " + day.rocText() + " 止";
 }

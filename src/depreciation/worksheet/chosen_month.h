@@ -16,7 +16,7 @@ struct ChosenMonth {
     Text year;
     /// 1 to 12; 0 while none is chosen.
     int month = 0;
-    depreciation::Period period;
+    Period period;
 
     /// The period is the whole month; empty when the two form no date.
     static ChosenMonth of(const Text& year, int month);
@@ -27,7 +27,7 @@ struct ChosenMonth {
 };
 
 /// "中華民國 0114/12/01 起至 0114/12/31 止"
-Text periodHeading(depreciation::Period period);
+Text periodHeading(Period period);
 /// "中華民國 0114/12/31 止"
 Text headingAsOf(Date day);
 

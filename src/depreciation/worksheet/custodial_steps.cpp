@@ -97,7 +97,7 @@ void completeCustodialBaseValues(Sheet& sheet) {
     for (Row& row : sheet.rows) {
         if (!isStructureInCustody(row) || !(row.isAcquisitionLine() || row.isChangeLine())) continue;
         if (row.原.isZero() && row.折日.plusMonths(row.總月) > baseDate) row.原 = row.總價;
-        const Date endOfLife = row.增日.plusMonths(row.年限 * depreciation::monthsPerYear);
+        const Date endOfLife = row.增日.plusMonths(row.年限 * monthsPerYear);
         if (row.isChangeLine() && endOfLife < row.折日 && row.折日 < baseDate) row.原 = 0;
     }
 }

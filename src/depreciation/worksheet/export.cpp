@@ -5,16 +5,17 @@
 #include <tuple>
 
 #include "common/sheet/table_workbook.h"
+#include "records/property_number.h"
 
 namespace vurevidi::worksheet {
 namespace {
 
-constexpr int serialWidth = 5, dateTextWidth = 10;
+constexpr int dateTextWidth = 10;
 
 ExportRow exported(const Row& row) {
     static const Text dash = "-";
     return {row,
-            (row.序1.paddedRight(serialWidth) + dash + row.序2),
+            (row.序1.paddedRight(serialDigits) + dash + row.序2),
             Text::fromBytes(row.新日.rocText()),
             Text::fromBytes(row.入帳.rocText()),
             row.上月.isZero() ? 0 : row.上月 - row.本月,
@@ -25,7 +26,7 @@ ExportRow exported(const Row& row) {
 
 Fields ExportRow::fields() const {
     Fields all{{"財產編號", 編號, 11},
-               FIELD(序號, 2 * serialWidth + 1),
+               FIELD(序號, 2 * serialDigits + 1),
                {"財產名稱", 品名, nameWidth},
                FIELD(購置日期, dateTextWidth),
                FIELD(入帳日期, dateTextWidth),

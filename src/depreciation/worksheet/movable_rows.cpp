@@ -14,7 +14,6 @@ namespace vurevidi::worksheet {
 namespace {
 
 using depreciation::fitted;
-using depreciation::monthsPerYear;
 
 Row carriedRow(const Held& held, const Text& kind) {
     Row row = describedRow(held);

@@ -4,7 +4,6 @@
 
 namespace vurevidi::worksheet {
 
-using depreciation::monthsPerYear;
 using depreciation::Policy;
 
 int monthsBetween(Date from, Date to) {

@@ -13,7 +13,6 @@
 namespace vurevidi::worksheet {
 
 using depreciation::IndexedRegister;
-using depreciation::Period;
 
 struct Sheet;
 

@@ -79,7 +79,8 @@ LedgerPrint ledgerCards(const Movables& movables, const LedgerRequest& request) 
     movables.root.saveWorkTable("sql/明細帳", cards);
     const std::string layout = request.withDepreciation ? (request.byUnit ? "明細_折舊_單" : "明細_折舊")
                                                         : (request.byUnit ? "明細_單" : "明細");
-    return {reportOf(movables.root, layout, cards, {{"起", request.days.first}, {"迄", request.days.last}, {"小數", request.valuePlaces()}}),
+    return {reportOf(movables.root, layout, cards,
+                     {{"起", request.days.start}, {"迄", request.days.end}, {"小數", request.valuePlaces()}}),
             details};
 }
 
@@ -103,7 +104,7 @@ LedgerPrint ledgerDetailList(const Movables& movables, const LedgerRequest& requ
         withColumnAs(withoutColumn(std::move(rows), "來源"), "總價", request.valueField("總價"));
     movables.root.saveWorkTable(detailTable, details);
     return {reportOf(movables.root, request.byUnit ? "明細_號單" : "明細_號", details,
-                     {{"印", sealLine}, {"起", request.days.first}, {"迄", request.days.last}}),
+                     {{"印", sealLine}, {"起", request.days.start}, {"迄", request.days.end}}),
             details};
 }
 

@@ -17,10 +17,10 @@ struct LedgerRequest {
     /// For the cards only.
     bool withoutReduced = false, withDepreciation = false;
     /// The depreciation is as of these days. Lines outside them are left out only when there is a first day.
-    DateRange days;
+    Period days;
 
-    std::optional<DateRange> printedDays() const {
-        return days.first.isEmpty() ? std::nullopt : std::optional(days);
+    std::optional<Period> printedDays() const {
+        return days.start.isEmpty() ? std::nullopt : std::optional(days);
     }
     int valuePlaces() const { return numbers.isEverything() ? 0 : 1; }
     /// The field of a value that keeps `valuePlaces`.

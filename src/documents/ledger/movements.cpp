@@ -97,19 +97,19 @@ void removeReduced(std::vector<Movement>& lines, const std::vector<Movement>& re
 }
 
 /// An increase is depreciated at its batch price over the catalogue's life, whether it was reduced or not.
-void depreciate(Movement& line, const depreciation::Policy& policy, DateRange days) {
+void depreciate(Movement& line, const depreciation::Policy& policy, Period days) {
     const depreciation::MovableCost cost{.資料日期 = line.購置日期,
                                          .入帳月份 = line.入帳日期,
                                          .原值 = line.單價,
                                          .數量 = line.數量,
                                          .使用年限 = line.年限,
                                          .末月月份 = depreciation::endOfLife(line.購置日期, line.年限)};
-    const depreciation::Depreciation closing = 折舊計算35(cost, policy, days.last);
+    const depreciation::Depreciation closing = 折舊計算35(cost, policy, days.end);
     // The ledger shows the residual from the entry on, although nothing is booked in that month.
     line.殘值 = depreciation::residualByRegime(line.單價, line.年限, policy) * line.數量;
     line.末月折舊 = closing.末月折舊.rounded();
     line.每月折舊 = closing.每月折舊.rounded();
-    line.上期累舊 = 折舊計算35(cost, policy, days.first).累計折舊.rounded();
+    line.上期累舊 = 折舊計算35(cost, policy, days.start).累計折舊.rounded();
     // Schools do not depreciate their books.
     if (isBook(line.編號) && !policy.isGovernment()) return;
     line.本月折舊 = closing.本月折舊.rounded();
@@ -137,7 +137,7 @@ std::vector<Movement> movementsOf(const Movables& movables, const LedgerRequest&
         const auto view = request.numbers.takes(holding.編號) ? viewOf(movables, holding) : std::nullopt;
         if (!view) continue;
         lines.push_back(increaseOf(*view, request));
-        if (request.withDepreciation && !request.days.last.isEmpty())
+        if (request.withDepreciation && !request.days.end.isEmpty())
             depreciate(lines.back(), policy, request.days);
     }
     for (const ValueChange& change : movables.valueChanges) {

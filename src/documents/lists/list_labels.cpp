@@ -40,8 +40,8 @@ struct SubsidyLabel {
     Decimal 補單;
 
     Fields fields() const {
-        return {FIELD(日期), FIELD(編號, 20), FIELD(品名, 60), FIELD(規格, 60), FIELD(保管, 60),
-                FIELD(單價, 16, 5), FIELD(年限, 2), FIELD(補助, 60), FIELD(補單, 16, 5)};
+        return {FIELD(日期),        FIELD(編號, 20), FIELD(品名, 60), FIELD(規格, 60),   FIELD(保管, 60),
+                FIELD(單價, 16, 5), FIELD(年限, 2),  FIELD(補助, 60), FIELD(補單, 16, 5)};
     }
 };
 

@@ -24,16 +24,16 @@ Text titleOf(const ListRequest& request, WorkArea area) {
     }
 }
 
-std::string periodHeading(const std::optional<DateRange>& days) {
-    return days ? "中華民國 " + days->first.rocText() + "  起至 " + days->last.rocText() + "  止" : "";
+std::string periodHeading(const std::optional<Period>& days) {
+    return days ? "中華民國 " + days->start.rocText() + "  起至 " + days->end.rocText() + "  止" : "";
 }
 
 std::map<std::string, Value> variablesOf(const ListRequest& request, WorkArea area) {
-    const DateRange days = request.days.value_or(DateRange());
+    const Period days = request.days.value_or(Period());
     return {{"題", titleOf(request, area)},
             {"年", periodHeading(request.days)},
-            {"D1", days.first},
-            {"D2", days.last},
+            {"D1", days.start},
+            {"D2", days.end},
             {"印", request.sealLine},
             {"不", request.unpaged},
             {"籤", static_cast<int>(request.kind)},

@@ -39,7 +39,7 @@ struct ListRequest {
     /// Every value but the empty one, whatever was chosen.
     bool allValues = false;
     /// The entry dates; nothing for all dates.
-    std::optional<DateRange> days;
+    std::optional<Period> days;
     /// Bounds of the unit value. Zero is no bound.
     Decimal lowestPrice, highestPrice;
     bool withNonConsumables = false;

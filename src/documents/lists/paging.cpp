@@ -97,7 +97,8 @@ std::vector<Text> pagingValues(const Movables& movables, PagingBasis basis) {
         for (const Holding& holding : movables.holdings) {
             const Text& value = holding.*holderOf(basis);
             if (value.isBlank() || values.contains(value)) continue;
-            if (movables.reductionRanges.startingAt(holding.編號, holding.序1.toInt()).empty()) values.insert(value);
+            if (movables.reductionRanges.startingAt(holding.編號, holding.序1.toInt()).empty())
+                values.insert(value);
         }
     }
     return {values.begin(), values.end()};

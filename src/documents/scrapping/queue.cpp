@@ -9,10 +9,8 @@
 namespace vurevidi::documents {
 namespace {
 
-constexpr std::size_t serialLength = 5;
-
 std::pair<Text, Text> keyOf(const Text& number, const Text& serials) {
-    return {number.trimmed(), serials.trimmed().left(serialLength)};
+    return {number.trimmed(), serials.trimmed().left(serialDigits)};
 }
 
 /// `Item` is a land improvement or a building; they name their description and their date differently.
@@ -76,7 +74,7 @@ std::vector<Candidate> unnamedCandidates(const Movables& movables, const Text& n
 
 SerialRange serialsOf(const Text& serialText) {
     const Text text = serialText.trimmed();
-    return {text.left(serialLength).toInt(), text.right(serialLength).toInt()};
+    return {text.left(serialDigits).toInt(), text.right(serialDigits).toInt()};
 }
 
 ScrappingQueue::ScrappingQueue(DataRoot& root, WorkArea area)

@@ -34,7 +34,7 @@ struct ScrappedRow {
 };
 
 /// By category, day and number.
-std::vector<ScrappedRow> scrappedRows(const Movables& movables, DateRange days) {
+std::vector<ScrappedRow> scrappedRows(const Movables& movables, Period days) {
     static const Text transferOut = "撥出";
     std::vector<ScrappedRow> rows;
     for (const Reduction& reduction : movables.reductions) {
@@ -66,8 +66,7 @@ std::vector<ScrappedRow> scrappedRows(const Movables& movables, DateRange days) 
 std::string timeInUse(const ScrappedRow& row) {
     if (row.購日.isEmpty()) return {};
     const int months = Month(row.減日) - Month(row.購日);
-    return std::to_string(months / depreciation::monthsPerYear) + "年" +
-           std::to_string(months % depreciation::monthsPerYear) + "月";
+    return std::to_string(months / monthsPerYear) + "年" + std::to_string(months % monthsPerYear) + "月";
 }
 
 constexpr int headRow = 3, nameColumn = 4, unitColumn = 5, quantityColumn = 6, valueColumn = 7,
@@ -109,17 +108,17 @@ void putTotal(Workbook& book, int line, const Text& caption, std::span<const Scr
 
 }  // namespace
 
-Report scrappedList(const Movables& movables, DateRange days, bool byCustodian) {
+Report scrappedList(const Movables& movables, Period days, bool byCustodian) {
     std::vector<ScrappedRow> rows = scrappedRows(movables, days);
     if (byCustodian) sortBy(rows, &ScrappedRow::保管);
     const RowSet table = std::move(rows);
     movables.root.saveWorkTable("sql/可報廢", table);
     const std::string period =
-        days.first.isEmpty() ? "中華民國 " + days.last.rocText() + " 止" : days.heading();
+        days.start.isEmpty() ? "中華民國 " + days.end.rocText() + " 止" : days.heading();
     return reportOf(movables.root, byCustodian ? "目錄_已報廢人" : "目錄_已報廢", table, {{"年", period}});
 }
 
-Workbook excel_已(const Movables& movables, DateRange days) {
+Workbook excel_已(const Movables& movables, Period days) {
     const std::vector<ScrappedRow> rows = scrappedRows(movables, days);
     Workbook book;
     book.setup = {.landscape = true, .zoom = 80};

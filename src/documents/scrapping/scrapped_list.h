@@ -8,9 +8,9 @@
 namespace vurevidi::documents {
 
 /// Saves sql\可報廢.
-Report scrappedList(const Movables& movables, DateRange days, bool byCustodian);
+Report scrappedList(const Movables& movables, Period days, bool byCustodian);
 
 /// The same as a workbook, with a subtotal for each category.
-Workbook excel_已(const Movables& movables, DateRange days);
+Workbook excel_已(const Movables& movables, Period days);
 
 }  // namespace vurevidi::documents

@@ -12,7 +12,7 @@ namespace vurevidi::documents {
 inline const Words buildingText = "報表製作中…";
 
 /// The days of two boxes. An empty end becomes today, in its box too.
-inline DateRange daysOf(const DateBox& start, DateBox& end, Date today) {
+inline Period daysOf(const DateBox& start, DateBox& end, Date today) {
     if (end.date().isEmpty()) end.setDate(today);
     return {start.date(), end.date()};
 }

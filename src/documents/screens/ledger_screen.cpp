@@ -97,7 +97,7 @@ void LedgerScreen::printReport(const Selection& numbers) {
         .byUnit = byUnit_.isChecked(),
         .withoutReduced = withoutReduced_.isChecked(),
         .withDepreciation = depreciation_.isChecked(),
-        .days = start_.date().isEmpty() ? DateRange{.last = end_.date()} : daysOf(start_, end_, today())};
+        .days = start_.date().isEmpty() ? Period{.end = end_.date()} : daysOf(start_, end_, today())};
     const LedgerPrint result = withProgress(*this, buildingText, [&] {
         return report_.choice() == DetailList ? ledgerDetailList(movables_, request, seals_.line())
                                               : ledgerCards(movables_, request);

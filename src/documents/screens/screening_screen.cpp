@@ -35,7 +35,7 @@ void ScreeningScreen::printHandover() {
 }
 
 void ScreeningScreen::printScrappable() {
-    const ScrappableListRequest request{.day = days().last,
+    const ScrappableListRequest request{.day = days().end,
                                         .withBooks = withBooks_.isChecked(),
                                         .unpaged = unpaged_.isChecked(),
                                         .only = restricted_.isChecked() ? screening_.holder() : std::nullopt};

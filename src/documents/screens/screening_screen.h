@@ -14,7 +14,7 @@ private:
     void printHandover();
     void printScrappable();
     void printScrapped();
-    DateRange days() { return daysOf(start_, end_, today()); }
+    Period days() { return daysOf(start_, end_, today()); }
     /// A box that leads on to a button.
     CheckBox& optionOf(Button& button, const Words& caption);
 

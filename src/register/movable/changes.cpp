@@ -9,8 +9,6 @@
 namespace vurevidi::movable {
 namespace {
 
-constexpr int monthsPerYear = 12;
-
 Holding destinationOf(const Change& change) {
     return {.使用 = change.unit,
             .保管 = change.custodian,

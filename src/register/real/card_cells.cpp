@@ -72,7 +72,7 @@ CardCells unitTitle(const CardHeading& heading, int lastColumn) {
 }
 
 CardCells pageCell(const CardHeading& heading) {
-    return cell(7, "頁次：" + rightAligned(heading.page, 5) + " / " + std::to_string(heading.pages));
+    return cell(7, "頁次：" + Text::rightAligned(heading.page, 5) + " / " + std::to_string(heading.pages));
 }
 
 CardRow banner(const Text& name, int columns = narrowColumns) {
@@ -156,7 +156,7 @@ CardRows headerRows(const LandCard& land, const CardHeading& heading) {
                           worded("", land.a04段, "段") + worded("", land.a04小段, "小段") + land.a05本 +
                           "--" + land.a05子;
     const Text usedTogether = land.c06 + Text().paddedRight(10) + "使用本筆土地面積：" +
-                              rightAligned(Text(land.c04.grouped(2)), 14);
+                              Text::rightAligned(Text(land.c04.grouped(2)), 14);
     return {
         {unitTitle(heading, narrowColumns)},
         {title("    國有公用土地財產卡", narrowColumns - 1), pageCell(heading)},

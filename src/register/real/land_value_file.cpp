@@ -46,7 +46,7 @@ std::vector<LandValueLine> import_txt(Files& files, const Path& file) {
 /// A code that was entered as a number has lost its leading zeros.
 Text codeIn(const Value& cell, std::size_t width) {
     const Text code = cell.text().rightTrimmed();
-    return cell.isNumber() ? rightAligned(code, width, '0') : code;
+    return cell.isNumber() ? Text::rightAligned(code, width, '0') : code;
 }
 
 std::vector<LandValueLine> import_excel(Files& files, const Path& file) {

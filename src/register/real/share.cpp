@@ -9,7 +9,9 @@ Decimal Share::of(Decimal area) const {
 }
 
 Text Share::written(const Text& stroke, std::size_t places) const {
-    return isGiven() ? rightAligned(numerator, places) + stroke + rightAligned(denominator, places) : Text();
+    return isGiven()
+               ? Text::rightAligned(numerator, places) + stroke + Text::rightAligned(denominator, places)
+               : Text();
 }
 
 }  // namespace vurevidi::real

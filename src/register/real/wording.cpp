@@ -12,14 +12,6 @@ Value digitsAsNumber(const Text& text) {
     return isNumber ? Value(digits.number()) : Value(text);
 }
 
-Text rightAligned(Decimal figure, std::size_t places) {
-    return rightAligned(Text(figure.toString()), places);
-}
-
-Text rightAligned(const Text& figure, std::size_t places, char fill) {
-    return figure.paddedLeft(std::max(places, figure.size()), fill);
-}
-
 Text worded(const Text& before, const Text& part, const Text& after) {
     return part.isBlank() ? Text() : before + part.trimmed() + after;
 }

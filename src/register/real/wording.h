@@ -9,10 +9,6 @@ namespace vurevidi::real {
 /// than a spreadsheet keeps. Any other text stays as it is, and so is never a formula or a date.
 Value digitsAsNumber(const Text& text);
 
-/// With blanks before it up to `places`. A longer figure stays whole.
-Text rightAligned(Decimal figure, std::size_t places);
-Text rightAligned(const Text& figure, std::size_t places, char fill = ' ');
-
 /// The part between two words; nothing at all for a blank part.
 Text worded(const Text& before, const Text& part, const Text& after);
 

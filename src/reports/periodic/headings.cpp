@@ -67,8 +67,4 @@ Text yearText(Date date) {
     return Text(std::to_string(date.rocYear())).paddedLeft(3);
 }
 
-Text spanText(Period period) {
-    return period.start.rocText() + " 起至 " + period.end.rocText() + " 止";
-}
-
 }  // namespace vurevidi::periodic

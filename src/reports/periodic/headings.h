@@ -24,7 +24,5 @@ Text classificationReportTitle(PeriodKind kind);
 
 /// The ROC year, right-aligned in three characters.
 Text yearText(Date date);
-/// "0114/01/01 起至 0114/03/31 止".
-Text spanText(Period period);
 
 }  // namespace vurevidi::periodic

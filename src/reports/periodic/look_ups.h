@@ -13,7 +13,6 @@ namespace vurevidi::periodic {
 using depreciation::Categories;
 using depreciation::Category;
 using depreciation::IndexedRegister;
-using depreciation::Period;
 
 /// A holding with the rows that describe it.
 struct DescribedHolding {

@@ -27,12 +27,11 @@ Text periodHeading(Heading heading, const StatementRequest& request) {
     const auto& [start, end] = request.period;
     switch (heading) {
         case Heading::NumberedPeriod:
-            return yearText(start) + " 年度第" + request.periodNumber + "期  (" + spanText(request.period) +
-                   ")";
+            return yearText(start) + " 年度第" + request.periodNumber + "期  (" + request.period.span() + ")";
         case Heading::AtEnd: return "中華民國 " + end.rocText() + " 止";
         case Heading::UpToEnd: return "至中華民國 " + end.rocText() + " 止";
         case Heading::YearOfEnd: return "中華民國 " + yearText(end) + " 年度";
-        default: return "中華民國 " + (start == end ? Text(end.rocText()) : spanText(request.period));
+        default: return start == end ? "中華民國 " + end.rocText() : request.period.heading();
     }
 }
 

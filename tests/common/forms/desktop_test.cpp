@@ -13,7 +13,8 @@ namespace {
 
 TEST(Messages, ManyLinesScrollInABoxThatFitsTheDisplay) {
     QString text = "標題";
-    for (int line = 1; line <= 500; ++line) text += QString("\n314010103　00001-%1：已於 0114/06/01 減損").arg(line, 5, 10, QChar('0'));
+    for (int line = 1; line <= 500; ++line)
+        text += QString("\n314010103　00001-%1：已於 0114/06/01 減損").arg(line, 5, 10, QChar('0'));
     QString shown;
     QSize size;
     QTimer::singleShot(0, [&] {

@@ -25,7 +25,8 @@ TEST_F(Layouts, FormulasAndFormats) {
         {"{range(序1, 序2)} {range(序1, 序1)} {join('/', 品名, '', 使用)}",
          "00001～00005 00001 個人電腦/總務處"},
         {"{left(品名, 2)} {mid(品名, 3, 1)} {begins(編號, '314')} {compact('1 2')}", "個人 電 1 12"},
-        {"{sum(數量 * 單價)} {count()} {last(數量 * 2)} {replace(品名, '個人', '桌上')}", "6,003 3 6 桌上電腦"},
+        {"{sum(數量 * 單價)} {count()} {last(數量 * 2)} {replace(品名, '個人', '桌上')}",
+         "6,003 3 6 桌上電腦"},
         {"{數量} {var.數量} {GG} {A1.校名} {accountant}", "1 99 第一聯 青山國民小學 主辦會計人員"},
     };
     for (const auto& [written, printed] : cases) {

@@ -32,7 +32,7 @@ struct Statements : StoredRegister {
         return stored("sql/折總", columns);
     }
 
-    depreciation::Period period;
+    Period period;
     worksheet::Rows rows;
 };
 

@@ -10,7 +10,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-const depreciation::Period always{day("100/01/01"), day("120/12/31")};
+const Period always{day("100/01/01"), day("120/12/31")};
 
 struct MovableVoucher : WorksheetRegister {
     std::vector<std::string> lines() const {

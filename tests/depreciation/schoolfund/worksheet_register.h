@@ -18,7 +18,7 @@ struct WorksheetRegister : depreciation::SmallRegister {
                      {parcel, "校地", 0, "筆"},  {fence, "圍牆", 5, "個"},  {office, "大樓", 5, "棟"}};
     }
 
-    static depreciation::Period monthOf(const char* date) {
+    static Period monthOf(const char* date) {
         return {Month(day(date)).firstDay(), Month(day(date)).lastDay()};
     }
     /// The worksheet of the month that the date lies in.

@@ -16,7 +16,6 @@ namespace vurevidi::schoolfund {
 namespace {
 
 using namespace worksheet;
-using depreciation::monthsPerYear;
 
 /// The base date's own month is not yet depreciated.
 void valueAt(Row& row, Date baseDate) {

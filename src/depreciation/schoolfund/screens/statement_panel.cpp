@@ -78,7 +78,7 @@ void StatementPanel::showOutputChoices() {
     preview_.setVisible(!(offersExcel && excel_.isChecked()));
 }
 
-StatementRequest StatementPanel::request(depreciation::Period period) const {
+StatementRequest StatementPanel::request(Period period) const {
     return {options_.choice(), period, today(), sealed_.isChecked(), national_.isChecked(),
             excel_.isChecked()};
 }

@@ -15,7 +15,7 @@ public:
     void offerOptions(bool offered);
 
     /// Its option is 0 while none is chosen.
-    StatementRequest request(depreciation::Period period) const;
+    StatementRequest request(Period period) const;
     Output output() const { return outputOf(preview_); }
 
 private:

@@ -112,7 +112,7 @@ MovableDecreases movableDecreasesOf(const IndexedRegister& assets, const Voucher
 void setDecreaseBookValues(MovableDecrease& line) {
     const bool isOfBooks = isBook(line.編號);
     line.折日 = worksheet::firstOfNextMonth(line.新日);
-    line.總月 = isOfBooks ? 0 : line.年限 * depreciation::monthsPerYear;
+    line.總月 = isOfBooks ? 0 : line.年限 * monthsPerYear;
     if (line.折日.plusMonths(line.總月) > line.減日) {
         depreciate(line, line.減日);
         setBoundedBookValues(line);

@@ -15,8 +15,6 @@ namespace {
 
 using namespace worksheet;
 using depreciation::IndexedRegister;
-using depreciation::monthsPerYear;
-using depreciation::Period;
 using depreciation::RowKey;
 using depreciation::fund_kind::custodial;
 namespace entry_kind = depreciation::entry_kind;

@@ -11,7 +11,7 @@ namespace vurevidi::schoolfund {
 
 struct ItemDescription {
     Text 品名;
-    /// A parcel's section and number, an improvement's specification, or a building's name.
+    /// A parcel's section and number, an improvement's 規格, or a building's name.
     Text 規格;
     /// The acquisition date.
     Date 增日;
@@ -39,7 +39,7 @@ struct RealDecrease : DescribedLine {
 
 using RealDecreases = std::vector<RealDecrease>;
 
-RealDecreases realDecreasesOf(const depreciation::IndexedRegister& assets, depreciation::Period period);
+RealDecreases realDecreasesOf(const depreciation::IndexedRegister& assets, Period period);
 Report realDecreaseVoucher(DataRoot& root, RealDecreases lines);
 
 /// What the school has spent on a custodial land improvement or building.
@@ -52,8 +52,7 @@ struct DeferredIncrease : DescribedLine {
     Fields fields() const;
 };
 
-std::vector<DeferredIncrease> deferredIncreasesOf(const depreciation::IndexedRegister& assets,
-                                                  depreciation::Period period);
+std::vector<DeferredIncrease> deferredIncreasesOf(const depreciation::IndexedRegister& assets, Period period);
 Report deferredIncreaseVoucher(DataRoot& root, const VoucherRequest& request);
 
 }  // namespace vurevidi::schoolfund

@@ -14,7 +14,7 @@ namespace vurevidi::schoolfund {
 
 /// What the clerk asks for. Each kind reads the choices that concern it.
 struct VoucherRequest {
-    depreciation::Period period;
+    Period period;
     /// For the movable reductions that have no voucher number yet; blank leaves them without.
     Text number;
     /// No new page for each using unit and custodian.

@@ -91,8 +91,7 @@ void add(CatalogueLine& sum, const CatalogueLine& line) {
     sum.本月 += line.本月;
 }
 
-void takeCustodialDecreases(CatalogueLines& lines, const IndexedRegister& assets, depreciation::Period year,
-                            Fund fund) {
+void takeCustodialDecreases(CatalogueLines& lines, const IndexedRegister& assets, Period year, Fund fund) {
     const FiguresByNumber buildings = 不動產_數量減少(assets, year, fund);
     const FiguresByNumber improvements = custodialImprovementDecreases(assets, year);
     for (CatalogueLine& line : lines) {
@@ -126,7 +125,7 @@ void takeValues(CatalogueLine& line, const FiguresByNumber& valued) {
 
 /// Machinery, transport and miscellaneous equipment take nothing from the worksheet but their lines.
 void recountEquipment(CatalogueLines& lines, const FiguresByNumber& valued, const IndexedRegister& assets,
-                      depreciation::Period year, Fund fund) {
+                      Period year, Fund fund) {
     constexpr depreciation::Categories equipment{depreciation::allMachinery, depreciation::allTransport,
                                                  depreciation::allMiscellaneous};
     const FiguresByNumber increased = movableIncreases(assets, year, fund);
@@ -174,8 +173,8 @@ Report catalogueReport(DataRoot& root, const YearEnd& yearEnd, Fund fund, bool s
     RowSet lines = catalogueOf(IndexedRegister(root, WorkArea::General), yearEnd, fund);
     root.saveWorkTable(listingTable, lines);
 
-    const Text period = yearEnd.isHandover ? worksheet::headingAsOf(yearEnd.period.end)
-                                           : worksheet::periodHeading(yearEnd.period);
+    const Text period =
+        yearEnd.isHandover ? worksheet::headingAsOf(yearEnd.period.end) : yearEnd.period.heading();
     return reportOf(root, "折_目錄", std::move(lines),
                     ReportHead{yearEndTitle(root, fund), period, sealed}.variables());
 }

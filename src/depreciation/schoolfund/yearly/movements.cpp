@@ -10,7 +10,6 @@ namespace vurevidi::schoolfund {
 namespace {
 
 using depreciation::IndexedRegister;
-using depreciation::Period;
 using depreciation::RealItem;
 using depreciation::RowKey;
 namespace entry_kind = depreciation::entry_kind;

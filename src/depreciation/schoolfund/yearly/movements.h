@@ -12,23 +12,19 @@ namespace vurevidi::schoolfund {
 /// The fund kind and the ministry flag of a batch, which are those of its first holding's property source.
 depreciation::Fund 動產_財產來源(const depreciation::IndexedRegister& assets, const Text& 編號, BatchKey inx);
 
-FiguresByNumber movableIncreases(const depreciation::IndexedRegister& assets, depreciation::Period year,
-                                 Fund fund);
-FiguresByNumber movableDecreases(const depreciation::IndexedRegister& assets, depreciation::Period year,
-                                 Fund fund);
+FiguresByNumber movableIncreases(const depreciation::IndexedRegister& assets, Period year, Fund fund);
+FiguresByNumber movableDecreases(const depreciation::IndexedRegister& assets, Period year, Fund fund);
 
 /// One for each ledger line of that kind in the period, if the fund's closing count has its item or would
 /// have it. By any other test the opening count would differ from last year's closing count.
-FiguresByNumber realMovements(const depreciation::IndexedRegister& assets, depreciation::Period period,
-                              const Text& kind, Fund fund);
+FiguresByNumber realMovements(const depreciation::IndexedRegister& assets, Period period, const Text& kind,
+                              Fund fund);
 
 /// One for each "減損" line of a land improvement that is custodial by its age or its funding.
-FiguresByNumber custodialImprovementDecreases(const depreciation::IndexedRegister& assets,
-                                              depreciation::Period year);
+FiguresByNumber custodialImprovementDecreases(const depreciation::IndexedRegister& assets, Period year);
 
 /// One for each "減損" line of a building that was acquired before the base date or registered as 代管資產.
 /// `fund` is the custodial one or the public budget, which leaves the ministry's buildings out.
-FiguresByNumber 不動產_數量減少(const depreciation::IndexedRegister& assets, depreciation::Period year,
-                                Fund fund);
+FiguresByNumber 不動產_數量減少(const depreciation::IndexedRegister& assets, Period year, Fund fund);
 
 }  // namespace vurevidi::schoolfund

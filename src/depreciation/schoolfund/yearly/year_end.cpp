@@ -13,7 +13,6 @@ namespace vurevidi::schoolfund {
 namespace {
 
 using depreciation::IndexedRegister;
-using depreciation::Period;
 
 /// A year's worksheet has no account column.
 RowSet asStored(const RowSet& rows, const YearEnd& yearEnd) {

@@ -13,14 +13,14 @@ namespace vurevidi::schoolfund {
 /// One computation, from which the catalogue and its summary are made.
 struct YearEnd {
     /// The year, or the handover's month up to its day.
-    depreciation::Period period;
+    Period period;
     bool isHandover = false;
     worksheet::Rows rows;
     /// The engine's entries as of the period's end.
     depreciation::AssetEntries entries;
 
     /// What the catalogue counts increases and decreases over: from 1 January to the period's end.
-    depreciation::Period yearToDate() const { return {Date::roc(period.end.rocYear(), 1, 1), period.end}; }
+    Period yearToDate() const { return {Date::roc(period.end.rocYear(), 1, 1), period.end}; }
 };
 
 YearEnd yearEndOf(const depreciation::IndexedRegister& assets, int rocYear);

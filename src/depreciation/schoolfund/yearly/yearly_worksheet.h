@@ -10,7 +10,7 @@ namespace vurevidi::schoolfund {
 
 /// The worksheet of a calendar year. All that is in the books is a carried row, valued at 31 December in
 /// `本月` and a month earlier in `上月`. The year's increases and decreases are rows that only count.
-worksheet::Rows yearlyWorksheet(const depreciation::IndexedRegister& assets, depreciation::Period year);
+worksheet::Rows yearlyWorksheet(const depreciation::IndexedRegister& assets, Period year);
 
 /// The real items that are custodial as a whole, because the funding text of one of their ledger lines up to
 /// the day holds 代管.

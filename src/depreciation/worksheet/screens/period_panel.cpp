@@ -7,8 +7,7 @@ namespace vurevidi::worksheet {
 PeriodPanel::PeriodPanel(Panel& parent, const Words& yearHint, Action onChoice, Action onCompute)
     : Panel(parent), onChoice_(std::move(onChoice)), onCompute_(std::move(onCompute)) {
     std::vector<Text> months;
-    for (int month = 1; month <= depreciation::monthsPerYear; ++month)
-        months.push_back(Text::zeroLed(month, 2));
+    for (int month = 1; month <= monthsPerYear; ++month) months.push_back(Text::zeroLed(month, 2));
     month_.setTexts(months);
     setContent(ui::Column{
         make<Label>("本次提列折舊年月").heading(),

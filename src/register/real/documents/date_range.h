@@ -15,9 +15,7 @@ struct DateRange {
     bool contains(Date date) const { return all || date.isBetween(first, last); }
 
     /// The layout variable 年.
-    Text heading() const {
-        return all ? "全部日期範圍" : "中華民國 " + first.rocText() + " 起至 " + last.rocText() + " 止";
-    }
+    Text heading() const { return all ? "全部日期範圍" : Period{first, last}.heading(); }
 };
 
 }  // namespace vurevidi::real

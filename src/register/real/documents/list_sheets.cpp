@@ -22,7 +22,7 @@ Value emptyIfZero(Decimal figure) {
 }
 
 Text countText(const ListTotals& totals, std::size_t width) {
-    return rightAligned(totals.count, width) + " 筆";
+    return Text::rightAligned(totals.count, width) + " 筆";
 }
 
 Value parcelNumber(const ListedRow& row) {

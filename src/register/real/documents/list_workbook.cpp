@@ -78,7 +78,7 @@ private:
         finishRow();
         const Text& nature = texts_.settings.用;
         book_.put({row_, 1, row_, 3}, nature.isBlank() ? Text() : "財產區分：" + nature, {.size = titleSize});
-        putAtRight("頁　　次：第 " + rightAligned(++page_, 3) + " 頁");
+        putAtRight("頁　　次：第 " + Text::rightAligned(++page_, 3) + " 頁");
         finishRow();
         writeColumnHeadings();
         height_ = 0;

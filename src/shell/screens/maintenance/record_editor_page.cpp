@@ -4,15 +4,6 @@
 #include <string>
 
 namespace vurevidi::shell {
-namespace {
-
-Text rightAligned(std::size_t count, std::size_t positions) {
-    const Text digits = std::to_string(count);
-    return digits.paddedLeft(std::max(positions, digits.size()));
-}
-
-}  // namespace
-
 RecordEditorPage::RecordEditorPage(Panel& parent, WorkArea area) : Panel(parent), tables_(root(), area) {
     const auto numberAndSerial = [this](std::size_t row) {
         const Holding& holding = tables_.holdings[listed_.at(row)];
@@ -141,7 +132,7 @@ void RecordEditorPage::list(std::vector<RowId> holdings) {
         listed_ = std::move(holdings);
         list_.setRowCount(listed_.size());
     }
-    count_.setText("既有資料筆數：" + rightAligned(listed_.size(), countPositions));
+    count_.setText("既有資料筆數：" + Text::rightAligned(listed_.size(), countPositions));
     select(std::nullopt);
 }
 
@@ -154,7 +145,7 @@ void RecordEditorPage::select(std::optional<RowId> holding) {
     reduction_.select(records.reduction);
     valueChange_.select(valueChanges_.empty() ? std::nullopt : std::optional(valueChanges_.front()));
     itemName_.setText(records.itemName);
-    valueChangeCount_.setText(holding ? rightAligned(valueChanges_.size(), countPositions) : Text());
+    valueChangeCount_.setText(holding ? Text::rightAligned(valueChanges_.size(), countPositions) : Text());
 }
 
 void RecordEditorPage::showNextValueChange() {
