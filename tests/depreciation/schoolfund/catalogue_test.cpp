@@ -73,22 +73,30 @@ TEST_F(YearCatalogue, RealPropertyOpensWithLastYearsCountWhereWorksheetAndEngine
     acquireAs("0002", parcel, "114/03/01", "教育部撥入");
     acquireAs("0002", fence, "114/03/01");
     ledger.back().s5 = "縣府代管";
-    acquireAs("0002", office, "114/03/01", "其他公有");
+    // Another body's building, which the worksheet marks and the engine does not, is in no fund.
+    acquireAs("0002", office, "114/03/01", "其他公有（縣有）");
+    acquireAs("0003", office, "100/03/01", "其他公有");
+    remove("114/04/01");
+    acquireAs("0004", office, "100/03/01");
     // The catalogue has no item for this one.
     acquireAs("0001", "2010399", "111/03/01");
     remove("114/04/01");
     EXPECT_THAT(counts(Fund::SchoolFund),
-                IsSupersetOf({"1010101|1|0|0|1", "1110101|1|1|0|2", "2010301|1|1|0|2", "2|2|1|1|2"}));
-    EXPECT_THAT(counts(Fund::Custodial), IsSupersetOf({"1110101|0|0|0|0"}));
+                IsSupersetOf({"1010101|1|0|0|1", "1110101|1|1|0|2", "2010301|1|0|0|1", "2|2|0|1|1"}));
+    EXPECT_THAT(counts(Fund::Custodial), IsSupersetOf({"1110101|0|0|0|0", "2|1|0|0|1", "2010301|1|0|0|1"}));
 }
 
-TEST_F(YearCatalogue, AHandoverTakesTheRealIncreasesOfItsWorksheet) {
+TEST_F(YearCatalogue, AHandoverTakesTheRealIncreasesFromJanuaryByFund) {
     acquireAs("0001", parcel, "114/03/01");
     acquireAs("0002", parcel, "114/06/01");
-    // Without an amount its row is no increase.
+    // The worksheet's row of a line without an amount is no increase, but the ledger's line is.
     acquireAs("0003", parcel, "114/06/01");
     ledger.back().s4 = 0;
-    EXPECT_EQ(counts(handoverOf(assets(), day("114/06/15")), Fund::SchoolFund).front(), "1|2|1|0|3");
+    acquireAs("0004", parcel, "114/05/01");
+    ledger.back().s5 = "代管資產";
+    const YearEnd handover = handoverOf(assets(), day("114/06/15"));
+    EXPECT_EQ(counts(handover, Fund::SchoolFund).front(), "1|0|3|0|3");
+    EXPECT_EQ(counts(handover, Fund::Custodial).front(), "1|0|1|0|1");
 }
 
 TEST_F(YearCatalogue, CustodialStructuresCountTheirOwnDecreasesUpToTheDay) {

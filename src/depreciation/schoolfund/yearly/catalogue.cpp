@@ -31,20 +31,23 @@ struct FundFigures {
     FiguresByNumber counted, valued;
 };
 
-/// The ledger says which real property went, since a worksheet lacks what left earlier in the year. For a
-/// year it also says which came, since that worksheet's increases of real property do not name their fund.
+/// The ledger says which real property came and went since 1 January, by fund. A worksheet lacks what left
+/// before its period, a handover's what came before its month, and a year's increases of real property do
+/// not name their fund.
 FundFigures figuresOf(const IndexedRegister& assets, const YearEnd& yearEnd, Fund fund) {
-    FundFigures figures{.decreased = realMovements(assets, yearEnd.yearToDate(), entry_kind::decrease, fund)};
-    if (!yearEnd.isHandover)
-        figures.increased = realMovements(assets, yearEnd.period, entry_kind::acquisition, fund);
+    FundFigures figures{
+        .increased = realMovements(assets, yearEnd.yearToDate(), entry_kind::acquisition, fund),
+        .decreased = realMovements(assets, yearEnd.yearToDate(), entry_kind::decrease, fund)};
     for (const Row& row : yearEnd.rows) {
         if (!belongsTo(row, fund)) continue;
         if (row.isCarried()) figures.carried.add(row.編號, {.cost = row.總價});
-        if (row.isIncrease() && (isMovable(row.編號) || yearEnd.isHandover))
-            figures.increased.add(row.編號, {row.數量});
-        if (row.isDecrease() && isMovable(row.編號)) figures.decreased.add(row.編號, {std::abs(row.數量)});
+        if (!isMovable(row.編號)) continue;
+        if (row.isIncrease()) figures.increased.add(row.編號, {row.數量});
+        if (row.isDecrease()) figures.decreased.add(row.編號, {std::abs(row.數量)});
     }
+    const OtherPublicBuildings others(assets.rows().buildings);
     for (const AssetEntry& entry : yearEnd.entries) {
+        if (others.holds(entry)) continue;
         const FiguresByNumber::Figures held{entry.數量, entry.金額, entry.bookValue()};
         if (countsInCatalogue(entry, fund)) figures.counted.add(entry.編號, held);
         if (isValuedInCatalogue(entry, fund)) figures.valued.add(entry.編號, held);

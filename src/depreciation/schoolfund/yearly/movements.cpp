@@ -26,6 +26,11 @@ FiguresByNumber countLines(const IndexedRegister& assets, Period period, const T
     return counted;
 }
 
+/// Another public body's building is in none of the funds of a year end.
+bool isOtherPublicBuilding(const RealItem& item) {
+    return item.kind == RealItem::Kind::Building && namesOtherPublic(item.remark);
+}
+
 /// Null for an item that was not registered by the day.
 const LedgerLine* acquisitionOf(const RealItem& item, Date day) {
     const auto line = std::ranges::find(item.lines, entry_kind::acquisition, &LedgerLine::s6);
@@ -66,7 +71,7 @@ FiguresByNumber movableDecreases(const IndexedRegister& assets, Period year, Fun
 FiguresByNumber realMovements(const IndexedRegister& assets, Period period, const Text& kind, Fund fund) {
     return countLines(assets, period, kind, [&](const RealItem& item) {
         const LedgerLine* acquisition = acquisitionOf(item, period.end);
-        if (!acquisition) return false;
+        if (!acquisition || isOtherPublicBuilding(item)) return false;
         depreciation::AssetEntry held;
         setFund(held, fundOfLine(item, *acquisition, {}, assets.policy(), depreciation::Form::WholeRegister));
         if (item.kind == RealItem::Kind::Land) held.其他事項 = item.remark;
@@ -85,7 +90,8 @@ FiguresByNumber custodialImprovementDecreases(const IndexedRegister& assets, Per
 FiguresByNumber 不動產_數量減少(const IndexedRegister& assets, Period year, Fund fund) {
     return countLines(assets, year, entry_kind::decrease, [&](const RealItem& item) {
         const LedgerLine* acquisition = acquisitionOf(item, year.end);
-        if (item.kind != RealItem::Kind::Building || !acquisition) return false;
+        if (item.kind != RealItem::Kind::Building || !acquisition || isOtherPublicBuilding(item))
+            return false;
         if (item.acquired >= assets.policy().基準日)
             return acquisition->s5.beginsWith(depreciation::fund_kind::custodial);
         return fund == Fund::Custodial || !item.remark.beginsWith(depreciation::ministry);
