@@ -53,6 +53,13 @@ TEST_F(YearCatalogue, EachMovableCountsUnderOneOwner) {
     EXPECT_THAT(counts(Fund::PublicBudget), ElementsAre("3|0|20|0|20", "9|0|20|0|20"));
 }
 
+TEST_F(YearCatalogue, AProjectInCustodyComesWhereItsUnitsAreHeld) {
+    buy(machine, 1, "114/02/10", 600);
+    hold({1, 2}, "代管計畫");
+    EXPECT_THAT(counts(Fund::SchoolFund), ElementsAre("3|0|2|0|2", "9|0|2|0|2"));
+    EXPECT_THAT(counts(Fund::Custodial), ElementsAre("9|0|0|0|0"));
+}
+
 TEST_F(YearCatalogue, RealPropertyComesAndGoesInItsOwnFundAndOnlyOnce) {
     acquireAs("0001", parcel, "114/03/01");
     acquireAs("0002", parcel, "114/03/01");

@@ -42,9 +42,10 @@ const LedgerLine* acquisitionOf(const RealItem& item, Date day) {
 depreciation::Fund 動產_財產來源(const IndexedRegister& assets, const Text& 編號, BatchKey inx) {
     const auto holdings = assets.holdingsOf({.inx = inx, .編號 = 編號});
     if (holdings.empty()) return {};
-    // The sources that make a batch custodial here are those that make a value change so, 代管計畫 included.
-    return fundOfValueChange(holdings.front()->來源.trimmed(), assets.policy(),
-                             depreciation::Form::WholeRegister);
+    // The batch's units count where the closing entries hold them, so 代管計畫 is not custodial here, though
+    // a value change of such a batch is. Otherwise the year's increases would open one fund at -1 and the
+    // other at +1.
+    return fundOfHoldings(holdings.front()->來源.trimmed(), assets.policy());
 }
 
 FiguresByNumber movableIncreases(const IndexedRegister& assets, Period year, Fund fund) {

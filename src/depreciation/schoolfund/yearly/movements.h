@@ -9,7 +9,7 @@
 /// How many units came and went in a year, counted from the register itself.
 namespace vurevidi::schoolfund {
 
-/// The fund kind and the ministry flag of a batch, which are those of its first holding's property source.
+/// The fund kind and the ministry flag of a batch, which are those that the engine gives its first holding.
 depreciation::Fund 動產_財產來源(const depreciation::IndexedRegister& assets, const Text& 編號, BatchKey inx);
 
 FiguresByNumber movableIncreases(const depreciation::IndexedRegister& assets, Period year, Fund fund);
