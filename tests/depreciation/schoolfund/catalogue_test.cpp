@@ -101,8 +101,11 @@ TEST_F(YearCatalogue, AHandoverTakesTheRealIncreasesFromJanuaryByFund) {
     ledger.back().s4 = 0;
     acquireAs("0004", parcel, "114/05/01");
     ledger.back().s5 = "代管資產";
+    // Only its month's worksheet knows this one, as an increase.
+    acquireAs("0001", fence, "114/06/05");
     const YearEnd handover = handoverOf(assets(), day("114/06/15"));
-    EXPECT_EQ(counts(handover, Fund::SchoolFund).front(), "1|0|3|0|3");
+    EXPECT_THAT(counts(handover, Fund::SchoolFund),
+                IsSupersetOf({"1|0|4|0|4", "1010101|0|3|0|3", "1110101|0|1|0|1"}));
     EXPECT_EQ(counts(handover, Fund::Custodial).front(), "1|0|1|0|1");
 }
 

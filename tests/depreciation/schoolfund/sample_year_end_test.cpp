@@ -115,9 +115,12 @@ TEST_F(SampleYearEnd, AnotherBodysDormitoryIsInNoFund) {
 TEST_F(SampleYearEnd, AHandoverCountsTheRealIncreasesSinceJanuaryInTheirFunds) {
     // The staff car park of 114/11/18 joins the basketball courts, the storehouse of 114/11/07 stands alone,
     // and the practice farm of 114/11/12, funded in custody, joins the east road, which leaves after the
-    // handover. The bicycle shed and the drain come after it.
+    // handover. The bicycle shed and the drain come after it. The county's sports ground is in no fund.
     EXPECT_EQ(figures(handover, Fund::SchoolFund, "1110101", false), "1|1|0|2");
     EXPECT_EQ(figures(handover, Fund::SchoolFund, "2010701", false), "0|1|0|1");
+    // The north road of 114/12/05 came in the handover's own month.
+    EXPECT_EQ(figures(handover, Fund::SchoolFund, "1020101", false), "0|1|0|1");
+    EXPECT_EQ(figures(handover, Fund::SchoolFund, "1", false), "2|2|0|4");
     EXPECT_EQ(figures(handover, Fund::Custodial, "1020101", false), "1|1|0|2");
     EXPECT_EQ(catalogue(handover, Fund::SchoolFund).count("1110102"), 0U);
     // The year adds the drain to the land improvements and the bicycle shed to the storehouse.

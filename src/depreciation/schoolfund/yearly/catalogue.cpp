@@ -41,6 +41,10 @@ FundFigures figuresOf(const IndexedRegister& assets, const YearEnd& yearEnd, Fun
     for (const Row& row : yearEnd.rows) {
         if (!belongsTo(row, fund)) continue;
         if (row.isCarried()) figures.carried.add(row.編號, {.cost = row.總價});
+        // What real property a handover's own month brought is only an increase of its worksheet, but it is
+        // held on the day all the same.
+        if (yearEnd.isHandover && row.isIncrease() && isRealProperty(row.編號))
+            figures.carried.add(row.編號, {.cost = row.總價});
         if (!isMovable(row.編號)) continue;
         if (row.isIncrease()) figures.increased.add(row.編號, {row.數量});
         if (row.isDecrease()) figures.decreased.add(row.編號, {std::abs(row.數量)});
