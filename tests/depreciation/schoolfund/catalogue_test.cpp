@@ -60,6 +60,14 @@ TEST_F(YearCatalogue, AProjectInCustodyComesWhereItsUnitsAreHeld) {
     EXPECT_THAT(counts(Fund::Custodial), ElementsAre("9|0|0|0|0"));
 }
 
+TEST_F(YearCatalogue, EquipmentHasTheLinesOfWhatTheFundHolds) {
+    catalogue.push_back({"3140101"});
+    // The worksheet keeps this source as it is, so no carried row of the custodial fund has its number.
+    buy(machine, 1, "113/02/10", 600);
+    hold({1, 2}, "代管");
+    EXPECT_THAT(counts(Fund::Custodial), ElementsAre("3|2|0|0|2", "3140101|2|0|0|2", "9|2|0|0|2"));
+}
+
 TEST_F(YearCatalogue, RealPropertyComesAndGoesInItsOwnFundAndOnlyOnce) {
     acquireAs("0001", parcel, "114/03/01");
     acquireAs("0002", parcel, "114/03/01");

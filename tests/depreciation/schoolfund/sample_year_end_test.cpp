@@ -45,17 +45,11 @@ TEST_F(SampleYearEnd, EachCatalogueOpensWhereTheYearBeforeClosed) {
     for (const Fund fund : catalogueFunds) {
         const auto closed = catalogue(year113, fund);
         for (const YearEnd* computed : {&year114, &handover}) {
-            // A subclass that holds only movables of a source without a mark of the fund has no line of its
-            // own; its class has.
-            int compared = 0;
             for (const auto& [code, line] : catalogue(*computed, fund)) {
                 const auto before = closed.find(code);
-                if (before == closed.end()) continue;
-                EXPECT_EQ(line.上, before->second.結)
+                EXPECT_EQ(line.上, before == closed.end() ? 0 : before->second.結)
                     << fundName(fund) << " " << code << computed->isHandover;
-                compared += code.size() == 1;
             }
-            EXPECT_GE(compared, 5) << fundName(fund);
         }
     }
 }

@@ -59,14 +59,24 @@ FundFigures figuresOf(const IndexedRegister& assets, const YearEnd& yearEnd, Fun
     return figures;
 }
 
-/// The headings above the carried numbers, whether the catalogue has them or not.
-std::set<Text> codesOf(const FiguresByNumber& carried) {
+/// Machinery, transport and miscellaneous equipment take nothing from the worksheet but their lines.
+constexpr depreciation::Categories equipment{depreciation::allMachinery, depreciation::allTransport,
+                                             depreciation::allMiscellaneous};
+
+/// The headings above the carried numbers, whether the catalogue has them or not. Equipment also has those
+/// of the numbers that the engine gives the fund, since all its figures are the engine's: a source such as
+/// 代管 has no carried row of the custodial fund, but its class counts it.
+std::set<Text> codesOf(const FundFigures& figures) {
     std::set<Text> codes;
-    for (const auto& [number, figures] : carried) {
+    const auto addHeadings = [&](const Text& number) {
         for (const Level level : {Level::Category, Level::Group, Level::Class, Level::Subclass}) {
             if (level <= Level::Group || number.size() >= lengthOf(level))
                 codes.insert(headingOf(number, level));
         }
+    };
+    for (const auto& carried : figures.carried) addHeadings(carried.first);
+    for (const auto& valued : figures.valued) {
+        if (equipment.takes(valued.first)) addHeadings(valued.first);
     }
     return codes;
 }
@@ -74,7 +84,7 @@ std::set<Text> codesOf(const FiguresByNumber& carried) {
 /// The cost and the movements come from the worksheet, the closing count and the book value from the engine.
 CatalogueLines linesOf(const IndexedRegister& assets, const FundFigures& figures) {
     CatalogueLines lines;
-    for (const Text& code : codesOf(figures.carried)) {
+    for (const Text& code : codesOf(figures)) {
         const CatalogueItem* item = assets.findItem(code);
         if (!item) continue;
         const FiguresByNumber::Figures counted = figures.counted.under(code);
@@ -130,11 +140,8 @@ void takeValues(CatalogueLine& line, const FiguresByNumber& valued) {
     line.本月 = held.bookValue;
 }
 
-/// Machinery, transport and miscellaneous equipment take nothing from the worksheet but their lines.
 void recountEquipment(CatalogueLines& lines, const FiguresByNumber& valued, const IndexedRegister& assets,
                       Period year, Fund fund) {
-    constexpr depreciation::Categories equipment{depreciation::allMachinery, depreciation::allTransport,
-                                                 depreciation::allMiscellaneous};
     const FiguresByNumber increased = movableIncreases(assets, year, fund);
     const FiguresByNumber decreased = movableDecreases(assets, year, fund);
     for (CatalogueLine& line : lines) {
