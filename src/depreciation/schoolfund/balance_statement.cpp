@@ -157,11 +157,12 @@ void takeFromSnapshots(BalanceStatement& statement, DataRoot& root, Fund fund, P
 
 BalanceStatement balanceStatement(DataRoot& root, const Rows& rows, Fund fund, Period period) {
     worksheet::Balances balances = worksheet::clearedBalances(root);
-    fillCategories(balances, rows, [&](const Row& land) { return land.新日 < period.start; });
-    worksheet::closeCategories(balances);
+    const worksheet::BalanceTable& lines = worksheet::schoolFundLines();
+    fillCategories(balances, lines, rows, [&](const Row& land) { return land.新日 < period.start; });
+    worksheet::closeCategories(balances, lines);
 
-    BalanceStatement statement{worksheet::cellsOf(balances), {}};
-    worksheet::addDepreciationCells(statement.cells, balances);
+    BalanceStatement statement{worksheet::cellsOf(balances, lines), {}};
+    worksheet::addDepreciationCells(statement.cells, balances, lines);
     if (isReportedToAuthority(fund)) {
         if (period.start == settings(root).基日) showTakeOver(statement.cells, rows, fund);
         takeFromSnapshots(statement, root, fund, period);

@@ -38,7 +38,7 @@ bool isSummed(const Row& row, Fund fund) {
 
 /// Movables get only their closing figures, and the decreases are whatever the rest leaves unexplained.
 void fillBalances(worksheet::Balances& balances, const Rows& rows, Fund fund, Date periodStart) {
-    worksheet::fillCategories(balances, rows, [&](const Row& land) {
+    worksheet::fillCategories(balances, worksheet::schoolFundLines(), rows, [&](const Row& land) {
         return (fund == Fund::SchoolFund ? land.新日 : land.增日) < periodStart;
     });
     for (CategoryBalance& row : balances) {
@@ -128,7 +128,7 @@ Report catalogueSummary(DataRoot& root, const YearEnd& yearEnd, Fund fund, bool 
 
     worksheet::Balances balances = worksheet::clearedBalances(root);
     fillBalances(balances, rows, fund, yearEnd.period.start);
-    const BalanceCells cells = worksheet::cellsOf(balances);
+    const BalanceCells cells = worksheet::cellsOf(balances, worksheet::schoolFundLines());
     Transaction transaction(root);
     worksheet::saveBalances(root, balances);
     worksheet::saveCells(root, cells);
