@@ -55,6 +55,39 @@ struct BalanceTable {
     bool decreaseIsTheRest = false;
 };
 
+/// The lines that the statements print alike.
+namespace common_line {
+using depreciation::Category;
+inline constexpr BalanceLine land{.row = Category::Land,
+                                  .areas = true,
+                                  .opensWithEntered = true,
+                                  .cells = {.count = "11", .area = "12", .value = "1", .hectares = "12a"}};
+inline constexpr BalanceLine landImprovements{
+    .row = Category::LandImprovements, .cells = {"111", "112", "111"}, .depreciation = &BalanceCells::J1};
+inline constexpr BalanceLine officeBuildings{.row = Category::OfficeBuildings,
+                                             .areas = true,
+                                             .cells = {"211", "212", "21", "2"},
+                                             .depreciation = &BalanceCells::J2};
+inline constexpr BalanceLine dormitories{.row = Category::Dormitories,
+                                         .areas = true,
+                                         .cells = {"221", "222", "22", "2"},
+                                         .depreciation = &BalanceCells::J2};
+inline constexpr BalanceLine otherBuildings{.row = Category::OtherBuildings,
+                                            .areas = true,
+                                            .cells = {"231", "232", "23", "2"},
+                                            .depreciation = &BalanceCells::J2};
+/// Computers included.
+inline constexpr BalanceLine machinery{.row = Category::Machinery,
+                                       .members = depreciation::allMachinery,
+                                       .cells = {"3", "", "3"},
+                                       .depreciation = &BalanceCells::J3};
+/// Class 504 included.
+inline constexpr BalanceLine otherMiscellaneous{.row = Category::OtherMiscellaneous,
+                                                .members = {Category::OtherMiscellaneous, Category::Class504},
+                                                .cells = {"52", "", "52", "5"},
+                                                .depreciation = &BalanceCells::J5};
+}  // namespace common_line
+
 /// The twelve categories of the school fund's statements, real property first.
 const BalanceTable& schoolFundLines();
 
