@@ -25,7 +25,8 @@ using vurevidi::saveCells;
 struct BalanceLine {
     /// The row of the category balance table that it fills, and the rows of the worksheet that it sums.
     depreciation::Category row;
-    /// The rows whose numbers fall into one of these, every finer category split off.
+    /// The rows whose numbers fall into one of these. Numbers are told apart as finely as the categories go,
+    /// so a line names the finer ones that it takes too (computers with machinery).
     depreciation::Categories members = row;
 
     /// Which of the row's figures the line sums; the others are left to another line or to 0.
@@ -47,7 +48,7 @@ struct BalanceLine {
     Decimal BalanceCells::*depreciation = nullptr;
 };
 
-/// The lines of a statement, and what its closing step makes of the figures that no line sums.
+/// The lines of a statement, and which figure its closing step takes as what the others leave unexplained.
 struct BalanceTable {
     std::vector<BalanceLine> lines;
     /// True: the value decreased is what the other values leave unexplained, and the depreciation is kept as
