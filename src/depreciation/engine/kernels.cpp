@@ -93,6 +93,8 @@ Depreciation 折舊計算12(const RealCost& cost, const Policy& policy, Date 計
     if (figures.總月 == 0) return figures;
 
     figures.殘值 = residualByRegime(cost.原值, cost.年限, policy);
+    // What a change takes off a structure whose life is over, the structure loses for good.
+    if (changesItem && figures.總月 < 0 && cost.原值 < 0) figures.殘值 = cost.原值;
     const Decimal depreciable = cost.原值 - figures.殘值;
     if (figures.總月 > 0) {
         figures.每月折舊 = monthlyAmount(depreciable, figures.總月, cost.原值.abs() - figures.殘值.abs());

@@ -140,5 +140,22 @@ TEST_F(RealBuilders, AWorthlessBuildingGetsADecreaseOnlyOnItsOwn) {
                 ElementsAre("1", "-1"));
 }
 
+TEST_F(RealBuilders, AWornOutBuildingKeepsWhatItLosesAndNeverFallsBelowNothing) {
+    policy.殘值計算別 = Policy::oneYearsShare;
+    // Its life ended in 100/01, at its residual of 1000. A loss beyond that is given back as a negative
+    // accumulated depreciation.
+    for (const auto& [loss, accumulated] : {std::pair{-600, "0"}, {-1500, "-500"}}) {
+        describe(hall, "090/01/10");
+        book(hall, "090/01/10", "增加", 11000);
+        book(hall, "110/03/10", "增減", loss, "代管資產");
+        for (const char* date : {"110/03/31", "110/04/30", "110/09/30"}) {
+            const AssetEntries entries = at(date);
+            EXPECT_EQ(figures(entries).at(0), "增加|0001 -|1|11000|0|10000") << date;
+            EXPECT_EQ(figures(entries).at(1), "增減|0001 -|0|" + std::to_string(loss) + "|0|" + accumulated)
+                << date;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vurevidi::depreciation
