@@ -187,6 +187,9 @@ TEST_F(Continuity, TheHardCasesCloseAsTheNextMonthOpens) {
     EXPECT_THAT(values(july.rows, warehouse), ElementsAre("折|代管資產|0|1|3000000|96774"));
     EXPECT_THAT(values(august.rows, warehouse), ElementsAre("折|代管資產|0|1|96774|96774"));
     EXPECT_THAT(values(july.rows, fence), ElementsAre("折|代管資產|0|1|900000|150000"));
+    // The custodial buildings' depreciation comes from the snapshot: the catch-up and a month of the office.
+    EXPECT_EQ(july.cells.at(5).J2, 2'903'226 + 10'000);
+    EXPECT_EQ(july.cells.at(5).cell('f', "2"), 0);
 
     // The three units that stay catch up with six months of 500.
     EXPECT_THAT(values(july.rows, machine).back(), "減|A|4|-2|0|-24000");
