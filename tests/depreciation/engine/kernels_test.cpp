@@ -49,6 +49,7 @@ MovableCost changed(Decimal perUnit, int units, int years, const char* date) {
 TEST(MovableKernel, WorkedFigures) {
     const MovableCost year = bought(1300, 1, 1), late = bought(1300, 1, 1, "110/05/03");
     const MovableCost afterLife = changed(500, 2, 1, "111/04/10");
+    const MovableCost worn = bought(1300, 1, 1, "111/03/05"), ending = bought(1300, 1, 1, "110/12/05");
     check(折舊計算35,
           {
               {"rounding would overrun", bought(100, 1, 5), noResidual, "110/02/28", {0, 1, 1, 41, 1, 60}},
@@ -67,16 +68,8 @@ TEST(MovableKernel, WorkedFigures) {
               {"a late entry", late, noResidual, "110/05/31", {0, 108, 0, 112, 0, 12}},
               {"a late entry", late, noResidual, "110/06/30", {0, 108, 540, 112, 540, 12}},
               {"a late entry", late, noResidual, "110/07/31", {0, 108, 108, 112, 648, 12}},
-              {"entered after its life",
-               bought(1300, 1, 1, "111/03/05"),
-               noResidual,
-               "111/04/30",
-               {0, 0, 1300, 112, 1300, 12}},
-              {"entered in its last month",
-               bought(1300, 1, 1, "110/12/05"),
-               noResidual,
-               "111/01/31",
-               {0, 108, 1300, 112, 1300, 12}},
+              {"entered after its life", worn, noResidual, "111/04/30", {0, 0, 1300, 112, 1300, 12}},
+              {"entered in its last month", ending, noResidual, "111/01/31", {0, 108, 1300, 112, 1300, 12}},
               {"before the base date",
                bought(360, 2, 5),
                withBaseDate(yearsShare, "110/07/01"),
