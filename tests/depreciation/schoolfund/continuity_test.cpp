@@ -211,6 +211,8 @@ TEST_F(Continuity, TheHardCasesCloseAsTheNextMonthOpens) {
                             "減|代管資產|0|-1|0|-170000", "減|遞延資產|0|-1|0|-86000"));
     EXPECT_EQ(august.cells.at(10).cell('f', "2"), 86000);
     EXPECT_EQ(august.cells.at(10).cell('e', "211"), 1);
+    makeStatement(root, august.rows, {11, worksheet::ChosenMonth::of("114", 8).period});
+    EXPECT_THAT(stored("sql/增減表", {"編號", "減數", "減值"}), ElementsAre("2010301|1|86000"));
 
     // The ministry's land is the school fund's only.
     EXPECT_EQ(august.cells.at(1).cell('h', "1"), 5'250'000);
