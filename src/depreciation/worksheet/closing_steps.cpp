@@ -77,7 +77,7 @@ void fillBlankSources(Sheet& sheet) {
 }
 
 void skipShortPeriod(Sheet& sheet) {
-    if (sheet.period.end >= sheet.period.monthEnd(1)) return;
+    if (!sheet.isShort()) return;
     for (Row& row : sheet.rows) {
         if (row.isCarried()) row.本月 = row.上月;
     }
@@ -136,8 +136,11 @@ void uncountLandChanges(Sheet& sheet) {
 void restWornOutAtResidual(Sheet& sheet) {
     for (Row& row : sheet.rows) {
         if (row.舊月 <= row.總月 || !isStructure(row)) continue;
-        row.本月 = row.殘值;
-        if (!opensAtItsAmount(row, sheet)) row.上月 = row.殘值;
+        if (!opensAtItsAmount(row, sheet)) {
+            row.上月 = row.本月 = row.殘值;
+        } else if (!sheet.isShort()) {
+            row.本月 = row.殘值;
+        }
     }
 }
 

@@ -54,7 +54,6 @@ void settleDeferredValues(Sheet& sheet);
 void dropEmptyRows(Sheet& sheet);
 /// A row without a property source takes its fund kind as one.
 void fillBlankSources(Sheet& sheet);
-/// A period shorter than a month has no depreciation.
 void skipShortPeriod(Sheet& sheet);
 void uncountCarriedChanges(Sheet& sheet);
 /// Sets `其他` from the remarks of parcels and buildings.
