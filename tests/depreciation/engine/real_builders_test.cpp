@@ -78,6 +78,16 @@ TEST_F(RealBuilders, FundKindsOfAnAcquisitionAndALaterChange) {
     }
 }
 
+TEST_F(RealBuilders, WhatACustodialItemLosesStaysCustodial) {
+    for (const Text& number : {wall, hall}) {
+        describe(number, "104/12/31");
+        book(number, "104/12/31", "增加", 12000);
+        book(number, "106/03/01", "增減", -600);
+        book(number, "106/04/01", "增減", 600);
+        EXPECT_EQ(funds(at("106/04/30")), "代管資產| 代管資產| 遞延資產|") << number.utf8();
+    }
+}
+
 TEST_F(RealBuilders, DatesDecideNothingWithoutABaseDateOrOutsideTheSchoolFund) {
     describe(hall, "100/01/01", "教育部");
     book(hall, "100/01/01", "增加", 1200, "校務基金");

@@ -76,7 +76,7 @@ struct Continuity : StoredRegister {
         // Worn out, it rests at 77,419, and then loses more than that.
         acquire(garage, "070/05/01", 2'400'000);
         ledger.back().s1 = day("070/05/10");
-        book(garage, "114/11/03", "增減", -100'000, "代管資產");
+        book(garage, "114/11/03", "增減", -100'000);
         // The ministry's land came after the base date and is the school fund's; the other is custodial.
         acquire(schoolLand, "112/03/01", 5'250'000, "教育部撥用");
         ledger.back().s3 = 1500;
