@@ -116,15 +116,9 @@ struct FundSnapshot {
         });
     }
 
-    /// The buildings of other public bodies have a statement of their own, but no mark in the snapshot.
-    Totals buildings(const std::vector<Building>& registered) const {
-        Items others;
-        for (const Building& building : registered) {
-            if (building.G08.contains(depreciation::otherPublic))
-                others.emplace(building.編號.trimmed(), building.序.trimmed());
-        }
+    Totals buildings(const OtherPublicBuildings& others) const {
         return totalsOf(entries, [&](const AssetEntry& entry) {
-            return isBuilding(entry.編號) && belongsTo(entry, fund) && !others.contains(itemOf(entry));
+            return isBuilding(entry.編號) && belongsTo(entry, fund) && !others.holds(entry);
         });
     }
 
@@ -169,7 +163,8 @@ void takeFromSnapshots(BalanceStatement& statement, DataRoot& root, const Rows& 
     cells.cell('a', "12a") = opening.landHectares(ledger, period.start.plusDays(-1));
     cells.cell('g', "12a") = closing.landHectares(ledger, period.end);
 
-    const Totals buildings = closing.buildings(buildingTable(root, WorkArea::General).rows());
+    const Totals buildings =
+        closing.buildings(OtherPublicBuildings(buildingTable(root, WorkArea::General).rows()));
     cells.J2 = buildings.本月折舊;
     cells.cell('h', "2") = buildings.價值;
     cells.cell('f', "2") = cells.cell('b', "2") + cells.cell('d', "2") - buildings.價值 - cells.J2;

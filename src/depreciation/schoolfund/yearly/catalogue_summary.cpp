@@ -112,6 +112,13 @@ Decimal dormitoryArea(const AssetEntries& entries, std::span<const LedgerLine> l
     });
 }
 
+/// The worksheet's rows of other public bodies' buildings carry their mark, and the funds leave them out.
+/// The engine's entries have no such mark.
+AssetEntries withoutOtherPublicBuildings(const AssetEntries& entries, std::span<const Building> buildings) {
+    const OtherPublicBuildings others(buildings);
+    return where(entries, [&](const AssetEntry& entry) { return !others.holds(entry); });
+}
+
 }  // namespace
 
 Report catalogueSummary(DataRoot& root, const YearEnd& yearEnd, Fund fund, bool sealed) {
@@ -127,8 +134,10 @@ Report catalogueSummary(DataRoot& root, const YearEnd& yearEnd, Fund fund, bool 
     worksheet::saveCells(root, cells);
     transaction.commit();
 
-    Variables variables = countsAndValuesOf(yearEnd.entries, fund);
-    variables["宿舍面積"] = dormitoryArea(yearEnd.entries, ledgerTable(root, WorkArea::General).rows(), fund);
+    const AssetEntries entries =
+        withoutOtherPublicBuildings(yearEnd.entries, buildingTable(root, WorkArea::General).rows());
+    Variables variables = countsAndValuesOf(entries, fund);
+    variables["宿舍面積"] = dormitoryArea(entries, ledgerTable(root, WorkArea::General).rows(), fund);
     variables["交接"] = yearEnd.isHandover;
     variables.merge(
         ReportHead{yearEndTitle(root, fund), worksheet::headingAsOf(yearEnd.period.end), sealed}.variables());
