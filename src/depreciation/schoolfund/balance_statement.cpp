@@ -89,10 +89,26 @@ Items::value_type itemOf(const AssetEntry& entry) {
     return {entry.編號.trimmed(), entry.序號.left(serialWidth).trimmed()};
 }
 
+/// The parcels that the fund's rows of the worksheet hold.
+Items landOf(const Rows& rows) {
+    Items land;
+    for (const Row& row : rows) {
+        if (isLand(row.編號)) land.emplace(row.編號.trimmed(), row.序1.trimmed());
+    }
+    return land;
+}
+
 /// One snapshot, as far as it is the fund's.
 struct FundSnapshot {
     const AssetEntries& entries;
     Fund fund;
+    /// The snapshot marks the ministry's land custodial also where the worksheet gives it to the school fund,
+    /// so its land counts only where the worksheet has it.
+    const Items& land;
+
+    bool isFundLand(const AssetEntry& entry) const {
+        return isLand(entry.編號) && belongsTo(entry, fund) && land.contains(itemOf(entry));
+    }
 
     Totals miscellaneous() const {
         return totalsOf(entries, [&](const AssetEntry& entry) {
@@ -110,7 +126,7 @@ struct FundSnapshot {
         const Totals land = totalsOf(entries, [&](const AssetEntry& entry) {
             const bool isOthers =
                 fund == Fund::PublicBudget && entry.其他事項.beginsWith(depreciation::otherPublic);
-            return isLand(entry.編號) && belongsTo(entry, fund) && !isOthers;
+            return isFundLand(entry) && !isOthers;
         });
         return land.金額 - land.本月折舊;
     }
@@ -119,8 +135,7 @@ struct FundSnapshot {
     Decimal landHectares(const std::vector<LedgerLine>& ledger, Date day) const {
         Items parcels;
         for (const AssetEntry& entry : entries) {
-            if (isLand(entry.編號) && belongsTo(entry, fund) &&
-                (fund == Fund::PublicBudget || entry.isAcquisition())) {
+            if (isFundLand(entry) && (fund == Fund::PublicBudget || entry.isAcquisition())) {
                 parcels.insert(itemOf(entry));
             }
         }
@@ -132,9 +147,11 @@ struct FundSnapshot {
     }
 };
 
-void takeFromSnapshots(BalanceStatement& statement, DataRoot& root, Fund fund, Period period) {
-    const FundSnapshot opening{depreciation::readSnapshot(root, depreciation::openingSnapshot), fund};
-    const FundSnapshot closing{depreciation::readSnapshot(root, depreciation::closingSnapshot), fund};
+void takeFromSnapshots(BalanceStatement& statement, DataRoot& root, const Rows& rows, Fund fund,
+                       Period period) {
+    const Items land = landOf(rows);
+    const FundSnapshot opening{depreciation::readSnapshot(root, depreciation::openingSnapshot), fund, land};
+    const FundSnapshot closing{depreciation::readSnapshot(root, depreciation::closingSnapshot), fund, land};
     const Totals miscellaneous = closing.miscellaneous();
     statement.miscellaneous = {opening.miscellaneous().價值, miscellaneous.價值, miscellaneous.本月折舊};
     if (fund == Fund::SchoolFund) return;
@@ -165,7 +182,7 @@ BalanceStatement balanceStatement(DataRoot& root, const Rows& rows, Fund fund, P
     worksheet::addDepreciationCells(statement.cells, balances, lines);
     if (isReportedToAuthority(fund)) {
         if (period.start == settings(root).基日) showTakeOver(statement.cells, rows, fund);
-        takeFromSnapshots(statement, root, fund, period);
+        takeFromSnapshots(statement, root, rows, fund, period);
     }
 
     Transaction transaction(root);
