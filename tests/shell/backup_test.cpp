@@ -4,6 +4,7 @@
 #include "records/installed.h"
 #include "records/movable.h"
 #include "records/settings.h"
+#include "support/unpacked.h"
 
 namespace vurevidi::test {
 namespace {
@@ -20,7 +21,7 @@ protected:
     }
 
     void backUp() { shell::backUp(root, target.path(), {Date::roc(114, 7, 1)}); }
-    std::vector<std::string> restore() { return shell::restore(root, target.path()); }
+    shell::RestoreOutcome restore() { return shell::restore(root, target.path()); }
     std::string listing(const Path& archive) { return outputOf("bsdtar", {"-tf", archive.string()}); }
 
     void changeEveryArea() {
@@ -38,7 +39,7 @@ TEST_F(Backup, RestoreGivesBackTheSameBytes) {
     removeFile("d4/a20.dbf");
     removeFile("old/對照.dbf");
 
-    EXPECT_THAT(restore(), IsEmpty());
+    EXPECT_THAT(restore().missing, IsEmpty());
     EXPECT_TRUE(filesBelow(folder.path()) == before);
     EXPECT_THAT(column("d1/a7", "memo"), ElementsAre("原備註"));
 }
@@ -72,7 +73,7 @@ TEST_F(Backup, AMissingArchiveLeavesItsFolderAlone) {
     changeEveryArea();
     for (const char* archive : {"reg_d3.rar", "reg_d4.rar", "reg_old.rar"}) disk().remove(target / archive);
 
-    EXPECT_THAT(restore(), ElementsAre("reg_d3.rar"));
+    EXPECT_THAT(restore().missing, ElementsAre("reg_d3.rar"));
     EXPECT_THAT(column("d2/a7", "inx"), IsEmpty());
     EXPECT_THAT(column("d3/a7", "inx"), ElementsAre("2"));
 }
@@ -118,8 +119,7 @@ TEST_F(Backup, TheExitAddsToTheArchivesOfItsMonth) {
     EXPECT_THAT(listing(folder / "auto/07reg_d1.rar"),
                 testing::AllOf(HasSubstr("d1/a7.dbf"), HasSubstr("d1/a7.fpt"), HasSubstr("d1/GONE.DBF")));
     EXPECT_THAT(listing(folder / "auto/12reg_d1.rar"), Not(HasSubstr("GONE")));
-    EXPECT_EQ(unpackArchive(disk(), folder / "auto/07reg_old.rar").size(), 2U)
-        << "the two tables, and no memo file";
+    EXPECT_EQ(unpacked(folder / "auto/07reg_old.rar").size(), 2U) << "the two tables, and no memo file";
 }
 
 }  // namespace
