@@ -68,6 +68,32 @@ TEST_F(Backup, ARestoreThatFailsHalfwayChangesNothing) {
     }
 }
 
+TEST_F(Backup, ARestoreThatWouldNotFitIsRefusedBeforeAnythingIsUnpacked) {
+    backUp();
+    changeEveryArea();
+    const auto before = filesBelow(folder.path());
+    std::uint64_t archived = 0;
+    for (const char* archive : {"reg_dbf.rar", "reg_d1.rar", "reg_d2.rar", "reg_d3.rar", "reg_d4.rar"})
+        archived += disk().size(target / archive);
+    // Each archive holds its files uncompressed, and is copied once more while it is read.
+    files.freeBytes = archived;
+    const std::size_t written = files.bytesWritten();
+    EXPECT_THAT([&] { restore(); }, failsWith("磁碟空間不足"));
+    EXPECT_TRUE(filesBelow(folder.path()) == before);
+    EXPECT_EQ(files.bytesWritten(), written);
+}
+
+TEST_F(Backup, AnInstallationThatCannotBeUpgradedStillRestoresItsOwnBackup) {
+    removeFile("d1/a10.dbf");
+    backUp();
+    changeEveryArea();
+    const shell::RestoreOutcome outcome = restore();
+    ASSERT_TRUE(outcome.failedUpgrade);
+    EXPECT_THAT(*outcome.failedUpgrade, HasSubstr("a10.dbf"));
+    EXPECT_NE(settings(root).校名, "改名");
+    EXPECT_THAT(column("d2/a7", "inx"), IsEmpty());
+}
+
 TEST_F(Backup, AMissingArchiveLeavesItsFolderAlone) {
     backUp();
     changeEveryArea();

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 #include <chrono>
+#include <fstream>
+#include <sstream>
 
 #include "depreciation/engine/builders.h"
 #include "depreciation/schoolfund/month_end.h"
@@ -117,7 +119,11 @@ void restore(State& state) {
     const Path& backup = backupOf(state);
     DataRoot root(registerOf(state));
     measure(
-        state, [] {}, [&] { shell::restore(root, backup); });
+        state, [] {},
+        [&] {
+            if (const auto failed = shell::restore(root, backup).failedUpgrade)
+                state.SkipWithError(failed->c_str());
+        });
 }
 
 /// The highest memory of one piece of work, in a process of its own: "restore" or "month_end".
@@ -125,6 +131,7 @@ double peakMiBOf(const std::string& work, const Path& folder, const Path& backup
     std::string printed;
     runProgram("/proc/self/exe", {peakArgument, work, folder.string(), backup.string()},
                [&](std::string_view out) { printed += out; });
+    if (printed.find_first_not_of("0123456789.\n") != std::string::npos) throw Error(printed);
     return std::stod(printed);
 }
 
@@ -133,8 +140,12 @@ void restore_memory(State& state) {
     const Path& backup = backupOf(state);
     const Path& folder = registerOf(state);
     for (auto _ : state) {
-        state.counters["restore_peak_MiB"] = peakMiBOf("restore", folder, backup);
-        state.counters["month_end_peak_MiB"] = peakMiBOf("month_end", folder, backup);
+        try {
+            state.counters["restore_peak_MiB"] = peakMiBOf("restore", folder, backup);
+            state.counters["month_end_peak_MiB"] = peakMiBOf("month_end", folder, backup);
+        } catch (const Error& error) {
+            state.SkipWithError(error.what());
+        }
     }
     std::uint64_t largest = 0, archives = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
@@ -153,12 +164,22 @@ void restore_memory(State& state) {
 int printPeak(const std::string& work, const Path& folder, const Path& backup) {
     {
         DataRoot root(folder);
-        if (work == "restore") shell::restore(root, backup);
+        if (work == "restore") {
+            if (const auto failed = shell::restore(root, backup).failedUpgrade) {
+                std::printf("%s\n", failed->c_str());
+                return 1;
+            }
+        }
         if (work == "month_end") schoolfund::runMonthEnd(root, december);
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%f\n", double(usage.ru_maxrss) / 1024);
+    // The resource usage would also count the memory of the process that started this one.
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        std::istringstream fields(line);
+        std::string name;
+        double kibibytes = 0;
+        if (fields >> name >> kibibytes && name == "VmHWM:") std::printf("%f\n", kibibytes / 1024);
+    }
     return 0;
 }
 

@@ -106,6 +106,17 @@ TEST_F(ArchiveTest, FilesComeOutOnlyUnderTheirBaseNamesAndLinksAreRefused) {
     }
 }
 
+TEST_F(ArchiveTest, OneOfASetOfVolumesIsRefusedAsSuch) {
+    for (const char* call :
+         {"save(b'Rar!\\x1a\\x07\\x01\\x00' + block(1, 0, 1) + entry('a.dbf', b'a') + block(5, 0, 0))",
+          "save(b'Rar!\\x1a\\x07\\x01\\x00' + block(1, 0, 0) + entry('a.dbf', b'a') + block(5, 0, 1))"}) {
+        buildForeign(call);
+        EXPECT_THAT([&] { unpack(); }, failsWith("reg_d1.rar」：這是分割成數個檔案的壓縮檔，無法還原。"))
+            << call;
+        EXPECT_THAT([&] { add({{"b.dbf", "b"}}); }, failsWith("分割成數個檔案")) << call;
+    }
+}
+
 TEST_F(ArchiveTest, AnArchiveCutShortAnywhereIsRefusedAndLeftAlone) {
     add({{"a.dbf", "first"}, {"b.dbf", "second"}});
     const std::string whole = disk().read(archive);
