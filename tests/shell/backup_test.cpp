@@ -61,11 +61,19 @@ TEST_F(Backup, ARestoreThatFailsHalfwayChangesNothing) {
     backUp();
     changeEveryArea();
     const auto before = filesBelow(folder.path());
-    for (const int operations : {0, 10, 60, 130}) {
+    int operations = 0;
+    for (;; ++operations) {
         files.failAfter(operations, FailingFiles::Fault::Once);
-        EXPECT_THROW(restore(), Error) << operations;
-        EXPECT_TRUE(filesBelow(folder.path()) == before) << operations;
+        try {
+            // A fault in the upgrades after the commit is reported, and leaves the files restored.
+            restore();
+            break;
+        } catch (const Error&) {
+            ASSERT_TRUE(filesBelow(folder.path()) == before) << operations;
+        }
     }
+    EXPECT_GT(operations, 100);
+    EXPECT_THAT(column("d1/a7", "memo"), ElementsAre("原備註"));
 }
 
 TEST_F(Backup, ARestoreThatWouldNotFitIsRefusedBeforeAnythingIsUnpacked) {
