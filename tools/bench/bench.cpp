@@ -148,8 +148,8 @@ void restore_memory(State& state) {
         }
     }
     std::uint64_t largest = 0, archives = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".dbf")
+    for (const char* archived : {"dbf", "d1", "d2", "d3", "d4", "old"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder / archived))
             largest = std::max<std::uint64_t>(largest, entry.file_size());
     }
     for (const auto& entry : std::filesystem::directory_iterator(backup)) {
