@@ -1,5 +1,6 @@
 #include "shell/backup.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "common/archive/archive.h"
@@ -102,11 +103,14 @@ std::string megabytes(std::uint64_t bytes) {
 void putBack(DataRoot& root, const std::vector<std::pair<DataFolder, Path>>& archives) {
     Files& files = root.files();
     const Path staging = root.pathOf(restoreFolder);
-    std::uint64_t needed = 0;
+    // The unpacked files wait beside the root until the commit; an older compressed archive is unpacked from
+    // a copy, which goes again before the next archive.
+    std::uint64_t unpacked = 0, largestArchive = 0;
     for (const auto& [data, archive] : archives) {
-        // An older compressed archive is unpacked from a copy.
-        needed += unpackedSize(files, archive) + files.size(archive);
+        unpacked += unpackedSize(files, archive);
+        largestArchive = std::max(largestArchive, files.size(archive));
     }
+    const std::uint64_t needed = unpacked + largestArchive;
     if (const std::uint64_t free = files.freeSpace(root.folder()); needed > free) {
         throw Error("磁碟空間不足：還原需要 " + megabytes(needed) + "，「" + root.folder().string() +
                     "」只剩 " + megabytes(free) + "。所有資料維持原狀。");

@@ -83,7 +83,8 @@ TEST_F(Backup, ARestoreThatWouldNotFitIsRefusedBeforeAnythingIsUnpacked) {
     std::uint64_t archived = 0;
     for (const char* archive : {"reg_dbf.rar", "reg_d1.rar", "reg_d2.rar", "reg_d3.rar", "reg_d4.rar"})
         archived += disk().size(target / archive);
-    // Each archive holds its files uncompressed, and is copied once more while it is read.
+    // The archives hold their files uncompressed, so what they unpack to is a little less than their size,
+    // and the copy of the largest comes on top.
     files.freeBytes = archived;
     const std::size_t written = files.bytesWritten();
     EXPECT_THAT([&] { restore(); }, failsWith("磁碟空間不足"));
