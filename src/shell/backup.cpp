@@ -1,8 +1,10 @@
 #include "shell/backup.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "common/archive/archive.h"
+#include "common/value/error.h"
 #include "records/installation.h"
 #include "records/sources.h"
 
@@ -43,18 +45,95 @@ std::vector<ArchiveEntry> filesOf(DataRoot& root, const DataFolder& folder) {
     return entries;
 }
 
+/// The folder below the data root where a restore unpacks, so that its files move into place in one step.
+constexpr std::string_view restoreFolder = "restore~";
+
 void writeArchiveSet(DataRoot& root, const Path& target, const std::string& prefix, Moment now) {
     root.closeAll();
     std::string failures;
     for (const DataFolder& folder : dataFolders(root)) {
         const std::string archive = prefix + folder.archiveName();
         try {
-            addToArchive(root.files(), root.files().resolve(target, archive), filesOf(root, folder), now);
+            addToArchive(root.files(), root.files().resolve(target, archive), filesOf(root, folder), now,
+                         root.pathOf(restoreFolder));
         } catch (const Error& error) {
             failures += "\n" + archive + "：" + error.what();
         }
     }
     if (!failures.empty()) throw Error("下列備份檔未能寫入，原有的備份檔維持原狀。" + failures);
+}
+
+/// Unpacks each file of one archive beside the data root and names it for the commit.
+class Stager : public ArchiveReceiver {
+public:
+    Stager(DataRoot& root, Path staging, std::string folder)
+        : root_(root), staging_(std::move(staging)), folder_(std::move(folder)) {}
+
+    void begin(const std::string& name, std::uint64_t, std::time_t) override {
+        base_ = baseNameOf(name);
+        file_ = staging_ / (folder_ + "." + std::to_string(count_++));
+        written_ = 0;
+        if (base_) root_.files().write(file_, "");
+    }
+    void write(std::string_view bytes) override {
+        if (!base_) return;
+        root_.files().writeAt(file_, written_, bytes);
+        written_ += bytes.size();
+    }
+    void end() override {
+        if (base_) root_.replaceFileFrom(folder_ + "/" + *base_, file_);
+    }
+
+private:
+    DataRoot& root_;
+    Path staging_;
+    std::string folder_;
+    std::optional<std::string> base_;
+    Path file_;
+    std::uint64_t written_ = 0;
+    std::size_t count_ = 0;
+};
+
+std::string megabytes(std::uint64_t bytes) {
+    constexpr std::uint64_t megabyte = 1 << 20;
+    return std::to_string((bytes + megabyte - 1) / megabyte) + " MB";
+}
+
+/// Puts the files of the archives back, all or nothing.
+void putBack(DataRoot& root, const std::vector<std::pair<DataFolder, Path>>& archives) {
+    Files& files = root.files();
+    const Path staging = root.pathOf(restoreFolder);
+    // The unpacked files wait beside the root until the commit; an older compressed archive is unpacked from
+    // a copy, which goes again before the next archive.
+    std::uint64_t unpacked = 0, largestArchive = 0;
+    for (const auto& [data, archive] : archives) {
+        unpacked += unpackedSize(files, archive);
+        largestArchive = std::max(largestArchive, files.size(archive));
+    }
+    const std::uint64_t needed = unpacked + largestArchive;
+    if (const std::uint64_t free = files.freeSpace(root.folder()); needed > free) {
+        throw Error("磁碟空間不足：還原需要 " + megabytes(needed) + "，「" + root.folder().string() +
+                    "」只剩 " + megabytes(free) + "。所有資料維持原狀。");
+    }
+
+    files.removeFolder(staging);
+    files.makeFolder(staging);
+    const auto removeStaging = [&] { files.removeFolder(staging); };
+    try {
+        Transaction transaction(root);
+        for (const auto& [data, archive] : archives) {
+            Stager stager(root, staging, data.name);
+            unpackArchive(files, archive, staging / "unpacking", stager);
+        }
+        transaction.commit();
+    } catch (const Error&) {
+        try {
+            removeStaging();
+        } catch (const Error&) {
+        }
+        throw;
+    }
+    removeStaging();
 }
 
 }  // namespace
@@ -75,25 +154,30 @@ bool holdsBackup(DataRoot& root, const Path& folder) {
     return root.files().exists(root.files().resolve(folder, settingsFolder.archiveName()));
 }
 
-std::vector<std::string> restore(DataRoot& root, const Path& folder) {
+RestoreOutcome restore(DataRoot& root, const Path& folder) {
     root.closeAll();
-    std::vector<std::string> missing;
-    Transaction transaction(root);
+    RestoreOutcome outcome;
+    std::vector<std::pair<DataFolder, Path>> archives;
     for (const DataFolder& data : dataFolders(root)) {
         const Path archive = root.files().resolve(folder, data.archiveName());
-        if (!root.files().exists(archive)) {
-            if (!data.optional) missing.push_back(data.archiveName());
-            continue;
+        if (root.files().exists(archive)) {
+            archives.emplace_back(data, archive);
+        } else if (!data.optional) {
+            outcome.missing.push_back(data.archiveName());
         }
-        for (ArchiveEntry& entry : unpackArchive(root.files(), archive))
-            root.replaceFile(data.name + "/" + entry.name, std::move(entry.bytes));
     }
-    // The backup may stem from an earlier installation.
-    prepareInstallation(root);
-    upgradeAfterLogin(root);
-    upgradeAfterEveryEntry(root);
-    transaction.commit();
-    return missing;
+    putBack(root, archives);
+
+    // The backup may stem from an earlier installation. The files stay restored whatever the upgrade finds.
+    try {
+        prepareInstallation(root);
+        upgradeAfterLogin(root);
+        upgradeAfterEveryEntry(root);
+    } catch (const Error& error) {
+        outcome.failedUpgrade = error.what();
+    }
+    root.closeAll();
+    return outcome;
 }
 
 }  // namespace vurevidi::shell

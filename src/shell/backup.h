@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,16 @@ void backUp(DataRoot& root, const Path& folder, Moment now);
 /// Whether the folder has the archive of the settings, without which nothing is restored.
 bool holdsBackup(DataRoot& root, const Path& folder);
 
-/// Puts the archived files back and brings them up to date, all or nothing: a damaged archive is an `Error`.
-/// Returns the work areas' archives that were not there, whose folders stay as they are.
-std::vector<std::string> restore(DataRoot& root, const Path& folder);
+struct RestoreOutcome {
+    /// The work areas' archives that were not there, whose folders stay as they are.
+    std::vector<std::string> missing;
+    /// Why the restored files could not be brought up to date, if they could not.
+    std::optional<std::string> failedUpgrade;
+};
+
+/// Puts the archived files back, all or nothing, and then brings them up to date. A damaged archive, or one
+/// whose files would not fit on the disk, is an `Error` and changes nothing. The files are unpacked to the
+/// disk one piece at a time, so that memory does not grow with the archives.
+RestoreOutcome restore(DataRoot& root, const Path& folder);
 
 }  // namespace vurevidi::shell

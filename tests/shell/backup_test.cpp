@@ -4,6 +4,7 @@
 #include "records/installed.h"
 #include "records/movable.h"
 #include "records/settings.h"
+#include "support/unpacked.h"
 
 namespace vurevidi::test {
 namespace {
@@ -20,7 +21,7 @@ protected:
     }
 
     void backUp() { shell::backUp(root, target.path(), {Date::roc(114, 7, 1)}); }
-    std::vector<std::string> restore() { return shell::restore(root, target.path()); }
+    shell::RestoreOutcome restore() { return shell::restore(root, target.path()); }
     std::string listing(const Path& archive) { return outputOf("bsdtar", {"-tf", archive.string()}); }
 
     void changeEveryArea() {
@@ -38,7 +39,7 @@ TEST_F(Backup, RestoreGivesBackTheSameBytes) {
     removeFile("d4/a20.dbf");
     removeFile("old/對照.dbf");
 
-    EXPECT_THAT(restore(), IsEmpty());
+    EXPECT_THAT(restore().missing, IsEmpty());
     EXPECT_TRUE(filesBelow(folder.path()) == before);
     EXPECT_THAT(column("d1/a7", "memo"), ElementsAre("原備註"));
 }
@@ -60,11 +61,46 @@ TEST_F(Backup, ARestoreThatFailsHalfwayChangesNothing) {
     backUp();
     changeEveryArea();
     const auto before = filesBelow(folder.path());
-    for (const int operations : {0, 10, 60, 130}) {
+    int operations = 0;
+    for (;; ++operations) {
         files.failAfter(operations, FailingFiles::Fault::Once);
-        EXPECT_THROW(restore(), Error) << operations;
-        EXPECT_TRUE(filesBelow(folder.path()) == before) << operations;
+        try {
+            // A fault in the upgrades after the commit is reported, and leaves the files restored.
+            restore();
+            break;
+        } catch (const Error&) {
+            ASSERT_TRUE(filesBelow(folder.path()) == before) << operations;
+        }
     }
+    EXPECT_GT(operations, 100);
+    EXPECT_THAT(column("d1/a7", "memo"), ElementsAre("原備註"));
+}
+
+TEST_F(Backup, ARestoreThatWouldNotFitIsRefusedBeforeAnythingIsUnpacked) {
+    backUp();
+    changeEveryArea();
+    const auto before = filesBelow(folder.path());
+    std::uint64_t archived = 0;
+    for (const char* archive : {"reg_dbf.rar", "reg_d1.rar", "reg_d2.rar", "reg_d3.rar", "reg_d4.rar"})
+        archived += disk().size(target / archive);
+    // The archives hold their files uncompressed, so what they unpack to is a little less than their size,
+    // and the copy of the largest comes on top.
+    files.freeBytes = archived;
+    const std::size_t written = files.bytesWritten();
+    EXPECT_THAT([&] { restore(); }, failsWith("磁碟空間不足"));
+    EXPECT_TRUE(filesBelow(folder.path()) == before);
+    EXPECT_EQ(files.bytesWritten(), written);
+}
+
+TEST_F(Backup, AnInstallationThatCannotBeUpgradedStillRestoresItsOwnBackup) {
+    removeFile("d1/a10.dbf");
+    backUp();
+    changeEveryArea();
+    const shell::RestoreOutcome outcome = restore();
+    ASSERT_TRUE(outcome.failedUpgrade);
+    EXPECT_THAT(*outcome.failedUpgrade, HasSubstr("a10.dbf"));
+    EXPECT_NE(settings(root).校名, "改名");
+    EXPECT_THAT(column("d2/a7", "inx"), IsEmpty());
 }
 
 TEST_F(Backup, AMissingArchiveLeavesItsFolderAlone) {
@@ -72,7 +108,7 @@ TEST_F(Backup, AMissingArchiveLeavesItsFolderAlone) {
     changeEveryArea();
     for (const char* archive : {"reg_d3.rar", "reg_d4.rar", "reg_old.rar"}) disk().remove(target / archive);
 
-    EXPECT_THAT(restore(), ElementsAre("reg_d3.rar"));
+    EXPECT_THAT(restore().missing, ElementsAre("reg_d3.rar"));
     EXPECT_THAT(column("d2/a7", "inx"), IsEmpty());
     EXPECT_THAT(column("d3/a7", "inx"), ElementsAre("2"));
 }
@@ -118,8 +154,7 @@ TEST_F(Backup, TheExitAddsToTheArchivesOfItsMonth) {
     EXPECT_THAT(listing(folder / "auto/07reg_d1.rar"),
                 testing::AllOf(HasSubstr("d1/a7.dbf"), HasSubstr("d1/a7.fpt"), HasSubstr("d1/GONE.DBF")));
     EXPECT_THAT(listing(folder / "auto/12reg_d1.rar"), Not(HasSubstr("GONE")));
-    EXPECT_EQ(unpackArchive(disk(), folder / "auto/07reg_old.rar").size(), 2U)
-        << "the two tables, and no memo file";
+    EXPECT_EQ(unpacked(folder / "auto/07reg_old.rar").size(), 2U) << "the two tables, and no memo file";
 }
 
 }  // namespace

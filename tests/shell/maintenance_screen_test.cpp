@@ -83,6 +83,86 @@ TEST_F(Maintenance, BackupAndRestoreSayWhatCameOfThemAndResetTheScreen) {
     EXPECT_EQ(settings(root).back, "");
 }
 
+/// Archives that other archivers wrote, each put where a backup keeps the first work area.
+class ForeignArchives : public Maintenance {
+protected:
+    ForeignArchives() {
+        start();
+        desktop.expectPicker(target.path());
+        click("備份路徑設定");
+        runTask("財產檔案備份作業", "財產檔案「備份」完成!!");
+    }
+
+    void runTask(const Words& task, const std::string& message) {
+        click(task);
+        clickAnswering("確認執行", message);
+    }
+    void bring(const std::string& fixture) {
+        disk().write(target / "reg_d1.rar", disk().read(test::fixture("rar/" + fixture)));
+    }
+    /// Worked out by an independent reader.
+    std::string sizeAndChecksum(const Path& file) {
+        return python(
+            "import os, sys, zlib\n"
+            "print(os.path.getsize(sys.argv[1]), zlib.crc32(open(sys.argv[1], 'rb').read()))",
+            {file});
+    }
+
+    const ScratchFolder target;
+};
+
+TEST_F(ForeignArchives, SoundOnesRestoreByteForByteAndTakeTheNextBackup) {
+    // The sizes and checksums that the archives' headers state.
+    const struct {
+        const char* fixture;
+        const char* file;
+        const char* expected;
+    } sound[] = {
+        {"test_read_format_rar_multi_lzss_blocks.rar", "multi_lzss_blocks_test.txt", "20131111 1805784432\n"},
+        {"test_read_format_rar_ppmd_lzss_conversion.rar", "ppmd_lzss_conversion_test.txt",
+         "241647978 4146807927\n"},
+        {"test_read_format_rar3_lowdist_reset.rar", "lowdist-reset.bin", "64 1878538460\n"}};
+    for (const auto& [fixture, file, expected] : sound) {
+        SCOPED_TRACE(fixture);
+        bring(fixture);
+        runTask("財產檔案還原作業", "財產檔案「還原」完成!!");
+        EXPECT_EQ(sizeAndChecksum(root.folder() / "d1" / file), expected);
+        disk().remove(root.folder() / "d1" / file);
+
+        runTask("財產檔案備份作業", "財產檔案「備份」完成!!");
+        const std::string listing = outputOf("bsdtar", {"-tf", (target / "reg_d1.rar").string()});
+        EXPECT_THAT(listing, testing::AllOf(testing::HasSubstr(file), testing::HasSubstr("d1/a7.dbf")));
+        disk().makeFolder(root.folder() / "out");
+        outputOf("bsdtar", {"-xf", (target / "reg_d1.rar").string(), "-C", (root.folder() / "out").string(),
+                            std::string(file)});
+        EXPECT_EQ(sizeAndChecksum(root.folder() / "out" / file), expected);
+        disk().removeFolder(root.folder() / "out");
+    }
+}
+
+TEST_F(ForeignArchives, OthersSayWhatIsWrongAndChangeNothing) {
+    const struct {
+        const char* fixture;
+        const char* message;
+    } refused[] = {
+        {"test_read_format_rar5_bad_tables.rar", "其中的「bad_tables.txt」已損毀"},
+        {"test_read_format_rar5_truncated_huff.rar", "檔案不完整或已損毀"},
+        {"test_read_format_rar_invalid1.rar", "檔案已損毀"},
+        {"truncated_at_entry_boundary.rar", "檔案已損毀"},
+        {"test_read_format_rar4_encrypted.rar", "壓縮檔受密碼保護，無法還原"},
+        {"test_read_format_rar5_encrypted.rar", "壓縮檔受密碼保護，無法還原"},
+        {"test_read_format_rar_encryption_header.rar", "壓縮檔的檔名受密碼保護，無法還原"},
+    };
+    const auto before = filesBelow(root.folder());
+    for (const auto& [fixture, message] : refused) {
+        SCOPED_TRACE(fixture);
+        bring(fixture);
+        runTask("財產檔案還原作業", "reg_d1.rar」：" + std::string(message));
+        EXPECT_EQ(desktop.messages.back().icon, Icon::Stop);
+        EXPECT_TRUE(filesBelow(root.folder()) == before);
+    }
+}
+
 TEST_F(Maintenance, TheSettingsAreWrittenAsTheirBoxesAreLeft) {
     start();
     type("d31", "1234567");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "common/table/files.h"
 #include "common/value/error.h"
 
@@ -28,6 +30,12 @@ public:
 
     /// Tests cut no power, so they skip the wait.
     bool waitsForDisk = false;
+    /// A disk this full, when set.
+    std::optional<std::uint64_t> freeBytes;
+
+    std::uint64_t freeSpace(const Path& folder) override {
+        return freeBytes ? *freeBytes : Files::freeSpace(folder);
+    }
 
     void write(const Path& file, std::string_view bytes) override {
         pass(file, [&] { Files::write(file, bytes.substr(0, bytes.size() / 2)); });

@@ -17,6 +17,10 @@ ScratchFolder::~ScratchFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
+Path fixture(const std::string& name) {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "fixtures" / name;
+}
+
 std::map<std::string, std::string> filesBelow(const Path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {

@@ -26,6 +26,9 @@ private:
     Path path_;
 };
 
+/// A file of tests/fixtures/, which the build links in beside the test programs.
+Path fixture(const std::string& name);
+
 /// Every file below a folder, by its relative path, with its bytes.
 std::map<std::string, std::string> filesBelow(const Path& folder);
 

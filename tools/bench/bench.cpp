@@ -5,6 +5,8 @@
 
 #include <QPainter>
 #include <chrono>
+#include <fstream>
+#include <sstream>
 
 #include "depreciation/engine/builders.h"
 #include "depreciation/schoolfund/month_end.h"
@@ -14,6 +16,7 @@
 #include "reports/periodic/statement_options.h"
 #include "sample/sample_register.h"
 #include "screen_table.h"
+#include "shell/backup.h"
 #include "support/driver.h"
 
 namespace vurevidi::bench {
@@ -22,6 +25,8 @@ namespace {
 using benchmark::State;
 using test::Driver;
 using Work = std::function<void()>;
+
+constexpr const char* peakArgument = "--peak-of";
 
 const worksheet::ChosenMonth december = worksheet::ChosenMonth::of("114", 12);
 
@@ -97,6 +102,85 @@ void month_end(State& state) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024;
+}
+
+/// The backup set of the register under test, made once.
+const Path& backupOf(const State& state) {
+    static std::map<std::int64_t, test::ScratchFolder> folders;
+    const auto [place, isNew] = folders.try_emplace(state.range(0));
+    if (isNew) {
+        DataRoot root(registerOf(state));
+        shell::backUp(root, place->second.path(), systemTime());
+    }
+    return place->second.path();
+}
+
+void restore(State& state) {
+    const Path& backup = backupOf(state);
+    DataRoot root(registerOf(state));
+    measure(
+        state, [] {},
+        [&] {
+            if (const auto failed = shell::restore(root, backup).failedUpgrade)
+                state.SkipWithError(failed->c_str());
+        });
+}
+
+/// The highest memory of one piece of work, in a process of its own: "restore" or "month_end".
+double peakMiBOf(const std::string& work, const Path& folder, const Path& backup) {
+    std::string printed;
+    runProgram("/proc/self/exe", {peakArgument, work, folder.string(), backup.string()},
+               [&](std::string_view out) { printed += out; });
+    if (printed.find_first_not_of("0123456789.\n") != std::string::npos) throw Error(printed);
+    return std::stod(printed);
+}
+
+/// A restore holds one piece of a file at a time, and the tables that the upgrades then read.
+void restore_memory(State& state) {
+    const Path& backup = backupOf(state);
+    const Path& folder = registerOf(state);
+    for (auto _ : state) {
+        try {
+            state.counters["restore_peak_MiB"] = peakMiBOf("restore", folder, backup);
+            state.counters["month_end_peak_MiB"] = peakMiBOf("month_end", folder, backup);
+        } catch (const Error& error) {
+            state.SkipWithError(error.what());
+        }
+    }
+    std::uint64_t largest = 0, archives = 0;
+    for (const char* archived : {"dbf", "d1", "d2", "d3", "d4", "old"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder / archived))
+            largest = std::max<std::uint64_t>(largest, entry.file_size());
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(backup)) {
+        archives += entry.file_size();
+    }
+    constexpr double mebibyte = 1 << 20;
+    state.counters["largest_table_MiB"] = double(largest) / mebibyte;
+    state.counters["archives_MiB"] = double(archives) / mebibyte;
+}
+
+/// Runs one piece of work in this fresh process and prints its peak memory.
+int printPeak(const std::string& work, const Path& folder, const Path& backup) {
+    {
+        DataRoot root(folder);
+        if (work == "restore") {
+            if (const auto failed = shell::restore(root, backup).failedUpgrade) {
+                std::printf("%s\n", failed->c_str());
+                return 1;
+            }
+        }
+        if (work == "month_end") schoolfund::runMonthEnd(root, december);
+    }
+    // The resource usage would also count the memory of the process that started this one.
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        std::istringstream fields(line);
+        std::string name;
+        double kibibytes = 0;
+        if (fields >> name >> kibibytes && name == "VmHWM:") std::printf("%f\n", kibibytes / 1024);
+    }
+    return 0;
 }
 
 void open_screen(State& state) {
@@ -176,6 +260,8 @@ BENCHMARK(month_end)->Apply(onBothRegisters);
 BENCHMARK(open_screen)->Apply(onBothRegisters);
 BENCHMARK(statement)->Apply(onBothRegisters);
 BENCHMARK(first_page)->Apply(onBothRegisters);
+BENCHMARK(restore)->Apply(onBothRegisters);
+BENCHMARK(restore_memory)->Apply(onBothRegisters)->Iterations(1);
 // Last, since it adds to the registers.
 BENCHMARK(save)->Apply(onBothRegisters);
 
@@ -183,6 +269,8 @@ BENCHMARK(save)->Apply(onBothRegisters);
 }  // namespace vurevidi::bench
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::string_view(argv[1]) == vurevidi::bench::peakArgument)
+        return vurevidi::bench::printPeak(argv[2], argv[3], argv[4]);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     const auto application = vurevidi::test::startOffScreen(argc, argv);

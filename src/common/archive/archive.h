@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,14 +17,37 @@ struct ArchiveEntry {
     bool operator==(const ArchiveEntry&) const = default;
 };
 
-/// Adds the entries to a RAR archive, stamped with the local time `now`, and creates it when it is missing.
-/// An entry replaces the one of the same name in any letter case; the others stay. The finished archive is
-/// swapped in whole, so after an `Error` (a damaged archive is one) the file is as it was. With no entries
-/// nothing is written.
-void addToArchive(Files& files, const Path& archive, std::vector<ArchiveEntry> entries, Moment now);
+/// Takes the regular files of an archive one after another, piece by piece, so that none need be in memory
+/// whole.
+class ArchiveReceiver {
+public:
+    virtual ~ArchiveReceiver() = default;
+    /// `name` as stored, in UTF-8 with `/` between folders.
+    virtual void begin(const std::string& name, std::uint64_t size, std::time_t modified) = 0;
+    virtual void write(std::string_view bytes) = 0;
+    /// Called once the file's bytes are known to be the ones that the archive's header vouches for.
+    virtual void end() = 0;
+};
 
-/// The regular files of a RAR archive, compressed or not, each under its base name alone, so that no name
-/// leads out of the folder it is put into. Throws an `Error` that names the archive when it is damaged.
-std::vector<ArchiveEntry> unpackArchive(Files& files, const Path& archive);
+/// The sum of the sizes that the files of a RAR archive declare, read from its headers alone. Throws an
+/// `Error` that names the archive when it is damaged, encrypted, or one of a set of volumes.
+std::uint64_t unpackedSize(Files& files, const Path& archive);
+
+/// Unpacks the files of a RAR 4 or RAR 5 archive, compressed or not, checking each against its header's
+/// checksum before `end`. Folders are passed over; any other entry that is not a regular file (a link) is
+/// refused, so that nothing is left out unsaid. Throws an `Error` that names the archive, and the entry when
+/// one is at fault. `scratch` names a folder that it makes for its own use and removes again.
+void unpackArchive(Files& files, const Path& archive, const Path& scratch, ArchiveReceiver& receiver);
+
+/// Adds the entries to a RAR archive, stamped with the local time `now`, and creates it when it is missing.
+/// An entry replaces the one of the same name in any letter case; the others stay, unpacked one at a time
+/// from the old archive into the new one. The finished archive is swapped in whole, so after an `Error` (a
+/// damaged archive is one) the file is as it was. With no entries nothing is written. `scratch` is used as
+/// in `unpackArchive`.
+void addToArchive(Files& files, const Path& archive, std::vector<ArchiveEntry> entries, Moment now,
+                  const Path& scratch);
+
+/// The last name of a stored path, which can lead out of no folder; none for names such as "..".
+std::optional<std::string> baseNameOf(const std::string& stored);
 
 }  // namespace vurevidi

@@ -39,7 +39,8 @@ DataRoot::Slot& DataRoot::slot(std::string_view table) {
 
 std::optional<std::string> DataRoot::contents(const std::string& file) {
     if (const auto pending = pendingFiles_.find(folded(file)); pending != pendingFiles_.end()) {
-        return pending->second.second;
+        const Pending& waiting = pending->second;
+        return waiting.staged.empty() ? waiting.bytes : files_.read(waiting.staged);
     }
     journal_.recover();
     const Path path = pathOf(file);
@@ -87,10 +88,18 @@ void DataRoot::replaceTable(std::string_view table, const RowSet& rows) {
 }
 
 void DataRoot::replaceFile(std::string_view file, std::string bytes) {
+    pend(file, {.bytes = std::move(bytes)});
+}
+
+void DataRoot::replaceFileFrom(std::string_view file, const Path& staged) {
+    pend(file, {.staged = staged});
+}
+
+void DataRoot::pend(std::string_view file, Pending pending) {
     Transaction transaction(*this);
-    const std::string name = slashed(file);
-    pendingFiles_[folded(name)] = {name, std::move(bytes)};
-    if (tableOf(name) != name) drop(slot(name));
+    pending.name = slashed(file);
+    if (tableOf(pending.name) != pending.name) drop(slot(pending.name));
+    pendingFiles_[folded(pending.name)] = std::move(pending);
     transaction.commit();
 }
 
@@ -143,12 +152,13 @@ void DataRoot::save() {
             }
             add(table->name + tableEnding, table->dbf->tableBytes(), std::move(unsaved.table));
         }
-        for (const auto& [key, file] : pendingFiles_) replaced.push_back({pathOf(file.first), file.second});
+        for (const auto& [key, file] : pendingFiles_)
+            replaced.push_back({pathOf(file.name), file.bytes, file.staged});
         journal_.apply(patched, replaced);
         pendingFiles_.clear();
     } catch (const Error& error) {
         const std::string first =
-            involved.empty() ? pendingFiles_.begin()->second.first : involved.front()->name + tableEnding;
+            involved.empty() ? pendingFiles_.begin()->second.name : involved.front()->name + tableEnding;
         for (Slot* table : involved) drop(*table);
         discard();
         throw Error("「" + first + "」未能存檔，所有資料維持原狀。\n" + error.what());

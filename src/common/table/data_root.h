@@ -49,6 +49,8 @@ public:
     void replaceTable(std::string_view table, const RowSet& rows);
     /// Creates or replaces any file below the root, as part of the transaction: an export, a restored table.
     void replaceFile(std::string_view file, std::string bytes);
+    /// The same with the bytes of `staged`, a file below the root that the commit moves into place.
+    void replaceFileFrom(std::string_view file, const Path& staged);
 
     /// Writes a work table at once, outside the transaction and without waiting for the disk.
     void saveWorkTable(std::string_view table, const RowSet& rows);
@@ -81,8 +83,15 @@ private:
     FolderLock lock_;
     Journal journal_;
     std::map<std::string, Slot> slots_;
-    /// Whole files that wait for the commit, by folded name.
-    std::map<std::string, std::pair<std::string, std::string>> pendingFiles_;
+    /// A whole file that waits for the commit: its bytes, or the file that holds them.
+    struct Pending {
+        std::string name;
+        std::string bytes;
+        Path staged;
+    };
+    /// By folded name.
+    std::map<std::string, Pending> pendingFiles_;
+    void pend(std::string_view file, Pending pending);
     int depth_ = 0;
     bool doomed_ = false;
 };

@@ -3,7 +3,10 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -161,6 +164,19 @@ void Files::makeFolder(const Path& folder) {
     if (error) fail("建立資料夾", folder, error.value());
 }
 
+void Files::removeFolder(const Path& folder) {
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    if (error) fail("刪除", folder, error.value());
+}
+
+std::uint64_t Files::freeSpace(const Path& folder) {
+    std::error_code error;
+    const std::filesystem::space_info space = std::filesystem::space(folder, error);
+    if (error) fail("讀取", folder, error.value());
+    return space.available;
+}
+
 void Files::replace(const Path& file, std::string_view bytes) {
     const Draft draft(file);
     write(draft.path, bytes);
@@ -192,6 +208,53 @@ Path Files::resolve(const Path& base, std::string_view written) {
         found /= name;
     }
     return found;
+}
+
+int runProgram(const std::string& program, const std::vector<std::string>& arguments,
+               const std::function<void(std::string_view)>& output) {
+    int pipeEnds[2];
+    if (::pipe2(pipeEnds, O_CLOEXEC) < 0) fail("執行", program);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int spawned = ::posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeEnds[1]);
+    if (spawned != 0) {
+        ::close(pipeEnds[0]);
+        fail("執行", program, spawned);
+    }
+
+    const auto waitForEnd = [&] {
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    };
+    try {
+        constexpr std::size_t pieceSize = 1 << 16;
+        std::string piece(pieceSize, '\0');
+        for (;;) {
+            const ssize_t got = ::read(pipeEnds[0], piece.data(), piece.size());
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) fail("執行", program);
+            if (got == 0) break;
+            output(std::string_view(piece.data(), std::size_t(got)));
+        }
+    } catch (...) {
+        ::kill(child, SIGKILL);
+        ::close(pipeEnds[0]);
+        waitForEnd();
+        throw;
+    }
+    ::close(pipeEnds[0]);
+    return waitForEnd();
 }
 
 Files& disk() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,10 @@ public:
     virtual void remove(const Path& file);
     /// Creates the folder and those above it, as far as they are missing.
     virtual void makeFolder(const Path& folder);
+    /// Removes a folder with everything in it, without following links. A missing folder is no fault.
+    virtual void removeFolder(const Path& folder);
+    /// How many bytes may still be written into the folder.
+    virtual std::uint64_t freeSpace(const Path& folder);
 
     /// Writes beside the file and swaps the result in, so the file is either as it was or complete.
     /// The folder must exist. For exports; the tables have `DataRoot`.
@@ -68,6 +73,12 @@ public:
 private:
     int handle_;
 };
+
+/// Runs a program found on the PATH with these arguments as they stand, no shell between, and hands each
+/// piece of what it writes to its standard output to `output`. Returns its exit status, which is not zero
+/// when it ended by a signal. When `output` throws, the program is stopped and the `Error` passed on.
+int runProgram(const std::string& program, const std::vector<std::string>& arguments,
+               const std::function<void(std::string_view)>& output);
 
 Moment systemTime();
 /// The name of the account that runs the program.

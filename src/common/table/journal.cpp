@@ -136,12 +136,16 @@ void Journal::change(const std::vector<Patched>& patched, const std::vector<Repl
         files_.sync(file);
     }
     std::set<Path> folders;
-    for (const auto& [file, contents] : replaced) {
+    for (const auto& [file, contents, staged] : replaced) {
         if (!files_.isFolder(file.parent_path())) {
             files_.makeFolder(file.parent_path());
             folders.insert(folder_);
         }
-        files_.write(newVersion(file), contents);
+        if (staged.empty()) {
+            files_.write(newVersion(file), contents);
+        } else {
+            files_.rename(staged, newVersion(file));
+        }
         files_.sync(newVersion(file));
         if (files_.exists(file)) files_.rename(file, oldVersion(file));
         files_.rename(newVersion(file), file);

@@ -22,6 +22,8 @@ public:
     struct Replaced {
         Path file;
         std::string_view bytes;
+        /// When not empty, a file on the same disk that is moved into place instead of `bytes`.
+        Path staged;
     };
 
     Journal(Path folder, Files& files) : folder_(std::move(folder)), files_(files) {}

@@ -3,6 +3,7 @@
 #include "support/failing_files.h"
 #include "support/mutation.h"
 #include "support/scratch.h"
+#include "support/unpacked.h"
 
 namespace vurevidi {
 namespace {
@@ -47,9 +48,10 @@ def rar4(name, data):
 class ArchiveTest : public testing::Test {
 protected:
     void add(Entries entries, Files& files = disk()) {
-        addToArchive(files, archive, std::move(entries), {Date::roc(114, 7, 31), 16, 30, 0});
+        addToArchive(files, archive, std::move(entries), {Date::roc(114, 7, 31), 16, 30, 0},
+                     folder / "scratch");
     }
-    Entries unpack() { return unpackArchive(disk(), archive); }
+    Entries unpack() { return test::unpacked(archive); }
     void buildForeign(const std::string& call) { test::python(foreignArchiver + call, {archive}); }
 
     test::ScratchFolder folder;
@@ -91,11 +93,28 @@ TEST_F(ArchiveTest, CompressedAndOlderArchivesAreReadAndAddedTo) {
     }
 }
 
-TEST_F(ArchiveTest, OnlyRegularFilesComeOutAndOnlyUnderTheirBaseNames) {
+TEST_F(ArchiveTest, FilesComeOutOnlyUnderTheirBaseNamesAndLinksAreRefused) {
     buildForeign(R"(rar5(entry('../../a.dbf', b'a'), entry('/etc/b.dbf', b'b'), entry('..\\c.dbf', b'c'),
-                         entry('C:d.dbf', b'd'), entry('x/..', b'e'), entry('folder', folder=True),
-                         entry('soft.dbf', link=1), entry('hard.dbf', link=4)))");
+                         entry('C:d.dbf', b'd'), entry('x/..', b'e'), entry('folder', folder=True)))");
     EXPECT_EQ(unpack(), (Entries{{"a.dbf", "a"}, {"b.dbf", "b"}, {"c.dbf", "c"}, {"d.dbf", "d"}}));
+
+    // A link would restore as nothing, which is not what was backed up.
+    for (const char* link : {"rar5(entry('a.dbf', b'a'), entry('soft.dbf', link=1))",
+                             "rar5(entry('hard.dbf', link=4), entry('a.dbf', b'a'))"}) {
+        buildForeign(link);
+        EXPECT_THAT([&] { unpack(); }, failsWith(".dbf」不是一般檔案，無法還原")) << link;
+    }
+}
+
+TEST_F(ArchiveTest, OneOfASetOfVolumesIsRefusedAsSuch) {
+    for (const char* call :
+         {"save(b'Rar!\\x1a\\x07\\x01\\x00' + block(1, 0, 1) + entry('a.dbf', b'a') + block(5, 0, 0))",
+          "save(b'Rar!\\x1a\\x07\\x01\\x00' + block(1, 0, 0) + entry('a.dbf', b'a') + block(5, 0, 1))"}) {
+        buildForeign(call);
+        EXPECT_THAT([&] { unpack(); }, failsWith("reg_d1.rar」：這是分割成數個檔案的壓縮檔，無法還原。"))
+            << call;
+        EXPECT_THAT([&] { add({{"b.dbf", "b"}}); }, failsWith("分割成數個檔案")) << call;
+    }
 }
 
 TEST_F(ArchiveTest, AnArchiveCutShortAnywhereIsRefusedAndLeftAlone) {

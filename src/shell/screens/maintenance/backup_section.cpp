@@ -33,10 +33,14 @@ void BackupSection::backUpInto(const Path& folder) {
 
 void BackupSection::restoreFrom(const Path& folder) {
     if (!holdsBackup(root(), folder)) return refuse("指定路徑無「財產備份檔 reg.RAR」請確認!!");
-    std::string message = "財產檔案「還原」完成!!";
-    for (const std::string& archive : withProgress(*this, "還原中…", [&] { return restore(root(), folder); }))
-        message += "\n找不到「" + archive + "」，這部分的資料維持原狀。";
-    inform(message);
+    const RestoreOutcome outcome = withProgress(*this, "還原中…", [&] { return restore(root(), folder); });
+    std::string missing;
+    for (const std::string& archive : outcome.missing)
+        missing += "\n找不到「" + archive + "」，這部分的資料維持原狀。";
+    if (outcome.failedUpgrade) {
+        return refuse("財產檔案已還原，但未能轉成目前的格式：\n" + *outcome.failedUpgrade + missing);
+    }
+    inform("財產檔案「還原」完成!!" + missing);
 }
 
 }  // namespace vurevidi::shell
