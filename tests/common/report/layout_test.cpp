@@ -62,6 +62,7 @@ TEST_F(Layouts, AFaultNamesTheLayoutAndItsCauseEvenWithoutRows) {
         {"title = '{div(單價, 3, 36)}'", "36"},
         {"title = '{" + std::string(5000, '(') + "1" + std::string(5000, ')') + "}'", "100 層"},
         {"title = '{" + std::string(5000, '-') + "1}'", "100 層"},
+        {"title = " + std::string(5000, '['), "第 4 行"},
         {"let = { a = 'b', b = 'a' }\ntitle = '{a}'", "a"},
     };
     for (const auto& [toml, cause] : cases) {
