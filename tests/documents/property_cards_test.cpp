@@ -12,7 +12,9 @@ TEST_F(Cards, AValueChangeReachesThePartsOfALaterSplit) {
     post("移動", {2, 3}, {.date = day(5, 1), .unit = "教務處", .custodian = "王"});
     changeValue({3, 3}, -20, day(6, 1));
     post("報廢", {3, 3}, {.date = day(7, 1)});
+    // A row stored twice is one change.
     movables.reductions.append(Reduction(movables.reductions[0]));
+    movables.valueChanges.append(ValueChange(movables.valueChanges[0]));
     open<CardScreen>();
     pick("單位選項1", "教務處");
     click("開始列印");

@@ -22,7 +22,9 @@ void printOptions(Driver& clerk, std::initializer_list<int> numbers) {
     }
 }
 
+/// The period boxes open once a statement is chosen.
 void choosePeriod(Driver& clerk, const char* kind, const char* start) {
+    clerk.click(optionName(1));
     clerk.click(kind);
     clerk.type("開始", start);
 }

@@ -42,6 +42,7 @@ private:
     }
 
     Expression operand() {
+        const Nesting nesting(*scope_);
         if (take("-")) return call("-", {constant(0), operand()}, *scope_->source);
         if (take("'")) return quotedText();
         if (take("(")) {
@@ -106,6 +107,11 @@ private:
 };
 
 }  // namespace
+
+Nesting::Nesting(const Scope& scope) : depth_(scope.definitions->depth) {
+    if (depth_ == deepest) throw Error("算式套疊超過 " + std::to_string(deepest) + " 層");
+    ++depth_;
+}
 
 Expression compile(std::string_view formula, const Scope& scope) {
     Parser parser(formula, scope);

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,17 +25,47 @@ struct Expression {
 
 using Expressions = std::vector<Expression>;
 
+/// The layout's own named formulas. Each is compiled once for each reach of names and then shared, so that
+/// definitions built on definitions cost no more than their text.
+struct Definitions {
+    using Key = std::pair<std::string, bool>;
+
+    std::map<std::string, std::string> written;
+    /// By name and by whether the fields of a card's lines are in reach.
+    std::map<Key, Expression> compiled;
+    /// Those being compiled now, which a definition may not reach again.
+    std::set<Key> compiling;
+    /// How deep the formulas being read are nested, over all definitions, so that the stack holds.
+    int depth = 0;
+};
+
 /// The names that a layout's formulas may use.
 struct Scope {
     const Source* source;
-    /// The layout's own named formulas.
-    std::map<std::string, std::string> definitions;
+    std::shared_ptr<Definitions> definitions;
     /// Names that read as blank when the report lacks them.
     Strings optional;
     /// Whether the fields of a card's lines are in reach.
     bool seesLines = false;
+    /// The definition being compiled: inside it, its own name means what the report supplies.
+    std::string defining;
 
-    Scope withLines() const { return {source, definitions, optional, true}; }
+    Scope withLines() const { return {source, definitions, optional, true, defining}; }
+};
+
+/// One more level of parentheses, calls, signs or definitions within one another, for as long as it lives.
+/// Throws `Error` beyond `deepest` levels.
+class Nesting {
+public:
+    static constexpr int deepest = 100;
+
+    explicit Nesting(const Scope& scope);
+    ~Nesting() { --depth_; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+private:
+    int& depth_;
 };
 
 /// Throws `Error` on a fault of notation and on a name that the scope lacks.

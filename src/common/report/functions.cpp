@@ -25,9 +25,20 @@ Value plus(Values v) {
     return v[0].number() + v[1].number();
 }
 
+/// Places to round to: negative ones round to tens, hundreds and so on, as far as a number has digits.
+int placesOf(const Value& written) {
+    const Decimal places = written.number();
+    if (places.abs() > Decimal(Decimal::mostDigits)) {
+        throw Error("小數位數「" + places.toString() + "」應在 -" + std::to_string(Decimal::mostDigits) +
+                    " 到 " + std::to_string(Decimal::mostDigits) + " 之間");
+    }
+    return int(places.toInt());
+}
+
 Value quotient(Values v) {
+    const int places = placesOf(v[2]);
     if (v[1].number().isZero()) return 0;
-    return divide(v[0].number(), v[1].number(), v[2].as<int>(), Rounding::HalfAwayFromZero);
+    return divide(v[0].number(), v[1].number(), places, Rounding::HalfAwayFromZero);
 }
 
 Value joined(Values v) {
@@ -88,7 +99,7 @@ const std::map<std::string, Function> functions = {
     {"*", {2, 2, Type::Number, [](Values v) -> Value { return v[0].number() * v[1].number(); }}},
     {"div", {3, 3, Type::Number, quotient}},
     {"abs", {1, 1, Type::Number, [](Values v) -> Value { return v[0].number().abs(); }}},
-    {"round", {2, 2, Type::Number, [](Values v) -> Value { return v[0].number().rounded(v[1].as<int>()); }}},
+    {"round", {2, 2, Type::Number, [](Values v) -> Value { return v[0].number().rounded(placesOf(v[1])); }}},
     {"number", {1, 1, Type::Number, [](Values v) -> Value { return v[0].number(); }}},
     {"if", {3, 3, {}, [](Values v) { return v[0].isBlank() ? v[2] : v[1]; }, 1}},
     {"pick", {2, many, {}, picked, 1}},

@@ -53,7 +53,8 @@ void append(Bands& bands, const Bands& more) {
 class Reader {
 public:
     Reader(const Keys& keys, const Source& source)
-        : keys_(keys), scope_{&source, keys.namedTexts("let"), keys.texts("optional")} {}
+        : keys_(keys),
+          scope_{&source, std::make_shared<Definitions>(keys.namedTexts("let")), keys.texts("optional")} {}
 
     void readInto(Layout& layout) const {
         layout.sheet = sheetOf(keys_);

@@ -1,6 +1,7 @@
 #include "common/report/names.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "common/table/files.h"
@@ -83,6 +84,49 @@ Found supplied(const std::string& name, const Scope& scope) {
     return found ? found : counter(name);
 }
 
+/// A definition that a formula uses several times, or that others build on, is worked out once at each place.
+/// It is shared, not copied, by the formulas that use it.
+Expression remembered(Expression expression) {
+    struct Last {
+        std::optional<Place> place;
+        Value value;
+    };
+    const Type type = expression.type;
+    return {type, [shared = std::make_shared<const Expression>(std::move(expression)),
+                   last = std::make_shared<Last>()](const Place& place) {
+                if (last->place != place) {
+                    Value value = shared->valueAt(place);
+                    last->place = place;
+                    last->value = std::move(value);
+                }
+                return last->value;
+            }};
+}
+
+/// A definition is compiled for the lines' reach or the rows', wherever it is used.
+std::optional<Expression> defined(const std::string& name, const Scope& scope) {
+    Definitions& definitions = *scope.definitions;
+    const auto written = definitions.written.find(name);
+    if (written == definitions.written.end() || name == scope.defining) return {};
+    const Definitions::Key key{name, scope.seesLines};
+    if (const auto compiled = definitions.compiled.find(key); compiled != definitions.compiled.end()) {
+        return compiled->second;
+    }
+    if (!definitions.compiling.insert(key).second) throw Error("定義「" + name + "」經由其他定義引用了自己");
+    const Nesting nesting(scope);
+    Scope inner = scope;
+    inner.defining = name;
+    Expression expression;
+    try {
+        expression = compile(written->second, inner);
+    } catch (...) {
+        definitions.compiling.erase(key);
+        throw;
+    }
+    definitions.compiling.erase(key);
+    return definitions.compiled[key] = remembered(std::move(expression));
+}
+
 }  // namespace
 
 Expression constant(Value value) {
@@ -91,12 +135,7 @@ Expression constant(Value value) {
 }
 
 Expression lookUp(const std::string& name, const Scope& scope) {
-    if (const auto definition = scope.definitions.find(name); definition != scope.definitions.end()) {
-        // Inside its own definition a name means what the report supplies.
-        Scope inner = scope;
-        inner.definitions.erase(name);
-        return compile(definition->second, inner);
-    }
+    if (const auto definition = defined(name, scope)) return *definition;
     if (const Found found = supplied(name, scope)) return *found;
     if (std::ranges::count(scope.optional, name)) return constant({});
     throw Error("找不到欄位或變數「" + name + "」");

@@ -15,12 +15,14 @@ struct Range {
     std::size_t first = 0, end = 0;
 
     std::size_t size() const { return end - first; }
+    bool operator==(const Range&) const = default;
 };
 
 struct PageNumbers {
     int page = 0, pages = 0;
     /// Counted anew after each page break of a group.
     int groupPage = 0, groupPages = 0;
+    bool operator==(const PageNumbers&) const = default;
 };
 
 /// Where in the report a text is printed, and so what its fields and sums mean.
@@ -30,6 +32,7 @@ struct Place {
     /// The entries of the enclosing group.
     Range group;
     PageNumbers numbers;
+    bool operator==(const Place&) const = default;
 };
 
 /// A report with the entries of its ruled table in order. The entries are the rows themselves or, when the

@@ -131,9 +131,11 @@ void Workbook::setHeights(int firstRow, int lastRow, double points) {
 }
 
 double Workbook::fitRow(int row) {
-    const int columns = row >= 1 && row <= lastRow() ? int(rows_[row - 1].size()) : 0;
     double height = 0;
-    for (int column = 1; column <= columns; ++column) height = std::max(height, heightNeeded(row, column));
+    if (row >= 1 && row <= lastRow()) {
+        for (const auto& [column, cell] : rows_[row - 1])
+            height = std::max(height, heightNeeded(row, column));
+    }
     return heights_[row] = height > 0 ? std::min(height, tallestRow) : defaultHeight;
 }
 
@@ -181,8 +183,7 @@ const CellLook& Workbook::lookAt(CellRange cell) const {
 
 void Workbook::forEachCell(const std::function<void(int, int, const Value&, std::size_t)>& visit) const {
     for (int row = 1; row <= lastRow(); ++row) {
-        for (int column = 1; column <= std::ssize(rows_[row - 1]); ++column) {
-            const Cell& cell = peek(row, column);
+        for (const auto& [column, cell] : rows_[row - 1]) {
             if (cell.look != 0 || hasValue(cell.value)) visit(row, column, cell.value, cell.look);
         }
     }
@@ -190,15 +191,20 @@ void Workbook::forEachCell(const std::function<void(int, int, const Value&, std:
 
 Workbook::Cell& Workbook::cell(int row, int column) {
     if (row > lastRow()) rows_.resize(row);
-    std::vector<Cell>& cells = rows_[row - 1];
-    if (column > std::ssize(cells)) cells.resize(column);
-    return cells[column - 1];
+    Row& cells = rows_[row - 1];
+    // Cells are mostly put from left to right.
+    if (cells.empty() || cells.back().first < column) return cells.emplace_back(column, Cell()).second;
+    const auto at = std::ranges::lower_bound(cells, column, {}, &Row::value_type::first);
+    if (at->first == column) return at->second;
+    return cells.emplace(at, column, Cell())->second;
 }
 
 const Workbook::Cell& Workbook::peek(int row, int column) const {
     static const Cell untouched;
-    const bool exists = row >= 1 && row <= lastRow() && column >= 1 && column <= std::ssize(rows_[row - 1]);
-    return exists ? rows_[row - 1][column - 1] : untouched;
+    if (row < 1 || row > lastRow()) return untouched;
+    const Row& cells = rows_[row - 1];
+    const auto at = std::ranges::lower_bound(cells, column, {}, &Row::value_type::first);
+    return at != cells.end() && at->first == column ? at->second : untouched;
 }
 
 }  // namespace vurevidi

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/sheet/cell_range.h"
@@ -138,7 +139,10 @@ private:
     double heightNeeded(int row, int column) const;
     double widthOf(int column) const;
 
-    std::vector<std::vector<Cell>> rows_;
+    /// The cells that were touched, by column. A sheet read from outside may hold one far to the right.
+    using Row = std::vector<std::pair<int, Cell>>;
+
+    std::vector<Row> rows_;
     /// Each look is kept once, however many cells have it.
     std::vector<CellLook> looks_{CellLook{}};
     std::map<CellLook, std::size_t> lookPositions_{{CellLook{}, 0}};

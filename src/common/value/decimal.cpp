@@ -12,7 +12,7 @@ namespace {
 
 using Units = __int128;
 
-constexpr int maxDigits = 35;
+constexpr int maxDigits = Decimal::mostDigits;
 constexpr auto powersOfTen = [] {
     std::array<Units, 39> powers{1};
     for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
@@ -129,7 +129,11 @@ Decimal Decimal::leading(std::string_view text) {
 
 Decimal Decimal::withPlaces(int places, Rounding rounding) const {
     if (places >= places_) return *this;
-    return {quotient(units_, powersOfTen[places_ - places], rounding), places};
+    const int dropped = places_ - places;
+    // Fewer than 36 digits round to nothing at 10^36 and beyond.
+    if (dropped >= int(powersOfTen.size())) return 0;
+    const Units kept = quotient(units_, powersOfTen[dropped], rounding);
+    return places >= 0 ? Decimal(kept, places) : checked(product(kept, powersOfTen[-places]), 0);
 }
 
 std::int64_t Decimal::toInt() const {
@@ -183,6 +187,11 @@ Decimal operator*(Decimal a, Decimal b) {
 
 Decimal divide(Decimal dividend, Decimal divisor, int places, Rounding rounding) {
     if (divisor.isZero()) throw Error("除數為 0，無法計算。");
+    if (places < 0) {
+        if (-places >= int(powersOfTen.size())) overflow();
+        const Decimal unit(powersOfTen[-places], 0);
+        return divide(dividend, divisor * unit, 0, rounding) * unit;
+    }
     const int shift = places + divisor.places_ - dividend.places_;
     const Units above = shifted(dividend.units_, std::max(shift, 0));
     const Units below = shifted(divisor.units_, std::max(-shift, 0));

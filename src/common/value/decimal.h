@@ -17,6 +17,9 @@ enum class Rounding { HalfAwayFromZero, TowardZero };
 /// `rounded`, `truncated` and `divide`. A result that does not fit throws `Error`.
 class Decimal {
 public:
+    /// The most digits that a Decimal holds.
+    static constexpr int mostDigits = 35;
+
     constexpr Decimal() = default;
     template <std::integral Integer>
     constexpr Decimal(Integer whole) : units_(whole) {}
@@ -35,7 +38,7 @@ public:
     int sign() const { return (units_ > 0) - (units_ < 0); }
     Decimal abs() const { return units_ < 0 ? -*this : *this; }
 
-    /// Half away from zero, the rounding of all amounts.
+    /// Half away from zero, the rounding of all amounts. Negative places round to tens, hundreds and so on.
     Decimal rounded(int places = 0) const { return withPlaces(places, Rounding::HalfAwayFromZero); }
     Decimal truncated(int places = 0) const { return withPlaces(places, Rounding::TowardZero); }
     /// The whole part.
@@ -71,7 +74,8 @@ private:
     int places_ : 8 = 0;
 };
 
-/// The quotient to `places` decimals. Dividing by zero throws `Error`.
+/// The quotient to `places` decimals, or to tens, hundreds and so on for negative places. Dividing by zero
+/// throws `Error`.
 Decimal divide(Decimal dividend, Decimal divisor, int places, Rounding rounding);
 
 /// An exact literal: `0.05_dec`.

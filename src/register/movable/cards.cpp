@@ -118,7 +118,13 @@ std::vector<const ValueChange*> valueChangesOf(const Movables& movables, const T
     std::vector<RowId> ids = movables.changeRanges.covering(number, {serial, serial});
     std::ranges::sort(ids, {}, [&](RowId id) { return std::tuple(movables.valueChanges[id].增日, id); });
     std::vector<const ValueChange*> changes;
-    for (const RowId id : ids) changes.push_back(&movables.valueChanges[id]);
+    for (const RowId id : ids) {
+        const ValueChange& change = movables.valueChanges[id];
+        const auto isRepeated = [&](const ValueChange* earlier) {
+            return agreeInEveryField(*earlier, change);
+        };
+        if (std::ranges::none_of(changes, isRepeated)) changes.push_back(&change);
+    }
     return changes;
 }
 

@@ -69,7 +69,8 @@ std::vector<CardRow> serialCards(const Movables& movables, const Holding& holdin
 /// One card for the whole holding; none when the batch or the catalogue row is missing.
 std::vector<CardRow> holdingCard(const Movables& movables, const Holding& holding);
 
-/// The value changes whose range holds the serial, earliest first.
+/// The value changes whose range holds the serial, earliest first. A row that repeats another in every field
+/// counts once.
 std::vector<const ValueChange*> valueChangesOf(const Movables& movables, const Text& number,
                                                std::int64_t serial);
 

@@ -38,13 +38,6 @@ Reduction reductionOf(const Change& change) {
             .地點 = change.place};
 }
 
-bool agreeInEveryField(const Reduction& one, const Reduction& other) {
-    for (std::size_t field = 0; field < fieldsOf<Reduction>().size(); ++field) {
-        if (!layoutOf<Reduction>().same(&one, &other, field)) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 bool isHandover(const Reduction& reduction) {

@@ -54,6 +54,15 @@ struct Change {
 /// One transaction. Throws `Error` when the serials are none or not the holding's.
 void postChange(Movables& movables, RowId holding, const Change& change);
 
+/// Whether two rows are one row stored twice.
+template <class Row>
+bool agreeInEveryField(const Row& one, const Row& other) {
+    for (std::size_t field = 0; field < fieldsOf<Row>().size(); ++field) {
+        if (!layoutOf<Row>().same(&one, &other, field)) return false;
+    }
+    return true;
+}
+
 /// The reductions that share a serial with the range. A row that repeats another in every field counts once.
 std::vector<const Reduction*> reductionsTouching(const Movables& movables, const Text& number,
                                                  SerialRange range);

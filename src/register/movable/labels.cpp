@@ -109,16 +109,15 @@ Report labelReport(DataRoot& root, std::vector<PropertyLabel> labels, bool barCo
     return reportOf(root, barCodes ? sheet.barCodeLayout : sheet.layout, rows);
 }
 
-Report subsidyLabelSheets(DataRoot& root, std::vector<PropertyLabel> labels, int start) {
+Report subsidyLabelSheets(DataRoot& root, std::vector<PropertyLabel> labels) {
     const Decimal prices = sumOf(labels, &PropertyLabel::單價),
                   subsidies = sumOf(labels, &PropertyLabel::補單);
-    return reportOf(root, "lab_補", fromPosition(start, std::move(labels)),
-                    {{"總", prices}, {"補總", subsidies}});
+    return reportOf(root, "lab_補", RowSet(std::move(labels)), {{"總", prices}, {"補總", subsidies}});
 }
 
-Report subsidyLabelReport(DataRoot& root, std::vector<PropertyLabel> labels, int start) {
+Report subsidyLabelReport(DataRoot& root, std::vector<PropertyLabel> labels) {
     root.saveWorkTable("sql/標補", RowSet::over(labels));
-    return subsidyLabelSheets(root, std::move(labels), start);
+    return subsidyLabelSheets(root, std::move(labels));
 }
 
 }  // namespace vurevidi::movable

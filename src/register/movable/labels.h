@@ -70,9 +70,10 @@ int lastStartPosition(const Settings& settings);
 /// counted from 1. Only the 2 × 7 sheet has room for bar codes.
 Report labelReport(DataRoot& root, std::vector<PropertyLabel> labels, bool barCodes, int start = 1);
 
-/// Sets the labels as subsidy labels, with the sums of their prices and subsidies.
-Report subsidyLabelSheets(DataRoot& root, std::vector<PropertyLabel> labels, int start = 1);
+/// Sets the labels as subsidy labels, with the sums of their prices and subsidies. They always begin at the
+/// first position: a start part-way down a used sheet is for the plain labels.
+Report subsidyLabelSheets(DataRoot& root, std::vector<PropertyLabel> labels);
 /// The same, and saves them with all their fields as sql\標補.
-Report subsidyLabelReport(DataRoot& root, std::vector<PropertyLabel> labels, int start = 1);
+Report subsidyLabelReport(DataRoot& root, std::vector<PropertyLabel> labels);
 
 }  // namespace vurevidi::movable

@@ -19,6 +19,8 @@ TEST_F(Layouts, FormulasAndFormats) {
         {"{購日:month} {year(購日)}-{month(購日)}-{day(購日)}", "114年3月 114-3-5"},
         {"{0.1 + 0.2 * 3 - 1} {(1 + 2) * 3} {10 - 3 - 2} {abs(-4)}", "-0.3 9 5 4"},
         {"{div(101, 2, 0)} {div(1, 0, 2)} {round(2.345, 2)}", "51 0 2.35"},
+        {"{round(1234, -2)} {round(-1250, -2)} {round(單價, -3)} {div(299, 2, -2)}",
+         "1,200 -1,300 1,000 100"},
         {"{數量 = 1 and not(order) or 0} {序2 > 4} {購日 < '114/03/05'} {使用 != '總務處 '}", "1 1 0 0"},
         {"{if(order, 'a', '時:分')} {pick(2, 'a', 'b')} {map(3, 1, 'a', 3, 'c', 'x')} {first('', 使用)}",
          "時:分 b c 總務處"},
@@ -56,6 +58,12 @@ TEST_F(Layouts, AFaultNamesTheLayoutAndItsCauseEvenWithoutRows) {
         {"card = ['^ | a']", "^"},
         {"drop = ['廠牌']", "廠牌"},
         {"title = ", "第 4 行"},
+        {"title = '{round(單價, -100000)}'", "-100000"},
+        {"title = '{div(單價, 3, 36)}'", "36"},
+        {"title = '{" + std::string(5000, '(') + "1" + std::string(5000, ')') + "}'", "100 層"},
+        {"title = '{" + std::string(5000, '-') + "1}'", "100 層"},
+        {"title = " + std::string(5000, '['), "第 4 行"},
+        {"let = { a = 'b', b = 'a' }\ntitle = '{a}'", "a"},
     };
     for (const auto& [toml, cause] : cases) {
         EXPECT_THAT(
@@ -85,6 +93,21 @@ TEST_F(Layouts, AVariantStatesOnlyItsDifferences) {
     )toml",
                                    {"", numberedItems(1)});
     EXPECT_EQ(variant.text(), "乙大\n首 | 名稱二 | 單位 | 日期\n1 | b | 總務處 | 114/03/05\n");
+}
+
+TEST_F(Layouts, EachDefinitionIsWorkedOutOnce) {
+    // Were a definition compiled or evaluated anew at each use, the last would take 2^40 steps.
+    std::string toml = bare + "title = '{x40:n} {數量}'\n[let]\nx0 = '1'\n";
+    for (int n = 1; n <= 40; ++n) {
+        toml += "x" + std::to_string(n) + " = 'x" + std::to_string(n - 1) + " + x" + std::to_string(n - 1) +
+                "'\n";
+    }
+    // Inside its own definition a name means what the report supplies.
+    toml += "\"數量\" = '數量 * 10'\n";
+    EXPECT_EQ(print(toml, {"", numberedItems(1)}).text(), "1,099,511,627,776 10\n");
+    std::string deep = bare + "title = '{y100}'\n[let]\ny0 = '品名'\n";
+    for (int n = 1; n <= 100; ++n) deep += "y" + std::to_string(n) + " = 'y" + std::to_string(n - 1) + "'\n";
+    EXPECT_THAT([&] { print(deep, {"", numberedItems(1)}); }, AllOf(failsWith("trial"), failsWith("100 層")));
 }
 
 TEST_F(Layouts, AFileInThePaperFolderWinsOverTheCarriedOne) {

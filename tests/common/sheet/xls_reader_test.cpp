@@ -1,5 +1,7 @@
 #include "common/sheet/xls_reader.h"
 
+#include <malloc.h>
+
 #include "support/mutation.h"
 #include "support/scratch.h"
 
@@ -73,6 +75,18 @@ open(sys.argv[1], 'wb').write(head + table([-3, end, end] + chain(3, sectors)) +
                               table(chain(0, -(-len(data) // 64))) + data.ljust(sectors * 512, b'\0'))
 assert len(data) < 4096 and xlrd.open_workbook(sys.argv[1]).nsheets == 2)");
     EXPECT_EQ(read().at("A1"), Value("短"));
+}
+
+TEST_F(XlsReaderTest, AFarColumnTakesTheRoomOfItsCellsAlone) {
+    // One figure in the last column of every row: stored up to the widest column, this took a gigabyte.
+    writeWithXlwt("for r in range(65536): s.write(r, 255, r)");
+    const std::size_t before = mallinfo2().uordblks;
+    const Workbook book = read();
+    const std::size_t taken = mallinfo2().uordblks - before;
+    EXPECT_EQ(book.at({65'536, 256}), Value(65'535));
+    EXPECT_EQ(book.at({65'536, 255}), Value());
+    EXPECT_EQ(book.lastRow(), 65'536);
+    EXPECT_LT(taken, 32U << 20);
 }
 
 TEST_F(XlsReaderTest, OtherFilesAreRefusedByName) {

@@ -28,11 +28,26 @@ TEST(Decimal, DivisionRoundsAsTheCallerSays) {
         {1.005_dec, 1, 2, 1.01_dec, 1},
         {1, 0.003_dec, 1, 333.3_dec, 333.3_dec},
         {200000000000000000001_dec, 2, 0, 100000000000000000001_dec, 100000000000000000000_dec},
+        {299, 2, -2, 100, 100},
+        {-301, 2, -2, -200, -100},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(divide(c.dividend, c.divisor, c.places, Rounding::HalfAwayFromZero), c.nearest);
         EXPECT_EQ(divide(c.dividend, c.divisor, c.places, Rounding::TowardZero), c.towardZero);
     }
+}
+
+TEST(Decimal, NegativePlacesRoundToTensAndHundreds) {
+    EXPECT_EQ((1234_dec).rounded(-2), 1200);
+    EXPECT_EQ((1250_dec).rounded(-2), 1300);
+    EXPECT_EQ((-1250.5_dec).rounded(-1), -1250);
+    EXPECT_EQ((-1255_dec).rounded(-1), -1260);
+    EXPECT_EQ((1234.5678_dec).truncated(-3), 1000);
+    EXPECT_EQ((1234_dec).rounded(-2).toString(), "1200");
+    EXPECT_EQ((499_dec).rounded(-3), 0);
+    EXPECT_EQ((99999999999999999999999999999999999_dec).rounded(-100000), 0);
+    EXPECT_EQ((0.00000000000000000000000000000000001_dec).rounded(-38), 0);
+    EXPECT_THROW((99999999999999999999999999999999999_dec).rounded(-1), Error);
 }
 
 TEST(Decimal, WhatCannotBeComputedIsAnError) {

@@ -245,8 +245,12 @@ TEST_F(Registering, LabelsComeFromTheListThePageOrAChosenPosition) {
     EXPECT_THAT(linesOf(preview("列印財產標籤").rows, {"編號"}),
                 ElementsAre("", "", "314010103-00001", "314010103-00003"));
     click("補助款標籤");
-    preview("列印財產標籤");
+    // The start position is for the plain labels; the subsidy labels begin at the first.
+    EXPECT_THAT(linesOf(preview("列印財產標籤").rows, {"編號"}),
+                ElementsAre("314010103-00001", "314010103-00003"));
     EXPECT_THAT(printed().text(), HasSubstr("總價 3,000 元，其中補助 400 元"));
+    EXPECT_THAT(linesOf(root.read("sql/標籤").rows(), {"編號"}),
+                ElementsAre("", "", "314010103-00001", "314010103-00003"));
 }
 
 TEST_F(Registering, CardAndLoanReceiptAreOfTheHoldingShown) {

@@ -340,11 +340,17 @@ TEST_F(RealRegistration, LongListsOverflowIntoTheSecond) {
 }
 
 TEST_F(RealRegistration, ATypedNumberMustBeARealPropertyItem) {
+    // A catalogue row without a name counts as removed: it is neither listed nor found.
+    tables.catalogue.append({"1119999", ""});
+    tables.catalogue.append({"111999998", ""});
     open<RegistrationScreen>();
+    click("土地改良物");
+    EXPECT_THAT(entries("項目"), testing::Each(testing::Not(testing::IsEmpty())));
     click("編號查詢");
     for (const auto& [number, why] : {std::pair{"3140101", "不能產理「動產」"},
                                       {"1110101", "應大於 9 碼"},
-                                      {"111999999", "無該編號之財產"}}) {
+                                      {"111999999", "無該編號之財產"},
+                                      {"111999998", "無該編號之財產"}}) {
         expect(why);
         type("編號", number);
         EXPECT_EQ(text("編號") + text("品名"), "");

@@ -167,6 +167,9 @@ TEST_F(EveryCategory, IsInThePrintedTotalWhenItsStatementHasALineForIt) {
     }
 
     EXPECT_THAT(pagesOf(statement(5)), Not(HasSubstr("註：")));
+    // Like every other row, the rights print a count of none as a blank.
+    EXPECT_THAT(pagesOf(statement(5)),
+                HasSubstr("\n權　利 | 件 |  | 0 | 1 | 131,072 |  | 0 | 1 | 131,072\n"));
     EXPECT_THAT(pagesOf(statement(6)), HasSubstr("註：總值不含有價證券。權利僅列入本期結存。"));
     EXPECT_THAT(pagesOf(statement(8)), HasSubstr("註：總值不含有價證券及權利。"));
 }

@@ -19,9 +19,10 @@ TEST_F(Statements, PrintAQuartersBalanceFromTheScreen) {
     open<StatementScreen>();
     EXPECT_EQ(categoryBalances(root).size(), 18);
     EXPECT_TRUE(hasFocus("option1"));
-    EXPECT_FALSE(isEnabled("開始列印"));
+    EXPECT_FALSE(isEnabled("開始列印") || isEnabled("開始") || isEnabled("結束"));
 
     click("option1");
+    EXPECT_TRUE(isEnabled("開始") && isEnabled("結束"));
     click("option9");
     EXPECT_FALSE(isChecked("option1"));
     click("季報表");

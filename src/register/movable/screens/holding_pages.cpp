@@ -110,7 +110,7 @@ void LabelPage::printChosen() {
     if (chosen.empty()) return inform("應先選擇欲列印之「財產標籤」!!");
     // Both work tables are written, whichever is printed.
     const Report plain = labelReport(root(), chosen, barCodes_.isChecked(), start_.number());
-    const Report subsidised = subsidyLabelReport(root(), chosen, start_.number());
+    const Report subsidised = subsidyLabelReport(root(), chosen);
     if (const auto output = askOutput()) print(subsidy_.isChecked() ? subsidised : plain, *output);
 }
 

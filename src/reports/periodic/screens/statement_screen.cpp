@@ -36,6 +36,7 @@ StatementScreen::StatementScreen(Session& session) : WorkScreen(session, "yb3", 
 }
 
 void StatementScreen::statementChosen() {
+    for (DateBox* box : {&start_, &end_}) box->setEnabled(true);
     print_.setEnabled(true);
     listExport_.enable();
     if (!statement_.chosen()->describesOneDate()) return;

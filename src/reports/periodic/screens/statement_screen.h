@@ -35,8 +35,10 @@ private:
     Options& kind_ =
         make<Options>("報表期間", std::vector<Words>{"月報表", "季報表", "半年報", "年報", "財產目錄"})
             .onChoose([this] { kindChosen(); });
-    DateBox& start_ = make<DateBox>("開始日").named("開始").sized(12).onLeave([this] { startLeft(); });
-    DateBox& end_ = make<DateBox>("結束日").named("結束").sized(12);
+    /// The period is open to entry once a statement is chosen.
+    DateBox& start_ =
+        make<DateBox>("開始日").named("開始").sized(12).disabled().onLeave([this] { startLeft(); });
+    DateBox& end_ = make<DateBox>("結束日").named("結束").sized(12).disabled();
     TextBox& formNumber_ = make<TextBox>("表單編號", 30).named("Text2").sized(30);
     ComboBox& periodNumber_ = make<ComboBox>("期", std::vector<Text>{"一", "二", "三", "四"}).sized(4);
 
