@@ -158,6 +158,15 @@ void takeFromSnapshots(BalanceStatement& statement, DataRoot& root, Fund fund, P
     cells.cell('f', "2") = cells.cell('b', "2") + cells.cell('d', "2") - buildings.價值 - cells.J2;
 }
 
+/// The lines of the fund's statement, and what they add up to.
+BalanceSums sumsOf(const BalanceCells& cells, Fund fund, const Settings& settings) {
+    std::vector<CellLines> lines;
+    for (const worksheet::BalanceLine& line : worksheet::balanceLines()) {
+        if (fund != Fund::Deferred || line.category != Category::Land) lines.push_back(line);
+    }
+    return balanceSums(cells, lines, fund == Fund::Deferred ? PrintedLine() : securitiesLine(settings));
+}
+
 }  // namespace
 
 BalanceStatement balanceStatement(DataRoot& root, const Rows& rows, Fund fund, Period period) {
@@ -165,7 +174,7 @@ BalanceStatement balanceStatement(DataRoot& root, const Rows& rows, Fund fund, P
     fillCategories(balances, rows, [&](const Row& land) { return land.新日 < period.start; });
     worksheet::closeCategories(balances);
 
-    BalanceStatement statement{worksheet::cellsOf(balances), {}};
+    BalanceStatement statement{worksheet::cellsOf(balances), {}, {}};
     worksheet::addDepreciationCells(statement.cells, balances);
     if (isReportedToAuthority(fund)) {
         if (period.start == settings(root).基日) showTakeOver(statement.cells, rows, fund);
@@ -177,6 +186,7 @@ BalanceStatement balanceStatement(DataRoot& root, const Rows& rows, Fund fund, P
     worksheet::saveCells(root, statement.cells);
     updateSettings(root, [&](Settings& settings) { setSecurities(settings, rows, period); });
     transaction.commit();
+    statement.sums = sumsOf(statement.cells, fund, settings(root));
     return statement;
 }
 

@@ -40,9 +40,11 @@ Statement balance(const Press& press) {
         balanceStatement(press.root, press.rows, press.option.fund, press.request.period);
     if (press.wantsWorkbook())
         return excel_校務基金_結存表(made.cells, settings(press.root), press.heading());
-    return press.report(RowSet::of(made.cells), {{"report_雜項_上期", made.miscellaneous.opening},
+    std::map<std::string, Value> variables = made.sums.variables();
+    variables.merge(std::map<std::string, Value>{{"report_雜項_上期", made.miscellaneous.opening},
                                                  {"report_雜項_本期", made.miscellaneous.closing},
                                                  {"report_雜項_折舊", made.miscellaneous.depreciation}});
+    return press.report(RowSet::of(made.cells), std::move(variables));
 }
 
 Statement changes(const Press& press) {
