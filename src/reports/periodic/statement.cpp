@@ -124,7 +124,10 @@ Printed registerRows(DataRoot& root, const StatementOption& option, Period perio
 
 Printed printedRows(DataRoot& root, const StatementOption& option, const StatementRequest& request) {
     if (option.content == Content::ValueSummary) {
-        return {savedAs(root, valueSummaryTable, g20(root, request.period.end))};
+        const std::vector<SummaryRow> summary = g20(root, request.period.end);
+        return {savedAs(root, valueSummaryTable, summary)
+                    .with(FieldSpec::number("總值", 15, 0),
+                          [summary](std::size_t row) { return summary[row].totalValue(); })};
     }
     BalanceCells cells = blankCells(root);
     cells.remarks = request.remarks;
