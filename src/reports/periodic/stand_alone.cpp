@@ -132,7 +132,7 @@ std::optional<Printout> 增減表a(DataRoot& root, Date dd1, Date dd2, const Tex
 
     const Text title = listTitle(PeriodKind(z));
     return printout(
-        root, "增減表a", rows,
+        root, "增減表a", withPrintedFigures(rows),
         {{"dd1", dd1}, {"dd2", dd2}, {"dd3", dd3}, {"z", title}, {"年", 年}, {"g", g}, {"印", 印}}, y);
 }
 

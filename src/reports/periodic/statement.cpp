@@ -105,7 +105,7 @@ Printed registerRows(DataRoot& root, const StatementOption& option, Period perio
             ChangeRows rows =
                 changeList(assets, area, period, {.privateSchoolGroups = option.privateSchoolList});
             polish(rows);
-            return {savedAs(root, changeListTable, std::move(rows))};
+            return {withPrintedFigures(savedAs(root, changeListTable, std::move(rows)))};
         }
         case Content::CatalogueByLevel:
             return {savedAs(root, catalogueWorkTable, catalogueByLevel(assets, settings(root), period))};
