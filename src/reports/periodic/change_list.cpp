@@ -235,14 +235,8 @@ void polish(ChangeRows& rows) {
 }
 
 RowSet withPrintedFigures(const RowSet& rows) {
-    const auto figure = [rows](std::size_t row, std::string_view name) {
-        return rows.at(row, name).number();
-    };
-    return rows
-        .with(FieldSpec::number("增加金額", 15),
-              [=](std::size_t row) { return figure(row, "總價") + figure(row, "增值"); })
-        .with(FieldSpec::number("面積增減", 14, 2),
-              [=](std::size_t row) { return figure(row, "增面") - figure(row, "減面"); });
+    return rows.withSum(FieldSpec::number("增加金額", 15), {"總價", "增值"})
+        .withSum(FieldSpec::number("面積增減", 14, 2), {"增面"}, {"減面"});
 }
 
 ChangeRows savedChangeList(DataRoot& root) {

@@ -247,6 +247,8 @@ TEST_F(Statements, TheSummariesGoBySourceAndUnit) {
                     "合計|0|100|1200|20|100|1100|300|50|7500|120|6900"));
     EXPECT_THAT(summary(4, {"來源", "使用", "ba", "bb", "bc", "bd"}),
                 ElementsAre("A|一|1200|20|100|1100", "A|二|300|0|0|300", "自籌||6000|100|500|5500"));
+    const RowSet allocation = make(4).rows;
+    EXPECT_EQ(allocation.at(2, "b2tb").number(), 100) << "the office building, among all buildings";
 
     make(13);
     EXPECT_THAT(stored("sql/acc", {"財產", "上_原", "上_累", "上_帳", "上_數", "減_原", "減_累", "減_帳",
