@@ -15,12 +15,18 @@ TEST_F(Gallery, SchoolFundOpening) {
     shoot();
 }
 
+// The summary that is kept is the custodial one of the year, without the county's dormitory; the catalogue is
+// the school fund's at a handover, with the real property acquired since January as increases.
 TEST_F(Gallery, SchoolFundYear) {
     open<schoolfund::YearScreen>();
     shoot("opened");
     type("報表年度：", "114");
     click("個別財產折舊計算");
     click("報表用印");
+    click("代管資產");
+    click("目錄總表");
+    type("交接日期：", "0114/12/15");
+    click("個別財產折舊計算#2");
     click("固定資產");
     click("財產目錄");
     click("目錄總表");

@@ -18,8 +18,9 @@ bool isMarkedCustodial(const LedgerLine& line) {
     return line.s5.beginsWith(fund_kind::custodial);
 }
 
-bool changesValueSince(const LedgerLine& line, Date baseDate) {
-    return line.s6 == entry_kind::valueChange && line.s1 >= baseDate;
+/// Only what is spent on an item is deferred; what it loses stays with the item.
+bool raisesValueSince(const LedgerLine& line, Date baseDate) {
+    return line.s6 == entry_kind::valueChange && line.s1 >= baseDate && line.s4 > 0;
 }
 
 Fund bySource(const RealItem& item, const LedgerLine& line, Form form) {
@@ -41,13 +42,13 @@ Fund ofLand(const RealItem& land, const LedgerLine& line, const Fund& acquisitio
 
 Fund ofImprovement(const RealItem& improvement, const LedgerLine& line, Date baseDate, Form form) {
     if (improvement.acquired >= baseDate) return bySource(improvement, line, form);
-    return changesValueSince(line, baseDate) ? deferred() : custodial();
+    return raisesValueSince(line, baseDate) ? deferred() : custodial();
 }
 
 Fund ofBuilding(const RealItem& building, const LedgerLine& line, const Fund& acquisition, Date baseDate,
                 Form form) {
     if (building.acquired < baseDate) {
-        if (changesValueSince(line, baseDate) && !isMarkedCustodial(line)) return deferred();
+        if (raisesValueSince(line, baseDate) && !isMarkedCustodial(line)) return deferred();
         return custodial(building.remark.beginsWith(ministry));
     }
     if (line.s6 == entry_kind::acquisition && isMarkedCustodial(line)) return custodial();

@@ -64,8 +64,9 @@ Depreciation 折舊計算35(const MovableCost& cost, const Policy& policy, Date 
         figures.每月折舊 =
             monthlyAmount(depreciable, figures.總月, cost.原值.abs() * cost.數量 - figures.殘值.abs());
         followLine(figures, depreciable, stage, month - (cost.isValueChange ? entered : started));
-        // A late entry books all that has accrued since the purchase in its first month.
-        if (stage == Stage::Running && !cost.isValueChange && enteredLastMonth) {
+        // A late entry books all that has accrued since the purchase in its first month, also where its
+        // life is over by then.
+        if (stage != Stage::NotStarted && !cost.isValueChange && enteredLastMonth) {
             figures.本月折舊 = figures.累計折舊;
         }
         if (stage == Stage::Over) figures.每月折舊 = 0;
@@ -93,6 +94,8 @@ Depreciation 折舊計算12(const RealCost& cost, const Policy& policy, Date 計
     if (figures.總月 == 0) return figures;
 
     figures.殘值 = residualByRegime(cost.原值, cost.年限, policy);
+    // What a change takes off a structure whose life is over, the structure loses for good.
+    if (changesItem && figures.總月 < 0 && cost.原值 < 0) figures.殘值 = cost.原值;
     const Decimal depreciable = cost.原值 - figures.殘值;
     if (figures.總月 > 0) {
         figures.每月折舊 = monthlyAmount(depreciable, figures.總月, cost.原值.abs() - figures.殘值.abs());
@@ -108,6 +111,11 @@ Depreciation 折舊計算12(const RealCost& cost, const Policy& policy, Date 計
         } else if (enteredLastMonth) {
             figures.本月折舊 = figures.累計折舊;
         }
+    }
+    // So does a late entry whose life is over by then.
+    const bool isLateAtEnd = stage == Stage::LastMonth || stage == Stage::Over;
+    if (isLateAtEnd && !cost.isValueChange && !cost.isDeferred && !cost.leftThisMonth && enteredLastMonth) {
+        figures.本月折舊 = figures.累計折舊;
     }
     // A value change after the end of life is written off whole in the month after it.
     if (stage == Stage::Over && changesItem && enteredLastMonth) figures.本月折舊 = depreciable;

@@ -43,8 +43,30 @@ void depreciate(AssetEntry& entry, const Computation& run, bool leftThisMonth) {
     entry.setDepreciation(折舊計算12(cost, run.policy(), run.date));
 }
 
+/// A value decrease after the end of the structure's life takes no more than the structure holds in its fund.
+void floorWornOut(std::span<AssetEntry> lines) {
+    const auto isLateDecrease = [](const AssetEntry& entry) {
+        return entry.isValueChange() && entry.金額 < 0 && entry.總月 < 0;
+    };
+    for (const AssetEntry& late : lines) {
+        if (!isLateDecrease(late)) continue;
+        Decimal deficit;
+        for (const AssetEntry& entry : lines) {
+            if (fundOf(entry) == fundOf(late)) deficit -= entry.金額 - entry.累計折舊;
+        }
+        for (AssetEntry& entry : lines) {
+            if (deficit <= 0) break;
+            if (!isLateDecrease(entry) || fundOf(entry) != fundOf(late)) continue;
+            const Decimal raised = std::min(deficit, entry.累計折舊 - entry.金額);
+            entry.累計折舊 -= raised;
+            deficit -= raised;
+        }
+    }
+}
+
 void addLines(const Computation& run, const RealItem& item, bool leftThisMonth, AssetEntries& entries) {
     static const Text serialEnd = " -";
+    const std::size_t first = entries.size();
     const bool isLand = item.kind == RealItem::Kind::Land;
     std::optional<Fund> acquisition;
     for (const LedgerLine* line : item.lines) {
@@ -72,6 +94,7 @@ void addLines(const Computation& run, const RealItem& item, bool leftThisMonth, 
             depreciate(entry, run, leftThisMonth);
         }
     }
+    if (!isLand) floorWornOut(std::span(entries).subspan(first));
 }
 
 /// A building leaves each fund with exactly what that fund held of it.

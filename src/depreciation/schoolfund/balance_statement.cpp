@@ -89,10 +89,26 @@ Items::value_type itemOf(const AssetEntry& entry) {
     return {entry.編號.trimmed(), entry.序號.left(serialWidth).trimmed()};
 }
 
+/// The parcels that the fund's rows of the worksheet hold.
+Items landOf(const Rows& rows) {
+    Items land;
+    for (const Row& row : rows) {
+        if (isLand(row.編號)) land.emplace(row.編號.trimmed(), row.序1.trimmed());
+    }
+    return land;
+}
+
 /// One snapshot, as far as it is the fund's.
 struct FundSnapshot {
     const AssetEntries& entries;
     Fund fund;
+    /// The snapshot marks the ministry's land custodial also where the worksheet gives it to the school fund,
+    /// so its land counts only where the worksheet has it.
+    const Items& land;
+
+    bool isFundLand(const AssetEntry& entry) const {
+        return isLand(entry.編號) && belongsTo(entry, fund) && land.contains(itemOf(entry));
+    }
 
     Totals miscellaneous() const {
         return totalsOf(entries, [&](const AssetEntry& entry) {
@@ -100,15 +116,9 @@ struct FundSnapshot {
         });
     }
 
-    /// The buildings of other public bodies have a statement of their own, but no mark in the snapshot.
-    Totals buildings(const std::vector<Building>& registered) const {
-        Items others;
-        for (const Building& building : registered) {
-            if (building.G08.contains(depreciation::otherPublic))
-                others.emplace(building.編號.trimmed(), building.序.trimmed());
-        }
+    Totals buildings(const OtherPublicBuildings& others) const {
         return totalsOf(entries, [&](const AssetEntry& entry) {
-            return isBuilding(entry.編號) && belongsTo(entry, fund) && !others.contains(itemOf(entry));
+            return isBuilding(entry.編號) && belongsTo(entry, fund) && !others.holds(entry);
         });
     }
 
@@ -116,7 +126,7 @@ struct FundSnapshot {
         const Totals land = totalsOf(entries, [&](const AssetEntry& entry) {
             const bool isOthers =
                 fund == Fund::PublicBudget && entry.其他事項.beginsWith(depreciation::otherPublic);
-            return isLand(entry.編號) && belongsTo(entry, fund) && !isOthers;
+            return isFundLand(entry) && !isOthers;
         });
         return land.金額 - land.本月折舊;
     }
@@ -125,8 +135,7 @@ struct FundSnapshot {
     Decimal landHectares(const std::vector<LedgerLine>& ledger, Date day) const {
         Items parcels;
         for (const AssetEntry& entry : entries) {
-            if (isLand(entry.編號) && belongsTo(entry, fund) &&
-                (fund == Fund::PublicBudget || entry.isAcquisition())) {
+            if (isFundLand(entry) && (fund == Fund::PublicBudget || entry.isAcquisition())) {
                 parcels.insert(itemOf(entry));
             }
         }
@@ -138,9 +147,11 @@ struct FundSnapshot {
     }
 };
 
-void takeFromSnapshots(BalanceStatement& statement, DataRoot& root, Fund fund, Period period) {
-    const FundSnapshot opening{depreciation::readSnapshot(root, depreciation::openingSnapshot), fund};
-    const FundSnapshot closing{depreciation::readSnapshot(root, depreciation::closingSnapshot), fund};
+void takeFromSnapshots(BalanceStatement& statement, DataRoot& root, const Rows& rows, Fund fund,
+                       Period period) {
+    const Items land = landOf(rows);
+    const FundSnapshot opening{depreciation::readSnapshot(root, depreciation::openingSnapshot), fund, land};
+    const FundSnapshot closing{depreciation::readSnapshot(root, depreciation::closingSnapshot), fund, land};
     const Totals miscellaneous = closing.miscellaneous();
     statement.miscellaneous = {opening.miscellaneous().價值, miscellaneous.價值, miscellaneous.本月折舊};
     if (fund == Fund::SchoolFund) return;
@@ -152,7 +163,8 @@ void takeFromSnapshots(BalanceStatement& statement, DataRoot& root, Fund fund, P
     cells.cell('a', "12a") = opening.landHectares(ledger, period.start.plusDays(-1));
     cells.cell('g', "12a") = closing.landHectares(ledger, period.end);
 
-    const Totals buildings = closing.buildings(buildingTable(root, WorkArea::General).rows());
+    const Totals buildings =
+        closing.buildings(OtherPublicBuildings(buildingTable(root, WorkArea::General).rows()));
     cells.J2 = buildings.本月折舊;
     cells.cell('h', "2") = buildings.價值;
     cells.cell('f', "2") = cells.cell('b', "2") + cells.cell('d', "2") - buildings.價值 - cells.J2;
@@ -161,8 +173,8 @@ void takeFromSnapshots(BalanceStatement& statement, DataRoot& root, Fund fund, P
 /// The lines of the fund's statement, and what they add up to.
 BalanceSums sumsOf(const BalanceCells& cells, Fund fund, const Settings& settings) {
     std::vector<CellLines> lines;
-    for (const worksheet::BalanceLine& line : worksheet::balanceLines()) {
-        if (fund != Fund::Deferred || line.category != Category::Land) lines.push_back(line);
+    for (const worksheet::BalanceLine& line : worksheet::schoolFundLines().lines) {
+        if (fund != Fund::Deferred || line.row != Category::Land) lines.push_back(line.cells);
     }
     return balanceSums(cells, lines, fund == Fund::Deferred ? PrintedLine() : securitiesLine(settings));
 }
@@ -171,14 +183,15 @@ BalanceSums sumsOf(const BalanceCells& cells, Fund fund, const Settings& setting
 
 BalanceStatement balanceStatement(DataRoot& root, const Rows& rows, Fund fund, Period period) {
     worksheet::Balances balances = worksheet::clearedBalances(root);
-    fillCategories(balances, rows, [&](const Row& land) { return land.新日 < period.start; });
-    worksheet::closeCategories(balances);
+    const worksheet::BalanceTable& lines = worksheet::schoolFundLines();
+    fillCategories(balances, lines, rows, [&](const Row& land) { return land.新日 < period.start; });
+    worksheet::closeCategories(balances, lines);
 
-    BalanceStatement statement{worksheet::cellsOf(balances), {}, {}};
-    worksheet::addDepreciationCells(statement.cells, balances);
+    BalanceStatement statement{worksheet::cellsOf(balances, lines), {}, {}};
+    worksheet::addDepreciationCells(statement.cells, balances, lines);
     if (isReportedToAuthority(fund)) {
         if (period.start == settings(root).基日) showTakeOver(statement.cells, rows, fund);
-        takeFromSnapshots(statement, root, fund, period);
+        takeFromSnapshots(statement, root, rows, fund, period);
     }
 
     Transaction transaction(root);

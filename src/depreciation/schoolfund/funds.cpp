@@ -69,4 +69,21 @@ worksheet::Rows monthlyRowsOf(const worksheet::Rows& rows, Fund fund, Date perio
     return kept;
 }
 
+bool namesOtherPublic(const Text& buildingRemark) {
+    return buildingRemark.contains(otherPublic);
+}
+
+OtherPublicBuildings::OtherPublicBuildings(std::span<const Building> buildings) {
+    for (const Building& building : buildings) {
+        if (namesOtherPublic(building.G08)) items_.emplace(building.編號.trimmed(), building.序.trimmed());
+    }
+}
+
+bool OtherPublicBuildings::holds(const depreciation::AssetEntry& entry) const {
+    // An entry's serial is the item's serial, then a dash or nothing.
+    constexpr std::size_t serialWidth = 4;
+    return isBuilding(entry.編號) &&
+           items_.contains({entry.編號.trimmed(), entry.序號.left(serialWidth).trimmed()});
+}
+
 }  // namespace vurevidi::schoolfund

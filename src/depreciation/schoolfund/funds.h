@@ -1,10 +1,14 @@
 #pragma once
 
 #include <array>
+#include <set>
+#include <span>
+#include <utility>
 
 #include "depreciation/engine/entry.h"
 #include "depreciation/engine/fund_kinds.h"
 #include "depreciation/worksheet/row.h"
+#include "records/real.h"
 
 namespace vurevidi::schoolfund {
 
@@ -31,5 +35,21 @@ bool belongsTo(const depreciation::Fund& kind, Fund fund);
 /// The rows that the fund's monthly statements are made from. The public budget's leave out the property
 /// sources that 代管其他 begins with.
 worksheet::Rows monthlyRowsOf(const worksheet::Rows& rows, Fund fund, Date periodStart);
+
+/// A building whose remark `g08` names 其他公有 belongs to another public body. It is only in that body's
+/// statements, whatever its age or funding say.
+bool namesOtherPublic(const Text& buildingRemark);
+
+/// The buildings of other public bodies, by number and serial. The engine's entries carry no mark of them,
+/// so whatever is summed from entries looks them up here.
+class OtherPublicBuildings {
+public:
+    explicit OtherPublicBuildings(std::span<const Building> buildings);
+
+    bool holds(const depreciation::AssetEntry& entry) const;
+
+private:
+    std::set<std::pair<Text, Text>> items_;
+};
 
 }  // namespace vurevidi::schoolfund

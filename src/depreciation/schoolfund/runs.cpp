@@ -43,6 +43,8 @@ Rules monthlyRules() {
                 alignCustodialDecreases,
                 settleDeferredValues,
                 restWornOutAtResidual,
+                floorWornOutItems,
+                reduceEachFund,
                 carryLandAtCost,
                 uncountChangeLines,
                 classifyByArea,

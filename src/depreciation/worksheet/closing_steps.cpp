@@ -1,12 +1,67 @@
 #include "depreciation/worksheet/closing_steps.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <type_traits>
 
+#include "common/value/queries.h"
 #include "depreciation/engine/fund_kinds.h"
 #include "depreciation/worksheet/real_rows.h"
 #include "records/property_number.h"
 
 namespace vurevidi::worksheet {
+
+namespace {
+
+/// The rows of each item that has a row that `marks`, in worksheet order; `keyOf` tells the items apart.
+/// It points into the rows, which must stay where they are.
+template <class KeyOf, class Marks>
+auto rowsMarkedBy(Sheet& sheet, KeyOf keyOf, Marks marks) {
+    std::map<std::invoke_result_t<KeyOf, const Row&>, std::vector<Row*>> items;
+    for (const Row& row : sheet.rows) {
+        if (marks(row)) items[std::invoke(keyOf, row)];
+    }
+    if (items.empty()) return items;
+    for (Row& row : sheet.rows) {
+        const auto item = items.find(std::invoke(keyOf, row));
+        if (item != items.end()) item->second.push_back(&row);
+    }
+    return items;
+}
+
+/// The deferred part of an item, or the part that is not, leaves by a reduction of its own. `leaving` keeps
+/// what its own fund held; the other is returned, empty where the other fund held nothing.
+Row leaveOtherFund(Row& leaving, const std::vector<Row*>& rows) {
+    const auto isDeferred = [](const Row& row) {
+        return row.來源.beginsWith(depreciation::fund_kind::deferred);
+    };
+    Row other = leaving;
+    other.總價 = other.本月 = other.原 = other.總 = other.s3 = 0;
+    other.數量 = 0;
+    leaving.本月 = 0;
+    for (const Row* row : rows) {
+        if (row->isReductionLine()) continue;
+        if (isDeferred(*row) == isDeferred(leaving)) {
+            leaving.本月 -= row->本月;
+            continue;
+        }
+        other.來源 = row->來源;
+        other.源 = row->源;
+        other.數量 -= row->數量;
+        other.總價 -= row->總價;
+        other.本月 -= row->本月;
+        other.原 -= row->原;
+        other.總 -= row->總;
+    }
+    leaving.總價 -= other.總價;
+    leaving.原 -= other.原;
+    leaving.總 -= other.總;
+    return other;
+}
+
+}  // namespace
 
 void dropEmptyRows(Sheet& sheet) {
     std::erase_if(sheet.rows, [](const Row& row) {
@@ -22,7 +77,7 @@ void fillBlankSources(Sheet& sheet) {
 }
 
 void skipShortPeriod(Sheet& sheet) {
-    if (sheet.period.end >= sheet.period.monthEnd(1)) return;
+    if (!sheet.isShort()) return;
     for (Row& row : sheet.rows) {
         if (row.isCarried()) row.本月 = row.上月;
     }
@@ -80,8 +135,49 @@ void uncountLandChanges(Sheet& sheet) {
 
 void restWornOutAtResidual(Sheet& sheet) {
     for (Row& row : sheet.rows) {
-        if (row.舊月 > row.總月 && isStructure(row)) row.上月 = row.本月 = row.殘值;
+        if (row.舊月 <= row.總月 || !isStructure(row)) continue;
+        if (!opensAtItsAmount(row, sheet)) {
+            row.上月 = row.本月 = row.殘值;
+        } else if (!sheet.isShort()) {
+            row.本月 = row.殘值;
+        }
     }
+}
+
+void floorWornOutItems(Sheet& sheet) {
+    const auto isLateDecrease = [](const Row& row) { return row.總價 < 0 && comesAfterLife(row); };
+    const auto itemInFund = [](const Row& row) { return std::pair(row.item(), row.來源); };
+    for (const auto& [item, rows] : rowsMarkedBy(sheet, itemInFund, isLateDecrease)) {
+        for (Decimal Row::*value : {&Row::上月, &Row::本月}) {
+            Decimal deficit = -sumOf(rows, [&](const Row* row) { return row->*value; });
+            for (Row* row : rows) {
+                if (deficit <= 0) break;
+                if (!isLateDecrease(*row)) continue;
+                const Decimal raised = std::min(deficit, -(row->*value));
+                row->*value += raised;
+                deficit -= raised;
+            }
+        }
+    }
+}
+
+void reduceEachFund(Sheet& sheet) {
+    const auto isLeaving = [](const Row& row) {
+        return row.isReductionLine() && row.isDecrease() && isRealProperty(row.編號);
+    };
+    Rows split;
+    for (const auto& [item, rows] : rowsMarkedBy(sheet, &Row::item, isLeaving)) {
+        for (Row* row : rows) {
+            if (row->isCarried()) row->本月 = row->上月;
+        }
+        for (Row* leaving : rows) {
+            if (!leaving->isReductionLine()) continue;
+            Row other = leaveOtherFund(*leaving, rows);
+            if (!other.總價.isZero() || !other.本月.isZero() || other.數量 != 0)
+                split.push_back(std::move(other));
+        }
+    }
+    std::ranges::move(split, std::back_inserter(sheet.rows));
 }
 
 void carryLandAtCost(Sheet& sheet) {

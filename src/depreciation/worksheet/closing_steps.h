@@ -54,7 +54,6 @@ void settleDeferredValues(Sheet& sheet);
 void dropEmptyRows(Sheet& sheet);
 /// A row without a property source takes its fund kind as one.
 void fillBlankSources(Sheet& sheet);
-/// A period shorter than a month has no depreciation.
 void skipShortPeriod(Sheet& sheet);
 void uncountCarriedChanges(Sheet& sheet);
 /// Sets `其他` from the remarks of parcels and buildings.
@@ -67,8 +66,13 @@ void floorClosingValues(Sheet& sheet);
 void setSummaryCosts(Sheet& sheet);
 void reduceBooksAtCost(Sheet& sheet);
 void uncountLandChanges(Sheet& sheet);
-/// After the end of its life a structure stands at its residual.
+/// After the end of its life a structure stands at its residual, from the month after its entry on.
 void restWornOutAtResidual(Sheet& sheet);
+/// A value decrease after a structure's life takes no more than the item holds in its fund.
+void floorWornOutItems(Sheet& sheet);
+/// A real item leaves each fund with what that fund held of it at the start of the month, and is not
+/// depreciated in that month.
+void reduceEachFund(Sheet& sheet);
 void carryLandAtCost(Sheet& sheet);
 /// Of the value changes in the ledger, only the deferred ones count as assets.
 void uncountChangeLines(Sheet& sheet);

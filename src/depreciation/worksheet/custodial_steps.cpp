@@ -106,7 +106,9 @@ void respreadCustodialChanges(Sheet& sheet) {
     for (Row& row : sheet.rows) {
         if (!row.isChangeLine() || !isStructureInCustody(row) || row.折日.isEmpty()) continue;
         row.總月 = monthsLeftOf(row);
+        keepLateDecrease(row);
         depreciate(row, sheet.period.end);
+        if (row.總月 == 0 && opensAtItsAmount(row, sheet)) row.上月 = row.總價;
     }
 }
 

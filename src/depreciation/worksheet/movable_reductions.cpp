@@ -74,10 +74,23 @@ Row decreaseRow(const Reduction& reduction, const Held& held, const Row* group, 
     return row;
 }
 
+/// The units that stay of a batch entered last month, as the group that they make from the next month on.
+Row remainderOf(const Row& group, std::int64_t reduced, const Sheet& sheet) {
+    Row remainder = group;
+    remainder.數量 -= reduced;
+    remainder.總價 = (group.單價 * remainder.數量).rounded();
+    setUnitResidual(remainder, sheet.assets.policy());
+    depreciate(remainder, sheet.period.end);
+    return remainder;
+}
+
 /// Only the units that stay are depreciated, as if they were a group of their own.
 void depreciateRemainder(Row& group, std::int64_t reduced, const Sheet& sheet) {
     if (reduced >= group.數量 || sheet.rules.isCarriedAtCost(group)) {
         group.本月 = group.上月;
+    } else if (group.總月 > 0 && sheet.previousMonth().contains(group.入帳)) {
+        // It opened at cost, so the units that stay catch up with all that they owe.
+        group.本月 = remainderOf(group, reduced, sheet).本月 + shareOf(group.上月, reduced, group.數量);
     } else if (group.總月 > 0) {
         const Decimal cost = group.單價 * (group.數量 - reduced);
         const Decimal residual = residualOf(cost, group.年限, sheet.assets.policy());

@@ -31,8 +31,8 @@ Rows carriedLines(const Sheet& sheet) {
         } else if (isLand(row.編號)) {
             row.上月 = row.本月 = row.總價;
         }
-        const bool isWornOut = row.舊月 > row.總月;
-        if (sheet.previousMonth().contains(row.新日) && !isWornOut) row.上月 = row.總價;
+        // Also where the item's life was over at its entry: its catch-up is then this month's depreciation.
+        if (opensAtItsAmount(row, sheet)) row.上月 = row.總價;
     }
     return lines;
 }
@@ -128,12 +128,26 @@ bool improvesCustodialItem(const Row& row, Date baseDate) {
     return row.isChangeLine() && row.新日 >= baseDate && row.來源 == fund_kind::custodial && row.總價 > 0;
 }
 
+bool opensAtItsAmount(const Row& row, const Sheet& sheet) {
+    return sheet.previousMonth().contains(row.新日);
+}
+
+bool comesAfterLife(const Row& row) {
+    if (!row.isChangeLine() || !isStructure(row) || row.年限 <= 0) return false;
+    return monthsBetween(row.增日, firstOfNextMonth(row.新日)) > row.年限 * monthsPerYear;
+}
+
+void keepLateDecrease(Row& row) {
+    if (row.總月 == 0 && row.總價 < 0 && comesAfterLife(row)) row.殘值 = row.總價;
+}
+
 void depreciateLine(Row& row, const depreciation::Policy& policy, Date periodEnd) {
     row.折日 = firstOfNextMonth(row.isChangeLine() && !row.新日.isEmpty() ? row.新日 : row.增日);
     setLineResidual(row, policy);
     if (row.年限 > 0) row.總月 = monthsLeftOf(row);
     if (row.來源 == fund_kind::deferred)
         row.總月 = std::clamp(row.總月, fewestDeferredMonths, mostDeferredMonths);
+    keepLateDecrease(row);
     depreciate(row, periodEnd);
 }
 

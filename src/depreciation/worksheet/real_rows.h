@@ -29,6 +29,14 @@ void takeOrigin(Row& row, const IndexedRegister& assets, int sourceWidth);
 /// Whether the row raises the value of a custodial item since the base date, which makes it a deferred asset.
 bool improvesCustodialItem(const Row& row, Date baseDate);
 
+/// A line entered last month opens at its amount.
+bool opensAtItsAmount(const Row& row, const Sheet& sheet);
+
+/// Whether the row changes the value of a structure whose life was over by the month after the change.
+bool comesAfterLife(const Row& row);
+/// What such a change takes off its item is not written back: the change rests at its whole amount.
+void keepLateDecrease(Row& row);
+
 /// Gives the line of a land improvement or a building its start, residual, months and book values.
 void depreciateLine(Row& row, const depreciation::Policy& policy, Date periodEnd);
 

@@ -41,6 +41,8 @@ struct Sheet {
 
     Date baseDate() const { return assets.policy().基準日; }
     Period previousMonth() const { return {period.start.plusMonths(-1), period.start.plusDays(-1)}; }
+    /// A period shorter than a month has no depreciation.
+    bool isShort() const { return period.end < period.monthEnd(1); }
 };
 
 /// What has no catalogue item is left out.

@@ -49,6 +49,7 @@ MovableCost changed(Decimal perUnit, int units, int years, const char* date) {
 TEST(MovableKernel, WorkedFigures) {
     const MovableCost year = bought(1300, 1, 1), late = bought(1300, 1, 1, "110/05/03");
     const MovableCost afterLife = changed(500, 2, 1, "111/04/10");
+    const MovableCost worn = bought(1300, 1, 1, "111/03/05"), ending = bought(1300, 1, 1, "110/12/05");
     check(折舊計算35,
           {
               {"rounding would overrun", bought(100, 1, 5), noResidual, "110/02/28", {0, 1, 1, 41, 1, 60}},
@@ -67,6 +68,8 @@ TEST(MovableKernel, WorkedFigures) {
               {"a late entry", late, noResidual, "110/05/31", {0, 108, 0, 112, 0, 12}},
               {"a late entry", late, noResidual, "110/06/30", {0, 108, 540, 112, 540, 12}},
               {"a late entry", late, noResidual, "110/07/31", {0, 108, 108, 112, 648, 12}},
+              {"entered after its life", worn, noResidual, "111/04/30", {0, 0, 1300, 112, 1300, 12}},
+              {"entered in its last month", ending, noResidual, "111/01/31", {0, 108, 1300, 112, 1300, 12}},
               {"before the base date",
                bought(360, 2, 5),
                withBaseDate(yearsShare, "110/07/01"),
@@ -113,6 +116,8 @@ TEST(RealKernel, WorkedFigures) {
     deferred.末月月份 = Month::roc(112, 1);
     lifeless.使用月份 = 0;
     const RealCost later = extension("110/01/10"), afterLife = extension("151/01/10");
+    RealCost lowered = afterLife;
+    lowered.原值 = -60'000;
     const Policy based = withBaseDate(central, "101/01/01");
     check(
         折舊計算12,
@@ -132,6 +137,12 @@ TEST(RealKernel, WorkedFigures) {
             {"a change after life", afterLife, central, "151/01/31", {0, 0, 0, 54'000, 0, -12}},
             {"a change after life", afterLife, central, "151/02/28", {6000, 0, 54'000, 54'000, 54'000, -12}},
             {"a change after life", afterLife, central, "151/03/31", {6000, 0, 0, 54'000, 54'000, -12}},
+            {"a decrease after life", lowered, central, "151/02/28", {-60'000, 0, 0, 0, 0, -12}},
+            {"entered after its life",
+             building("151/01/10"),
+             central,
+             "151/02/28",
+             {100'000, 1500, 900'000, 1500, 900'000, 600}},
             {"a change in the last month", extension("150/01/10"), central, "150/02/28", {}},
             {"no life", lifeless, central, "110/02/28", {}},
             {"the base date", building(), based, "100/12/31", {100'000, 0, 0, 1500, 0, 600}},

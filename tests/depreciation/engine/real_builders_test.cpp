@@ -78,6 +78,16 @@ TEST_F(RealBuilders, FundKindsOfAnAcquisitionAndALaterChange) {
     }
 }
 
+TEST_F(RealBuilders, WhatACustodialItemLosesStaysCustodial) {
+    for (const Text& number : {wall, hall}) {
+        describe(number, "104/12/31");
+        book(number, "104/12/31", "增加", 12000);
+        book(number, "106/03/01", "增減", -600);
+        book(number, "106/04/01", "增減", 600);
+        EXPECT_EQ(funds(at("106/04/30")), "代管資產| 代管資產| 遞延資產|") << number.utf8();
+    }
+}
+
 TEST_F(RealBuilders, DatesDecideNothingWithoutABaseDateOrOutsideTheSchoolFund) {
     describe(hall, "100/01/01", "教育部");
     book(hall, "100/01/01", "增加", 1200, "校務基金");
@@ -138,6 +148,23 @@ TEST_F(RealBuilders, AWorthlessBuildingGetsADecreaseOnlyOnItsOwn) {
     EXPECT_THAT(shown(at("106/05/31"), {"數量"}), ElementsAre("1"));
     EXPECT_THAT(shown(折舊計算_批次_編號_inx(assets(), day("106/05/31"), hall, "0001"), {"數量"}),
                 ElementsAre("1", "-1"));
+}
+
+TEST_F(RealBuilders, AWornOutBuildingKeepsWhatItLosesAndNeverFallsBelowNothing) {
+    policy.殘值計算別 = Policy::oneYearsShare;
+    // Its life ended in 100/01, at its residual of 1000. A loss beyond that is given back as a negative
+    // accumulated depreciation.
+    for (const auto& [loss, accumulated] : {std::pair{-600, "0"}, {-1500, "-500"}}) {
+        describe(hall, "090/01/10");
+        book(hall, "090/01/10", "增加", 11000);
+        book(hall, "110/03/10", "增減", loss, "代管資產");
+        for (const char* date : {"110/03/31", "110/04/30", "110/09/30"}) {
+            const AssetEntries entries = at(date);
+            EXPECT_EQ(figures(entries).at(0), "增加|0001 -|1|11000|0|10000") << date;
+            EXPECT_EQ(figures(entries).at(1), "增減|0001 -|0|" + std::to_string(loss) + "|0|" + accumulated)
+                << date;
+        }
+    }
 }
 
 }  // namespace

@@ -53,6 +53,21 @@ TEST_F(YearCatalogue, EachMovableCountsUnderOneOwner) {
     EXPECT_THAT(counts(Fund::PublicBudget), ElementsAre("3|0|20|0|20", "9|0|20|0|20"));
 }
 
+TEST_F(YearCatalogue, AProjectInCustodyComesWhereItsUnitsAreHeld) {
+    buy(machine, 1, "114/02/10", 600);
+    hold({1, 2}, "代管計畫");
+    EXPECT_THAT(counts(Fund::SchoolFund), ElementsAre("3|0|2|0|2", "9|0|2|0|2"));
+    EXPECT_THAT(counts(Fund::Custodial), ElementsAre("9|0|0|0|0"));
+}
+
+TEST_F(YearCatalogue, EquipmentHasTheLinesOfWhatTheFundHolds) {
+    catalogue.push_back({"3140101"});
+    // The worksheet keeps this source as it is, so no carried row of the custodial fund has its number.
+    buy(machine, 1, "113/02/10", 600);
+    hold({1, 2}, "代管");
+    EXPECT_THAT(counts(Fund::Custodial), ElementsAre("3|2|0|0|2", "3140101|2|0|0|2", "9|2|0|0|2"));
+}
+
 TEST_F(YearCatalogue, RealPropertyComesAndGoesInItsOwnFundAndOnlyOnce) {
     acquireAs("0001", parcel, "114/03/01");
     acquireAs("0002", parcel, "114/03/01");
@@ -73,22 +88,33 @@ TEST_F(YearCatalogue, RealPropertyOpensWithLastYearsCountWhereWorksheetAndEngine
     acquireAs("0002", parcel, "114/03/01", "教育部撥入");
     acquireAs("0002", fence, "114/03/01");
     ledger.back().s5 = "縣府代管";
-    acquireAs("0002", office, "114/03/01", "其他公有");
+    // Another body's building, which the worksheet marks and the engine does not, is in no fund.
+    acquireAs("0002", office, "114/03/01", "其他公有（縣有）");
+    acquireAs("0003", office, "100/03/01", "其他公有");
+    remove("114/04/01");
+    acquireAs("0004", office, "100/03/01");
     // The catalogue has no item for this one.
     acquireAs("0001", "2010399", "111/03/01");
     remove("114/04/01");
     EXPECT_THAT(counts(Fund::SchoolFund),
-                IsSupersetOf({"1010101|1|0|0|1", "1110101|1|1|0|2", "2010301|1|1|0|2", "2|2|1|1|2"}));
-    EXPECT_THAT(counts(Fund::Custodial), IsSupersetOf({"1110101|0|0|0|0"}));
+                IsSupersetOf({"1010101|1|0|0|1", "1110101|1|1|0|2", "2010301|1|0|0|1", "2|2|0|1|1"}));
+    EXPECT_THAT(counts(Fund::Custodial), IsSupersetOf({"1110101|0|0|0|0", "2|1|0|0|1", "2010301|1|0|0|1"}));
 }
 
-TEST_F(YearCatalogue, AHandoverTakesTheRealIncreasesOfItsWorksheet) {
+TEST_F(YearCatalogue, AHandoverTakesTheRealIncreasesFromJanuaryByFund) {
     acquireAs("0001", parcel, "114/03/01");
     acquireAs("0002", parcel, "114/06/01");
-    // Without an amount its row is no increase.
+    // The worksheet's row of a line without an amount is no increase, but the ledger's line is.
     acquireAs("0003", parcel, "114/06/01");
     ledger.back().s4 = 0;
-    EXPECT_EQ(counts(handoverOf(assets(), day("114/06/15")), Fund::SchoolFund).front(), "1|2|1|0|3");
+    acquireAs("0004", parcel, "114/05/01");
+    ledger.back().s5 = "代管資產";
+    // Only its month's worksheet knows this one, as an increase.
+    acquireAs("0001", fence, "114/06/05");
+    const YearEnd handover = handoverOf(assets(), day("114/06/15"));
+    EXPECT_THAT(counts(handover, Fund::SchoolFund),
+                IsSupersetOf({"1|0|4|0|4", "1010101|0|3|0|3", "1110101|0|1|0|1"}));
+    EXPECT_EQ(counts(handover, Fund::Custodial).front(), "1|0|1|0|1");
 }
 
 TEST_F(YearCatalogue, CustodialStructuresCountTheirOwnDecreasesUpToTheDay) {

@@ -156,6 +156,29 @@ TEST_F(MonthEndScreen, TheUploadFollowsTheLastListPrinted) {
     EXPECT_FALSE(isVisible("Optiongroup2"));
 }
 
+TEST_F(MonthEndScreen, ADateTypedOverAfterARunWithdrawsItsStatements) {
+    compute("114", "03");
+    for (const auto& [box, date, heading] :
+         {std::tuple{"至", "0114/07/31", "0114/03/01 起至 0114/07/31 止"},
+          std::tuple{"自", "0114/02/01", "0114/02/01 起至 0114/07/31 止"}}) {
+        print(2);
+        ASSERT_TRUE(isEnabled(uploadButton));
+        type(box, date);
+        EXPECT_FALSE(isVisible("Optiongroup2")) << box;
+        EXPECT_FALSE(isEnabled(uploadButton)) << box;
+        EXPECT_EQ(text("uploadStatus"), "須先完成增減表");
+        const std::size_t printsBefore = desktop.prints.size();
+        expect("應先執行「個別財產折舊計算」!!");
+        click("報表列印");
+        EXPECT_EQ(desktop.prints.size(), printsBefore);
+
+        // The next run takes the typed period, and so do its statements.
+        click("個別財產折舊計算");
+        print(1);
+        EXPECT_THAT(printed().text(), HasSubstr(heading));
+    }
+}
+
 TEST_F(MonthEndScreen, TheUploadNeedsAnAuthorityAFolderAndAPlainCode) {
     compute("114", "03");
     print(2);

@@ -118,38 +118,6 @@ TEST_F(MovableWorksheet, BooksStayAndLeaveAtCost) {
                 ElementsAre("折|4|1200|1200|1200", "折a|0|20|20|20", "減|-1|-320|0|-320"));
 }
 
-TEST_F(MovableWorksheet, EachMonthOfAYearOpensAsTheOneBeforeClosed) {
-    policy.殘值計算別 = 1;
-    // Per unit: residual 120, and 10 a month.
-    buy(machine, 1, "109/06/10", 720);
-    for (const SerialRange range : {SerialRange{1, 4}, {5, 6}, {7, 7}, {8, 10}}) hold(range, "A");
-    hold({11, 12}, "B");
-    change({1, 7}, "114/01/31", 60);
-    change({8, 10}, "114/03/31", -36);
-    reduce({5, 6}, "114/03/05").單價 = 780;
-    reduce({7, 7}, "114/03/25").單價 = 780;
-    reduce({11, 12}, "114/05/31").單價 = 720;
-    change({1, 4}, "114/09/30", 12);
-    reduce({8, 10}, "114/10/01").單價 = 684;
-    buy(machine, 2, "113/08/20", 1440);
-    batches.back().新日 = day("114/01/30");
-    hold({13, 15});
-    hold({16, 16});
-    reduce({16, 16}, "114/01/31").單價 = 1440;
-    buy(volume, 3, "114/07/31", 333);
-    hold({1, 5});
-    hold({6, 7});
-    change({1, 7}, "114/07/31", 7);
-    reduce({6, 7}, "114/11/11").單價 = 340;
-
-    for (Month now = Month::roc(114, 1); now <= Month::roc(114, 12); now = now + 1) {
-        const std::string date = now.firstDay().rocText(), next = (now + 1).firstDay().rocText();
-        EXPECT_EQ(closing(date.c_str()), opening(next.c_str())) << date;
-    }
-    // The residuals of four units and their changes, three units after 16 months, and five books.
-    EXPECT_EQ(closing("114/12/01"), 4 * (120 + 10 + 2) + 3 * (1440 - 16 * 20) + 5 * 340);
-}
-
 TEST_F(MovableWorksheet, AGroupThatShrinksIsSpreadAnewFromItsStart) {
     // 3000 goes at 50 a month; the 2000 that stay go at 33, as if they always had.
     buy(machine, 1, "110/01/15", 1000);

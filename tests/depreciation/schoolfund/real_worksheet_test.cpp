@@ -80,6 +80,23 @@ TEST_F(RealWorksheet, AFundingTextMakesALineCustodialOverItsItemsLife) {
     EXPECT_EQ(values("110/07/01").back(), "折|代管資產|0|2400|2160");
 }
 
+TEST_F(RealWorksheet, WhatIsEnteredAfterItsLifeCatchesUpInTheNextWholeMonth) {
+    policy.殘值計算別 = 1;
+    acquire(office, "100/03/10", 7200);
+    ledger.back().s1 = day("110/05/10");
+    EXPECT_THAT(values("110/06/01"), ElementsAre("折|代管資產|1|7200|1200"));
+    EXPECT_THAT(shown(handover("110/06/15"), {"上月", "本月"}), ElementsAre("7200|7200"));
+}
+
+TEST_F(RealWorksheet, ACustodialChangeAfterItsItemsLifeIsWrittenOffInTheNextMonth) {
+    policy.殘值計算別 = 1;
+    acquire(fence, "100/01/10", 6000);
+    book(fence, "110/06/10", "增減", 2400, "代管經費");
+    EXPECT_EQ(values("110/06/01").back(), "增|代管資產|0|0|2400");
+    EXPECT_EQ(values("110/07/01").back(), "折|代管資產|0|2400|400");
+    EXPECT_EQ(values("110/08/01").back(), "折|代管資產|0|400|400");
+}
+
 TEST_F(RealWorksheet, AnAcquisitionLineCanMakeANewItemCustodial) {
     acquire(office, "110/03/10", 6000);
     ledger.back().s5 = "代管資產";

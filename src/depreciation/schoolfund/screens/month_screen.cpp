@@ -74,13 +74,14 @@ void MonthScreen::forgetComputation() {
 void MonthScreen::compute() {
     forgetComputation();
     const Progress progress(*this, "個別財產折舊計算中…");
-    worksheet_ = runMonthEnd(root(), period_.chosen());
+    computedMonth_ = period_.chosen();
+    worksheet_ = runMonthEnd(root(), computedMonth_);
     statements_.offerOptions(true);
 }
 
 void MonthScreen::printStatement() {
     if (!worksheet_) return inform("應先執行「個別財產折舊計算」!!");
-    const worksheet::ChosenMonth month = period_.chosen();
+    const worksheet::ChosenMonth& month = computedMonth_;
     const StatementRequest request = statements_.request(month.period);
     if (request.option == 0) return inform("應先選擇要列印的報表!!");
 

@@ -22,8 +22,9 @@ private:
     void printStatement();
     void cleanUp() override;
 
-    /// Of the last computation; nothing once another month is chosen.
+    /// Of the last computation, and the period it ran for; nothing once another period is chosen or typed.
     std::optional<worksheet::Rows> worksheet_;
+    worksheet::ChosenMonth computedMonth_;
 
     worksheet::SourceMapPanel& sourceMap_ = make<worksheet::SourceMapPanel>(WorkArea::General);
     SourceListPanel& sourceList_ =

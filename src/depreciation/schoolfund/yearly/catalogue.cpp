@@ -31,20 +31,27 @@ struct FundFigures {
     FiguresByNumber counted, valued;
 };
 
-/// The ledger says which real property went, since a worksheet lacks what left earlier in the year. For a
-/// year it also says which came, since that worksheet's increases of real property do not name their fund.
+/// The ledger says which real property came and went since 1 January, by fund. A worksheet lacks what left
+/// before its period, a handover's what came before its month, and a year's increases of real property do
+/// not name their fund.
 FundFigures figuresOf(const IndexedRegister& assets, const YearEnd& yearEnd, Fund fund) {
-    FundFigures figures{.decreased = realMovements(assets, yearEnd.yearToDate(), entry_kind::decrease, fund)};
-    if (!yearEnd.isHandover)
-        figures.increased = realMovements(assets, yearEnd.period, entry_kind::acquisition, fund);
+    FundFigures figures{
+        .increased = realMovements(assets, yearEnd.yearToDate(), entry_kind::acquisition, fund),
+        .decreased = realMovements(assets, yearEnd.yearToDate(), entry_kind::decrease, fund)};
     for (const Row& row : yearEnd.rows) {
         if (!belongsTo(row, fund)) continue;
         if (row.isCarried()) figures.carried.add(row.編號, {.cost = row.總價});
-        if (row.isIncrease() && (isMovable(row.編號) || yearEnd.isHandover))
-            figures.increased.add(row.編號, {row.數量});
-        if (row.isDecrease() && isMovable(row.編號)) figures.decreased.add(row.編號, {std::abs(row.數量)});
+        // What real property a handover's own month brought is only an increase of its worksheet, but it is
+        // held on the day all the same.
+        if (yearEnd.isHandover && row.isIncrease() && isRealProperty(row.編號))
+            figures.carried.add(row.編號, {.cost = row.總價});
+        if (!isMovable(row.編號)) continue;
+        if (row.isIncrease()) figures.increased.add(row.編號, {row.數量});
+        if (row.isDecrease()) figures.decreased.add(row.編號, {std::abs(row.數量)});
     }
+    const OtherPublicBuildings others(assets.rows().buildings);
     for (const AssetEntry& entry : yearEnd.entries) {
+        if (others.holds(entry)) continue;
         const FiguresByNumber::Figures held{entry.數量, entry.金額, entry.bookValue()};
         if (countsInCatalogue(entry, fund)) figures.counted.add(entry.編號, held);
         if (isValuedInCatalogue(entry, fund)) figures.valued.add(entry.編號, held);
@@ -52,14 +59,24 @@ FundFigures figuresOf(const IndexedRegister& assets, const YearEnd& yearEnd, Fun
     return figures;
 }
 
-/// The headings above the carried numbers, whether the catalogue has them or not.
-std::set<Text> codesOf(const FiguresByNumber& carried) {
+/// Machinery, transport and miscellaneous equipment take nothing from the worksheet but their lines.
+constexpr depreciation::Categories equipment{depreciation::allMachinery, depreciation::allTransport,
+                                             depreciation::allMiscellaneous};
+
+/// The headings above the carried numbers, whether the catalogue has them or not. Equipment also has those
+/// of the numbers that the engine gives the fund, since all its figures are the engine's: a source such as
+/// 代管 has no carried row of the custodial fund, but its class counts it.
+std::set<Text> codesOf(const FundFigures& figures) {
     std::set<Text> codes;
-    for (const auto& [number, figures] : carried) {
+    const auto addHeadings = [&](const Text& number) {
         for (const Level level : {Level::Category, Level::Group, Level::Class, Level::Subclass}) {
             if (level <= Level::Group || number.size() >= lengthOf(level))
                 codes.insert(headingOf(number, level));
         }
+    };
+    for (const auto& carried : figures.carried) addHeadings(carried.first);
+    for (const auto& valued : figures.valued) {
+        if (equipment.takes(valued.first)) addHeadings(valued.first);
     }
     return codes;
 }
@@ -67,7 +84,7 @@ std::set<Text> codesOf(const FiguresByNumber& carried) {
 /// The cost and the movements come from the worksheet, the closing count and the book value from the engine.
 CatalogueLines linesOf(const IndexedRegister& assets, const FundFigures& figures) {
     CatalogueLines lines;
-    for (const Text& code : codesOf(figures.carried)) {
+    for (const Text& code : codesOf(figures)) {
         const CatalogueItem* item = assets.findItem(code);
         if (!item) continue;
         const FiguresByNumber::Figures counted = figures.counted.under(code);
@@ -123,11 +140,8 @@ void takeValues(CatalogueLine& line, const FiguresByNumber& valued) {
     line.本月 = held.bookValue;
 }
 
-/// Machinery, transport and miscellaneous equipment take nothing from the worksheet but their lines.
 void recountEquipment(CatalogueLines& lines, const FiguresByNumber& valued, const IndexedRegister& assets,
                       Period year, Fund fund) {
-    constexpr depreciation::Categories equipment{depreciation::allMachinery, depreciation::allTransport,
-                                                 depreciation::allMiscellaneous};
     const FiguresByNumber increased = movableIncreases(assets, year, fund);
     const FiguresByNumber decreased = movableDecreases(assets, year, fund);
     for (CatalogueLine& line : lines) {

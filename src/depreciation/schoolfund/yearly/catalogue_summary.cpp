@@ -38,7 +38,7 @@ bool isSummed(const Row& row, Fund fund) {
 
 /// Movables get only their closing figures, and the decreases are whatever the rest leaves unexplained.
 void fillBalances(worksheet::Balances& balances, const Rows& rows, Fund fund, Date periodStart) {
-    worksheet::fillCategories(balances, rows, [&](const Row& land) {
+    worksheet::fillCategories(balances, worksheet::schoolFundLines(), rows, [&](const Row& land) {
         return (fund == Fund::SchoolFund ? land.新日 : land.增日) < periodStart;
     });
     for (CategoryBalance& row : balances) {
@@ -112,6 +112,13 @@ Decimal dormitoryArea(const AssetEntries& entries, std::span<const LedgerLine> l
     });
 }
 
+/// The worksheet's rows of other public bodies' buildings carry their mark, and the funds leave them out.
+/// The engine's entries have no such mark.
+AssetEntries withoutOtherPublicBuildings(const AssetEntries& entries, std::span<const Building> buildings) {
+    const OtherPublicBuildings others(buildings);
+    return where(entries, [&](const AssetEntry& entry) { return !others.holds(entry); });
+}
+
 }  // namespace
 
 Report catalogueSummary(DataRoot& root, const YearEnd& yearEnd, Fund fund, bool sealed) {
@@ -121,14 +128,16 @@ Report catalogueSummary(DataRoot& root, const YearEnd& yearEnd, Fund fund, bool 
 
     worksheet::Balances balances = worksheet::clearedBalances(root);
     fillBalances(balances, rows, fund, yearEnd.period.start);
-    const BalanceCells cells = worksheet::cellsOf(balances);
+    const BalanceCells cells = worksheet::cellsOf(balances, worksheet::schoolFundLines());
     Transaction transaction(root);
     worksheet::saveBalances(root, balances);
     worksheet::saveCells(root, cells);
     transaction.commit();
 
-    Variables variables = countsAndValuesOf(yearEnd.entries, fund);
-    variables["宿舍面積"] = dormitoryArea(yearEnd.entries, ledgerTable(root, WorkArea::General).rows(), fund);
+    const AssetEntries entries =
+        withoutOtherPublicBuildings(yearEnd.entries, buildingTable(root, WorkArea::General).rows());
+    Variables variables = countsAndValuesOf(entries, fund);
+    variables["宿舍面積"] = dormitoryArea(entries, ledgerTable(root, WorkArea::General).rows(), fund);
     variables["交接"] = yearEnd.isHandover;
     variables.merge(
         ReportHead{yearEndTitle(root, fund), worksheet::headingAsOf(yearEnd.period.end), sealed}.variables());

@@ -26,6 +26,11 @@ FiguresByNumber countLines(const IndexedRegister& assets, Period period, const T
     return counted;
 }
 
+/// Another public body's building is in none of the funds of a year end.
+bool isOtherPublicBuilding(const RealItem& item) {
+    return item.kind == RealItem::Kind::Building && namesOtherPublic(item.remark);
+}
+
 /// Null for an item that was not registered by the day.
 const LedgerLine* acquisitionOf(const RealItem& item, Date day) {
     const auto line = std::ranges::find(item.lines, entry_kind::acquisition, &LedgerLine::s6);
@@ -37,9 +42,10 @@ const LedgerLine* acquisitionOf(const RealItem& item, Date day) {
 depreciation::Fund 動產_財產來源(const IndexedRegister& assets, const Text& 編號, BatchKey inx) {
     const auto holdings = assets.holdingsOf({.inx = inx, .編號 = 編號});
     if (holdings.empty()) return {};
-    // The sources that make a batch custodial here are those that make a value change so, 代管計畫 included.
-    return fundOfValueChange(holdings.front()->來源.trimmed(), assets.policy(),
-                             depreciation::Form::WholeRegister);
+    // The batch's units count where the closing entries hold them, so 代管計畫 is not custodial here, though
+    // a value change of such a batch is. Otherwise the year's increases would open one fund at -1 and the
+    // other at +1.
+    return fundOfHoldings(holdings.front()->來源.trimmed(), assets.policy());
 }
 
 FiguresByNumber movableIncreases(const IndexedRegister& assets, Period year, Fund fund) {
@@ -66,7 +72,7 @@ FiguresByNumber movableDecreases(const IndexedRegister& assets, Period year, Fun
 FiguresByNumber realMovements(const IndexedRegister& assets, Period period, const Text& kind, Fund fund) {
     return countLines(assets, period, kind, [&](const RealItem& item) {
         const LedgerLine* acquisition = acquisitionOf(item, period.end);
-        if (!acquisition) return false;
+        if (!acquisition || isOtherPublicBuilding(item)) return false;
         depreciation::AssetEntry held;
         setFund(held, fundOfLine(item, *acquisition, {}, assets.policy(), depreciation::Form::WholeRegister));
         if (item.kind == RealItem::Kind::Land) held.其他事項 = item.remark;
@@ -85,7 +91,8 @@ FiguresByNumber custodialImprovementDecreases(const IndexedRegister& assets, Per
 FiguresByNumber 不動產_數量減少(const IndexedRegister& assets, Period year, Fund fund) {
     return countLines(assets, year, entry_kind::decrease, [&](const RealItem& item) {
         const LedgerLine* acquisition = acquisitionOf(item, year.end);
-        if (item.kind != RealItem::Kind::Building || !acquisition) return false;
+        if (item.kind != RealItem::Kind::Building || !acquisition || isOtherPublicBuilding(item))
+            return false;
         if (item.acquired >= assets.policy().基準日)
             return acquisition->s5.beginsWith(depreciation::fund_kind::custodial);
         return fund == Fund::Custodial || !item.remark.beginsWith(depreciation::ministry);

@@ -14,6 +14,7 @@ PeriodPanel::PeriodPanel(Panel& parent, const Words& yearHint, Action onChoice, 
         ui::Form{2, {ui::Row{year_, make<Label>(yearHint).note()}, month_, start_, end_}},
         compute_,
     });
+    for (DateBox* box : {&start_, &end_}) box->bind([this](const Value&) { onChoice_(); });
 }
 
 ChosenMonth PeriodPanel::chosen() const {

@@ -9,8 +9,9 @@ namespace vurevidi::worksheet {
 /// it.
 class PeriodPanel : public Panel {
 public:
-    /// `onChoice` runs at each choice of a month and whenever the year box is left. `onCompute` runs only
-    /// for a complete choice.
+    /// `onChoice` runs at each choice of a month, whenever the year box is left, and when a date typed into
+    /// 自 or 至 is taken: whatever ran for the period before no longer matches it. `onCompute` runs only for
+    /// a complete choice.
     PeriodPanel(Panel& parent, const Words& yearHint, Action onChoice, Action onCompute);
 
     /// With the period as its boxes now hold it.

@@ -1,0 +1,232 @@
+#include <map>
+#include <tuple>
+
+#include "depreciation/schoolfund/month_end.h"
+#include "depreciation/schoolfund/statements.h"
+#include "depreciation/schoolfund/stored_register.h"
+#include "records/balances.h"
+
+namespace vurevidi::schoolfund {
+namespace {
+
+using testing::ElementsAre;
+using worksheet::Row;
+
+/// A year of month ends over a register that holds what is hardest to carry from one month to the next.
+struct Continuity : StoredRegister {
+    static constexpr const char *warehouse = "2010701", *garage = "2010702", *schoolLand = "1010102";
+
+    Continuity() {
+        catalogue.insert(
+            catalogue.end(),
+            {{warehouse, "倉庫", 30, "棟"}, {garage, "車庫", 30, "棟"}, {schoolLand, "學校用地", 0, "筆"}});
+        updateSettings(root, [](Settings& unit) { unit.殘 = 1; });
+        addMovables();
+        addRealProperty();
+        store();
+    }
+
+    void addMovables() {
+        // Per unit: residual 120, and 10 a month.
+        buy(machine, 1, "109/06/10", 720);
+        for (const SerialRange range : {SerialRange{1, 4}, {5, 6}, {7, 7}, {8, 10}}) hold(range, "A");
+        hold({11, 12}, "B");
+        change({1, 7}, "114/01/31", 60);
+        change({8, 10}, "114/03/31", -36);
+        reduce({5, 6}, "114/03/05").單價 = 780;
+        reduce({7, 7}, "114/03/25").單價 = 780;
+        reduce({11, 12}, "114/05/31").單價 = 720;
+        change({1, 4}, "114/09/30", 12);
+        reduce({8, 10}, "114/10/01").單價 = 684;
+        buy(machine, 2, "113/08/20", 1440);
+        batches.back().新日 = day("114/01/30");
+        hold({13, 15});
+        hold({16, 16});
+        reduce({16, 16}, "114/01/31").單價 = 1440;
+        buy(volume, 3, "114/07/31", 333);
+        hold({1, 5});
+        hold({6, 7});
+        change({1, 7}, "114/07/31", 7);
+        reduce({6, 7}, "114/11/11").單價 = 340;
+        // Entered in June, five months after its purchase, and two of its five leave in July.
+        buy(machine, 4, "114/01/10", 12000);
+        batches.back().新日 = day("114/06/15");
+        hold({1, 3}, "A");
+        hold({4, 5}, "A");
+        reduce({4, 5}, "114/07/20").單價 = 12000;
+        // Three units lose 46 a month; the two that stay after May lose 31.
+        buy(machine, 5, "113/01/15", 1100);
+        hold({1, 2}, "A");
+        hold({3, 3}, "A");
+        reduce({3, 3}, "114/05/12").單價 = 1100;
+    }
+
+    void addRealProperty() {
+        // Their lives were over long before their entry.
+        acquire(warehouse, "079/03/01", 3'000'000);
+        ledger.back().s1 = day("114/06/10");
+        acquire(fence, "100/01/10", 900'000);
+        ledger.back().s1 = day("114/06/10");
+        // Custodial, and in its last year; what was spent on it since is deferred over 18 months.
+        acquire(office, "109/12/10", 720'000);
+        ledger.back().s3 = 300;
+        book(office, "113/06/10", "增減", 216'000);
+        book(office, "114/08/20", "減損", -936'000);
+        ledger.back().s3 = -300;
+        // Worn out, it rests at 77,419, and then loses more than that.
+        acquire(garage, "070/05/01", 2'400'000);
+        ledger.back().s1 = day("070/05/10");
+        book(garage, "114/11/03", "增減", -100'000);
+        // The ministry's land came after the base date and is the school fund's; the other is custodial.
+        acquire(schoolLand, "112/03/01", 5'250'000, "教育部撥用");
+        ledger.back().s3 = 1500;
+        acquire(parcel, "105/06/01", 8'000'000);
+        ledger.back().s3 = 2000;
+        // The snapshots take an item's life from the item, the worksheet from the catalogue.
+        const auto lifeOf = [&](const Text& number) {
+            return std::ranges::find(catalogue, number, &CatalogueItem::編號)->年限;
+        };
+        for (Building& building : buildings) building.年限 = lifeOf(building.編號);
+        for (LandImprovement& improvement : improvements) improvement.年限 = lifeOf(improvement.編號);
+    }
+
+    struct Closed {
+        worksheet::Rows rows;
+        /// By option.
+        std::map<int, BalanceCells> cells;
+    };
+
+    Closed close(int month) {
+        const auto chosen = worksheet::ChosenMonth::of("114", month);
+        Closed closed{runMonthEnd(root, chosen), {}};
+        for (const int option : {1, 5, 7, 10}) {
+            makeStatement(root, closed.rows, {option, chosen.period});
+            closed.cells[option] = storedCells(root);
+        }
+        return closed;
+    }
+
+    /// What a holding's batch, or a real item, holds in one fund.
+    using Key = std::tuple<Text, BatchKey, Text, Text>;
+    static std::map<Key, std::pair<Decimal, Decimal>> byItem(const worksheet::Rows& rows) {
+        std::map<Key, std::pair<Decimal, Decimal>> items;
+        for (const Row& row : rows) {
+            const Text serial = isRealProperty(row.編號) ? row.序1 : Text();
+            auto& [opening, closing] = items[{row.編號, row.inx, serial, row.來源}];
+            opening += row.上月;
+            closing += row.本月;
+        }
+        return items;
+    }
+
+    static std::string nameOf(const Key& key) {
+        return std::get<0>(key).utf8() + " " + std::to_string(std::get<1>(key)) + " " +
+               std::get<2>(key).utf8() + " " + std::get<3>(key).utf8();
+    }
+
+    static std::vector<std::string> values(const worksheet::Rows& rows, const Text& number) {
+        worksheet::Rows its;
+        for (const Row& row : rows) {
+            if (row.編號 == number) its.push_back(row);
+        }
+        return shown(its, {"GG", "來源", "inx", "數量", "上月", "本月"});
+    }
+};
+
+TEST_F(Continuity, EachMonthOpensAsTheOneBeforeClosed) {
+    std::vector<Closed> year;
+    for (int month = 1; month <= 12; ++month) year.push_back(close(month));
+
+    // The rounding of a shrinking group: it closes May at 2610 - 870 - 31, and the two units that stay open
+    // June by their own residual of 2 x 183 and their own 31 a month.
+    const Key shrinking{machine, 5, {}, "A"};
+    EXPECT_EQ(byItem(year[4].rows).at(shrinking).second, 1709);
+    EXPECT_EQ(byItem(year[5].rows).at(shrinking).first, 1704);
+
+    for (std::size_t month = 0; month + 1 < year.size(); ++month) {
+        const auto closed = byItem(year[month].rows), opened = byItem(year[month + 1].rows);
+        for (const auto& [key, figures] : closed) {
+            if (month == 4 && key == shrinking) continue;
+            const auto next = opened.find(key);
+            EXPECT_EQ(next == opened.end() ? Decimal() : next->second.first, figures.second)
+                << month + 1 << " " << nameOf(key);
+        }
+        for (const auto& [key, figures] : opened) {
+            if (!closed.contains(key)) {
+                EXPECT_EQ(figures.first, 0) << month + 2 << " " << nameOf(key);
+            }
+        }
+
+        for (const auto& [option, cells] : year[month].cells) {
+            const BalanceCells& next = year[month + 1].cells.at(option);
+            const bool isRounded = month == 4 && option == 1;
+            for (const char* line : BalanceCells::countLines)
+                EXPECT_EQ(next.cell('a', line), cells.cell('g', line))
+                    << month + 1 << " " << option << " " << line;
+            for (const char* line : BalanceCells::valueLines) {
+                const Decimal rounding = isRounded && line == std::string_view("3") ? -5 : 0;
+                EXPECT_EQ(next.cell('b', line) - cells.cell('h', line), rounding)
+                    << month + 1 << " " << option << " " << line;
+            }
+        }
+    }
+    // The residuals of four units and their changes, three units after 16 months, five books, the three
+    // units of June's batch after eleven months and the two after twenty-three.
+    Decimal movables;
+    for (const Row& row : year[11].rows) {
+        if (isMovable(row.編號)) movables += row.本月;
+    }
+    EXPECT_EQ(movables,
+              4 * (120 + 10 + 2) + 3 * (1440 - 16 * 20) + 5 * 340 + 36000 - 11 * 500 + 2200 - 23 * 31);
+}
+
+TEST_F(Continuity, TheHardCasesCloseAsTheNextMonthOpens) {
+    const Closed june = close(6), july = close(7), august = close(8);
+    // Entered after their lives, they catch up in the month after their entry.
+    EXPECT_THAT(values(june.rows, warehouse), ElementsAre("增|代管資產|0|1|0|3000000"));
+    EXPECT_THAT(values(july.rows, warehouse), ElementsAre("折|代管資產|0|1|3000000|96774"));
+    EXPECT_THAT(values(august.rows, warehouse), ElementsAre("折|代管資產|0|1|96774|96774"));
+    EXPECT_THAT(values(july.rows, fence), ElementsAre("折|代管資產|0|1|900000|150000"));
+    // The custodial buildings' depreciation comes from the snapshot: the catch-up and a month of the office.
+    EXPECT_EQ(july.cells.at(5).J2, 2'903'226 + 10'000);
+    EXPECT_EQ(july.cells.at(5).cell('f', "2"), 0);
+
+    // The three units that stay catch up with six months of 500.
+    EXPECT_THAT(values(july.rows, machine).back(), "減|A|4|-2|0|-24000");
+    const auto lateBatch = [&](const Closed& month) {
+        std::vector<std::string> lines;
+        for (const std::string& line : values(month.rows, machine)) {
+            if (line.find("|4|") != std::string::npos && line.starts_with("折")) lines.push_back(line);
+        }
+        return lines;
+    };
+    EXPECT_THAT(lateBatch(july), ElementsAre("折|A|4|5|60000|57000"));
+    EXPECT_THAT(lateBatch(august), ElementsAre("折|A|4|3|33000|32500"));
+
+    // The office leaves each fund with what that fund held of it, undepreciated.
+    EXPECT_THAT(values(july.rows, office),
+                ElementsAre("折|代管資產|0|1|180000|170000", "折|遞延資產|0|1|96000|86000"));
+    EXPECT_THAT(values(august.rows, office),
+                ElementsAre("折|代管資產|0|1|170000|170000", "折|遞延資產|0|1|86000|86000",
+                            "減|代管資產|0|-1|0|-170000", "減|遞延資產|0|-1|0|-86000"));
+    EXPECT_EQ(august.cells.at(10).cell('f', "2"), 86000);
+    EXPECT_EQ(august.cells.at(10).cell('e', "211"), 1);
+    makeStatement(root, august.rows, {11, worksheet::ChosenMonth::of("114", 8).period});
+    EXPECT_THAT(stored("sql/增減表", {"編號", "減數", "減值"}), ElementsAre("2010301|1|86000"));
+
+    // The ministry's land is the school fund's only.
+    EXPECT_EQ(august.cells.at(1).cell('h', "1"), 5'250'000);
+    EXPECT_EQ(august.cells.at(5).cell('h', "1"), 8'000'000);
+    EXPECT_EQ(august.cells.at(5).cell('g', "12a"), 0.2_dec);
+}
+
+TEST_F(Continuity, AWornOutItemLosesNoMoreThanItHolds) {
+    const Closed november = close(11), december = close(12);
+    EXPECT_THAT(values(november.rows, garage),
+                ElementsAre("折|代管資產|0|1|77419|77419", "減|代管資產|0|0|0|-77419"));
+    EXPECT_THAT(values(december.rows, garage),
+                ElementsAre("折|代管資產|0|1|77419|77419", "折|代管資產|0|0|-77419|-77419"));
+}
+
+}  // namespace
+}  // namespace vurevidi::schoolfund
