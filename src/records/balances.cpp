@@ -1,9 +1,13 @@
 #include "records/balances.h"
 
 #include <algorithm>
+#include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <utility>
+
+#include "records/settings.h"
 
 namespace vurevidi {
 namespace {
@@ -14,7 +18,69 @@ std::size_t positionOf(std::span<const char* const> lines, char column, std::str
     return found - lines.begin();
 }
 
+/// The position of a line's class among `BalanceSums::subtotals`, if it has one there.
+std::optional<std::size_t> subtotalOf(std::string_view line) {
+    if (line.empty() || line.starts_with("111")) return std::nullopt;
+    const char digit = line.front();
+    if (digit < '2' || digit > '5') return std::nullopt;
+    return std::size_t(digit - '2');
+}
+
+/// A line of the record's cells, over the four stages of either columns.
+PrintedLine printed(const BalanceCells& cells, std::string_view countLine, std::string_view valueLine) {
+    PrintedLine line;
+    for (std::size_t stage = 0; stage < balance_stage::all.size(); ++stage) {
+        if (!countLine.empty()) line.counts[stage] = cells.cell(BalanceCells::countColumns[stage], countLine);
+        if (!valueLine.empty()) line.values[stage] = cells.cell(BalanceCells::valueColumns[stage], valueLine);
+    }
+    return line;
+}
+
 }  // namespace
+
+void PrintedLine::add(const PrintedLine& other) {
+    for (std::size_t stage = 0; stage < counts.size(); ++stage) {
+        counts[stage] += other.counts[stage];
+        values[stage] += other.values[stage];
+    }
+}
+
+PrintedLine securitiesLine(const Settings& settings) {
+    return {.counts = {settings.m11, settings.m21, settings.m31, settings.m11 + settings.m21 - settings.m31},
+            .values = {settings.m12, settings.m22, settings.m32, settings.m12 + settings.m22 - settings.m32}};
+}
+
+std::map<std::string, Value> BalanceSums::variables() const {
+    std::map<std::string, Value> named{{"jt", depreciation}};
+    const auto name = [&](const std::string& code, const PrintedLine& line) {
+        for (std::size_t stage = 0; stage < line.counts.size(); ++stage) {
+            named.emplace(BalanceCells::countColumns[stage] + code, line.counts[stage]);
+            named.emplace(BalanceCells::valueColumns[stage] + code, line.values[stage]);
+        }
+    };
+    name("s", securities);
+    for (std::size_t at = 0; at < subtotals.size(); ++at) name(std::to_string(at + 2) + "t", subtotals[at]);
+    name("t", total);
+    return named;
+}
+
+BalanceSums balanceSums(const BalanceCells& cells, const std::vector<CellLines>& lines,
+                        const PrintedLine& securities) {
+    BalanceSums sums{.securities = securities,
+                     .depreciation = cells.J1 + cells.J2 + cells.J3 + cells.J4 + cells.J5};
+    sums.total.values = securities.values;
+    std::set<std::string_view> counted, valued;
+    for (const CellLines& category : lines) {
+        const std::string_view value = category.subtotal.empty() ? category.value : category.subtotal;
+        const bool newCount = !category.count.empty() && counted.insert(category.count).second;
+        const bool newValue = !value.empty() && valued.insert(value).second;
+        const PrintedLine line = printed(cells, newCount ? category.count : "", newValue ? value : "");
+        sums.total.add(line);
+        if (const auto position = subtotalOf(category.count.empty() ? value : category.count))
+            sums.subtotals[*position].add(line);
+    }
+    return sums;
+}
 
 Fields CategoryBalance::fields() const {
     Fields all{FIELD(inx, 7),      FIELD(上數, 10),    FIELD(上值, 15),    FIELD(上面, 14, 2),

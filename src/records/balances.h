@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +11,8 @@
 
 /// The two tables that balance statements are built in.
 namespace vurevidi {
+
+struct Settings;
 
 /// Count, value and area before (上) a period, increased (增) and decreased (減) in it, and after it (結).
 struct BalanceFigures {
@@ -95,6 +99,40 @@ struct BalanceCells {
 
     Fields fields() const;
 };
+
+/// A line that a balance statement prints beyond its cells: a count and a value for each stage, in the order
+/// of `balance_stage::all`.
+struct PrintedLine {
+    std::array<Decimal, balance_stage::all.size()> counts{}, values{};
+
+    void add(const PrintedLine& other);
+};
+
+/// The securities as the settings hold them, closing at opening + increase - decrease.
+PrintedLine securitiesLine(const Settings& settings);
+
+/// The figures of a balance statement that no cell of the print record holds. The layout reads them as
+/// variables named like the cells: a stage's letter and a line code.
+struct BalanceSums {
+    /// Line "s".
+    PrintedLine securities;
+    /// Lines "2t" to "5t": the buildings, the machinery, the transport and the miscellaneous equipment, each
+    /// over the lines that the statement prints them on.
+    std::array<PrintedLine, 4> subtotals{};
+    /// Line "t": the count of every item and the value of every line, the securities included. Areas and the
+    /// securities' shares are not counted.
+    PrintedLine total;
+    /// `jt`: `J1` to `J5` together.
+    Decimal depreciation;
+
+    std::map<std::string, Value> variables() const;
+};
+
+/// `lines` are where the statement prints its categories; a line shared by several counts once, and a
+/// category's subtotal line stands for its value line. A line's class is its first digit, but for the land
+/// improvements' 111.
+BalanceSums balanceSums(const BalanceCells& cells, const std::vector<CellLines>& lines,
+                        const PrintedLine& securities);
 
 inline constexpr StoredTable<CategoryBalance> categoryBalances{"dbf/增減結存"};
 inline constexpr StoredTable<BalanceCells> balanceCells{"dbf/結存"};

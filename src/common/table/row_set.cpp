@@ -55,4 +55,15 @@ RowSet RowSet::with(FieldSpec added, std::function<Value(std::size_t)> value) co
             }};
 }
 
+RowSet RowSet::withSum(FieldSpec field, std::vector<std::string> added,
+                       std::vector<std::string> taken) const {
+    return with(std::move(field),
+                [rows = *this, added = std::move(added), taken = std::move(taken)](std::size_t row) {
+                    Decimal sum;
+                    for (const std::string& name : added) sum += rows.at(row, name).number();
+                    for (const std::string& name : taken) sum -= rows.at(row, name).number();
+                    return Value(sum);
+                });
+}
+
 }  // namespace vurevidi

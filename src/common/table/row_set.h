@@ -48,6 +48,9 @@ public:
     RowSet select(const std::vector<std::string>& names) const;
     /// With one more field, computed from the row's position.
     RowSet with(FieldSpec field, std::function<Value(std::size_t row)> value) const;
+    /// With one more number field: the `added` fields of the row less its `taken` ones.
+    RowSet withSum(FieldSpec field, std::vector<std::string> added,
+                   std::vector<std::string> taken = {}) const;
 
     /// The layout and address of a typed row, for writers that want to skip `Value`; null for other sets.
     const RowLayout* layout() const { return layout_; }

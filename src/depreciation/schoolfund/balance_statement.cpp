@@ -170,6 +170,15 @@ void takeFromSnapshots(BalanceStatement& statement, DataRoot& root, const Rows& 
     cells.cell('f', "2") = cells.cell('b', "2") + cells.cell('d', "2") - buildings.價值 - cells.J2;
 }
 
+/// The lines of the fund's statement, and what they add up to.
+BalanceSums sumsOf(const BalanceCells& cells, Fund fund, const Settings& settings) {
+    std::vector<CellLines> lines;
+    for (const worksheet::BalanceLine& line : worksheet::schoolFundLines().lines) {
+        if (fund != Fund::Deferred || line.row != Category::Land) lines.push_back(line.cells);
+    }
+    return balanceSums(cells, lines, fund == Fund::Deferred ? PrintedLine() : securitiesLine(settings));
+}
+
 }  // namespace
 
 BalanceStatement balanceStatement(DataRoot& root, const Rows& rows, Fund fund, Period period) {
@@ -178,7 +187,7 @@ BalanceStatement balanceStatement(DataRoot& root, const Rows& rows, Fund fund, P
     fillCategories(balances, lines, rows, [&](const Row& land) { return land.新日 < period.start; });
     worksheet::closeCategories(balances, lines);
 
-    BalanceStatement statement{worksheet::cellsOf(balances, lines), {}};
+    BalanceStatement statement{worksheet::cellsOf(balances, lines), {}, {}};
     worksheet::addDepreciationCells(statement.cells, balances, lines);
     if (isReportedToAuthority(fund)) {
         if (period.start == settings(root).基日) showTakeOver(statement.cells, rows, fund);
@@ -190,6 +199,7 @@ BalanceStatement balanceStatement(DataRoot& root, const Rows& rows, Fund fund, P
     worksheet::saveCells(root, statement.cells);
     updateSettings(root, [&](Settings& settings) { setSecurities(settings, rows, period); });
     transaction.commit();
+    statement.sums = sumsOf(statement.cells, fund, settings(root));
     return statement;
 }
 

@@ -93,11 +93,10 @@ public:
     }
 
     void putSecurities(const Settings& held) {
-        const std::array<Decimal, 4> counts{held.m11, held.m21, held.m31, held.m11 + held.m21 - held.m31};
-        const std::array<Decimal, 4> values{held.m12, held.m22, held.m32, held.m12 + held.m22 - held.m32};
+        const PrintedLine securities = securitiesLine(held);
         for (std::size_t stage = 0; stage < countColumns.size(); ++stage) {
-            put(securitiesRow, securitiesRow, countColumns[stage], counts[stage]);
-            put(securitiesRow, securitiesRow, countColumns[stage] + 1, values[stage]);
+            put(securitiesRow, securitiesRow, countColumns[stage], securities.counts[stage]);
+            put(securitiesRow, securitiesRow, countColumns[stage] + 1, securities.values[stage]);
         }
     }
 

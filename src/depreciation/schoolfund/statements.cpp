@@ -40,9 +40,11 @@ Statement balance(const Press& press) {
         balanceStatement(press.root, press.rows, press.option.fund, press.request.period);
     if (press.wantsWorkbook())
         return excel_校務基金_結存表(made.cells, settings(press.root), press.heading());
-    return press.report(RowSet::of(made.cells), {{"report_雜項_上期", made.miscellaneous.opening},
+    std::map<std::string, Value> variables = made.sums.variables();
+    variables.merge(std::map<std::string, Value>{{"report_雜項_上期", made.miscellaneous.opening},
                                                  {"report_雜項_本期", made.miscellaneous.closing},
                                                  {"report_雜項_折舊", made.miscellaneous.depreciation}});
+    return press.report(RowSet::of(made.cells), std::move(variables));
 }
 
 Statement changes(const Press& press) {
@@ -53,7 +55,8 @@ Statement changes(const Press& press) {
     sortForPrinting(list);
     press.root.saveWorkTable(changeListTable, RowSet::over(list));
     if (press.wantsWorkbook()) return excel_校務基金_增減表(list, settings(press.root), press.heading());
-    return press.report(std::move(list));
+    return press.report(
+        RowSet(std::move(list)).withSum(FieldSpec::number("面積增減", 14, 2), {"增面"}, {"減面"}));
 }
 
 Statement summary(const Press& press) {
@@ -66,7 +69,10 @@ Statement summary(const Press& press) {
 
 Statement allocation(const Press& press) {
     Summary rows = summaryByUnit(press.rows, press.request.period.end);
-    return press.report(saveSummary(press.root, std::move(rows), SummaryShape::ByUnit));
+    // The buildings' depreciation of the three building lines, as line "2t".
+    return press.report(
+        saveSummary(press.root, std::move(rows), SummaryShape::ByUnit)
+            .withSum(FieldSpec::number("b2tb", worksheet::Row::amountWidth), {"b20103b", "b20106b", "b2b"}));
 }
 
 Statement amortisation(const Press& press) {

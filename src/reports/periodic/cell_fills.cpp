@@ -111,6 +111,12 @@ void fillCells(BalanceCells& cells, const BalanceTable& balances, const CellFill
     }
 }
 
+std::vector<CellLines> linesOf(const CellFill& fill) {
+    std::vector<CellLines> lines;
+    for (const CategoryLines& printed : fill) lines.push_back(printed.lines);
+    return lines;
+}
+
 bool showsRights(const CellFill& fill, WorkArea area) {
     const auto rights = std::ranges::find(fill, Rights, &CategoryLines::category);
     return area != WorkArea::NonConsumables && rights != fill.end() && appliesIn(*rights, area);

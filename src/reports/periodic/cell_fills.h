@@ -32,6 +32,9 @@ extern const CellFill g12;
 
 void fillCells(BalanceCells& cells, const BalanceTable& balances, const CellFill& fill, WorkArea area);
 
+/// The lines on which the fill prints its categories, in its order.
+std::vector<CellLines> linesOf(const CellFill& fill);
+
 /// Whether line 6 holds the rights, and not the non-consumables.
 bool showsRights(const CellFill& fill, WorkArea area);
 

@@ -234,6 +234,11 @@ void polish(ChangeRows& rows) {
     }
 }
 
+RowSet withPrintedFigures(const RowSet& rows) {
+    return rows.withSum(FieldSpec::number("增加金額", 15), {"總價", "增值"})
+        .withSum(FieldSpec::number("面積增減", 14, 2), {"增面"}, {"減面"});
+}
+
 ChangeRows savedChangeList(DataRoot& root) {
     return root.hasTable(changeListTable) ? root.open<ChangeRow>(changeListTable).rows() : ChangeRows();
 }

@@ -64,6 +64,10 @@ ChangeRows changeList(const IndexedRegister& assets, WorkArea area, Period perio
 /// is no funding source.
 void polish(ChangeRows& rows);
 
+/// The list as the layouts print it: beside the stored columns, `增加金額` is what a row adds (its cost and
+/// its value increase) and `面積增減` the area it gains less the area it loses.
+RowSet withPrintedFigures(const RowSet& rows);
+
 /// The rows of `changeListTable`; none before the first list was printed.
 ChangeRows savedChangeList(DataRoot& root);
 

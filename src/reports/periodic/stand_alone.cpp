@@ -132,7 +132,7 @@ std::optional<Printout> 增減表a(DataRoot& root, Date dd1, Date dd2, const Tex
 
     const Text title = listTitle(PeriodKind(z));
     return printout(
-        root, "增減表a", rows,
+        root, "增減表a", withPrintedFigures(rows),
         {{"dd1", dd1}, {"dd2", dd2}, {"dd3", dd3}, {"z", title}, {"年", 年}, {"g", g}, {"印", 印}}, y);
 }
 
@@ -151,8 +151,9 @@ std::optional<Printout> 增減結存a(DataRoot& root, Date dd1, Date dd2, const 
     const auto kind = std::ranges::find(balanceKinds, g, &BalanceKind::g);
     if (kind == std::end(balanceKinds)) return std::nullopt;
     const Text title = kind->title(PeriodKind(z));
-    return printout(root, kind->layout, RowSet::of(cells),
-                    {{"dd1", dd1}, {"dd2", dd2}, {"dd3", dd3}, {"z", title}, {"年", 年}, {"g", g}}, y);
+    Variables variables = balanceSums(cells, linesOf(narrowFill), {}).variables();
+    variables.merge(Variables{{"dd1", dd1}, {"dd2", dd2}, {"dd3", dd3}, {"z", title}, {"年", 年}, {"g", g}});
+    return printout(root, kind->layout, RowSet::of(cells), std::move(variables), y);
 }
 
 }  // namespace vurevidi::periodic

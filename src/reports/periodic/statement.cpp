@@ -83,8 +83,21 @@ RowSet savedAs(DataRoot& root, std::string_view workTable, RowSet rows) {
     return rows;
 }
 
+/// What a statement prints: its rows and the figures that it hands to the layout beside them.
+struct Printed {
+    RowSet rows;
+    std::map<std::string, Value> figures = {};
+};
+
+/// A statement that does not write the securities figures of the settings prints none.
+BalanceSums sumsOf(DataRoot& root, const StatementOption& option, const BalanceCells& cells) {
+    const PrintedLine securities =
+        option.securities == SecuritiesFigures::Untouched ? PrintedLine() : securitiesLine(settings(root));
+    return balanceSums(cells, linesOf(option.form->fill), securities);
+}
+
 /// The rows of every statement but the value summary. A balance statement fills the cells and prints them.
-RowSet registerRows(DataRoot& root, const StatementOption& option, Period period, BalanceCells& cells) {
+Printed registerRows(DataRoot& root, const StatementOption& option, Period period, BalanceCells& cells) {
     const WorkArea area = currentArea(root);
     const IndexedRegister assets(root, area);
     switch (option.content) {
@@ -92,32 +105,35 @@ RowSet registerRows(DataRoot& root, const StatementOption& option, Period period
             ChangeRows rows =
                 changeList(assets, area, period, {.privateSchoolGroups = option.privateSchoolList});
             polish(rows);
-            return savedAs(root, changeListTable, std::move(rows));
+            return {withPrintedFigures(savedAs(root, changeListTable, std::move(rows)))};
         }
         case Content::CatalogueByLevel:
-            return savedAs(root, catalogueWorkTable, catalogueByLevel(assets, settings(root), period));
+            return {savedAs(root, catalogueWorkTable, catalogueByLevel(assets, settings(root), period))};
         case Content::CatalogueByNumber:
-            return savedAs(root, catalogueWorkTable, catalogueByNumber(assets, settings(root), period));
-        case Content::DetailList: return savedAs(root, detailTable, detailList(assets, period));
+            return {savedAs(root, catalogueWorkTable, catalogueByNumber(assets, settings(root), period))};
+        case Content::DetailList: return {savedAs(root, detailTable, detailList(assets, period))};
         default: {
             const BalanceTable balances = periodBalances(root, assets, period, option.form->breakdown);
             saveBalances(root, balances.rows());
             storeSecurities(root, option.securities, balances[Category::Securities]);
             fillCells(cells, balances, option.form->fill, area);
-            return RowSet::of(cells);
+            return {RowSet::of(cells), sumsOf(root, option, cells).variables()};
         }
     }
 }
 
-RowSet printedRows(DataRoot& root, const StatementOption& option, const StatementRequest& request) {
+Printed printedRows(DataRoot& root, const StatementOption& option, const StatementRequest& request) {
     if (option.content == Content::ValueSummary) {
-        return savedAs(root, valueSummaryTable, g20(root, request.period.end));
+        const std::vector<SummaryRow> summary = g20(root, request.period.end);
+        return {savedAs(root, valueSummaryTable, summary)
+                    .with(FieldSpec::number("總值", 15, 0),
+                          [summary](std::size_t row) { return summary[row].totalValue(); })};
     }
     BalanceCells cells = blankCells(root);
     cells.remarks = request.remarks;
-    const RowSet rows = registerRows(root, option, request.period, cells);
+    Printed printed = registerRows(root, option, request.period, cells);
     saveCells(root, cells);
-    return rows;
+    return printed;
 }
 
 }  // namespace
@@ -132,10 +148,12 @@ Report buildStatement(DataRoot& root, const StatementRequest& request) {
     const StatementOption& option = statementOption(request.option);
     const WorkArea area = currentArea(root);
     Transaction transaction(root);
-    RowSet rows = printedRows(root, option, request);
+    Printed printed = printedRows(root, option, request);
     transaction.commit();
-    return reportOf(root, layoutFor(option.layouts, request, area), std::move(rows),
-                    variablesOf(option, request, area));
+    std::map<std::string, Value> variables = variablesOf(option, request, area);
+    variables.merge(printed.figures);
+    return reportOf(root, layoutFor(option.layouts, request, area), std::move(printed.rows),
+                    std::move(variables));
 }
 
 }  // namespace vurevidi::periodic

@@ -108,6 +108,12 @@ void sumUp(Rows& rows, Line sum, std::initializer_list<Line> parts) {
 
 }  // namespace
 
+Decimal SummaryRow::totalValue() const {
+    Decimal total;
+    for (const Figures& kind : kinds) total += kind.value;
+    return total;
+}
+
 Fields SummaryRow::fields() const {
     constexpr std::string_view letters = "abcdefj";
     Fields all{FIELD(aa, 16)};

@@ -28,6 +28,9 @@ struct SummaryRow {
     /// The fields a1 to j2: a letter for the kind, and a digit for each figure that it prints.
     std::array<Figures, kindCount> kinds{};
 
+    /// The value of every kind, which the catalogue prints as 總值.
+    Decimal totalValue() const;
+
     Fields fields() const;
 };
 

@@ -188,3 +188,22 @@ TEST(ForeignTables, MemosWithTenDigitBlocksAreReadAndCarried) {
 
 }  // namespace
 }  // namespace vurevidi::test
+
+namespace vurevidi {
+namespace {
+
+TEST(RowSetSum, AddsAndTakesTheNamedFieldsOfEachRow) {
+    const RowSet rows(
+        {FieldSpec::number("總價", 9), FieldSpec::number("增值", 9), FieldSpec::number("減值", 9)},
+        {{300, 20, 0}, {0, 0, 70}, {1.5_dec, 2, 4}});
+    const RowSet summed = rows.withSum(FieldSpec::number("淨", 9, 1), {"總價", "增值"}, {"減值"});
+    ASSERT_EQ(summed.fields().size(), 4U);
+    EXPECT_EQ(summed.fields().back().name, "淨");
+    EXPECT_EQ(summed.at(0, "淨").number(), 320);
+    EXPECT_EQ(summed.at(1, "淨").number(), -70);
+    EXPECT_EQ(summed.at(2, "淨").number(), -0.5_dec);
+    EXPECT_EQ(summed.at(2, "增值").number(), 2) << "the other fields stay";
+}
+
+}  // namespace
+}  // namespace vurevidi

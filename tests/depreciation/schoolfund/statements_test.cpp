@@ -80,6 +80,37 @@ TEST_F(Statements, BuildingsAndTransportHaveLinesOfTheirOwnAndOneTotal) {
     EXPECT_THAT(stored("dbf/結存", {"h2"}), ElementsAre("1770"));
 }
 
+TEST_F(Statements, TheTotalTakesTheClassesAndTheSecuritiesOnce) {
+    for (const char* number : {"2010401", "2010601", "2010701"}) {
+        catalogue.push_back({number, "屋", 5});
+        acquire(number, "110/01/15", 600);
+    }
+    for (BatchKey inx = 1; const char* number : {"4020101", "4030201", "4010705", "4050101"}) {
+        catalogue.push_back({number, "車", 5});
+        buy(number, inx, "110/01/15", 60);
+        hold({1, inx++});
+    }
+    buy(share, 5, "110/01/15", 10);
+    batches.back().年限 = 0;
+    hold({1, 70});
+    hold({71, 80}, "遞延資產");
+    buy(machine, 6, "110/01/15", 600);
+    hold({1, 1}, "遞延資產");
+    close("110/02/01");
+
+    const auto figures = [&](int option, std::initializer_list<const char*> names) {
+        const Report report = make(option);
+        std::string shown;
+        for (const char* name : names) shown += "|" + report.variables.at(name).text().utf8();
+        return shown.substr(1);
+    };
+    // Buildings 1800 less 30, transport 600 less 10 in ten pieces, and 70 shares at 10 carried in.
+    EXPECT_EQ(figures(1, {"bt", "jt", "ht", "g4t", "h4t", "as", "gs", "hs"}),
+              "3100|40|3060|10|590|70|70|700");
+    // The deferred statement has no line for its shares.
+    EXPECT_EQ(figures(10, {"hs", "ht"}), "0|" + balance(10, {"h3"}));
+}
+
 TEST_F(Statements, ASaleOfSecuritiesIsTakenOffOnceAndFromItsOwnFund) {
     buy(share, 1, "110/01/15", 10);
     batches.back().年限 = 0;
@@ -216,6 +247,8 @@ TEST_F(Statements, TheSummariesGoBySourceAndUnit) {
                     "合計|0|100|1200|20|100|1100|300|50|7500|120|6900"));
     EXPECT_THAT(summary(4, {"來源", "使用", "ba", "bb", "bc", "bd"}),
                 ElementsAre("A|一|1200|20|100|1100", "A|二|300|0|0|300", "自籌||6000|100|500|5500"));
+    const RowSet allocation = make(4).rows;
+    EXPECT_EQ(allocation.at(2, "b2tb").number(), 100) << "the office building, among all buildings";
 
     make(13);
     EXPECT_THAT(stored("sql/acc", {"財產", "上_原", "上_累", "上_帳", "上_數", "減_原", "減_累", "減_帳",

@@ -70,11 +70,14 @@ TEST_F(RealStatements, CountsFollowTheKindOfEntryAndValuesTheSign) {
     book(schoolLand, "0003", on(101, 1, 1), -1, -5, "減損");
 
     const Report statement = 結存表(tables, year113, false);
-    EXPECT_EQ(statement.rows.fields().size(), 100);
+    // 100 cells, the 16 decreases as the paper shows them, and the 5 values of line "t".
+    EXPECT_EQ(statement.rows.fields().size(), 121);
     EXPECT_THAT(columns(statement, {"a111", "c111", "e111", "g111"}), ElementsAre("1|1|1|1"));
     EXPECT_THAT(columns(statement, {"a112", "c112", "e112", "g112"}),
                 ElementsAre("0.25|0.010001|-0.01|0.250001"));
     EXPECT_THAT(paper(statement), HasSubstr("筆 | 1 | 1,000 | 1 | 200 | 1 | 50 | 1 | 1,150"));
+    EXPECT_THAT(columns(statement, {"減面112", "減值11", "bt", "dt", "ft", "減值t", "ht"}),
+                ElementsAre("0.01|50|1000|200|-50|50|1150"));
     EXPECT_THAT(columns(結存表(tables, {{}, {}, true}, false), {"b11", "d11", "f11", "h11", "g111"}),
                 ElementsAre("0|1205|-1205|0|0"));
 }

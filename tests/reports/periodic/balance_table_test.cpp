@@ -174,6 +174,24 @@ TEST_F(EveryCategory, IsInThePrintedTotalWhenItsStatementHasALineForIt) {
     EXPECT_THAT(pagesOf(statement(8)), HasSubstr("註：總值不含有價證券及權利。"));
 }
 
+TEST_F(EveryCategory, HandsItsSubtotalsAndTotalToTheLayout) {
+    fill(WorkArea::General);
+    const auto figures = [&](int option, std::initializer_list<const char*> names) {
+        const Report report = statement(option);
+        std::string shown;
+        for (const char* name : names) shown += " " + report.variables.at(name).text().utf8();
+        return shown.substr(1);
+    };
+    // Buildings 4 + 8 + 16; computers 64 and machinery 32; transport 128 + 256 + 512 + 1024 + 2048; books
+    // 4096 and the rest 8192 + 16384. The securities stay out where the statement does not take them.
+    EXPECT_EQ(figures(10, {"g2t", "h2t", "g3t", "h3t", "g4t", "h4t", "g5t", "h5t", "hs", "gt", "ht"}),
+              "3 28 2 96 5 3968 3 28672 0 17 196607");
+    EXPECT_EQ(figures(22, {"g4t", "h4t", "d4t", "b4t"}), "5 3968 3968 0") << "motorcycles within transport";
+    // The securities bought in the period: one share worth 65,536, in the total but not in its count.
+    EXPECT_EQ(figures(5, {"as", "cs", "gs", "bs", "ds", "hs", "gt", "ht", "dt"}),
+              "0 1 1 0 65536 65536 16 229375 229375");
+}
+
 TEST_F(EveryCategory, FitsOnOnePageWithACustomHeadingAndSomeLongRemarks) {
     BalanceCells typed;
     for (const char* line : {"1", "31", "52"})

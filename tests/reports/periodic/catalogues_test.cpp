@@ -120,6 +120,8 @@ TEST_F(ValueSummary, SumsByPublicUseClassWithTheAreasOwnMachineryBalance) {
                     "　一、公務用財產|1|100.5|5000|0|0|0|4|1300|0|0",
                     "　二、公共用財產|0|0|0|1|30|900|0|0|0|0", "　三、事業用財產|0|0|0|0|0|0|0|0|1|7",
                     "乙、非公用財產|0|0|0|0|0|0|2|40|0|0", "　　合　　計|1|100.5|5000|1|30|900|6|1340|1|7"));
+    EXPECT_THAT(shown(statement(20).rows, {"總值"}), ElementsAre("7207", "6300", "900", "7", "40", "7247"))
+        << "every kind's value, the securities too";
     root.closeAll();
     EXPECT_EQ(landTable(root, area())[0].b02, "公務用");
     EXPECT_THAT(shown(batchTable(root, area()).rows(), {"公用"}), ElementsAre("公務用", "非公用", "事業用"));

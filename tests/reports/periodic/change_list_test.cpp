@@ -19,7 +19,8 @@ TEST_F(ChangeList, HasARowForEachMovableChange) {
     buy("314010102", "111/04/01", 1);
     unname("314010102");
 
-    statement(1);
+    EXPECT_THAT(shown(statement(1).rows, {"增加金額"}), ElementsAre("302", "60", "201", "0", "0"))
+        << "a cost and a value increase";
     EXPECT_THAT(shown(savedChangeList(root), {"序1", "使用", "單位", "單價", "數量", "總價", "增值", "增日",
                                               "減數", "減值", "減日", "減因", "減損", "補助"}),
                 ElementsAre("00001|教務處|平方米|101|3|302|0||0|0||||校務基金",
@@ -58,6 +59,7 @@ TEST_F(ChangeList, HasARowForEachLedgerLineAndHoldsLargeAmountsWhole) {
                 ElementsAre("1|0003|校地(中山一12-3)|平方米|0|46|0111/03/01|0111/04/01",
                             "111|0002|球場|座|15|0|0095/01/01|0095/01/01",
                             "2|0001|辦公房屋行政樓|棟|55|0|0090/01/01|0090/02/01"));
+    EXPECT_THAT(shown(rows, {"增加金額", "面積增減"}), ElementsAre("987654321098|20.5", "0|0", "0|-80"));
     EXPECT_THAT(shown(savedChangeList(root), {"數量", "增值", "增面", "增日", "減數", "減值", "減面", "減日",
                                               "減因", "減損", "註", "減核", "補助"}),
                 ElementsAre("1|987654321098|20.5|0111/04/01|0|0|0||||撥用|公務預算|公務預算",

@@ -99,7 +99,9 @@ std::vector<LineFigures> figuresOf(const RealTables& tables, const DateRange& da
     return figures;
 }
 
-/// Land is stated in hectares, buildings in whole square metres, and land improvements without an area.
+/// Land is stated in hectares, buildings in whole square metres, and land improvements without an area. The
+/// cells keep a decrease's sign; the paper prints the decreases as magnitudes, `減面` and `減值` beside the
+/// cells, and the total of the values as line "t".
 RowSet cellsOf(const std::vector<LineFigures>& figures) {
     constexpr std::string_view countLetters = "aceg", valueLetters = "bdfh";
     constexpr int hectarePlaces = 6;
@@ -128,6 +130,23 @@ RowSet cellsOf(const std::vector<LineFigures>& figures) {
     });
     forEachCell(valueLetters,
                 [&](const std::string& name, Property, const Figures& cell) { add(name, cell.amount); });
+
+    for (std::size_t at = 0; at < figures.size(); ++at) {
+        const StatementLine& line = statementLines()[at];
+        const Figures& decrease = figures[at][Decrease];
+        if (line.property == Property::Land) {
+            add("減面" + line.code + "2", -hectaresOf(decrease.area), hectarePlaces);
+        } else if (line.property != Property::Improvement) {
+            add("減面" + line.code + "2", -decrease.area);
+        }
+        add("減值" + line.code, -decrease.amount);
+    }
+    for (std::size_t column = 0; column < ColumnCount; ++column) {
+        Decimal total;
+        for (const LineFigures& line : figures) total += line[column].amount.rounded();
+        add(valueLetters[column] + std::string("t"), total);
+        if (column == Decrease) add("減值t", -total);
+    }
     return {std::move(fields), std::vector<std::vector<Value>>{std::move(row)}};
 }
 
