@@ -227,9 +227,9 @@ TEST_F(Forms, AnImpossibleDateKeepsTheFocusAndIsNeverStored) {
 }
 
 TEST_F(Forms, EscSelectsTheRestoredDateAndAHintStaysLegibleOnTheFocusColour) {
-    Line shown;
-    shown.新日 = Date::roc(114, 1, 2);
-    sample().form.show(shown);
+    Line dated;
+    dated.新日 = Date::roc(114, 1, 2);
+    sample().form.show(dated);
     click("新日");
     EXPECT_EQ(widget("新日").palette().color(QPalette::PlaceholderText).red(), 255);
     press(Qt::Key_End);
