@@ -81,6 +81,68 @@ class Road(InScratchFolder):
         self.assertEqual(output_of("bsdtar", "-xOf", archives[0], "d1/a7.dbf"), (self.root / "d1/a7.dbf").read_bytes())
 
 
+class Split(InScratchFolder):
+    """Five computers at 28,700 元; the last two are transferred, and then the last is scrapped."""
+
+    def test_every_part_keeps_the_transfer_and_the_remark(self):
+        remark, voucher_number = "資訊教育設備更新", "115110101"
+        voucher, cards = self.scratch / "transfer.pdf", self.scratch / "cards.pdf"
+        with Clerk(PROGRAM, self.root) as clerk:
+            clerk.log_in()
+            clerk.click(actions.registration(clerk, 5, 143500, unit="總務處", remark=remark))
+            clerk.click("回主畫面")
+            clerk.click(actions.change(clerk, "移動", 4, 2, voucher=voucher_number, 移入單位="圖書館", 新保管人="王"))
+            clerk.click("回主畫面")
+            clerk.click(actions.change(clerk, "報廢", 5, 1, row=1))
+            clerk.click("回主畫面")
+
+            clerk.click("增減移撥憑單")
+            clerk.click("財產移動單")
+            clerk.click("依「編號」條件列印")
+            clerk.type("起始編號", voucher_number)
+            # Two copies, each offered a file of its own.
+            clerk.click("不分聯")
+            clerk.click("第三聯")
+            clerk.click("開始列印")
+            offered = [actions.print_to(clerk, voucher)]
+            offered.append(actions.print_to(clerk, self.scratch / "second.pdf"))
+            clerk.click("回主畫面")
+
+            clerk.click("甲丙丁財產卡")
+            clerk.click("甲式財產卡")
+            clerk.click("含報廢")
+            clerk.click("全部列印")
+            clerk.click("開始列印")
+            actions.print_to(clerk, cards)
+            clerk.click("回主畫面")
+            clerk.leave()
+
+        self.assertEqual([Path(name).name for name in offered], ["財產移動單-第一聯.pdf", "財產移動單-第二聯.pdf"])
+        today = datetime.date.today()
+        moved = f"{today.year - 1911:03d}/{today.month:02d}/{today.day:02d}"
+        self.assertEqual(self.columns("d1/a7", "序1", "序2", "使用", "原使", "移號", "MEMO"),
+                         [("00001", "00003", "總務處", "", "", remark),
+                          ("00004", "00004", "圖書館", "總務處", voucher_number, remark),
+                          ("00005", "00005", "圖書館", "總務處", voucher_number, remark)])
+        self.assertEqual(self.columns("d1/a8", "序1", "序2", "減因", "單價"), [("00005", "00005", "報廢", 28700)])
+
+        # Both transferred computers, 2 × 28,700, although the second has been scrapped since.
+        page = output_of("pdftotext", "-layout", voucher, "-").decode()
+        for text in ("財產移動單", "00004", "00005", "57,400", "總務處", "圖書館"):
+            self.assertIn(text, page)
+
+        pages = output_of("pdftotext", "-layout", cards, "-").decode().split("\f")
+        def card(serial):
+            found = [page for page in pages if serial in page]
+            self.assertTrue(found, serial)
+            return found[0]
+        scrapped = card("00005")
+        self.assertIn("總務處", scrapped.split("原使用單位")[1])
+        self.assertIn(moved, scrapped)
+        for serial in ("00002", "00003", "00005"):
+            self.assertIn(remark, card(serial))
+
+
 class BadDisk(InScratchFolder):
     """A save, the month end with its exports, and both kinds of backup say why they fail and lose nothing."""
 

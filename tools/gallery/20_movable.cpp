@@ -131,6 +131,34 @@ TEST_F(Gallery, MovableChanges) {
         type("異動單號", "11412-021");
         shoot(page);
     }
+
+    // Two of a holding go to the library, and then the second of them is scrapped. Both parts keep the
+    // transfer, so the transfer voucher still counts the two.
+    const std::vector<std::string> held = cells("序號");
+    const auto isLarge = [](const std::string& range) {
+        return range.size() == 11 && std::stoi(range.substr(6)) - std::stoi(range.substr(0, 5)) >= 2;
+    };
+    const int row = int(std::ranges::find_if(held, isLarge) - held.begin());
+    ASSERT_LT(row, int(held.size()));
+    const int first = std::stoi(held[row].substr(0, 5)) + 1;
+    const auto post = [&](int at, const char* kind, int serial, const char* quantity, const char* voucher) {
+        clickCell("序號", at);
+        pick("異動項目", kind);
+        type("異動序號", std::to_string(serial));
+        type("異動數量", quantity);
+        type("異動單號", voucher);
+    };
+    post(row, "移動", first, "2", "11412-031");
+    type("移入單位", "圖書館");
+    type("新保管人", "王");
+    expect("確認正確存檔??");
+    click("正確存檔");
+    // The serial before the transfer keeps its row, and the transferred part follows it.
+    post(row + 1, "報廢", first + 1, "1", "11412-032");
+    type("減損原因", "毀損");
+    expect("確認正確存檔??");
+    click("正確存檔");
+    shoot("posted");
 }
 
 TEST_F(Gallery, MovableVouchers) {

@@ -70,7 +70,8 @@ TEST_F(Gallery, DocumentsLists) {
     printFirstValues();
     for (const char* step : {"依保管分頁", "開始列印", "自設標題", "保管人"}) click(step);
     printFirstValues();
-    for (const char* step : {"單位", "開始列印", "地點#2", "開始列印", "盤點", "使用單位", "保管"})
+    for (const char* step :
+         {"保管內依單位", "開始列印", "保管內依地點", "開始列印", "盤點", "使用單位", "單位內依保管"})
         click(step);
     printFirstValues();
     click("條碼");

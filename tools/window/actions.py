@@ -8,21 +8,52 @@ def rows(folder, table):
     return list(dbfread.DBF(folder / f"{table}.dbf"))
 
 
-def registration(clerk):
-    """Three computers for 100,000 元 on 15 October 114, which leaves a remainder."""
+def registration(clerk, quantity=3, total=100000, unit=None, remark=None):
+    """Computers on 15 October 114: by default three for 100,000 元, which leaves a remainder."""
     clerk.click("新增財產登錄")
     clerk.click("編號查詢")
     clerk.type("編號", COMPUTER + "\n")
     clerk.click("新增財產")
-    clerk.type("數量", "3\n")
-    clerk.type("財產總價", "100000\n")
+    clerk.type("數量", f"{quantity}\n")
+    clerk.type("財產總價", f"{total}\n")
     clerk.type("新品日期", "01141015")
     # Not filled to its end, or the focus would go on to 方式, which stores its text when it is left.
     clerk.type("入帳日期", "1141015")
+    if unit:
+        clerk.type_beside("使用單位", unit + "\n")
+    if remark:
+        clerk.fill("備註說明", remark)
     clerk.click("正確存檔")
-    clerk.answer("無法整除")
+    if total % quantity:
+        clerk.answer("無法整除")
     clerk.sees("確認正確存檔??")
     return "確定"
+
+
+def change(clerk, kind, first, quantity=1, row=0, voucher=None, **drop_downs):
+    """Changes `quantity` serials from `first` on, of the holding in that row of the grid."""
+    clerk.click("減損增減移動")
+    clerk.type("編號", COMPUTER + "\n")
+    clerk.press(*["Down"] * row, "Return")
+    clerk.pick("異動項目", kind)
+    clerk.type("異動序號", f"{first}\n")
+    # The change quantity has the focus now; the holding's own 數量 box has the same caption.
+    clerk.press("ctrl+a")
+    clerk.type_here(f"{quantity}\n")
+    if voucher:
+        clerk.type("異動單號", voucher)
+    for caption, text in drop_downs.items():
+        clerk.type_beside(caption, text + "\n")
+    clerk.click("正確存檔")
+    clerk.sees("確認正確存檔??")
+    return "確定"
+
+
+def print_to(clerk, path):
+    """Answers the printer dialog with a file, and gives the file's name that the dialog offered."""
+    offered = clerk.text_in("輸出檔案")
+    clerk.type("輸出檔案", f"{path}\n")
+    return offered
 
 
 def posting(clerk, folder):

@@ -143,7 +143,7 @@ class Clerk:
         """Types over what the box holds. A text that does not fill its box needs a line end to leave it."""
         self.click(caption)
         self.press("ctrl+a")
-        xdotool("type", "--", text.replace("\n", "\r"))
+        self.type_here(text)
 
     def pick(self, caption, entry):
         """A drop-down is named after what it shows, so it is found as the control beside its caption."""
@@ -156,6 +156,33 @@ class Clerk:
                 if box.getRoleName() == "combo box" and self._has(box[0], self.bus.STATE_SHOWING):
                     return [item.name for item in box[0]]
         self.press("Home", *["Down"] * wait_for("the list", opened).index(entry), "Return")
+
+    def type_beside(self, caption, text):
+        """Types over what a drop-down that also takes a typed text holds."""
+        label = self._wait(caption, lambda control: control.name == caption and control.getRoleName() == "label")
+        self._point_at(label, beyond=True)
+        xdotool("click", 1)
+        self.press("ctrl+a")
+        self.type_here(text)
+
+    def type_here(self, text):
+        """Types into the control that has the focus."""
+        # A character that the keyboard map lacks is mapped in for it, which takes the program a moment.
+        delay = 12 if text.isascii() else 80
+        xdotool("type", "--delay", delay, "--", text.replace("\n", "\r"))
+
+    def fill(self, caption, text):
+        """Puts a text into a box of several lines, as a paste would: typed in by xdotool, such a box loses
+        characters that the keyboard map lacks."""
+        box = self.find(caption)
+        self._point_at(box)
+        xdotool("click", 1)
+        assert box.queryEditableText().setTextContents(text)
+
+    def text_in(self, caption):
+        """What the box with that caption holds."""
+        box = self.find(caption).queryText()
+        return box.getText(0, box.characterCount)
 
     def choose_file(self, path):
         """Answers the file or folder dialog."""

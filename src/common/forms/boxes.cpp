@@ -6,6 +6,7 @@
 #include <QRegularExpressionValidator>
 #include <algorithm>
 
+#include "common/forms/style.h"
 #include "common/forms/text_limit.h"
 
 namespace vurevidi {
@@ -54,6 +55,7 @@ private:
 
 LineEdit::LineEdit() {
     setProperty("highlight", true);
+    keepPlaceholderLegible(*this, *this);
 }
 
 QSize LineEdit::sizeHint() const {
@@ -72,7 +74,11 @@ void LineEdit::switchInputMethodOff() {
 }
 
 void LineEdit::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) return revert();
+    if (event->key() == Qt::Key_Escape) {
+        // Selected, so that what is typed next replaces it even in a box that is full.
+        revert();
+        return selectAll();
+    }
     const QString before = text();
     QLineEdit::keyPressEvent(event);
     if (!event->text().isEmpty() && event->text()[0].isPrint()) moveOnWhenFull(before);

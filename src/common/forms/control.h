@@ -71,6 +71,18 @@ public:
         this->setToolTip(text);
         return self();
     }
+    /// Names a box that has no caption of its own, or shares one with others: read out (after its caption, if
+    /// it has one), shown as a tip, and shown pale in the box while it is empty.
+    Self& hint(const Words& text) {
+        if (this->accessibleName().isEmpty()) {
+            this->setAccessibleName(text);
+        } else {
+            this->setAccessibleDescription(text);
+        }
+        if (this->toolTip().isEmpty()) this->setToolTip(text);
+        if constexpr (requires { this->setPlaceholderText(text); }) this->setPlaceholderText(text);
+        return self();
+    }
     Self& hidden() {
         this->hide();
         return self();

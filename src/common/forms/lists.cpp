@@ -72,10 +72,18 @@ ComboBox& ComboBox::typable(int limit) {
     // Completion would turn a short new text into a longer listed one.
     setCompleter(nullptr);
     lineEdit()->setTextMargins(2, 0, 0, 0);
+    lineEdit()->setPlaceholderText(placeholderText());
+    keepPlaceholderLegible(*this, *lineEdit());
     limit_ = new TextLimit(*this, [this](const Words& why) { explain(why); });
     limit_->bytes = limit;
     setValidator(limit_);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { edited_ = typed_ = true; });
+    return *this;
+}
+
+ComboBox& ComboBox::hint(const Words& text) {
+    ControlOf::hint(text);
+    if (lineEdit()) lineEdit()->setPlaceholderText(text);
     return *this;
 }
 
@@ -189,8 +197,11 @@ void ComboBox::paintEvent(QPaintEvent*) {
     painter.drawPolyline(QPolygonF({tip + QPointF(-4, -4), tip, tip + QPointF(4, -4)}));
     if (isEditable()) return;
     const QRect field = rect().adjusted(6, 0, -20, 0);
+    const bool showsHint = given_.isBlank() && !placeholderText().isEmpty();
+    if (showsHint) painter.setPen(QColor(colours.text.red(), colours.text.green(), colours.text.blue(), 140));
     painter.drawText(field, Qt::AlignVCenter | Qt::TextSingleLine,
-                     fontMetrics().elidedText(Words(given_), Qt::ElideRight, field.width()));
+                     fontMetrics().elidedText(showsHint ? placeholderText() : Words(given_), Qt::ElideRight,
+                                              field.width()));
 }
 
 ListBox::ListBox(const Words& caption, int characters, int lines)

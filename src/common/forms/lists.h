@@ -29,6 +29,8 @@ public:
     ComboBox& typable(int limit);
     /// Asks the layout for the width of that many Latin characters.
     ComboBox& sized(int characters);
+    /// As for every control, and in the typing line too.
+    ComboBox& hint(const Words& text);
     /// Runs when the clerk picks an entry, or leaves the box after typing the text of one.
     ComboBox& onPick(Action rule);
 

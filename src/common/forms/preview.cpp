@@ -221,7 +221,7 @@ void showPreview(const Document& document, QWidget* parent) {
 
 bool printDocument(const Document& document, QWidget* parent, bool withDialog) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromStdString(document.title()));
+    printer.setDocName(QString::fromStdString(document.name()));
     printer.setFullPage(true);
     document.setUpPaper(printer);
     if (withDialog || QPrinterInfo::defaultPrinterName().isEmpty()) {
@@ -238,7 +238,7 @@ bool printDocument(const Document& document, QWidget* parent, bool withDialog) {
     const QScopeGuard restoreCursor(QGuiApplication::restoreOverrideCursor);
     printer.setFullPage(true);
     document.print(printer, pagesToPrint(printer, document.pageCount()));
-    if (printer.printerState() == QPrinter::Error) throw Error("無法列印「" + document.title() + "」");
+    if (printer.printerState() == QPrinter::Error) throw Error("無法列印「" + document.name() + "」");
     return true;
 }
 

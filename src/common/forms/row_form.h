@@ -39,7 +39,7 @@ public:
     NumberBox& number(const Words& caption, Number Row::*member, std::optional<Mask> mask = {}) {
         if (!mask) {
             const FieldSpec& field = specOf(member);
-            mask = Mask(field.width - (field.decimals > 0 ? field.decimals + 1 : 0), field.decimals, false);
+            mask = Mask(field.width - (field.decimals > 0 ? field.decimals + 1 : 0), field.decimals, true);
         }
         return tie(panel_.make<NumberBox>(caption, *mask), member);
     }

@@ -1,6 +1,7 @@
 #include "common/forms/style.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QPainter>
 #include <QStyleFactory>
@@ -109,7 +110,44 @@ QIcon icon(QFont font) {
     return picture;
 }
 
+bool isReadOnly(const QWidget& box) {
+    const QVariant readOnly = box.property("readOnly");
+    return readOnly.isValid() && readOnly.toBool();
+}
+
+class PlaceholderColour : public QObject {
+public:
+    PlaceholderColour(QWidget& box, QWidget& text) : QObject(&box), box_(box), text_(text) {
+        box.installEventFilter(this);
+        update();
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const auto type = event->type();
+        if (type == QEvent::FocusIn || type == QEvent::FocusOut || type == QEvent::ReadOnlyChange ||
+            type == QEvent::EnabledChange || type == QEvent::Polish)
+            update();
+        return false;
+    }
+
+    void update() {
+        const bool onRed = box_.hasFocus() && box_.property("highlight").toBool() && !isReadOnly(box_);
+        QPalette colours = text_.palette();
+        colours.setColor(QPalette::PlaceholderText,
+                         onRed ? QColor(255, 255, 255, 200) : QColor(0x8a, 0x95, 0xa1));
+        text_.setPalette(colours);
+    }
+
+    QWidget& box_;
+    QWidget& text_;
+};
+
 }  // namespace
+
+void keepPlaceholderLegible(QWidget& box, QWidget& text) {
+    new PlaceholderColour(box, text);
+}
 
 BoxColours boxColoursOf(const QWidget& box) {
     if (!box.isEnabled()) return {QColor(0xf3f5f8), QColor(0xdde3ea), QColor(0x8a95a1)};

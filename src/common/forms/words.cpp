@@ -4,7 +4,8 @@
 
 namespace vurevidi {
 
-Mask::Mask(std::string_view picture) : grouped(picture.find(',') != std::string_view::npos) {
+// Figures are grouped by thousands on screen as on paper, whether or not the picture shows the commas.
+Mask::Mask(std::string_view picture) : grouped(true) {
     const std::size_t point = std::min(picture.find('.'), picture.size());
     digits = int(std::ranges::count(picture.substr(0, point), '#'));
     decimals = int(std::ranges::count(picture.substr(point), '#'));

@@ -16,8 +16,8 @@ struct Words : QString {
     Words(const Text& text) : Words(text.utf8()) {}
 };
 
-/// How a box or a column shows numbers: "###,###.##" takes six whole digits and two decimals, and shows
-/// thousands separators.
+/// How a box or a column shows numbers: "###,###.##" takes six whole digits and two decimals. A picture shows
+/// thousands separators, with or without its commas, as paper does; only a key is made ungrouped.
 struct Mask {
     Mask(std::string_view picture);
     Mask(const char* picture) : Mask(std::string_view(picture)) {}

@@ -64,6 +64,10 @@ std::string Document::title() const {
     return title.empty() ? report().layout : title;
 }
 
+std::string Document::name() const {
+    return report().copy.empty() ? title() : title() + "-" + report().copy;
+}
+
 int Document::pageCount() const {
     return int(pages_->all.size());
 }

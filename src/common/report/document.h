@@ -28,6 +28,9 @@ public:
     const Report& report() const;
     /// The layout's title as the first page shows it, or else the layout's name.
     std::string title() const;
+    /// The title and the copy, such as 財產增加單-第一聯: the name of the print job and of the file that a
+    /// print to PDF offers, so that each copy gets a file of its own.
+    std::string name() const;
     /// At least 1.
     int pageCount() const;
     PageSize pageSize() const;

@@ -114,6 +114,7 @@ const std::map<std::string, Function> functions = {
     {"mid",
      {3, 3, Type::Text,
       [](Values v) -> Value { return v[0].text().characters(countOf(v[1].number() - 1), countOf(v[2])); }}},
+    {"ending", {2, 2, Type::Text, [](Values v) -> Value { return v[0].text().endingIn(v[1].text()); }}},
     {"begins", {2, 2, Type::Number, [](Values v) -> Value { return v[0].text().beginsWith(v[1].text()); }}},
     {"year", {1, 1, Type::Number, [](Values v) -> Value { return v[0].date().rocYear(); }}},
     {"month", {1, 1, Type::Number, [](Values v) -> Value { return v[0].date().month(); }}},

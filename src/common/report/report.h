@@ -20,6 +20,8 @@ struct Report {
     /// For cards: the lines of all rows. A line belongs to the row with which it agrees in every field that
     /// the layout names as the link.
     RowSet lines;
+    /// The copy of several that this print is, such as 第一聯; empty for a report printed once.
+    std::string copy;
 };
 
 }  // namespace vurevidi

@@ -146,6 +146,12 @@ bool Text::endsWith(const Text& end) const {
     return bytes_.ends_with(end.bytes_) && boundaryFrom(bytes_, size() - end.size()) == size() - end.size();
 }
 
+Text Text::endingIn(const Text& word) const {
+    const Text text = trimmed();
+    if (text.isBlank() || text.endsWith(word)) return text;
+    return text + word;
+}
+
 bool Text::trimmedEquals(const Text& other) const {
     return withoutBlanks(bytes_) == withoutBlanks(other.bytes_);
 }

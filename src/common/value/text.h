@@ -66,6 +66,9 @@ public:
     std::size_t findLast(const Text& part) const;
     bool contains(const Text& part) const { return find(part) != npos; }
     bool endsWith(const Text& end) const;
+    /// Trimmed, with `word` after it unless it ends with that already, so that 學府 and 學府段 both become
+    /// 學府段. A blank text stays empty.
+    Text endingIn(const Text& word) const;
 
     /// Equal once the blanks around both are gone.
     bool trimmedEquals(const Text& other) const;

@@ -46,8 +46,11 @@ private:
                           .named("分頁依據")
                           .disabled()
                           .onChoose([this] { basisChosen(); });
-    Options& withinUnit_ = make<Options>("", std::vector<Words>{"保管", "地點"}).named("Sort1");
-    Options& withinCustodian_ = make<Options>("", std::vector<Words>{"單位", "地點"}).named("Sort2");
+    // Each says what it sorts within, since both offer the location.
+    Options& withinUnit_ =
+        make<Options>("", std::vector<Words>{"單位內依保管", "單位內依地點"}).named("Sort1");
+    Options& withinCustodian_ =
+        make<Options>("", std::vector<Words>{"保管內依單位", "保管內依地點"}).named("Sort2");
     CheckBox& withinLocation_ = make<CheckBox>("依保管分頁").named("保管分頁");
     CheckBox& unpaged_ = make<CheckBox>("不分頁").named("不分頁").hidden();
 

@@ -37,11 +37,12 @@ HoldingRow withoutLastTransfer(HoldingRow holding) {
 }
 
 /// The range split: makes `part` of a holding a holding of its own, and returns that. The row keeps the first
-/// serials, its remark and its last transfer; the others go to new rows that have neither.
+/// serials; the others go to new rows. Every part keeps the remark and the last transfer of the whole, so a
+/// reprinted transfer voucher still counts every serial it moved, and a transfer then overwrites them on its
+/// own part only.
 template <class Register>
 RowId splitOff(Register& ranges, RowId holding, SerialRange part) {
-    auto offshoot = withoutLastTransfer(ranges.holdings[holding]);
-    offshoot.memo = {};
+    auto offshoot = ranges.holdings[holding];
     const SerialRange whole = rangeOf(offshoot);
     if (part.isEmpty() || !whole.covers(part)) {
         throw Error("異動序號 " + rangeText(part).utf8() + " 不在本筆財產的序號 " + rangeText(whole).utf8() +

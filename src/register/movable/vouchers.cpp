@@ -26,7 +26,7 @@ struct Line {
     Decimal 總價, 原價, 增值;
     Text 使用, 使用A, 保管, 地點, 來源, 原使, 原保;
     Date 移日, 減日, 增日;
-    Text 移號, 減號, 減損, 減傳字, 減傳號, 增號, 增傳字, 增傳號, 增因;
+    Text 移號, 減號, 減因, 減損, 減核, 減傳字, 減傳號, 增號, 增傳字, 增傳號, 增因;
 
     Fields fields() const {
         return {
@@ -38,7 +38,7 @@ struct Line {
             FIELD(地點, 16),    FIELD(來源, 20),    FIELD(原使, 16),   FIELD(原保, 16),   FIELD(移日),
             FIELD(減日),        FIELD(增日),        FIELD(移號, 9),    FIELD(減號, 9),    FIELD(減損, 16),
             FIELD(減傳字, 10),  FIELD(減傳號, 10),  FIELD(增號, 9),    FIELD(增傳字, 10), FIELD(增傳號, 10),
-            FIELD(增因, 40)};
+            FIELD(增因, 40),    FIELD(減因, 10),    FIELD(減核, 32)};
     }
 };
 
@@ -162,7 +162,7 @@ const Voucher& voucherOf(VoucherKind kind) {
          .lines = reductionLines,
          .columns = {"新",   "新日", "編號",   "序1",    "序2",  "品名", "型式", "廠牌",
                      "單位", "數量", "總價",   "使用",   "來源", "地點", "保管", "年限",
-                     "減號", "減損", "減傳字", "減傳號", "減日", "inx"},
+                     "減號", "減損", "減傳字", "減傳號", "減日", "inx",  "減因", "減核"},
          .number = "減號",
          .pagedBy = {&Line::使用, &Line::保管},
          .unpagedOrder = {"減號", "減傳號", "新日", "編號", "序1"}},

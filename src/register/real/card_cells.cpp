@@ -153,8 +153,8 @@ CardRows headerRows(const LandCard& land, const CardHeading& heading) {
     const auto stored = storedTextsOf(land);
     const Share share = shareOf(land);
     const Text location = land.a01a + land.a01 + land.a02a + land.a02 + land.a03a + land.a03 +
-                          worded("", land.a04段, "段") + worded("", land.a04小段, "小段") + land.a05本 +
-                          "--" + land.a05子;
+                          land.a04段.endingIn("段") + land.a04小段.endingIn("小段") + land.a05本 + "--" +
+                          land.a05子;
     const Text usedTogether = land.c06 + Text().paddedRight(10) + "使用本筆土地面積：" +
                               Text::rightAligned(Text(land.c04.grouped(2)), 14);
     return {
@@ -232,7 +232,7 @@ CardRows headerRows(const BuildingCard& building, const CardHeading& heading) {
         county + b.F01_3 + b.F013 + b.F01_4 + b.F01_5 + b.F01_6 + b.F01_7 + b.F01_8 + b.F01_9 + b.F01_10;
     const Text deed = "0" + b.F03_1 + "年" + b.F03_2 + "字" + b.F03_3 + "號";
     const Text storeys = stored(b.F07_1) + "地上 " + stored(b.F071) + " " + coded(b, b.F07_3, b.F073);
-    const Text site = withoutBlanks(county + b.H01_1 + b.H011 + worded("", b.H012, "小段")) + "  " +
+    const Text site = withoutBlanks(county + b.H01_1 + b.H011 + b.H012.endingIn("小段")) + "  " +
                       stored(b.H02_1) + " - " + stored(b.H02_2) + " 地號";
     return {
         {unitTitle(heading, narrowColumns)},

@@ -226,6 +226,22 @@ TEST_F(Forms, AnImpossibleDateKeepsTheFocusAndIsNeverStored) {
     EXPECT_TRUE(sample().stored.新日.isEmpty());
 }
 
+TEST_F(Forms, EscSelectsTheRestoredDateAndAHintStaysLegibleOnTheFocusColour) {
+    Line dated;
+    dated.新日 = Date::roc(114, 1, 2);
+    sample().form.show(dated);
+    click("新日");
+    EXPECT_EQ(widget("新日").palette().color(QPalette::PlaceholderText).red(), 255);
+    press(Qt::Key_End);
+    keys("9");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(text("新日"), "0114/01/02");
+    keys("1140303");
+    EXPECT_EQ(text("新日"), "1140303");
+    click("品名");
+    EXPECT_LT(widget("新日").palette().color(QPalette::PlaceholderText).red(), 200);
+}
+
 TEST_F(Forms, ACharacterOutsideTheCodePageIsRefusedTypedOrPasted) {
     for (const char* box : {"品名", "地點", "備註"}) {
         type(box, "台湾");

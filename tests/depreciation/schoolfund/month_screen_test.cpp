@@ -26,6 +26,7 @@ struct MonthEndScreen : StoredRegister {
         acquire(office, "113/12/20", 6000);
         ledger.back().s3 = 100.5_dec;
         acquire(parcel, "114/03/31", 90000);
+        ledger.back().s2 = "奉准撥用";
         ledger.back().s3 = 12.5_dec;
         store();
         files.makeFolder(root.pathOf("out"));
@@ -70,6 +71,10 @@ TEST_F(MonthEndScreen, LeadsFromTheRegisterToTheBalanceStatementAndTheUploadFile
     }
 
     print(2);
+    // A real-property line's reason is the reason of the change, not a make.
+    EXPECT_THAT(
+        printed().text(),
+        HasSubstr("1010101 0001 | 校地 |  |  |  |  | 114/03/31 | 1 | 90,000 |  |  | 12.50 | 奉准撥用 |"));
     prepareUpload();
     expect("上傳檔案製作完");
     click(uploadButton);

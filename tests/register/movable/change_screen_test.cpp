@@ -57,7 +57,9 @@ TEST_F(Changes, FromTheRegistrationToEveryVoucher) {
     save();
     begin(1, "報廢", "6", "2");
     EXPECT_EQ(text("單價"), "18,500.00000");
+    type("日期", "0114/06/10");
     type("減損原因", "毀損");
+    type("核准文號", "府教字1號");
     save();
     clickCell("序號", 3);
     pick("異動項目", "撥出");
@@ -78,10 +80,15 @@ TEST_F(Changes, FromTheRegistrationToEveryVoucher) {
     // 總務處 has 6 × 20,000 + 20,007 and 圖書館 4 × 20,000.
     EXPECT_THAT(voucher("財產增加單"),
                 testing::AllOf(HasSubstr("7 |  | 140,007"), HasSubstr("4 |  | 80,000")));
-    // Of the four transferred, the two that were split off later have no last transfer.
-    EXPECT_THAT(voucher("財產移動單"), HasSubstr("2 | 20,000 | 40,000"));
+    // All four transferred are on it, the two scrapped since too, at their value on the day of the transfer.
+    EXPECT_THAT(voucher("財產移動單"),
+                testing::AllOf(HasSubstr("00006～00007 | 個人電腦 |  | 臺 | 2 | 20,000 | 40,000"),
+                               HasSubstr("合　計 | 4 |  | 80,000")));
     EXPECT_THAT(voucher("財產增減值單"), HasSubstr("4 | 80,000 |  | 6,000 | 74,000"));
-    EXPECT_THAT(voucher("財產減損單"), testing::AllOf(HasSubstr("2 | 18,500 | 37,000"), HasSubstr("20,007")));
+    EXPECT_THAT(voucher("財產減損單"),
+                testing::AllOf(HasSubstr("2 | 18,500 | 37,000"), HasSubstr("20,007"),
+                               HasSubstr("填單日期：114年6月10日"), HasSubstr("114/06/10 報廢"),
+                               HasSubstr("毀損 府教字1號")));
     EXPECT_THAT(voucher("財產撥出單"), testing::AllOf(HasSubstr("某國小"), HasSubstr("1 | 20,007 | 20,007"),
                                                       Not(HasSubstr("37,000"))));
 }

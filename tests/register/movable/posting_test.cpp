@@ -26,7 +26,7 @@ TEST_F(Posting, SplitKeepsTheFirstSerialsInTheRowAndAppendsTheRest) {
         EXPECT_THAT([&] { splitOff(movables, 0, outside); }, failsWith("不在本筆財產的序號"));
 }
 
-TEST_F(Posting, TransferLeavesRemarkAndEarlierTransferWithTheFirstPartOnly) {
+TEST_F(Posting, EveryPartKeepsTheRemarkAndTheLastTransferUntilItIsTransferredAgain) {
     Entry entry = entryOf(10, 1000);
     entry.holding.memo = "備註";
     entry.holding.來源 = "校務基金";
@@ -35,12 +35,14 @@ TEST_F(Posting, TransferLeavesRemarkAndEarlierTransferWithTheFirstPartOnly) {
          {.date = day(4, 1), .voucherNumber = "M1", .unit = "教務處", .custodian = "陳", .place = "甲"});
     post("移動", {4, 6},
          {.date = day(5, 1), .voucherNumber = "M2", .unit = "圖書館", .custodian = "王", .place = "乙"});
+    post("報廢", {6, 6}, {.date = day(6, 1)});
 
-    EXPECT_THAT(
-        linesOf(movables.holdings,
-                {"inx", "使用", "保管", "地點", "來源", "原使", "原保", "移日", "移號", "memo"}),
-        ElementsAre("1|教務處|陳|甲|校務基金|總務處|林|0114/04/01|M1|備註",
-                    "1|圖書館|王|乙|校務基金|教務處|陳|0114/05/01|M2|", "1|教務處|陳|甲|校務基金|||||"));
+    EXPECT_THAT(linesOf(movables.holdings, {"inx", "序1", "使用", "保管", "地點", "來源", "原使", "原保",
+                                            "移日", "移號", "memo"}),
+                ElementsAre("1|00001|教務處|陳|甲|校務基金|總務處|林|0114/04/01|M1|備註",
+                            "1|00004|圖書館|王|乙|校務基金|教務處|陳|0114/05/01|M2|備註",
+                            "1|00007|教務處|陳|甲|校務基金|總務處|林|0114/04/01|M1|備註",
+                            "1|00006|圖書館|王|乙|校務基金|教務處|陳|0114/05/01|M2|備註"));
 }
 
 TEST_F(Posting, ValueChangesCoverLaterPartsAndOneRangeHasOnePerDay) {
@@ -80,7 +82,7 @@ TEST_F(Posting, SoftwareHasFourCustodyFields) {
     EXPECT_THAT(linesOf(software.holdings, {"inx", "序1", "使用單位", "保管人", "原使用單位", "原使用人",
                                             "原保管單位", "原保管人"}),
                 ElementsAre("1|00001|甲|丁||||", "2|00004|甲|丁||||", "1|00002|戊|己|甲|乙|丙|丁",
-                            "1|00003|戊|己||||"));
+                            "1|00003|戊|己|甲|乙|丙|丁"));
     EXPECT_THAT(linesOf(software.valueChanges, {"使用單位", "保管人"}), ElementsAre("戊|己"));
     EXPECT_THAT(linesOf(software.reductions, {"單價"}), ElementsAre("27.6"));
     deleteHolding(software, 1);

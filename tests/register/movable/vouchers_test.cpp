@@ -142,6 +142,11 @@ TEST_F(Vouchers, TheScreenPrintsTheChosenCopies) {
     click("不分聯");
     EXPECT_FALSE(isEnabled("預覽"));
     EXPECT_THAT(captions(), ElementsAre("第 一 聯", "第 二 聯", "第 三 聯", "第 四 聯"));
+    std::vector<std::string> names;
+    for (const auto& print : desktop.prints) names.push_back(print.document.name());
+    // Each copy printed to PDF is offered a file of its own.
+    EXPECT_THAT(names, ElementsAre("財產移動單-第一聯", "財產移動單-第二聯", "財產移動單-第三聯",
+                                   "財產移動單-第四聯"));
     for (const char* copy : {"第一聯", "第二聯", "第三聯"}) click(copy);
     EXPECT_THAT(captions(), ElementsAre("第 四 聯", "第 　 聯"));
 

@@ -303,6 +303,8 @@ TEST_F(RealRegistration, AnotherNumberOrAnImportClosesTheItemPage) {
     };
     EXPECT_FALSE(closedAfter([] {}));
     EXPECT_TRUE(closedAfter([&] { click("房屋建築及設備"); }));
+    // The land item shown before is gone from the header.
+    EXPECT_EQ(text("編號") + "|" + text("品名") + "|" + text("單位"), "2||");
     EXPECT_FALSE(isEnabled("新增財產") || isVisible("公告地價匯入"));
     EXPECT_TRUE(closedAfter([&] { pick("項目", "宿舍基地"); }));
     EXPECT_FALSE(isEnabled("新增財產"));

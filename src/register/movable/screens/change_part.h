@@ -54,7 +54,7 @@ private:
     NumberBox& life_ = make<NumberBox>("年限", "##").readOnly();
     DateBox& scrappable_ = make<DateBox>("可報廢日期").readOnly();
     NumberBox& unitValue_ = make<NumberBox>("單價", "###,###,###.#####").readOnly();
-    NumberBox& wholeUnitValue_ = make<NumberBox>("", "###,###,###").readOnly();
+    NumberBox& wholeUnitValue_ = make<NumberBox>("整數", "###,###,###").readOnly();
     TextBox& model_ = make<TextBox>("型式", 100).readOnly();
 
     ComboBox& kind_ = make<ComboBox>("異動項目").onPick([this] { kindPicked(); });

@@ -70,6 +70,8 @@ void CopyBoxes::hasFourthClicked() {
 void printCopies(Panel& screen, Report report, const CopyChoice& choice, const CopyStyle& style) {
     for (const Copy& copy : copiesOf(choice, style)) {
         report.variables[style.variable] = copy.caption;
+        report.copy =
+            copy.isNumbered ? copy.caption.replaced(" ", "").replaced("　", "").utf8() : std::string();
         const bool direct = copy.isNumbered && !style.numberedAskForPrinter;
         const Output printer = direct ? Output::PrinterWithoutDialog : Output::Printer;
         screen.print(report, choice.preview ? Output::Preview : printer);

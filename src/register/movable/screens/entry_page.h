@@ -69,7 +69,7 @@ private:
     NumberBox& life_ = make<NumberBox>("年限", "##").named("登錄年限").readOnly();
     NumberBox& total_ = make<NumberBox>("財產總價", "#,###,###,###");
     NumberBox& unitPrice_ = make<NumberBox>("單價", "#,###,###,###.#####").readOnly();
-    NumberBox& shortUnitPrice_ = make<NumberBox>("", "#,###,###,###.##").readOnly();
+    NumberBox& shortUnitPrice_ = make<NumberBox>("兩位小數", "#,###,###,###.##").readOnly();
     NumberBox& subsidy_ = make<NumberBox>("補助金額", "#,###,###,###");
     ComboBox& funding_ = batchForm_.combo("", &Batch::補助).named("補助");
     DateBox& acquired_ = batchForm_.date("新品日期", &Batch::購日);

@@ -71,7 +71,7 @@ private:
                              addressPart(&B::F01_9, "號"), addressPart(&B::F01_10, "樓"), ui::Stretch{}},
                      3},
             ui::Row{form_.text("建號", &B::F02_1).latin().sized(6), "-",
-                    form_.text("", &B::F02_2).latin().sized(4).named("F02_2"), ui::Stretch{}},
+                    form_.text("", &B::F02_2).latin().sized(4).named("F02_2").hint("子號"), ui::Stretch{}},
         };
     }
 
@@ -84,18 +84,19 @@ private:
 
         const std::vector<ui::Item> particulars{
             ui::Span{ui::Row{form_.text("權狀年", &B::F03_1).latin().sized(4),
-                             form_.text("", &B::F03_2).sized(8).named("F03_2"), "字",
-                             form_.text("", &B::F03_3).latin().sized(8).named("F03_3"), "號", ui::Stretch{}},
+                             form_.text("", &B::F03_2).sized(8).named("F03_2").hint("字"), "字",
+                             form_.text("", &B::F03_3).latin().sized(8).named("F03_3").hint("號"), "號",
+                             ui::Stretch{}},
                      2},
             byCode("權屬", &B::F041, &B::F04_1, "A07").afterPick(focusOn(numerator)),
-            ui::Row{numerator, "/", form_.number("", &B::F043).named("F043")},
+            ui::Row{numerator, "/", form_.number("", &B::F043).named("F043").hint("分母")},
             form_.date("建築完成日期", &B::F05),
             form_.date("登記日期", &B::F06),
             mainArea,
             attachedArea,
-            ui::Span{ui::Row{byCode("構造樓層", &B::F071, &B::F07_1, "A08"),
-                             byCode("", &B::F072, &B::F07_2, "A09").sized(18).named("F072"),
-                             byCode("", &B::F073, &B::F07_3, "B08").named("F073")},
+            ui::Span{ui::Row{byCode("構造樓層", &B::F071, &B::F07_1, "A08").hint("地上層數"),
+                             byCode("", &B::F072, &B::F07_2, "A09").sized(18).named("F072").hint("構造"),
+                             byCode("", &B::F073, &B::F07_3, "B08").named("F073").hint("地下層數")},
                      2},
         };
         std::vector<ui::Item> boxes = address();

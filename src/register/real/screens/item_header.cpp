@@ -22,6 +22,8 @@ void ItemHeader::showEntry(const CatalogueItem& entry) {
 }
 
 void ItemHeader::showNumber(const Text& number) {
+    // The name, unit and life of an item shown before belong to it alone.
+    form_.clear();
     number_.setText(number);
     number_.setReadOnly(true);
 }

@@ -73,11 +73,11 @@ private:
             province_,
             county,
             town,
-            ui::Row{form_.text("地段", &Land::a04a).sized(4),
-                    coded("", &Land::a04段, nullptr, namesUsedIn(&Land::a04段)).named("a04段")},
+            ui::Row{form_.text("地段", &Land::a04a).sized(4).hint("代碼"),
+                    coded("", &Land::a04段, nullptr, namesUsedIn(&Land::a04段)).named("a04段").hint("段名")},
             coded("小段", &Land::a04小段, nullptr, namesUsedIn(&Land::a04小段)),
             ui::Row{form_.text("地號", &Land::a05本).latin().sized(5), "-",
-                    form_.text("", &Land::a05子).latin().sized(5).named("a05子"), ui::Stretch{}},
+                    form_.text("", &Land::a05子).latin().sized(5).named("a05子").hint("子號"), ui::Stretch{}},
         };
     }
 
@@ -93,7 +93,8 @@ private:
             ui::Row{category.sized(6), grade},
             form_.number("面積(平方米)", &Land::a08, areaMask),
             extending(ownership, CodeTable::General, "A07"),
-            ui::Row{form_.number("比例", &Land::a09子), "/", form_.number("", &Land::a09母).named("a09母")},
+            ui::Row{form_.number("比例", &Land::a09子).hint("分子"), "/",
+                    form_.number("", &Land::a09母).named("a09母").hint("分母")},
             form_.date("登記日期", &Land::a10),
             form_.text("權狀字號", &Land::a13),
             coded("使用分區", &Land::a11使, &Land::a11使a, generalList("A11")).showingCodes(),
@@ -101,7 +102,7 @@ private:
             unitValue,
             form_.date("公告日期", &Land::a12日),
             form_.number("公告現值", &Land::現值, "###,###,###,###"),
-            ui::Span{form_.memo("其他事項", &Land::mm, 1)},
+            ui::Span{form_.memo("其他事項", &Land::mm, 3)},
         };
         std::vector<ui::Item> boxes = location();
         boxes.insert(boxes.end(), particulars.begin(), particulars.end());

@@ -33,7 +33,7 @@ ui::Item RecordEditorPage::basics() {
                 ui::Span{ui::Row{ui::Grow{itemName_},
                                  batch_.text("", &Batch::編號).readOnly().sized(13).named("propertyNumber")},
                          2},
-                batch_.number("編號", &Batch::inx),
+                batch_.number("編號", &Batch::inx, Mask(10, 0, false)),
                 ui::Row{holding_.text("序號", &Holding::序1).latin(),
                         holding_.text("-", &Holding::序2).latin()},
                 ui::Span{ui::Row{batch_.text("廠牌型式", &Batch::廠牌),
