@@ -10,6 +10,7 @@ namespace {
 /// The working folder is the data root.
 void run(Desktop& desktop) {
     DataRoot root(std::filesystem::current_path());
+    if (!root.recoveryNotice().empty()) desktop.show({root.recoveryNotice(), Message::Icon::Exclamation});
     prepareInstallation(root);
     Session session{root, desktop, systemTime};
     openScreen(

@@ -42,6 +42,11 @@ public:
         Files::write(file, bytes);
         bytesWritten_ += bytes.size();
     }
+    void create(const Path& file, std::string_view bytes) override {
+        pass(file, [&] { Files::create(file, bytes.substr(0, bytes.size() / 2)); });
+        Files::create(file, bytes);
+        bytesWritten_ += bytes.size();
+    }
     void writeAt(const Path& file, std::uint64_t offset, std::string_view bytes) override {
         pass(file, [&] { Files::writeAt(file, offset, bytes.substr(0, bytes.size() / 2)); });
         Files::writeAt(file, offset, bytes);

@@ -18,15 +18,23 @@ std::string RecordingFiles::readAt(const Path& file, std::uint64_t offset, std::
     return Files::readAt(file, offset, count);
 }
 
+void RecordingFiles::noteWrite(const Path& file, std::uint64_t offset, std::size_t size) {
+    steps_.push_back({Step::Write, file, offset, size});
+    filler_.resize(std::max(filler_.size(), size), 'x');
+}
+
 void RecordingFiles::write(const Path& file, std::string_view bytes) {
-    steps_.push_back({Step::Write, file, 0, bytes.size()});
-    filler_.resize(std::max(filler_.size(), bytes.size()), 'x');
+    noteWrite(file, 0, bytes.size());
     Files::write(file, bytes);
 }
 
+void RecordingFiles::create(const Path& file, std::string_view bytes) {
+    noteWrite(file, 0, bytes.size());
+    Files::create(file, bytes);
+}
+
 void RecordingFiles::writeAt(const Path& file, std::uint64_t offset, std::string_view bytes) {
-    steps_.push_back({Step::Write, file, offset, bytes.size()});
-    filler_.resize(std::max(filler_.size(), bytes.size()), 'x');
+    noteWrite(file, offset, bytes.size());
     Files::writeAt(file, offset, bytes);
 }
 

@@ -15,6 +15,7 @@ class RecordingFiles : public Files {
 public:
     std::string readAt(const Path& file, std::uint64_t offset, std::size_t count) override;
     void write(const Path& file, std::string_view bytes) override;
+    void create(const Path& file, std::string_view bytes) override;
     void writeAt(const Path& file, std::uint64_t offset, std::string_view bytes) override;
     void sync(const Path& path) override;
 
@@ -28,6 +29,8 @@ private:
         std::uint64_t offset = 0;
         std::size_t size = 0;
     };
+
+    void noteWrite(const Path& file, std::uint64_t offset, std::size_t size);
 
     std::vector<Step> steps_;
     /// What the replay writes from; as long as the longest write.

@@ -25,7 +25,12 @@ std::string tableOf(const std::string& file) {
 
 DataRoot::DataRoot(Path folder, Files& files)
     : folder_(std::filesystem::absolute(folder)), files_(files), lock_(folder_), journal_(folder_, files) {
-    journal_.recover();
+    recoveryNotice_ = journal_.recover();
+}
+
+/// After the start, a journal is one that this process left, so anything it would not undo is a failure.
+void DataRoot::recover() {
+    if (const std::string notice = journal_.recover(); !notice.empty()) throw Error(notice);
 }
 
 DataRoot::~DataRoot() = default;
@@ -42,7 +47,7 @@ std::optional<std::string> DataRoot::contents(const std::string& file) {
         const Pending& waiting = pending->second;
         return waiting.staged.empty() ? waiting.bytes : files_.read(waiting.staged);
     }
-    journal_.recover();
+    recover();
     const Path path = pathOf(file);
     return files_.exists(path) ? std::optional(files_.read(path)) : std::nullopt;
 }
@@ -65,7 +70,7 @@ bool DataRoot::hasTable(std::string_view table) {
     const Slot& found = slot(table);
     const std::string file = found.name + tableEnding;
     if ((found.dbf && found.dbf->hasUnsavedChanges()) || pendingFiles_.contains(folded(file))) return true;
-    journal_.recover();
+    recover();
     return files_.exists(pathOf(file));
 }
 
@@ -110,6 +115,7 @@ void DataRoot::saveWorkTable(std::string_view table, const RowSet& rows) {
     drop(target);
     const auto put = [&](const std::string& ending, std::string_view bytes) {
         const Path file = pathOf(target.name + ending);
+        journal_.forget(file);
         files_.makeFolder(file.parent_path());
         files_.replaceHastily(file, bytes);
     };
@@ -133,7 +139,7 @@ void DataRoot::save() {
     if (involved.empty() && pendingFiles_.empty()) return;
 
     try {
-        journal_.recover();
+        recover();
         std::vector<Journal::Patched> patched;
         std::vector<Journal::Replaced> replaced;
         for (Slot* table : involved) {

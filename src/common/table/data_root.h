@@ -30,6 +30,8 @@ public:
     DataRoot& operator=(const DataRoot&) = delete;
 
     const Path& folder() const { return folder_; }
+    /// What the start found of a cut-off transaction that it would not undo, for the clerk; "" when nothing.
+    const std::string& recoveryNotice() const { return recoveryNotice_; }
     Files& files() const { return files_; }
     /// Where a file or folder is, or would be. `written` is below the root unless it is absolute.
     Path pathOf(std::string_view written) const { return files_.resolve(folder_, written); }
@@ -77,11 +79,13 @@ private:
     std::optional<std::string> contents(const std::string& file);
     void save();
     void discard();
+    void recover();
 
     Path folder_;
     Files& files_;
     FolderLock lock_;
     Journal journal_;
+    std::string recoveryNotice_;
     std::map<std::string, Slot> slots_;
     /// A whole file that waits for the commit: its bytes, or the file that holds them.
     struct Pending {

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +32,7 @@ std::string reason(int error) {
         case EFBIG: return "磁碟空間不足";
         case EISDIR: return "這是資料夾，不是檔案";
         case EEXIST: return "已有同名的檔案";
+        case ELOOP: return "這是連結，不是檔案";
         case ENAMETOOLONG: return "名稱過長";
         case EIO: return "磁碟讀寫錯誤";
         default: return std::strerror(error);
@@ -70,6 +72,12 @@ public:
         }
     }
 
+    std::uint64_t size() {
+        struct stat facts {};
+        if (::fstat(handle_, &facts) < 0) fail(action_, path_);
+        return std::uint64_t(facts.st_size);
+    }
+
     void sync() {
         // Some file systems cannot sync a folder, and say so with EINVAL.
         if (::fsync(handle_) < 0 && errno != EINVAL) fail(action_, path_);
@@ -86,24 +94,36 @@ private:
     int handle_;
 };
 
-/// The name under which a file is written until it is complete. Nothing stays behind under it.
+/// The name under which a file is written until it is complete. Nothing stays behind under it, and what a cut
+/// left there is cleared first, so that the draft itself is always a new file.
 struct Draft {
-    explicit Draft(Path file) : path(file += ".new~") {}
+    Draft(Files& files, Path file) : path(file += ".new~") {
+        if (files.exists(path)) files.remove(path);
+    }
     ~Draft() { ::unlink(path.c_str()); }
 
     Path path;
 };
 
+Path folderOf(const Path& file) {
+    return file.has_parent_path() ? file.parent_path() : Path(".");
+}
+
 }  // namespace
 
 bool Files::exists(const Path& path) {
     std::error_code ignored;
-    return std::filesystem::exists(path, ignored);
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
 }
 
 bool Files::isFolder(const Path& path) {
     std::error_code ignored;
     return std::filesystem::is_directory(path, ignored);
+}
+
+bool Files::isPlainFile(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ignored));
 }
 
 std::uint64_t Files::size(const Path& file) {
@@ -130,12 +150,22 @@ std::string Files::read(const Path& file) {
     return readAt(file, 0, size(file));
 }
 
+std::string Files::readPlainFile(const Path& file) {
+    OpenFile opened(file, O_RDONLY | O_NOFOLLOW, "讀取");
+    return opened.read(0, opened.size());
+}
+
 std::string Files::readAt(const Path& file, std::uint64_t offset, std::size_t count) {
     return OpenFile(file, O_RDONLY, "讀取").read(offset, count);
 }
 
 void Files::write(const Path& file, std::string_view bytes) {
     OpenFile(file, O_WRONLY | O_CREAT | O_TRUNC, "寫入").write(0, bytes);
+}
+
+void Files::create(const Path& file, std::string_view bytes) {
+    // With O_EXCL the system follows no link, not even one that leads nowhere.
+    OpenFile(file, O_WRONLY | O_CREAT | O_EXCL, "寫入").write(0, bytes);
 }
 
 void Files::writeAt(const Path& file, std::uint64_t offset, std::string_view bytes) {
@@ -178,15 +208,17 @@ std::uint64_t Files::freeSpace(const Path& folder) {
 }
 
 void Files::replace(const Path& file, std::string_view bytes) {
-    const Draft draft(file);
-    write(draft.path, bytes);
+    const Draft draft(*this, file);
+    create(draft.path, bytes);
     sync(draft.path);
     rename(draft.path, file);
+    // Until the folder is on the disk, a power cut may bring the old file back, or leave none.
+    sync(folderOf(file));
 }
 
 void Files::replaceHastily(const Path& file, std::string_view bytes) {
-    const Draft draft(file);
-    write(draft.path, bytes);
+    const Draft draft(*this, file);
+    create(draft.path, bytes);
     // Renaming over an existing file would make the system wait for the disk.
     remove(file);
     rename(draft.path, file);

@@ -20,17 +20,24 @@ class Files {
 public:
     virtual ~Files() = default;
 
+    /// Whether the name is taken, also by a link that leads nowhere.
     virtual bool exists(const Path& path);
     virtual bool isFolder(const Path& path);
+    /// Whether it is a file of its own: not a link, not a folder.
+    virtual bool isPlainFile(const Path& path);
     virtual std::uint64_t size(const Path& file);
     /// The names in a folder, in ascending order; none when the folder is missing.
     virtual std::vector<std::string> list(const Path& folder);
     virtual std::string read(const Path& file);
+    /// The same, but a link of that name is an `Error` rather than followed.
+    virtual std::string readPlainFile(const Path& file);
     /// Fewer bytes when the file ends earlier.
     virtual std::string readAt(const Path& file, std::uint64_t offset, std::size_t count);
 
     /// Creates or overwrites. Like `writeAt` and `resize`, it is safe from a power cut only after `sync`.
     virtual void write(const Path& file, std::string_view bytes);
+    /// Makes a new file. Any file, folder or link of that name is an `Error`: nothing is written through it.
+    virtual void create(const Path& file, std::string_view bytes);
     virtual void writeAt(const Path& file, std::uint64_t offset, std::string_view bytes);
     virtual void resize(const Path& file, std::uint64_t size);
     /// Waits until a file's bytes, or a folder's names, are on the disk.
@@ -46,8 +53,8 @@ public:
     /// How many bytes may still be written into the folder.
     virtual std::uint64_t freeSpace(const Path& folder);
 
-    /// Writes beside the file and swaps the result in, so the file is either as it was or complete.
-    /// The folder must exist. For exports; the tables have `DataRoot`.
+    /// Writes beside the file and swaps the result in, so the file is either as it was or complete, and stays
+    /// so through a power cut. The folder must exist. For exports and archives; the tables have `DataRoot`.
     void replace(const Path& file, std::string_view bytes);
     /// The same without waiting for the disk, for a file that can be made again. A cut may leave it missing.
     void replaceHastily(const Path& file, std::string_view bytes);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/table/digest.h"
 #include "common/table/files.h"
 #include "common/table/patch.h"
 
@@ -13,6 +16,10 @@ namespace vurevidi {
 /// Before any file is touched, an undo journal is put on the disk. It holds the bytes that patches will
 /// overwrite and the names of the files that will be replaced, whose old versions are kept beside them.
 /// Removing the journal is the commit: a journal that is found later is played back.
+///
+/// The journal also describes each file before and after the change: its sizes, and digests of its contents.
+/// A file that is in neither state, or on the way between them, was put there since; the journal leaves it as
+/// it is. So does it a file that is not below the folder.
 class Journal {
 public:
     struct Patched {
@@ -26,24 +33,45 @@ public:
         Path staged;
     };
 
+    static constexpr std::string_view fileName = "vurevidi.journal";
+    /// Where a journal that could not be played back in full is kept, for whoever looks into it.
+    static constexpr std::string_view keptName = "vurevidi.journal.refused";
+
     Journal(Path folder, Files& files) : folder_(std::move(folder)), files_(files) {}
 
-    /// On an `Error` the files are as before, or will be after the next `recover`.
+    /// The files are all below the folder. On an `Error` they are as before, or will be after the next
+    /// `recover`.
     void apply(const std::vector<Patched>& patched, const std::vector<Replaced>& replaced);
 
     /// Undoes what an unfinished `apply` left behind. Costs nothing once the files are known to be sound.
-    void recover();
+    /// Returns, for the clerk, what it found that it would not undo; nothing when all was as expected.
+    std::string recover();
+
+    /// Drops what it knows of a file that was written without it.
+    void forget(const Path& file) { known_.erase(file); }
 
 private:
     struct Undo;
     std::vector<Undo> prepare(const std::vector<Patched>& patched, const std::vector<Replaced>& replaced);
     void change(const std::vector<Patched>& patched, const std::vector<Replaced>& replaced);
-    void playBack(const Undo& undo);
-    Path path() const { return folder_ / "vurevidi.journal"; }
+    std::string record(const std::vector<Undo>& undos) const;
+    std::string playBack(const std::string& journal);
+    /// Why the file is left as it is; "" once it is undone.
+    std::string playBack(const Undo& undo);
+    std::string unpatch(const Undo& undo);
+    std::string bringBack(const Undo& undo);
+    std::string removeCreated(const Undo& undo);
+    std::string setAside(const std::string& why);
+    BlockDigests digestsOf(const Path& file, std::uint64_t size);
+    std::string wholeDigestOf(const Path& file) { return BlockDigests::of(files_, file).whole(); }
+    Path path() const { return folder_ / fileName; }
 
     Path folder_;
     Files& files_;
     bool sound_ = false;
+    /// The digests of the files as the last commit left them, so that a small change to a large file is
+    /// hashed only where it touches it.
+    std::map<Path, BlockDigests> known_;
 };
 
 }  // namespace vurevidi

@@ -1,3 +1,4 @@
+#include "common/table/bytes.h"
 #include "common/table/table.h"
 #include "item.h"
 #include "support/failing_files.h"
@@ -128,6 +129,214 @@ TEST(Transactions, ATableRestoredAsBytesCanBeChangedBeforeTheCommit) {
     transaction.commit();
     root.closeAll();
     EXPECT_THAT(root.open<Item>("d1/patched").rows(), testing::ElementsAre(changed, second));
+}
+
+TEST(Transactions, ACutInALaterSaveOfLargeTablesIsUndone) {
+    // Tables of many blocks, whose digests the first save keeps for the second.
+    const std::vector<Item> many(25'000, second);
+    std::vector<Item> saved = many, fewer(many.begin() + 1, many.end());
+    saved[10'000] = changed;
+    saved.push_back(first);
+    for (int operation = 0, cut = true; cut; ++operation) {
+        SCOPED_TRACE(operation);
+        ScratchFolder folder;
+        FailingFiles files;
+        bool done = true;
+        {
+            DataRoot root(folder.path(), files);
+            root.replaceTable("d1/big", many);
+            root.replaceTable("dbf/copy", many);
+            Transaction first(root);
+            root.open<Item>("d1/big").replace(10'000, changed);
+            root.open<Item>("d1/big").append(saved.back());
+            first.commit();
+
+            files.failAfter(operation, Fault::CutOff);
+            try {
+                Transaction later(root);
+                root.open<Item>("d1/big").replace(20'000, changed);
+                root.open<Item>("d1/big").append(second);
+                root.replaceTable("dbf/copy", fewer);
+                later.commit();
+            } catch (const Error&) {
+                done = false;
+            }
+            cut = files.hasStruck();
+        }
+        files.heal();
+        DataRoot root(folder.path(), files);
+        EXPECT_EQ(root.recoveryNotice(), "");
+        std::vector<Item> expected = saved;
+        if (done) {
+            expected[20'000] = changed;
+            expected.push_back(second);
+        }
+        ASSERT_EQ(root.open<Item>("d1/big").rows(), expected);
+        ASSERT_EQ(root.open<Item>("dbf/copy").rows(), done ? fewer : many);
+    }
+}
+
+/// Cuts the action off once the journal is on the disk and a table is half written, as a crash would.
+void cutMidway(const Path& folder) {
+    for (int operation = 0;; ++operation) {
+        std::filesystem::remove_all(folder);
+        disk().makeFolder(folder);
+        setUp(folder);
+        const std::string before = disk().read(folder / "d1/patched.dbf");
+        FailingFiles files;
+        {
+            DataRoot root(folder, files);
+            files.failAfter(operation, Fault::CutOff);
+            tryToAct(root);
+        }
+        ASSERT_TRUE(files.hasStruck());
+        if (disk().exists(folder / "vurevidi.journal") && disk().read(folder / "d1/patched.dbf") != before)
+            return;
+    }
+}
+
+std::string counted(const std::string& text) {
+    return bytes::little(text.size(), 8) + text;
+}
+
+/// The journal with one file's name changed, and whole again.
+std::string renamed(std::string journal, const std::string& from, const std::string& to) {
+    journal.resize(journal.size() - digestOf("").size());
+    const std::size_t at = journal.find(counted(from));
+    EXPECT_NE(at, std::string::npos) << from;
+    journal.replace(at, counted(from).size(), counted(to));
+    return journal + digestOf(journal);
+}
+
+std::map<std::string, std::string> filesBelowBut(const Path& folder, const std::string& left) {
+    std::map<std::string, std::string> files = filesBelow(folder);
+    files.erase(left);
+    return files;
+}
+
+TEST(Transactions, AJournalDoesNotReachOutsideItsFolder) {
+    ScratchFolder scratch;
+    const Path folder = scratch / "root";
+    cutMidway(folder);
+    // Outside lie copies of the half-written table, which a play-back would find in the state it expects.
+    for (const char* name : {"patched.dbf", "patched.fpt"}) {
+        std::filesystem::copy_file(folder / "d1" / name, scratch / name);
+    }
+    const auto outside = filesBelowBut(scratch.path(), "");
+    const Path journal = folder / "vurevidi.journal";
+    const std::string absolute = (scratch / "patched.fpt").string();
+    disk().write(journal, renamed(renamed(disk().read(journal), "d1/patched.dbf", "../patched.dbf"),
+                                  "d1/patched.fpt", absolute));
+
+    DataRoot root(folder);
+    for (const auto& [name, bytes] : outside) {
+        if (name.starts_with("root/")) continue;
+        EXPECT_EQ(filesBelow(scratch.path()).at(name), bytes) << name;
+    }
+    EXPECT_THAT(root.recoveryNotice(), testing::HasSubstr("「../patched.dbf」不在這個資料夾裡"));
+    EXPECT_THAT(root.recoveryNotice(), testing::HasSubstr("「" + absolute + "」不在這個資料夾裡"));
+    // What lies below the root is played back.
+    EXPECT_EQ(root.open<Item>("dbf/replaced").rows(), oldState[2]);
+}
+
+TEST(Transactions, AStaleJournalLeavesTablesCopiedInSinceAsTheyAre) {
+    const Item other{"丙"};
+    const std::vector<std::pair<const char*, std::vector<Item>>> copies{
+        {"another row where the save wrote", {other, second}},
+        {"another row where it did not", {first, other}},
+        {"a row fewer", {first}},
+    };
+    for (const auto& [what, rows] : copies) {
+        SCOPED_TRACE(what);
+        ScratchFolder scratch;
+        cutMidway(scratch / "root");
+        disk().makeFolder(scratch / "elsewhere");
+        DataRoot(scratch / "elsewhere").replaceTable("d1/patched", rows);
+        for (const char* name : {"patched.dbf", "patched.fpt"}) {
+            std::filesystem::copy_file(scratch / "elsewhere/d1" / name, scratch / "root/d1" / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        const auto copied = filesBelow(scratch / "elsewhere/d1");
+
+        DataRoot root(scratch / "root");
+        for (const auto& [name, bytes] : copied) EXPECT_EQ(disk().read(scratch / "root/d1" / name), bytes);
+        EXPECT_THAT(root.recoveryNotice(),
+                    testing::HasSubstr("「d1/patched.dbf」已不是那次存檔前後的內容，可能是後來複製進來的"));
+        EXPECT_EQ(root.open<Item>("dbf/replaced").rows(), oldState[2]);
+        EXPECT_TRUE(disk().exists(scratch / "root/vurevidi.journal.refused"));
+        // The refused journal is out of the way of the next save.
+        act(root);
+        EXPECT_EQ(root.open<Item>("dbf/replaced").rows(), newState[2]);
+    }
+}
+
+TEST(Transactions, AJournalFromAnotherFolderChangesNothing) {
+    ScratchFolder scratch;
+    cutMidway(scratch / "there");
+    disk().makeFolder(scratch / "here");
+    setUp(scratch / "here");
+    DataRoot(scratch / "here").replaceTable("d1/patched", std::vector{changed});
+    const auto before = filesBelow(scratch / "here");
+    std::filesystem::copy_file(scratch / "there/vurevidi.journal", scratch / "here/vurevidi.journal");
+
+    DataRoot root(scratch / "here");
+    EXPECT_EQ(filesBelowBut(scratch / "here", "vurevidi.journal.refused"), before);
+    EXPECT_THAT(root.recoveryNotice(), testing::HasSubstr("「d1/patched.dbf」已不是那次存檔前後的內容"));
+}
+
+TEST(Transactions, AJournalNamingAMissingFileSaysWhatToDo) {
+    ScratchFolder folder;
+    cutMidway(folder.path());
+    disk().remove(folder / "d1/patched.dbf");
+    DataRoot root(folder.path());
+    const std::string& notice = root.recoveryNotice();
+    EXPECT_THAT(notice, testing::HasSubstr("復原記錄檔「vurevidi.journal」"));
+    EXPECT_THAT(notice, testing::HasSubstr("「d1/patched.dbf」已不存在"));
+    EXPECT_THAT(notice, testing::HasSubstr("請把原來的檔案放回，或從備份還原"));
+    EXPECT_EQ(root.open<Item>("dbf/replaced").rows(), oldState[2]);
+}
+
+TEST(Transactions, NeitherTheJournalNorADraftIsFollowedThroughALink) {
+    ScratchFolder scratch;
+    const Path folder = scratch / "root", outside = scratch / "outside";
+    cutMidway(scratch / "there");
+    const auto there = filesBelow(scratch / "there");
+    const std::vector<std::pair<Path, Path>> links{
+        {folder / "vurevidi.journal", outside},
+        {folder / "vurevidi.journal", scratch / "there/vurevidi.journal"},
+        {folder / "dbf/replaced.dbf.new~", outside},
+        {folder / "old/created.dbf.new~", outside},
+    };
+    for (const auto& [link, target] : links) {
+        SCOPED_TRACE(link.string() + " -> " + target.string());
+        std::filesystem::remove_all(folder);
+        disk().makeFolder(folder);
+        setUp(folder);
+        disk().makeFolder(link.parent_path());
+        std::filesystem::create_symlink(target, link);
+        {
+            DataRoot root(folder);
+            if (link.filename() == "vurevidi.journal") {
+                EXPECT_THAT(root.recoveryNotice(), testing::HasSubstr("它不是檔案，而是連結或資料夾"));
+            }
+            EXPECT_EQ(stateOf(root), oldState);
+            act(root);
+            EXPECT_EQ(stateOf(root), newState);
+        }
+        EXPECT_FALSE(disk().exists(outside));
+        EXPECT_EQ(filesBelow(scratch / "there"), there);
+    }
+}
+
+TEST(Transactions, AFileOfThatNameThatIsNoJournalIsSetAside) {
+    ScratchFolder folder;
+    setUp(folder.path());
+    disk().write(folder / "vurevidi.journal", "記事");
+    const auto before = filesBelowBut(folder.path(), "vurevidi.journal");
+    DataRoot root(folder.path());
+    EXPECT_THAT(root.recoveryNotice(), testing::HasSubstr("它的內容不是復原記錄"));
+    EXPECT_EQ(filesBelowBut(folder.path(), "vurevidi.journal.refused"), before);
+    EXPECT_EQ(disk().read(folder / "vurevidi.journal.refused"), "記事");
 }
 
 TEST(Transactions, OnlyOneHoldsADataRoot) {

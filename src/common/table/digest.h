@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/table/files.h"
+
+namespace vurevidi {
+
+/// A short hash that tells one content from another.
+std::string digestOf(std::string_view bytes);
+
+/// The hashes of a file's blocks. A change to a large file is hashed again only where it touches it.
+struct BlockDigests {
+    static constexpr std::uint64_t blockSize = 64 * 1024;
+
+    std::uint64_t size = 0;
+    std::vector<std::string> blocks;
+
+    static BlockDigests of(std::string_view contents);
+    /// The first `size` bytes of a file, read block by block; fewer when the file ends earlier.
+    static BlockDigests of(Files& files, const Path& file, std::uint64_t size);
+    static BlockDigests of(Files& files, const Path& file) { return of(files, file, files.size(file)); }
+
+    /// One digest of the size and all blocks.
+    std::string whole() const;
+};
+
+}  // namespace vurevidi
