@@ -23,7 +23,8 @@ class Table;
 /// a transaction of its own.
 class DataRoot {
 public:
-    /// Locks the folder and undoes a transaction that was cut off.
+    /// Locks the folder and undoes a transaction that was cut off. Refuses, changing nothing, a folder that
+    /// holds two spellings of one table, such as "DBF/A1.DBF" and "dbf/a1.dbf".
     explicit DataRoot(Path folder, Files& files = disk());
     ~DataRoot();
     DataRoot(const DataRoot&) = delete;
@@ -53,6 +54,10 @@ public:
     /// Writes a work table at once, outside the transaction and without waiting for the disk.
     void saveWorkTable(std::string_view table, const RowSet& rows);
 
+    /// How the field is stored in each table in memory that is open as rows of this type: the most that a
+    /// box for it may take.
+    std::vector<FieldSpec> storedFields(std::type_index rowType, std::string_view field) const;
+
     /// Frees every table's memory, so that each is read again when it is next needed.
     void closeAll();
 
@@ -73,6 +78,8 @@ private:
     Dbf& load(Slot& slot);
     void drop(Slot& slot);
     std::optional<std::string> contents(const std::string& file);
+    /// Where the memo file of a table is, or would be.
+    Path memoPathOf(const std::string& table);
     void save();
     void discard();
 
