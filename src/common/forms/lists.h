@@ -27,6 +27,7 @@ public:
 
     /// Also takes a typed text of up to `limit` bytes.
     ComboBox& typable(int limit);
+    void setLimit(int bytes);
     /// Asks the layout for the width of that many Latin characters.
     ComboBox& sized(int characters);
     /// Runs when the clerk picks an entry, or leaves the box after typing the text of one.
