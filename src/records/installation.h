@@ -12,7 +12,7 @@ namespace vurevidi {
 void prepareInstallation(DataRoot& root);
 
 /// After an accepted password: the registers of all work areas and the reference lists. Throws an `Error`
-/// that names the missing tables, if there are any.
+/// that names the missing tables among those it changes, if there are any, before it changes anything.
 void upgradeAfterLogin(DataRoot& root);
 
 /// After every password entry, accepted or not: the two balance tables and the software tables.

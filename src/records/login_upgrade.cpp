@@ -16,7 +16,9 @@
 namespace vurevidi {
 namespace {
 
-void requireRegisterTables(DataRoot& root) {
+/// Exactly the tables that the steps below change, and no other: a table that they leave alone may be
+/// missing without harm.
+void requireUpgradedTables(DataRoot& root) {
     std::string missing;
     const auto require = [&](std::string_view table) {
         if (!root.hasTable(table)) missing += (missing.empty() ? "" : "、") + std::string(table) + ".dbf";
@@ -24,11 +26,14 @@ void requireRegisterTables(DataRoot& root) {
     for (const WorkArea area : workAreas) {
         const auto requireOfArea = [&](auto... table) { (require(table.path(area)), ...); };
         requireOfArea(catalogueTable, batchTable, holdingTable, reductionTable, valueChangeTable,
-                      combinedTable, landTable, improvementTable, buildingTable, ledgerTable);
+                      combinedTable, landTable, improvementTable, buildingTable);
     }
     for (const std::string_view table : {vendors.path, acquisitionMethods.path, softwareItems.path})
         require(table);
-    if (!missing.empty()) throw Error("找不到資料檔：" + missing + "。請由備份還原。");
+    if (!missing.empty()) {
+        throw Error("找不到資料檔：" + missing +
+                    "。這些資料檔須先更新才能開始作業；請將它們放回資料夾（例如由備份中取出）後再登入。");
+    }
 }
 
 /// Replaces a text field of every row, without reading the rest of the rows.
@@ -168,7 +173,7 @@ std::vector<CategoryBalance> blankCategoryBalances() {
 }  // namespace
 
 void upgradeAfterLogin(DataRoot& root) {
-    requireRegisterTables(root);
+    requireUpgradedTables(root);
     Transaction transaction(root);
     complete(root, settingsTable, {"b6", "校名"});
     for (const WorkArea area : workAreas) {

@@ -45,8 +45,8 @@ std::vector<ArchiveEntry> filesOf(DataRoot& root, const DataFolder& folder) {
     return entries;
 }
 
-/// The folder below the data root where a restore unpacks, so that its files move into place in one step.
-constexpr std::string_view restoreFolder = "restore~";
+/// A restore unpacks into the data root's staging folder, so that its files move into place in one step.
+constexpr std::string_view restoreFolder = DataRoot::stagingFolder;
 
 void writeArchiveSet(DataRoot& root, const Path& target, const std::string& prefix, Moment now) {
     root.closeAll();

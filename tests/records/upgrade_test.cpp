@@ -221,12 +221,33 @@ TEST_F(Upgrade, TheCombinedTableGetsRoomForRealPricesOnlyWhenAsked) {
     }
 }
 
-TEST_F(Upgrade, MissingRegisterTablesAreNamedAndNotReplaced) {
+TEST_F(Upgrade, OnlyTheTablesThatTheUpgradesChangeAreRequiredAndNoneIsReplaced) {
+    // No upgrade touches the ledger lines, which the non-consumables area never had.
+    for (const char* ledger : {"d1/a2a.dbf", "d2/a2a.dbf", "d3/a2a.dbf"}) removeFile(ledger);
+    keepFirstFields("d1/a10", 17);
+    startAndLogIn();
+    EXPECT_EQ(root.read("d1/a10").fields().size(), 21u);
+    EXPECT_FALSE(root.hasTable("d2/a2a"));
+
     keepFirstFields("d1/a10", 17);
     removeFile("d2/a7.dbf");
-    removeFile("d3/a2a.dbf");
+    removeFile("d3/a5.dbf");
     const auto before = filesBelow(folder.path());
-    EXPECT_THAT([&] { startAndLogIn(); }, failsWith("d2/a7.dbf、d3/a2a.dbf"));
+    EXPECT_THAT([&] { startAndLogIn(); }, failsWith("找不到資料檔：d2/a7.dbf、d3/a5.dbf。"));
+    EXPECT_TRUE(filesBelow(folder.path()) == before);
+}
+
+TEST(Start, AnOldSettingsTableCopiedBesideTheCurrentOneRefusesTheStartAndChangesNothing) {
+    const ScratchFolder folder;
+    const auto start = [&] {
+        DataRoot root(folder.path());
+        prepareInstallation(root);
+    };
+    start();
+    disk().makeFolder(folder / "DBF");
+    disk().write(folder / "DBF/A1.DBF", disk().read(folder / "dbf/a1.dbf"));
+    const auto before = filesBelow(folder.path());
+    EXPECT_THAT(start, failsWith("「DBF/A1.DBF」與「dbf/a1.dbf」只差在英文大小寫"));
     EXPECT_TRUE(filesBelow(folder.path()) == before);
 }
 

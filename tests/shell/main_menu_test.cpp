@@ -83,6 +83,23 @@ TEST_F(Menu, ThreeRefusalsEndTheProgramWithoutABackup) {
     EXPECT_FALSE(disk().exists(root.pathOf("auto")));
 }
 
+TEST_F(Menu, NoOneWorksWhileATableThatTheUpgradesNeedIsMissing) {
+    const Path batches = root.pathOf("d2/a10.dbf");
+    const std::string kept = disk().read(batches);
+    disk().remove(batches);
+    start();
+    expect("找不到資料檔：d2/a10.dbf");
+    type("輸入密碼", "x");
+    EXPECT_FALSE(isVisible("一般財產"));
+    EXPECT_TRUE(hasFocus("輸入密碼"));
+    EXPECT_EQ(reachable(), "");
+
+    disk().write(batches, kept);
+    type("輸入密碼", "x");
+    click("非消耗品");
+    EXPECT_EQ(reachable(), "ya2 yb6 ");
+}
+
 TEST_F(Menu, TheChecksOpenBeforeTheLoginButKnowIt) {
     storePassword(root, "Secret");
     start();

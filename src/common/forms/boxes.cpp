@@ -119,6 +119,10 @@ TextBox& TextBox::password() {
     return latin();
 }
 
+void TextBox::setLimit(int bytes) {
+    limit_->bytes = bytes;
+}
+
 Text TextBox::text() const {
     return edited_ ? storable(QLineEdit::text()).rightTrimmed() : given_.text();
 }
@@ -149,6 +153,13 @@ NumberBox& NumberBox::showingZero() {
     showsZero_ = true;
     setNumber(number());
     return *this;
+}
+
+void NumberBox::setMask(Mask mask) {
+    if (mask.digits == mask_.digits && mask.decimals == mask_.decimals) return;
+    mask_ = mask;
+    delete validator();
+    setValidator(new NumberLimit(*this, mask));
 }
 
 Decimal NumberBox::number() const {

@@ -72,6 +72,7 @@ public:
     /// Latin, with its letters forced to upper case.
     TextBox& upperCase();
     TextBox& password();
+    void setLimit(int bytes);
 
     /// Without trailing blanks.
     Text text() const;
@@ -92,6 +93,7 @@ public:
     NumberBox(const Words& caption, Mask mask);
 
     NumberBox& showingZero();
+    void setMask(Mask mask);
 
     Decimal number() const;
     void setNumber(Decimal number);

@@ -66,6 +66,10 @@ ComboBox::ComboBox(const Words& caption, const std::vector<Text>& texts) : model
     connect(this, &QComboBox::activated, this, &ComboBox::picked);
 }
 
+void ComboBox::setLimit(int bytes) {
+    if (limit_) limit_->bytes = bytes;
+}
+
 ComboBox& ComboBox::typable(int limit) {
     setEditable(true);
     setInsertPolicy(NoInsert);

@@ -27,6 +27,7 @@ public:
 
     /// Also takes a typed text of up to `limit` bytes.
     ComboBox& typable(int limit);
+    void setLimit(int bytes);
     /// Asks the layout for the width of that many Latin characters.
     ComboBox& sized(int characters);
     /// As for every control, and in the typing line too.

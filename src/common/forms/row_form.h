@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <typeinfo>
 #include <vector>
 
 #include "common/forms/boxes.h"
@@ -11,7 +13,8 @@
 namespace vurevidi {
 
 /// The boxes of one row type. Each call makes a box that fits its field and ties it to the member, so a long
-/// entry page is a table of fields:
+/// entry page is a table of fields. An older table may hold a field narrower than the row type's: then a box
+/// takes no more than the table holds.
 ///
 ///     ui::Form{2, {
 ///         form_.text("等則", &Land::a07).latin(),
@@ -29,7 +32,10 @@ public:
 
     /// Without a limit, as long as the field.
     TextBox& text(const Words& caption, Text Row::*member, int limit = 0) {
-        return tie(panel_.make<TextBox>(caption, limit > 0 ? limit : specOf(member).width), member);
+        const int own = limit > 0 ? limit : specOf(member).width;
+        TextBox& box = tie(panel_.make<TextBox>(caption, own), member);
+        fitText(member, own, [&box](int bytes) { box.setLimit(bytes); });
+        return box;
     }
     MemoBox& memo(const Words& caption, Text Row::*member, int lines = 3) {
         return tie(panel_.make<MemoBox>(caption, lines), member);
@@ -37,11 +43,19 @@ public:
     /// Without a mask, as many digits as the field has.
     template <class Number>
     NumberBox& number(const Words& caption, Number Row::*member, std::optional<Mask> mask = {}) {
-        if (!mask) {
-            const FieldSpec& field = specOf(member);
-            mask = Mask(field.width - (field.decimals > 0 ? field.decimals + 1 : 0), field.decimals, true);
-        }
-        return tie(panel_.make<NumberBox>(caption, *mask), member);
+        if (!mask) mask = Mask(specOf(member).wholeDigits(), specOf(member).decimals, true);
+        NumberBox& box = tie(panel_.make<NumberBox>(caption, *mask), member);
+        fits_.push_back({specOf(member).name, [&box, own = *mask](const FieldSpecs& stored) {
+                             // Decimals that do not fit are rounded away without a word; a figure
+                             // too large for its field is refused with a message.
+                             Mask narrowed = own;
+                             for (const FieldSpec& field : stored) {
+                                 if (field.type == 'N' || field.type == 'F')
+                                     narrowed.decimals = std::min(narrowed.decimals, field.decimals);
+                             }
+                             box.setMask(narrowed);
+                         }});
+        return box;
     }
     template <class Number>
     NumberBox& number(const Words& caption, Number Row::*member, const char* mask) {
@@ -59,7 +73,9 @@ public:
     }
     /// A drop-down that also takes a typed text.
     ComboBox& combo(const Words& caption, Text Row::*member) {
-        return pick(caption, member).typable(specOf(member).width);
+        ComboBox& box = pick(caption, member).typable(specOf(member).width);
+        fitText(member, specOf(member).width, [&box](int bytes) { box.setLimit(bytes); });
+        return box;
     }
 
     /// Ties any box to a member.
@@ -78,6 +94,7 @@ public:
     }
 
     void show(const Row& row) {
+        for (const Fit& fit : fits_) fit.apply(panel_.root().storedFields(typeid(Row), fit.field));
         for (const Tie& tied : ties_) tied.box->setValue(tied.get(row));
     }
     void clear() { show(Row{}); }
@@ -100,6 +117,22 @@ private:
         std::function<void(Row&, const Value&)> set;
     };
 
+    /// Narrows a box's limit to the stored fields, which are known only once their tables are read.
+    struct Fit {
+        std::string field;
+        std::function<void(const FieldSpecs& stored)> apply;
+    };
+
+    void fitText(Text Row::*member, int own, std::function<void(int)> setLimit) {
+        fits_.push_back({specOf(member).name, [own, setLimit](const FieldSpecs& stored) {
+                             int limit = own;
+                             for (const FieldSpec& field : stored) {
+                                 if (field.type == 'C') limit = std::min(limit, field.width);
+                             }
+                             setLimit(limit);
+                         }});
+    }
+
     template <class AnyBox>
     AnyBox& tie(AnyBox& box, decltype(Tie::get) get, decltype(Tie::set) set) {
         ties_.push_back({&box, std::move(get), set});
@@ -117,6 +150,7 @@ private:
 
     Panel& panel_;
     std::vector<Tie> ties_;
+    std::vector<Fit> fits_;
     std::function<void(const Edit&)> store_;
 };
 

@@ -15,22 +15,73 @@ std::string slashed(std::string_view written) {
     return path;
 }
 
+bool isTableFile(const std::string& name) {
+    return folded(name).ends_with(tableEnding) || folded(name).ends_with(memoEnding);
+}
+
 /// "d1/a7" for "d1/a7.dbf" and "d1/a7.FPT"; any other name as it is.
 std::string tableOf(const std::string& file) {
-    const bool isTableFile = folded(file).ends_with(tableEnding) || folded(file).ends_with(memoEnding);
-    return isTableFile ? file.substr(0, file.size() - tableEnding.size()) : file;
+    return isTableFile(file) ? file.substr(0, file.size() - tableEnding.size()) : file;
+}
+
+/// Names are found in any letter case, so two that differ only in it would leave one of them unseen: an old
+/// installation copied over a folder that the program had already started on. First the files, then the
+/// folders that hold tables.
+void refuseTwinSpellings(Files& files, const Path& root) {
+    std::vector<std::string> tables, folders;
+    for (const std::string& name : files.list(root)) {
+        if (!files.isFolder(root / name)) {
+            if (isTableFile(name)) tables.push_back(name);
+            continue;
+        }
+        const std::size_t before = tables.size();
+        for (const std::string& inner : files.list(root / name)) {
+            if (isTableFile(inner)) tables.push_back(name + "/" + inner);
+        }
+        if (tables.size() > before) folders.push_back(name + "/");
+    }
+    std::map<std::string, std::string> spellings;
+    for (const std::vector<std::string>* names : {&tables, &folders}) {
+        for (const std::string& name : *names) {
+            const auto [first, isNew] = spellings.emplace(folded(name), name);
+            if (isNew) continue;
+            throw Error("資料夾中的「" + first->second + "」與「" + name +
+                        "」只差在英文大小寫，本系統把它們當成同一個，無法分辨該用哪一個，所以沒有開啟任何"
+                        "資料。請移走或刪除其中一個，再重新啟動。");
+        }
+    }
+}
+
+/// A table's file in the letter case of its table: "A7.DBF" has "A7.FPT", "a7.dbf" has "a7.fpt".
+std::string inCaseOf(const std::string& table, std::string_view ending) {
+    std::string file = table.substr(0, table.size() - tableEnding.size()) + std::string(ending);
+    for (std::size_t at = 1; at < ending.size(); ++at) {
+        const char model = table[table.size() - ending.size() + at];
+        char& letter = file[file.size() - ending.size() + at];
+        if (model >= 'A' && model <= 'Z') letter = char(letter - 'a' + 'A');
+    }
+    return file;
 }
 
 }  // namespace
 
 DataRoot::DataRoot(Path folder, Files& files)
     : folder_(std::filesystem::absolute(folder)), files_(files), lock_(folder_), journal_(folder_, files) {
+    refuseTwinSpellings(files_, folder_);
     recoveryNotice_ = journal_.recover();
+    if (const Path staging = pathOf(stagingFolder); files_.exists(staging)) files_.removeFolder(staging);
 }
 
 /// After the start, a journal is one that this process left, so anything it would not undo is a failure.
 void DataRoot::recover() {
     if (const std::string notice = journal_.recover(); !notice.empty()) throw Error(notice);
+}
+
+Path DataRoot::memoPathOf(const std::string& table) {
+    const Path memo = pathOf(table + memoEnding);
+    if (files_.exists(memo)) return memo;
+    const Path file = pathOf(table + tableEnding);
+    return file.parent_path() / inCaseOf(file.filename().string(), memoEnding);
 }
 
 DataRoot::~DataRoot() = default;
@@ -113,14 +164,24 @@ void DataRoot::saveWorkTable(std::string_view table, const RowSet& rows) {
     Dbf dbf(target.name, rows);
     dbf.takeUnsaved(systemTime().date);
     drop(target);
-    const auto put = [&](const std::string& ending, std::string_view bytes) {
-        const Path file = pathOf(target.name + ending);
+    const auto put = [&](const Path& file, std::string_view bytes) {
         journal_.forget(file);
         files_.makeFolder(file.parent_path());
         files_.replaceHastily(file, bytes);
     };
-    if (dbf.memoFile()) put(memoEnding, dbf.memoFile()->bytes());
-    put(tableEnding, dbf.tableBytes());
+    if (dbf.memoFile()) put(memoPathOf(target.name), dbf.memoFile()->bytes());
+    put(pathOf(target.name + tableEnding), dbf.tableBytes());
+}
+
+std::vector<FieldSpec> DataRoot::storedFields(std::type_index rowType, std::string_view field) const {
+    std::vector<FieldSpec> found;
+    for (const auto& [key, table] : slots_) {
+        const bool isOpenAsRow =
+            std::ranges::any_of(table.views, [&](const auto& view) { return view.first.first == rowType; });
+        if (!table.dbf || !isOpenAsRow) continue;
+        if (const auto position = table.dbf->find(field)) found.push_back(table.dbf->fields()[*position]);
+    }
+    return found;
 }
 
 void DataRoot::closeAll() {
@@ -144,19 +205,21 @@ void DataRoot::save() {
         std::vector<Journal::Replaced> replaced;
         for (Slot* table : involved) {
             Dbf::Unsaved unsaved = table->dbf->takeUnsaved(systemTime().date);
-            const auto add = [&](const std::string& file, std::string_view whole,
+            const auto add = [&](const std::string& file, const Path& path, std::string_view whole,
                                  std::vector<Patch> patches) {
                 // A table that was replaced in this same transaction is not on the disk yet to be patched.
                 if (pendingFiles_.erase(folded(file)) > 0 || unsaved.wholeFiles) {
-                    replaced.push_back({pathOf(file), whole});
+                    replaced.push_back({path, whole});
                 } else if (!patches.empty()) {
-                    patched.push_back({pathOf(file), std::move(patches)});
+                    patched.push_back({path, std::move(patches)});
                 }
             };
             if (const MemoFile* memo = table->dbf->memoFile()) {
-                add(table->name + memoEnding, memo->bytes(), std::move(unsaved.memo));
+                add(table->name + memoEnding, memoPathOf(table->name), memo->bytes(),
+                    std::move(unsaved.memo));
             }
-            add(table->name + tableEnding, table->dbf->tableBytes(), std::move(unsaved.table));
+            const std::string file = table->name + tableEnding;
+            add(file, pathOf(file), table->dbf->tableBytes(), std::move(unsaved.table));
         }
         for (const auto& [key, file] : pendingFiles_)
             replaced.push_back({pathOf(file.name), file.bytes, file.staged});

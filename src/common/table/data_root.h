@@ -23,7 +23,9 @@ class Table;
 /// a transaction of its own.
 class DataRoot {
 public:
-    /// Locks the folder and undoes a transaction that was cut off.
+    /// Locks the folder, undoes a transaction that was cut off and clears the staging folder. Refuses,
+    /// changing nothing, a folder that holds two spellings of one table, such as "DBF/A1.DBF" and
+    /// "dbf/a1.dbf".
     explicit DataRoot(Path folder, Files& files = disk());
     ~DataRoot();
     DataRoot(const DataRoot&) = delete;
@@ -53,9 +55,16 @@ public:
     void replaceFile(std::string_view file, std::string bytes);
     /// The same with the bytes of `staged`, a file below the root that the commit moves into place.
     void replaceFileFrom(std::string_view file, const Path& staged);
+    /// The folder below the root where files wait for a commit to move them into place. Whatever a cut-off
+    /// run left there is removed at the start: undoing never needs it.
+    static constexpr std::string_view stagingFolder = "restore~";
 
     /// Writes a work table at once, outside the transaction and without waiting for the disk.
     void saveWorkTable(std::string_view table, const RowSet& rows);
+
+    /// How the field is stored in each table in memory that is open as rows of this type: the most that a
+    /// box for it may take.
+    std::vector<FieldSpec> storedFields(std::type_index rowType, std::string_view field) const;
 
     /// Frees every table's memory, so that each is read again when it is next needed.
     void closeAll();
@@ -77,6 +86,8 @@ private:
     Dbf& load(Slot& slot);
     void drop(Slot& slot);
     std::optional<std::string> contents(const std::string& file);
+    /// Where the memo file of a table is, or would be.
+    Path memoPathOf(const std::string& table);
     void save();
     void discard();
     void recover();

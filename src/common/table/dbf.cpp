@@ -10,13 +10,15 @@ bool sameShape(const FieldSpec& a, const FieldSpec& b) {
     return a.type == b.type && a.width == b.width && a.decimals == b.decimals;
 }
 
+/// A field of a type that `get` does not read keeps its bytes, whatever size an upgrade asks of it.
+bool isUnread(const FieldSpec& field) {
+    return std::string_view("CMNFIDL").find(field.type) == std::string_view::npos;
+}
+
 FieldSpec widest(const FieldSpec& stored, FieldSpec wanted) {
-    if (stored.type == 'M' && wanted.type == 'C') return stored;
+    if (isUnread(stored) || (stored.type == 'M' && wanted.type == 'C')) return stored;
     if (stored.type != wanted.type || (!wanted.isNumber() && wanted.type != 'C')) return wanted;
-    const auto wholeDigits = [](const FieldSpec& field) {
-        return field.width - (field.decimals > 0 ? field.decimals + 1 : 0);
-    };
-    const int whole = std::max(wholeDigits(stored), wholeDigits(wanted));
+    const int whole = std::max(stored.wholeDigits(), wanted.wholeDigits());
     wanted.decimals = std::max(stored.decimals, wanted.decimals);
     wanted.width = whole + (wanted.decimals > 0 ? wanted.decimals + 1 : 0);
     return wanted;
@@ -139,6 +141,15 @@ void Dbf::pack() {
     resize(kept);
 }
 
+void Dbf::reorder(const std::vector<std::size_t>& order) {
+    std::string records;
+    records.reserve(size_ * recordSize_);
+    for (const std::size_t record : order) records.append(recordAt(record), recordSize_);
+    if (order.size() != size_) throw Error("資料檔「" + name_ + ".dbf」的排序未涵蓋每一筆。");
+    startGeneration();
+    bytes_.replace(headerSize_, records.size(), records);
+}
+
 void Dbf::clear() {
     if (size_ == 0) return;
     startGeneration();
@@ -186,7 +197,9 @@ bool Dbf::addMissing(const FieldSpecs& fields) {
 }
 
 void Dbf::alter(const FieldSpecs& fields) {
-    restructure(merged(fields_, fields, [](const FieldSpec&, const FieldSpec& wanted) { return wanted; }));
+    restructure(merged(fields_, fields, [](const FieldSpec& stored, const FieldSpec& wanted) {
+        return isUnread(stored) ? stored : wanted;
+    }));
 }
 
 void Dbf::widen(const FieldSpecs& fields) {

@@ -53,6 +53,9 @@ public:
     void setMarked(std::size_t record, bool marked);
     /// Drops the marked records.
     void pack();
+    /// Puts the records in this order, which names each of them once. Their bytes move as they are, with
+    /// the fields that this program does not read.
+    void reorder(const std::vector<std::size_t>& order);
     void clear();
 
     /// Gives the table exactly these fields. Values are carried by name and converted as `set` does; rows

@@ -19,11 +19,20 @@ constexpr char hasIndexFlag = 0x01, hasMemoFlag = 0x02, nullableFlag = 0x02;
 constexpr char endOfFields = 0x0D, endOfFile = 0x1A;
 constexpr char nullFlagsType = '0';
 constexpr std::string_view readableVersions = "\x03\x30\x31\xF5";
+/// Tables of other generations, which are whole but which this program cannot read.
+constexpr std::string_view otherVersions = "\x02\x04\x32\x83\x8B\x8C";
 /// Beyond this many separate runs of records, writing the table anew is quicker than patching it.
 constexpr std::size_t maxPatches = 2000;
 
 [[noreturn]] void damaged(const std::string& name) {
     throw Error("資料檔「" + name + ".dbf」已損毀或格式不符，請由備份還原。");
+}
+
+[[noreturn]] void unsupported(const std::string& name, char version) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    const std::string hex{'0', 'x', digits[std::uint8_t(version) >> 4], digits[version & 0xF]};
+    throw Error("資料檔「" + name + ".dbf」是版本 " + hex +
+                " 的 DBF 檔，本系統不支援這個版本；請先將它轉存為版本 0x03 或 0x30 的 DBF 檔。");
 }
 
 bool livesInMemoFile(const FieldSpec& field) {
@@ -100,6 +109,9 @@ Dbf Dbf::parse(std::string name, std::string tableBytes, std::optional<std::stri
 }
 
 void Dbf::readHeader() {
+    if (!bytes_.empty() && otherVersions.find(bytes_[0]) != std::string_view::npos) {
+        unsupported(name_, bytes_[0]);
+    }
     if (bytes_.size() < prologueSize || readableVersions.find(bytes_[0]) == std::string_view::npos) {
         damaged(name_);
     }
@@ -129,6 +141,11 @@ void Dbf::readField(std::string_view descriptor, std::size_t& offset, int& nullB
     FieldSpec field{folded(Text::fromBytes(name).trimmed().utf8()), descriptor[typeAt],
                     std::uint8_t(descriptor[widthAt]), std::uint8_t(descriptor[decimalsAt])};
     if (field.name.empty() || !isSoundSize(field)) damaged(name_);
+    // Which of the two a reader or a writer would take is anybody's guess.
+    if (findField(fields_, field.name)) {
+        throw Error("資料檔「" + name_ + ".dbf」有兩個欄位都叫「" + field.name +
+                    "」，無法分辨該用哪一個；請先更改其中一個的名稱。");
+    }
     const std::size_t width = field.width;
     const std::size_t start = std::exchange(offset, offset + width);
 

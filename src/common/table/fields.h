@@ -26,6 +26,7 @@ struct FieldSpec {
     static FieldSpec memo(std::string name) { return {std::move(name), 'M', 4}; }
 
     bool isNumber() const { return type == 'N' || type == 'F' || type == 'I'; }
+    int wholeDigits() const { return width - (decimals > 0 ? decimals + 1 : 0); }
     bool operator==(const FieldSpec&) const = default;
 };
 

@@ -4,7 +4,6 @@
 #include <numeric>
 #include <unordered_map>
 
-#include "common/table/rows_at.h"
 #include "common/value/queries.h"
 #include "records/property_number.h"
 #include "records/real.h"
@@ -34,11 +33,10 @@ void sortByNumber(Table<CatalogueItem>& catalogue) {
     std::vector<RowId> order(catalogue.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, {}, [&](RowId id) -> const Text& { return catalogue[id].編號; });
-    // Moved as stored rows, so that fields unknown to us move along.
+    // Moved as stored records, so that fields unknown to us move along byte for byte.
     catalogue.root().change(catalogue.name(), [&](Dbf& table) {
-        const RowSet sorted = rowsAt(table.rows(), order);
-        table.clear();
-        table.appendByName(sorted);
+        table.pack();
+        table.reorder(order);
     });
 }
 

@@ -185,15 +185,16 @@ void MainMenu::checkPassword() {
 }
 
 void MainMenu::logIn() {
+    // Whatever the clerk entered into tables that are not brought up to date would be mistaken later.
+    const bool upgraded = guarded(*this, [this] {
+        const Progress progress(*this, "檢查資料檔中…");
+        upgradeAfterLogin(root());
+    });
+    if (!upgraded) return;
     loggedIn_ = true;
     setAllVisible(false, password_, noPasswordNote_);
     area_.show();
     area_.setFocus();
-    // A failed upgrade does not lock the clerk out: the way to the backups leads through this menu.
-    guarded(*this, [this] {
-        const Progress progress(*this, "檢查資料檔中…");
-        upgradeAfterLogin(root());
-    });
 }
 
 void MainMenu::chooseArea() {

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "common/forms/window_guard.h"
+#include "common/table/table.h"
 #include "support/driver.h"
 
 namespace vurevidi::test {
@@ -85,6 +86,25 @@ protected:
 
     Log log;
 };
+
+TEST_F(Forms, BoxesTakeNoMoreThanTheStoredFieldsThatAreNarrower) {
+    const FieldSpecs older{FieldSpec::text("品名", 4), FieldSpec::number("單價", 8, 1)};
+    root.replaceTable("d1/lines", RowSet(older, {}));
+    root.open<Line>("d1/lines").size();
+    sample().form.show({});
+    type("品名", "電腦股份");
+    type("單價", "123.45");
+    EXPECT_EQ(sample().stored.品名, "電腦");
+    EXPECT_EQ(sample().stored.單價, 123.4_dec);
+
+    // The limits follow the tables that are in use.
+    root.closeAll();
+    sample().form.show({});
+    type("品名", "電腦股份");
+    type("單價", "123.45");
+    EXPECT_EQ(sample().stored.品名, "電腦股");
+    EXPECT_EQ(sample().stored.單價, 123.45_dec);
+}
 
 TEST_F(Forms, ALeaveRuleRunsOnceBeforeTheClickAndNotForAMessage) {
     ASSERT_TRUE(hasFocus("品名"));

@@ -133,10 +133,11 @@ TEST_F(Tables, MutatedFilesGiveDataOrACleanError) {
     EXPECT_THAT(refused, testing::AllOf(testing::Gt(1000), testing::Lt(19000)));
 }
 
-std::string descriptor(std::string name, char type, int width, char flags = 0) {
+std::string descriptor(std::string name, char type, int width, char flags = 0, int decimals = 0) {
     name.resize(32);
     name[11] = type;
     name[16] = char(width);
+    name[17] = char(decimals);
     name[18] = flags;
     return name;
 }
@@ -173,7 +174,8 @@ TEST(ForeignTables, OpenInAnyLetterCaseAndKeepWhatIsNotUnderstood) {
     root.change("dbf/new", [](Dbf& table) { table.addMissing({FieldSpec::memo("m")}); });
     EXPECT_THAT(cells(), ElementsAre(-2, 0, 1500, "ok"));
     EXPECT_THAT(disk().read(folder / "Dbf/NEW.DBF"), testing::HasSubstr(stamp));
-    EXPECT_THAT(disk().list(folder / "Dbf"), ElementsAre("NEW.DBF", "new.fpt"));
+    // A reader that looks for the exact name finds the memo file that was added.
+    EXPECT_THAT(disk().list(folder / "Dbf"), ElementsAre("NEW.DBF", "NEW.FPT"));
 }
 
 TEST(ForeignTables, MemosWithTenDigitBlocksAreReadAndCarried) {
@@ -184,6 +186,108 @@ TEST(ForeignTables, MemosWithTenDigitBlocksAreReadAndCarried) {
     table.addMissing({FieldSpec::date("d")});
     EXPECT_EQ(table.get(0, "m"), "hi");
     EXPECT_EQ(table.get(1, "m"), "more");
+}
+
+TEST(ForeignTables, OtherGenerationsAreNamedAsNotSupportedAndOnlyGarbageAsDamaged) {
+    const std::pair<char, const char*> versions[] = {
+        {'\x02', "0x02"}, {'\x32', "0x32"}, {'\x83', "0x83"}, {'\x8B', "0x8B"}, {'\x8C', "0x8C"}};
+    for (const auto& [version, spelled] : versions) {
+        EXPECT_THAT([&] { Dbf::parse("d1/a7", foreignTable(version, descriptor("C", 'C', 2), " ok"), {}); },
+                    failsWith("「d1/a7.dbf」是版本 " + std::string(spelled) + " 的 DBF 檔，本系統不支援"));
+    }
+    EXPECT_THAT([&] { Dbf::parse("d1/a7", foreignTable('\x00', descriptor("C", 'C', 2), " ok"), {}); },
+                failsWith("「d1/a7.dbf」已損毀"));
+}
+
+TEST(ForeignTables, TwoFieldsOfOneNameAreRefusedBeforeAnythingChanges) {
+    ScratchFolder folder;
+    disk().makeFolder(folder / "dbf");
+    const std::string twice = foreignTable(0x30, descriptor("N", 'C', 2) + descriptor("n", 'C', 2), " abcd");
+    disk().write(folder / "dbf/twice.dbf", twice);
+    DataRoot root(folder.path());
+    EXPECT_THAT([&] { root.change("dbf/twice", [](Dbf& table) { table.set(0, "n", "zz"); }); },
+                failsWith("「dbf/twice.dbf」有兩個欄位都叫「n」"));
+    EXPECT_EQ(disk().read(folder / "dbf/twice.dbf"), twice);
+}
+
+struct Named {
+    Text name;
+    Fields fields() const { return {FIELD(name, 4)}; }
+    bool operator==(const Named&) const = default;
+};
+
+TEST(ForeignTables, FieldsOfUnreadTypesKeepTheirBytesThroughEverySaveAndRestructure) {
+    // A time stamp, an amount of money and a floating-point number, as another program stores them.
+    const std::string first =
+                          "\x01\x02\x03\x04\x05\x06\x07\x08"
+                          "\x11\x12\x13\x14\x15\x16\x17\x18"
+                          "\x21\x22\x23\x24\x25\x26\x27\x28",
+                      second =
+                          "\xF1\xF2\xF3\xF4\xF5\xF6\xF7\xF8\xE1\xE2\xE3\xE4\xE5\xE6\xE7\xE8"
+                          "\xD1\xD2\xD3\xD4\xD5\xD6\xD7\xD8";
+    const FieldSpecs odd{{"t", 'T', 8}, {"y", 'Y', 8, 4}, {"b", 'B', 8, 2}};
+    std::string table = foreignTable(0x30,
+                                     descriptor("NAME", 'C', 4) + descriptor("T", 'T', 8) +
+                                         descriptor("Y", 'Y', 8, 0, 4) + descriptor("B", 'B', 8, 0, 2),
+                                     " desk" + first) +
+                        " lamp" + second;
+    table.replace(4, 4, bytes::little(2, 4));
+    ScratchFolder folder;
+    disk().makeFolder(folder / "dbf");
+    disk().write(folder / "dbf/odd.dbf", table);
+
+    DataRoot root(folder.path());
+    Table<Named>& rows = root.open<Named>("dbf/odd", Marked::Shown);
+    rows.update(0, [](Named& row) { row.name = "sofa"; });
+    rows.append({"bed"});
+    root.change("dbf/odd", [&](Dbf& stored) {
+        stored.addMissing({FieldSpec::memo("m")});
+        stored.alter({FieldSpec::text("t", 10), FieldSpec::text("name", 6)});
+        stored.widen({FieldSpec::number("y", 20, 2), FieldSpec::number("b", 20, 6)});
+    });
+    root.change("dbf/odd", [](Dbf& stored) {
+        stored.setMarked(2, true);
+        stored.pack();
+        stored.reorder({1, 0});
+    });
+    root.closeAll();
+
+    const std::string now = disk().read(folder / "dbf/odd.dbf");
+    EXPECT_THAT(now, testing::HasSubstr(" lamp  " + second));
+    EXPECT_THAT(now, testing::HasSubstr(" sofa  " + first));
+    EXPECT_LT(now.find(second), now.find(first));
+    const FieldSpecs& fields = root.read("dbf/odd").fields();
+    EXPECT_THAT(FieldSpecs(fields.begin() + 1, fields.begin() + 4), testing::ElementsAreArray(odd));
+    EXPECT_THAT(rows.rows(), ElementsAre(Named{"lamp"}, Named{"sofa"}));
+}
+
+TEST(DataRoots, TwoSpellingsOfOneTableRefuseTheStartAndChangeNothing) {
+    const struct {
+        std::vector<const char*> files;
+        std::string named;
+    } cases[] = {
+        {{"DBF/A1.DBF", "dbf/a1.dbf"}, "「DBF/A1.DBF」與「dbf/a1.dbf」"},
+        {{"d1/A7.DBF", "d1/A7.FPT", "d1/a7.fpt"}, "「d1/A7.FPT」與「d1/a7.fpt」"},
+        {{"A2.dbf", "a2.DBF"}, "「A2.dbf」與「a2.DBF」"},
+        {{"DBF/A1.DBF", "dbf/b2.dbf"}, "「DBF/」與「dbf/」"},
+    };
+    for (const auto& [spelled, named] : cases) {
+        ScratchFolder folder;
+        for (const char* file : spelled) {
+            disk().makeFolder((folder / file).parent_path());
+            disk().write(folder / file, file);
+        }
+        const auto before = filesBelow(folder.path());
+        EXPECT_THAT([&] { DataRoot root(folder.path()); }, failsWith(named + "只差在英文大小寫")) << named;
+        EXPECT_EQ(filesBelow(folder.path()), before);
+    }
+
+    ScratchFolder folder;
+    disk().makeFolder(folder / "DBF");
+    disk().write(folder / "DBF/A1.DBF", "");
+    disk().write(folder / "DBF/Layout.toml", "");
+    disk().write(folder / "DBF/layout.toml", "");
+    EXPECT_NO_THROW(DataRoot root(folder.path()));
 }
 
 }  // namespace

@@ -149,6 +149,21 @@ TEST_F(Registering, AnEntryExtendsTheListsAndTheNextOneContinuesIt) {
     EXPECT_THAT(fundingSourceChoices(root), Contains(Text("家長會")));
 }
 
+TEST_F(Registering, ABoxTakesNoMoreThanAnOlderNarrowerFieldHolds) {
+    root.change("d1/a10", [](Dbf& batches) { batches.alter({FieldSpec::text("廠牌", 10)}); });
+    lookUp(computer);
+    click("新增財產");
+    type("數量", "1");
+    type("財產總價", "30000");
+    type("廠牌", "ASUS華碩電腦股份有限公司");
+    EXPECT_EQ(text("廠牌"), "ASUS華碩電");
+    type("型式", "ASUS華碩電腦股份有限公司");
+    EXPECT_EQ(text("型式"), "ASUS華碩電腦股份有限公司");
+    save();
+    EXPECT_THAT(linesOf(movables.batches, {"廠牌", "型式"}),
+                ElementsAre("ASUS華碩電|ASUS華碩電腦股份有限公司"));
+}
+
 TEST_F(Registering, ASaveKeepsWhatThePageCannotShow) {
     Entry entry = entryOf(3, 3000);
     entry.holding.來源 = "已撤銷的來源";
