@@ -79,7 +79,7 @@ void fillBlankSources(Sheet& sheet) {
 void skipShortPeriod(Sheet& sheet) {
     if (!sheet.isShort()) return;
     for (Row& row : sheet.rows) {
-        if (row.isCarried()) row.本月 = row.上月;
+        if (row.isCarried()) row.stopDepreciation();
     }
 }
 
@@ -168,7 +168,7 @@ void reduceEachFund(Sheet& sheet) {
     Rows split;
     for (const auto& [item, rows] : rowsMarkedBy(sheet, &Row::item, isLeaving)) {
         for (Row* row : rows) {
-            if (row->isCarried()) row->本月 = row->上月;
+            if (row->isCarried()) row->stopDepreciation();
         }
         for (Row* leaving : rows) {
             if (!leaving->isReductionLine()) continue;

@@ -47,7 +47,7 @@ Decimal releaseOwnRows(const BatchRows& batch, const Reduction& reduction) {
     const auto [first, end] = batch.ofHolding.equal_range(RowKey(reduction.編號, reduction.序1));
     for (auto entry = first; entry != end; ++entry) {
         Row& row = *entry->second;
-        if (row.isCarried()) row.本月 = row.上月;
+        if (row.isCarried()) row.stopDepreciation();
         value += row.本月;
     }
     const SerialRange reduced = rangeOf(reduction);
@@ -57,7 +57,8 @@ Decimal releaseOwnRows(const BatchRows& batch, const Reduction& reduction) {
     return value;
 }
 
-Row decreaseRow(const Reduction& reduction, const Held& held, const Row* group, Decimal ownValue) {
+Row decreaseRow(const Reduction& reduction, const Held& held, const Row* group, Decimal ownValue,
+                const Rules& rules) {
     Row row = describedRow(held);
     row.GG = row_kind::decrease;
     row.序1 = reduction.序1;
@@ -70,7 +71,7 @@ Row decreaseRow(const Reduction& reduction, const Held& held, const Row* group, 
     row.數量 = -reduction.數量;
     row.總價 = -(reduction.單價 * reduction.數量).rounded();
     const Decimal share = group ? shareOf(group->上月, reduction.數量, group->數量) : 0;
-    row.本月 = isBook(row.編號) ? row.總價 : -(share + ownValue);
+    row.本月 = rules.isReducedAtCost(row) ? row.總價 : -(share + ownValue);
     return row;
 }
 
@@ -86,6 +87,7 @@ Row remainderOf(const Row& group, std::int64_t reduced, const Sheet& sheet) {
 
 /// Only the units that stay are depreciated, as if they were a group of their own.
 void depreciateRemainder(Row& group, std::int64_t reduced, const Sheet& sheet) {
+    group.opensAsBooked = true;
     if (reduced >= group.數量 || sheet.rules.isCarriedAtCost(group)) {
         group.本月 = group.上月;
     } else if (group.總月 > 0 && sheet.previousMonth().contains(group.入帳)) {
@@ -127,7 +129,8 @@ void addMovableReductions(Sheet& sheet) {
         } else if (!sheet.period.contains(held->batch->新日)) {
             continue;
         }
-        decreases.push_back(decreaseRow(*reduction, *held, group, releaseOwnRows(batch, *reduction)));
+        decreases.push_back(
+            decreaseRow(*reduction, *held, group, releaseOwnRows(batch, *reduction), sheet.rules));
     }
     for (const auto& [group, units] : reducedUnits) depreciateRemainder(*group, units, sheet);
     std::ranges::move(decreases, std::back_inserter(sheet.rows));

@@ -61,7 +61,10 @@ void depreciateCarried(Row& row, const Sheet& sheet) {
     // What came into the books last month did so at cost, and now catches up with all that it owes.
     const bool opensAtCost = row.isCarriedChange() ? isWornOut && sheet.previousMonth().contains(row.增日)
                                                    : sheet.previousMonth().contains(row.入帳);
-    if (opensAtCost) row.上月 = row.總價;
+    if (opensAtCost) {
+        row.上月 = row.總價;
+        row.opensAsBooked = true;
+    }
     if (sheet.rules.isCarriedAtCost(row)) row.carryAtCost();
 }
 

@@ -21,18 +21,21 @@ Rows carriedLines(const Sheet& sheet) {
     Rows lines = ledgerRows(sheet.assets, sheet.period.start, Period::before(sheet.period.start));
     for (Row& row : lines) {
         row.GG = row_kind::carried;
-        takeOrigin(row, sheet.assets, sheet.rules.carriedSourceWidth);
+        sheet.rules.takeOrigin(row, sheet.assets, sheet.rules.carriedSourceWidth);
         // A building's lines become deferred only in a closing step, and so keep their own months.
         if (isLandImprovement(row.編號) && improvesCustodialItem(row, sheet.baseDate())) {
             row.來源 = fund_kind::deferred;
         }
         if (isStructure(row)) {
-            depreciateLine(row, sheet.assets.policy(), sheet.period.end);
+            depreciateLine(row, sheet);
         } else if (isLand(row.編號)) {
             row.上月 = row.本月 = row.總價;
         }
         // Also where the item's life was over at its entry: its catch-up is then this month's depreciation.
-        if (opensAtItsAmount(row, sheet)) row.上月 = row.總價;
+        if (opensAtItsAmount(row, sheet)) {
+            row.上月 = row.總價;
+            row.opensAsBooked = true;
+        }
     }
     return lines;
 }
@@ -76,7 +79,7 @@ void bookReduction(Row& row, ItemRows& items) {
         row.來源 = fitted(acquisition->來源, shortSourceWidth);
     }
     for (Row* held : items.of(row)) {
-        if (held->isCarried()) held->本月 = held->上月;
+        if (held->isCarried()) held->stopDepreciation();
         row.本月 -= held->本月;
     }
 }
@@ -141,14 +144,14 @@ void keepLateDecrease(Row& row) {
     if (row.總月 == 0 && row.總價 < 0 && comesAfterLife(row)) row.殘值 = row.總價;
 }
 
-void depreciateLine(Row& row, const depreciation::Policy& policy, Date periodEnd) {
+void depreciateLine(Row& row, const Sheet& sheet) {
     row.折日 = firstOfNextMonth(row.isChangeLine() && !row.新日.isEmpty() ? row.新日 : row.增日);
-    setLineResidual(row, policy);
+    setLineResidual(row, sheet.assets.policy());
     if (row.年限 > 0) row.總月 = monthsLeftOf(row);
-    if (row.來源 == fund_kind::deferred)
+    if (sheet.rules.limitsDeferredMonths && row.來源 == fund_kind::deferred)
         row.總月 = std::clamp(row.總月, fewestDeferredMonths, mostDeferredMonths);
     keepLateDecrease(row);
-    depreciate(row, periodEnd);
+    depreciate(row, sheet.period.end, sheet.rules.lineCutting);
 }
 
 void addRealProperty(Sheet& sheet) {
@@ -160,7 +163,7 @@ void addRealProperty(Sheet& sheet) {
     ItemRows items;
     for (Row& row : carried) items.add(row);
     for (Row& row : entered) {
-        if (row.isAcquisitionLine()) takeOrigin(row, sheet.assets, shortSourceWidth);
+        if (row.isAcquisitionLine()) sheet.rules.takeOrigin(row, sheet.assets, shortSourceWidth);
         items.add(row);
     }
     for (Row& row : entered) bookLine(row, items.acquisitionOf(row), sheet.baseDate());

@@ -23,8 +23,8 @@ Rows ledgerRows(const IndexedRegister& assets, Date since, Period dated);
 /// Null when the register has the row's ledger line but not its item.
 const depreciation::RealItem* realItemOf(const Row& row, const IndexedRegister& assets);
 
-/// Sets `增日`, `源` and `來源` from the row's item. What was acquired before the base date is custodial.
-void takeOrigin(Row& row, const IndexedRegister& assets, int sourceWidth);
+/// The origin that `Rules::takeOrigin` gives by default: that of the row's item, where what was acquired
+/// before the base date is custodial. Declared in worksheet.h.
 
 /// Whether the row raises the value of a custodial item since the base date, which makes it a deferred asset.
 bool improvesCustodialItem(const Row& row, Date baseDate);
@@ -38,6 +38,6 @@ bool comesAfterLife(const Row& row);
 void keepLateDecrease(Row& row);
 
 /// Gives the line of a land improvement or a building its start, residual, months and book values.
-void depreciateLine(Row& row, const depreciation::Policy& policy, Date periodEnd);
+void depreciateLine(Row& row, const Sheet& sheet);
 
 }  // namespace vurevidi::worksheet

@@ -84,6 +84,10 @@ struct Row {
     Text 新會計;
     /// "教育部" or "其他公有", from the remark of a parcel or a building.
     Text 其他;
+    /// Not stored. Set where a step has given the row its opening value itself (the catch-up of what came
+    /// into the books last month) or has stopped its depreciation (a reduction, a short period); the steps
+    /// that count `上月` back from `本月` leave such a row alone.
+    bool opensAsBooked = false;
 
     /// Carried value changes included.
     bool isCarried() const { return GG == row_kind::carried || isCarriedChange(); }
@@ -99,6 +103,11 @@ struct Row {
 
     /// Takes the row out of depreciation.
     void carryAtCost() { 上月 = 本月 = 原 = 總價; }
+    /// The row loses nothing in this period.
+    void stopDepreciation() {
+        本月 = 上月;
+        opensAsBooked = true;
+    }
 
     Fields fields() const;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "depreciation/engine/kernels.h"
+
 namespace vurevidi::worksheet {
 
 using depreciation::Policy;
@@ -19,11 +21,18 @@ Decimal roundedQuotient(Decimal dividend, Decimal divisor) {
 }
 
 Decimal residualOf(Decimal amount, int years, const Policy& policy) {
-    return years > 0 && policy.殘值計算別 == Policy::oneYearsShare ? roundedQuotient(amount, years + 1) : 0;
+    return years > 0 ? depreciation::residualByRegime(amount, years, policy) : 0;
 }
 
 void setUnitResidual(Row& row, const Policy& policy) {
-    row.殘值 = row.年限 == 0 ? row.總價 : residualOf(row.單價, row.年限, policy) * row.數量;
+    if (row.年限 == 0) {
+        row.殘值 = row.總價;
+    } else if (policy.isGovernment()) {
+        row.殘值 =
+            row.數量 == 0 ? Decimal() : roundedQuotient(row.總價 * policy.殘值百分比, row.數量) * row.數量;
+    } else {
+        row.殘值 = residualOf(row.單價, row.年限, policy) * row.數量;
+    }
 }
 
 void setLineResidual(Row& row, const Policy& policy) {
@@ -42,22 +51,23 @@ bool endsBefore(const Row& row, Date day) {
     return row.折日.plusMonths(row.總月) < day;
 }
 
-Instalments instalmentsOf(Decimal cost, Decimal residual, int months) {
+Instalments instalmentsOf(Decimal cost, Decimal residual, int months, Cutting cutting) {
     const auto spread = [&](Rounding rounding) {
         const Decimal monthly = divide(cost - residual, months, 0, rounding);
         return Instalments{monthly, cost - residual - monthly * (months - 1)};
     };
     const Instalments rounded = spread(Rounding::HalfAwayFromZero);
-    return cost > 0 && rounded.last < 0 ? spread(Rounding::TowardZero) : rounded;
+    const bool overruns = cost > 0 ? rounded.last < 0 : cutting.cutsDecreases && cost < 0 && rounded.last > 0;
+    return overruns ? spread(Rounding::TowardZero) : rounded;
 }
 
 Decimal bookValueAfter(const Row& row, int months) {
     return row.殘值 + row.折末 + row.折月 * (row.總月 - months - 1);
 }
 
-void depreciate(Row& row, Date periodEnd) {
+void depreciate(Row& row, Date periodEnd, Cutting cutting) {
     if (row.總月 > 0) {
-        const Instalments instalments = instalmentsOf(row.總價, row.殘值, row.總月);
+        const Instalments instalments = instalmentsOf(row.總價, row.殘值, row.總月, cutting);
         row.折月 = instalments.monthly;
         row.折末 = instalments.last;
         row.舊月 = monthsBetween(row.折日, periodEnd) + 1;

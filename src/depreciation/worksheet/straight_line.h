@@ -15,11 +15,12 @@ Date firstOfNextMonth(Date date);
 /// In whole 元.
 Decimal roundedQuotient(Decimal dividend, Decimal divisor);
 
-/// What is left of an amount after a life of that many years, in whole 元: one more year's share, or nothing.
+/// What is left of an amount after a life of that many years, in whole 元: under a government regime its
+/// fraction of the amount, and otherwise one more year's share, or nothing.
 Decimal residualOf(Decimal amount, int years, const depreciation::Policy& policy);
 
-/// Sets `殘值`, from the price of one unit for movables and from the cost for real property. What has no life
-/// keeps its whole cost.
+/// Sets `殘值`, from the price of one unit for movables (a government's from the group's cost per unit) and
+/// from the cost for real property. What has no life keeps its whole cost.
 void setUnitResidual(Row& row, const depreciation::Policy& policy);
 void setLineResidual(Row& row, const depreciation::Policy& policy);
 
@@ -38,16 +39,22 @@ struct Instalments {
     Decimal monthly, last;
 };
 
+/// Where rounding would leave the last month with an amount of the other sign than the cost, the monthly
+/// amount is cut toward zero instead: always for a cost, and for a decrease where `cutsDecreases`.
+struct Cutting {
+    bool cutsDecreases = false;
+};
+
 /// The monthly amount is rounded, or cut where rounding would use a cost up before its last month.
 /// `months` is above 0.
-Instalments instalmentsOf(Decimal cost, Decimal residual, int months);
+Instalments instalmentsOf(Decimal cost, Decimal residual, int months, Cutting cutting = {});
 
 /// The book value by the row's instalments after that many months, up to the last but one.
 Decimal bookValueAfter(const Row& row, int months);
 
 /// The straight-line step. From `總價`, `殘值`, `總月` and `折日` it sets the instalments, the months used up
 /// to that of `periodEnd`, and both book values. From its last month on, a row closes at its residual.
-void depreciate(Row& row, Date periodEnd);
+void depreciate(Row& row, Date periodEnd, Cutting cutting = {});
 /// Its second half, for a caller that has changed `舊月`.
 void setBookValues(Row& row);
 /// The same, but a row stands at its cost for as long as no month is depreciated.

@@ -5,6 +5,8 @@
 #include "depreciation/engine/indexed_register.h"
 #include "depreciation/engine/period.h"
 #include "depreciation/worksheet/row.h"
+#include "depreciation/worksheet/straight_line.h"
+#include "records/property_number.h"
 
 /// The per-item depreciation worksheet of one period, from which the statements are summed.
 ///
@@ -19,12 +21,23 @@ struct Sheet;
 /// One correction of the rows so far. Those that several runs share are in closing_steps.h.
 using Step = void (*)(Sheet&);
 
-/// What differs between the runs.
+/// Sets `增日`, `源` and `來源` of a real-property line from its item (real_rows.h).
+void takeOrigin(Row& row, const IndexedRegister& assets, int sourceWidth);
+
+/// What differs between the runs. The defaults are those of a school fund's month.
 struct Rules {
     /// The carried movables that are never depreciated.
-    bool (*isCarriedAtCost)(const Row&) = nullptr;
+    bool (*isCarriedAtCost)(const Row&) = [](const Row&) { return false; };
+    /// The reduced movables that leave at their cost rather than at the book value that they take along.
+    bool (*isReducedAtCost)(const Row&) = [](const Row& row) { return isBook(row.編號); };
     /// How many bytes of its item's property source a carried ledger line keeps.
     int carriedSourceWidth = Row::sourceWidth;
+    /// Gives a carried ledger line, and an acquisition line of the period, its start and its sources.
+    void (*takeOrigin)(Row&, const IndexedRegister&, int sourceWidth) = worksheet::takeOrigin;
+    /// How the ledger lines of land improvements and buildings round their monthly amounts.
+    Cutting lineCutting;
+    /// Whether a deferred ledger line is written off over two to five years, whatever its months left.
+    bool limitsDeferredMonths = true;
     /// Later steps read what earlier ones wrote, so their order is part of the rule.
     std::vector<Step> closingSteps;
 

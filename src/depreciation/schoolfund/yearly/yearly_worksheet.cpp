@@ -100,7 +100,7 @@ void valueLine(Row& row, const Sheet& sheet) {
     if (isLand(row.編號)) row.上月 = row.本月 = row.總價;
     if (!isStructure(row)) return;
     if (improvesCustodialItem(row, sheet.baseDate())) row.來源 = fund_kind::deferred;
-    depreciateLine(row, sheet.assets.policy(), sheet.period.end);
+    depreciateLine(row, sheet);
     setBoundedBookValues(row);
 }
 
