@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "depreciation/engine/builders.h"
+#include "depreciation/government/runs.h"
 #include "depreciation/schoolfund/month_end.h"
 #include "depreciation/schoolfund/statements.h"
 #include "floors.h"
@@ -102,6 +103,33 @@ void month_end(State& state) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024;
+}
+
+/// The sample register of the size under test as a local government's, with a residual of a tenth, made once.
+const Path& governmentRegisterOf(const State& state) {
+    static std::map<std::int64_t, test::ScratchFolder> folders;
+    const auto [place, isNew] = folders.try_emplace(state.range(0));
+    if (isNew) {
+        writeSampleRegister(place->second.path(), int(state.range(0)));
+        DataRoot root(place->second.path());
+        updateSettings(root, [](Settings& settings) {
+            settings.地 = true;
+            settings.百分比 = 0.1_dec;
+        });
+    }
+    return place->second.path();
+}
+
+/// The month's worksheet of a government unit, from loading the register to saving the work table.
+void government_month(State& state) {
+    DataRoot root(governmentRegisterOf(state));
+    measure(
+        state, [&] { root.closeAll(); },
+        [&] {
+            const depreciation::IndexedRegister assets(root, WorkArea::General);
+            const worksheet::Rows rows = worksheetOf(assets, december.period, government::monthlyRules());
+            root.saveWorkTable(worksheet::worksheetTable, RowSet::over(rows));
+        });
 }
 
 /// The backup set of the register under test, made once.
@@ -257,6 +285,7 @@ BENCHMARK(read_floor)->Apply(onBothRegisters);
 BENCHMARK(batch)->Apply(onBothRegisters);
 BENCHMARK(month_end_floor)->Apply(onBothRegisters);
 BENCHMARK(month_end)->Apply(onBothRegisters);
+BENCHMARK(government_month)->Apply(onBothRegisters);
 BENCHMARK(open_screen)->Apply(onBothRegisters);
 BENCHMARK(statement)->Apply(onBothRegisters);
 BENCHMARK(first_page)->Apply(onBothRegisters);
