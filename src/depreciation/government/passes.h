@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "depreciation/worksheet/worksheet.h"
+#include "records/balances.h"
+
+/// A government unit's run computes its period month by month, each month a worksheet of its own, and
+/// keeps the figures of each third of the period apart: the sub-periods.
+namespace vurevidi::government {
+
+enum class PeriodKind { month, quarter, halfYear };
+
+/// The monthly windows of each sub-period. A month run has one, its period as it stands, which the clerk may
+/// have typed shorter; a quarter has one calendar month in each sub-period, and a half year two.
+std::vector<std::vector<Period>> passesOf(PeriodKind kind, Period period);
+
+/// Computes the worksheet of every window over one reading of the register, and hands each to `use` with
+/// the number of its sub-period, from 0, in order.
+void forEachPass(const worksheet::IndexedRegister& assets, const std::vector<std::vector<Period>>& passes,
+                 const worksheet::Rules& rules,
+                 const std::function<void(std::size_t subPeriod, const worksheet::Rows&)>& use);
+
+/// The figures of consecutive windows as those of one: what the first opened with and the last closed with,
+/// and all that came, left and wore off in between. Nothing for no windows.
+BalanceFigures foldedFigures(const std::vector<BalanceFigures>& windows);
+
+}  // namespace vurevidi::government
