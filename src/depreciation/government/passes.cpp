@@ -1,5 +1,7 @@
 #include "depreciation/government/passes.h"
 
+#include "depreciation/government/balance_lines.h"
+
 namespace vurevidi::government {
 
 std::vector<std::vector<Period>> passesOf(PeriodKind kind, Period period) {
@@ -40,6 +42,43 @@ BalanceFigures foldedFigures(const std::vector<BalanceFigures>& windows) {
     folded.結值 = last.結值;
     folded.結面 = last.結面;
     return folded;
+}
+
+void accumulateBalances(Balances& balances, const worksheet::IndexedRegister& assets, PeriodKind kind,
+                        Period period, const worksheet::Rules& rules) {
+    using Windows = std::vector<BalanceFigures>;
+    const std::vector<std::vector<Period>> passes = passesOf(kind, period);
+    // Per category, per sub-period, the figures of each of its windows.
+    std::vector<std::vector<Windows>> figures(balances.size(), std::vector<Windows>(passes.size()));
+    std::vector<std::size_t> windowsDone(passes.size());
+    forEachPass(assets, passes, rules, [&](std::size_t subPeriod, const worksheet::Rows& computed) {
+        const Period window = passes[subPeriod][windowsDone[subPeriod]++];
+        worksheet::Rows rows = computed;
+        if (window.start == period.start && period.start == assets.policy().基準日) {
+            for (worksheet::Row& row : rows) row.上月 = row.總價;
+        }
+        Balances filled = balances;
+        for (CategoryBalance& row : filled) static_cast<BalanceFigures&>(row) = {};
+        // Land opens with what was entered before the window, whatever its kind.
+        fillCategories(filled, balanceLines(), rows,
+                       [&](const worksheet::Row& row) { return row.新日 < window.start; });
+        closeCategories(filled, balanceLines());
+        for (std::size_t category = 0; category < filled.size(); ++category)
+            figures[category][subPeriod].push_back(filled[category]);
+    });
+    for (std::size_t category = 0; category < balances.size(); ++category) {
+        CategoryBalance& row = balances[category];
+        if (kind == PeriodKind::month) {
+            static_cast<BalanceFigures&>(row) = foldedFigures(figures[category].front());
+            continue;
+        }
+        Windows thirds;
+        for (std::size_t subPeriod = 0; subPeriod < passes.size(); ++subPeriod) {
+            row.subPeriods[subPeriod] = foldedFigures(figures[category][subPeriod]);
+            thirds.push_back(row.subPeriods[subPeriod]);
+        }
+        static_cast<BalanceFigures&>(row) = foldedFigures(thirds);
+    }
 }
 
 }  // namespace vurevidi::government

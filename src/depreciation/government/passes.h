@@ -26,4 +26,10 @@ void forEachPass(const worksheet::IndexedRegister& assets, const std::vector<std
 /// and all that came, left and wore off in between. Nothing for no windows.
 BalanceFigures foldedFigures(const std::vector<BalanceFigures>& windows);
 
+/// Fills the category balance table from the worksheets of the period's windows. A month sets the main
+/// figures; a quarter and a half year set each sub-period's, and the main ones as their fold. Where the
+/// period starts on the base date, its first window opens at cost.
+void accumulateBalances(Balances& balances, const worksheet::IndexedRegister& assets, PeriodKind kind,
+                        Period period, const worksheet::Rules& rules);
+
 }  // namespace vurevidi::government

@@ -1,5 +1,7 @@
 #include "depreciation/government/passes.h"
 
+#include <string>
+
 #include "common/value/queries.h"
 #include "depreciation/engine/small_register.h"
 #include "depreciation/government/runs.h"
@@ -85,6 +87,63 @@ TEST_F(GovernmentHalfYear, ComputesEachMonthOfItsThirdsFromOneReading) {
     // 5,400 over sixty months from July on.
     EXPECT_THAT(seen, ElementsAre("0:6000>5910", "0:5910>5820", "1:5820>5730", "1:5730>5640", "2:5640>5550",
                                   "2:5550>5460"));
+}
+
+struct GovernmentBalances : depreciation::SmallRegister {
+    static constexpr const char* machine = "314010103";
+
+    GovernmentBalances() {
+        policy.regime = Regime::Local;
+        policy.殘值百分比 = 0.1_dec;
+        policy.基準日 = day("100/01/01");
+        catalogue = {{machine, "電腦", 5, "台"}};
+    }
+
+    /// The figures of the machinery after a run, and those of its three sub-periods.
+    std::vector<std::string> machineryOf(PeriodKind kind, const char* start, const char* end) const {
+        Balances balances;
+        for (const char* key : balanceCategoryKeys) balances.push_back({.inx = key});
+        accumulateBalances(balances, assets(), kind, {day(start), day(end)}, monthlyRules());
+        const CategoryBalance& row = *findBalance(balances, "3");
+        std::vector<std::string> shown;
+        for (const BalanceFigures& figures :
+             {BalanceFigures(row), row.subPeriods[0], row.subPeriods[1], row.subPeriods[2]}) {
+            shown.push_back(std::to_string(figures.上數) + " " + figures.上值.toString() + " +" +
+                            figures.增值.toString() + " -" + figures.減值.toString() + " -" +
+                            figures.折值.toString() + " = " + std::to_string(figures.結數) + " " +
+                            figures.結值.toString());
+        }
+        return shown;
+    }
+};
+
+TEST_F(GovernmentBalances, AQuarterKeepsEachMonthAndAddsThemUp) {
+    buy(machine, 1, "110/06/10", 6000);
+    hold({1, 1});
+    // Two more in August, which depreciate 30 from September on.
+    buy(machine, 2, "110/08/05", 1000);
+    hold({1, 2});
+    EXPECT_THAT(machineryOf(PeriodKind::quarter, "110/07/01", "110/09/30"),
+                ElementsAre("1 6000 +2000 -0 -300 = 3 7700", "1 6000 +0 -0 -90 = 1 5910",
+                            "1 5910 +2000 -0 -90 = 3 7820", "3 7820 +0 -0 -120 = 3 7700"));
+}
+
+TEST_F(GovernmentBalances, AHalfYearFromTheBaseDateOpensAtCostInItsFirstMonthOnly) {
+    policy.基準日 = day("110/07/01");
+    // Seventeen months of 90 are behind it in July.
+    buy(machine, 1, "109/01/10", 6000);
+    hold({1, 1});
+    EXPECT_THAT(machineryOf(PeriodKind::halfYear, "110/07/01", "110/12/31"),
+                ElementsAre("1 6000 +0 -0 -2070 = 1 3930", "1 6000 +0 -0 -1710 = 1 4290",
+                            "1 4290 +0 -0 -180 = 1 4110", "1 4110 +0 -0 -180 = 1 3930"));
+}
+
+TEST_F(GovernmentBalances, AMonthFillsOnlyTheMainFigures) {
+    buy(machine, 1, "110/06/10", 6000);
+    hold({1, 1});
+    EXPECT_THAT(machineryOf(PeriodKind::month, "110/07/01", "110/07/31"),
+                ElementsAre("1 6000 +0 -0 -90 = 1 5910", "0 0 +0 -0 -0 = 0 0", "0 0 +0 -0 -0 = 0 0",
+                            "0 0 +0 -0 -0 = 0 0"));
 }
 
 }  // namespace
