@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "depreciation/engine/builders.h"
+#include "depreciation/government/passes.h"
 #include "depreciation/government/runs.h"
 #include "depreciation/schoolfund/month_end.h"
 #include "depreciation/schoolfund/statements.h"
@@ -120,16 +121,28 @@ const Path& governmentRegisterOf(const State& state) {
     return place->second.path();
 }
 
-/// The month's worksheet of a government unit, from loading the register to saving the work table.
-void government_month(State& state) {
+/// A government unit's run from loading the register to the filled category balance table, through the
+/// worksheet of each month of the period that ends with December.
+void measureGovernmentRun(State& state, government::PeriodKind kind, int months) {
     DataRoot root(governmentRegisterOf(state));
+    const Period period{(Month(december.period.start) + 1 - months).firstDay(), december.period.end};
     measure(
         state, [&] { root.closeAll(); },
         [&] {
             const depreciation::IndexedRegister assets(root, WorkArea::General);
-            const worksheet::Rows rows = worksheetOf(assets, december.period, government::monthlyRules());
-            root.saveWorkTable(worksheet::worksheetTable, RowSet::over(rows));
+            Balances balances = clearedBalances(root);
+            government::accumulateBalances(balances, assets, kind, period, government::monthlyRules());
         });
+}
+
+void government_month(State& state) {
+    measureGovernmentRun(state, government::PeriodKind::month, 1);
+}
+void government_quarter(State& state) {
+    measureGovernmentRun(state, government::PeriodKind::quarter, 3);
+}
+void government_half_year(State& state) {
+    measureGovernmentRun(state, government::PeriodKind::halfYear, 6);
 }
 
 /// The backup set of the register under test, made once.
@@ -286,6 +299,8 @@ BENCHMARK(batch)->Apply(onBothRegisters);
 BENCHMARK(month_end_floor)->Apply(onBothRegisters);
 BENCHMARK(month_end)->Apply(onBothRegisters);
 BENCHMARK(government_month)->Apply(onBothRegisters);
+BENCHMARK(government_quarter)->Apply(onBothRegisters);
+BENCHMARK(government_half_year)->Apply(onBothRegisters);
 BENCHMARK(open_screen)->Apply(onBothRegisters);
 BENCHMARK(statement)->Apply(onBothRegisters);
 BENCHMARK(first_page)->Apply(onBothRegisters);
