@@ -80,6 +80,22 @@ TEST_F(GovernmentMonth, WhatIsEnteredAndScrappedInOneMonthLeavesAtItsCost) {
     EXPECT_THAT(values("111/05/01"), ElementsAre("折|3|6000|6000|5910"));
 }
 
+TEST_F(GovernmentMonth, AStructureLeavesWithItsOpeningValueAndWhatItGainedInTheMonth) {
+    acquire(fence, "110/01/10", "110/01/10", 60000);
+    book(fence, "111/03/05", "增減", 1200);
+    book(fence, "111/03/20", "減損", -61200);
+    EXPECT_THAT(values("111/03/01"),
+                ElementsAre("折|1|60000|48300|48300", "增|0|1200|0|1200", "減|-1|-61200|0|-49500"));
+    EXPECT_THAT(values("111/04/01"), ElementsAre());
+}
+
+TEST_F(GovernmentMonth, APeriodTypedShorterThanItsMonthShowsNoDepreciation) {
+    buy(machine, 1, "110/01/10", 6000);
+    hold({1, 1});
+    const Rows rows = worksheetOf(assets(), {day("111/03/01"), day("111/03/20")}, monthlyRules());
+    EXPECT_THAT(shown(rows, {"GG", "總價", "折月", "上月", "本月"}), ElementsAre("折|6000|90|4830|4830"));
+}
+
 TEST_F(GovernmentMonth, ABatchEnteredOnTheLastDaysOfALongMonthCatchesUpInTheNext) {
     const struct {
         const char *bought, *entered, *month;
