@@ -24,7 +24,8 @@ void markCustodialByFunding(Sheet& sheet);
 void uncountCustodialChanges(Sheet& sheet);
 /// A custodial structure without a `原` has its cost there, unless its life was over by the base date.
 void completeCustodialBaseValues(Sheet& sheet);
-/// The carried value changes of custodial structures run over their item's remaining life.
+/// The carried value changes of custodial structures run over their item's remaining life, but for those
+/// whose depreciation an earlier step has stopped.
 void respreadCustodialChanges(Sheet& sheet);
 /// A structure from before the base date whose funding text begins with 代管資產 has that as its source.
 void nameCustodialSources(Sheet& sheet);

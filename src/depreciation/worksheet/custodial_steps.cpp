@@ -105,6 +105,8 @@ void completeCustodialBaseValues(Sheet& sheet) {
 void respreadCustodialChanges(Sheet& sheet) {
     for (Row& row : sheet.rows) {
         if (!row.isChangeLine() || !isStructureInCustody(row) || row.折日.isEmpty()) continue;
+        // Its item leaves in the period, or the period is too short: what it opened with stays.
+        if (row.depreciationStopped) continue;
         row.總月 = monthsLeftOf(row);
         keepLateDecrease(row);
         depreciate(row, sheet.period.end);

@@ -88,6 +88,9 @@ struct Row {
     /// into the books last month) or has stopped its depreciation (a reduction, a short period); the steps
     /// that count `上月` back from `本月` leave such a row alone.
     bool opensAsBooked = false;
+    /// Not stored. Set where a step has stopped the row's depreciation for the period (a reduction, a short
+    /// period); a step that spreads the row's cost again leaves such a row as it stands.
+    bool depreciationStopped = false;
 
     /// Carried value changes included.
     bool isCarried() const { return GG == row_kind::carried || isCarriedChange(); }
@@ -106,7 +109,7 @@ struct Row {
     /// The row loses nothing in this period.
     void stopDepreciation() {
         本月 = 上月;
-        opensAsBooked = true;
+        opensAsBooked = depreciationStopped = true;
     }
 
     Fields fields() const;

@@ -40,6 +40,31 @@ TEST_F(RealWorksheet, CustodialPropertyIsValuedAtTheBaseDateAndLeavesWithThatVal
     EXPECT_THAT(values("111/03/01"), ElementsAre());
 }
 
+// The fence loses 100 a month from 108/02 on. What the change adds from 109/07 on is spread over the
+// 43 months left of the fence's life: 28 a month, and 24 in the last.
+struct CustodialChange : RealWorksheet {
+    CustodialChange() {
+        acquire(fence, "108/01/10", 6000);
+        book(fence, "109/06/10", "增減", 1200);
+    }
+};
+
+TEST_F(CustodialChange, IsNotDepreciatedInTheMonthItsItemLeaves) {
+    book(fence, "111/02/10", "減損", -7200);
+    // The 37th month of the fence, and the 20th of the change: 6000 - 36 x 100 and 1200 - 19 x 28.
+    EXPECT_THAT(values("111/02/01"),
+                ElementsAre("折|代管資產|1|2400|2400", "折|代管資產|0|668|668", "減|代管資產|-1|0|-3068"));
+}
+
+TEST_F(CustodialChange, IsNotDepreciatedInAShortPeriod) {
+    const auto window = worksheetOf(assets(), {day("111/01/01"), day("111/01/15")}, monthlyRules());
+    // The 36th month of the fence, and the 19th of the change: 6000 - 35 x 100 and 1200 - 18 x 28.
+    EXPECT_THAT(shown(window, {"GG", "來源", "數量", "上月", "本月"}),
+                ElementsAre("折|代管資產|1|2500|2500", "折|代管資產|0|696|696"));
+    // The whole month takes 100 and 28 off.
+    EXPECT_THAT(values("111/01/01"), ElementsAre("折|代管資產|1|2500|2400", "折|代管資產|0|696|668"));
+}
+
 TEST_F(RealWorksheet, WhatWasWornOutByTheBaseDateIsTakenOverBelowItsResidual) {
     policy.殘值計算別 = 1;
     // Both lose 100 a month towards 1200; at the base date one has run for 63 months and the other for 120.
