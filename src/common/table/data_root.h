@@ -92,6 +92,7 @@ private:
     Slot& slot(std::string_view table);
     Dbf& load(Slot& slot);
     void drop(Slot& slot);
+    void stageChanges(Slot& slot);
     std::optional<std::string> contents(const std::string& file);
     /// Where the memo file of a table is, or would be.
     Path memoPathOf(const std::string& table);
