@@ -46,6 +46,20 @@ void rewriteTexts(Dbf& table, std::string_view field, Rewrite rewrite) {
     }
 }
 
+/// Each table of an area is read, changed and let go before the next, so that an upgrade holds one at a
+/// time however large the register; the transaction still saves them all together.
+template <class... Tables>
+void setAside(DataRoot& root, WorkArea area, const Tables&... tables) {
+    (root.setAside(tables.path(area)), ...);
+}
+
+template <RowType Row>
+void completeOne(DataRoot& root, const AreaTable<Row>& table, WorkArea area,
+                 std::initializer_list<std::string_view> resized) {
+    complete(root, table, area, resized);
+    root.setAside(table.path(area));
+}
+
 /// Remarks moved from the batches to the holdings: each goes to the first holding of its batch.
 void handRemarksToHoldings(const MovableTables& tables) {
     const Index<Holding, BatchKey> byBatch(tables.holdings,
@@ -89,25 +103,33 @@ void addVehicleCodes(Table<CatalogueItem>& catalogue) {
 }
 
 void upgradeMovables(DataRoot& root, WorkArea area) {
-    const bool holdingsHadRemarks = root.read(holdingTable.path(area)).has("memo");
-    const bool batchesHadLives = root.read(batchTable.path(area)).has("年限");
-    complete(root, batchTable, area, {"新傳字", "新號", "廠商"});
-    complete(root, holdingTable, area, {"使用", "保管", "原使"});
-    complete(root, reductionTable, area, {"減傳字"});
-    complete(root, valueChangeTable, area, {"增傳字"});
+    const bool holdingsHadRemarks = findField(root.fieldsOf(holdingTable.path(area)), "memo").has_value();
+    const bool batchesHadLives = findField(root.fieldsOf(batchTable.path(area)), "年限").has_value();
+    completeOne(root, batchTable, area, {"新傳字", "新號", "廠商"});
+    completeOne(root, holdingTable, area, {"使用", "保管", "原使"});
+    completeOne(root, reductionTable, area, {"減傳字"});
+    completeOne(root, valueChangeTable, area, {"增傳字"});
     // The combined table gains no field here: the conversion tells by their absence what it must work out.
     complete(root, combinedTable.path(area), {}, namedFields<CombinedRow>({"廠商"}));
+    root.setAside(combinedTable.path(area));
 
     const MovableTables tables(root, area, Marked::Shown);
-    if (!holdingsHadRemarks) handRemarksToHoldings(tables);
-    if (!batchesHadLives) giveBatchesTheirLives(tables);
+    if (!holdingsHadRemarks) {
+        handRemarksToHoldings(tables);
+        setAside(root, area, holdingTable, batchTable);
+    }
+    if (!batchesHadLives) {
+        giveBatchesTheirLives(tables);
+        setAside(root, area, batchTable);
+    }
     addVehicleCodes(tables.catalogue);
+    setAside(root, area, catalogueTable);
 }
 
 void upgradeRealProperty(DataRoot& root, WorkArea area) {
-    complete(root, landTable, area, {"c05", "b01種", "a12單"});
-    complete(root, improvementTable, area, {"鄉鎮"});
-    complete(root, buildingTable, area, {"F03_1"});
+    completeOne(root, landTable, area, {"c05", "b01種", "a12單"});
+    completeOne(root, improvementTable, area, {"鄉鎮"});
+    completeOne(root, buildingTable, area, {"F03_1"});
 }
 
 /// "***" is what a number beyond 999 left in a field of three.
@@ -128,6 +150,7 @@ void upgradeVendorNumbers(DataRoot& root) {
     for (const WorkArea area : workAreas) {
         for (const std::string& path : {batchTable.path(area), combinedTable.path(area)}) {
             root.change(path, [](Dbf& table) { rewriteTexts(table, "廠商", fourDigitVendorNumber); });
+            root.setAside(path);
         }
     }
     Text number;
@@ -136,6 +159,7 @@ void upgradeVendorNumbers(DataRoot& root) {
                       number = number.isBlank() ? nextVendorNumber(root) : vendorNumberAfter(number);
                       vendor.inx = number;
                   });
+    for (const WorkArea area : workAreas) setAside(root, area, batchTable);
 }
 
 /// The usual acquisition method was once called 採購.
@@ -151,12 +175,13 @@ void renamePurchases(DataRoot& root) {
     };
     for (const WorkArea area : workAreas) {
         root.change(batchTable.path(area), [&](Dbf& table) { rewriteTexts(table, "新因", renamed); });
+        setAside(root, area, batchTable);
     }
 }
 
 /// Before the subsidy had a field, an item with a funding source was subsidised in full.
 void upgradeOldSchemeSoftware(DataRoot& root) {
-    const bool hadSubsidies = root.read(softwareItems.path).has("補金");
+    const bool hadSubsidies = findField(root.fieldsOf(softwareItems.path), "補金").has_value();
     complete(root, softwareItems, {"媒數", "新號"});
     if (hadSubsidies) return;
     softwareItems(root, Marked::Shown)

@@ -23,6 +23,8 @@ FieldSpecs sparingLargeFigures(const Dbf& table, FieldSpecs wanted) {
 }  // namespace
 
 void complete(DataRoot& root, std::string_view table, const FieldSpecs& layout, const FieldSpecs& resized) {
+    // A table that is up to date is not read at all.
+    if (Dbf::isComplete(root.fieldsOf(table), layout, resized)) return;
     root.change(table, [&](Dbf& stored) {
         stored.addMissing(layout);
         stored.alter(sparingLargeFigures(stored, resized));

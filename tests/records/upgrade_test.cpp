@@ -92,6 +92,36 @@ TEST_F(UpgradeOfASchool, TheOldestLayoutsComeThroughWithEveryValueKept) {
     }
 }
 
+TEST_F(UpgradeOfASchool, AFailureAnywhereInTheUpgradeChangesNoTable) {
+    for (const OldLayout& layout : oldestLayouts()) {
+        keepFirstFields(layout.table, layout.fields);
+        alter(layout.table, layout.narrower);
+    }
+    root.closeAll();
+    const auto tablesBelow = [&] {
+        auto files = filesBelow(folder.path());
+        std::erase_if(files,
+                      [](const auto& file) { return file.first.starts_with(DataRoot::stagingFolder); });
+        return files;
+    };
+    const auto before = tablesBelow();
+    bool done = false;
+    for (int operations = 0; !done; operations += 9) {
+        SCOPED_TRACE(operations);
+        files.failAfter(operations, FailingFiles::Fault::Once);
+        try {
+            upgradeAfterLogin(root);
+            done = true;
+        } catch (const Error&) {
+            root.closeAll();
+            ASSERT_TRUE(tablesBelow() == before);
+        }
+    }
+    root.closeAll();
+    EXPECT_EQ(root.read("d3/a10").fields().size(), 21u);
+    EXPECT_TRUE(root.read("d2/a7").has("來源"));
+}
+
 TEST_F(UpgradeOfASchool, CurrentTablesAreNotWrittenAtAll) {
     files.failAfter(0, FailingFiles::Fault::CutOff);
     startAndLogIn();

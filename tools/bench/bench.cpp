@@ -14,6 +14,8 @@
 #include "depreciation/schoolfund/month_end.h"
 #include "depreciation/schoolfund/statements.h"
 #include "floors.h"
+#include "records/installation.h"
+#include "records/movable.h"
 #include "reports/periodic/statement.h"
 #include "reports/periodic/statement_options.h"
 #include "sample/sample_register.h"
@@ -167,7 +169,32 @@ void restore(State& state) {
         });
 }
 
-/// The highest memory of one piece of work, in a process of its own: "restore" or "month_end".
+/// A copy of the register whose batches and holdings lack the field that the newest layouts added, so that
+/// the login's upgrades change every one of them.
+const Path& olderInstallationOf(const State& state) {
+    static std::map<std::int64_t, test::ScratchFolder> folders;
+    const auto [place, isNew] = folders.try_emplace(state.range(0));
+    if (isNew) {
+        using std::filesystem::copy_options;
+        std::filesystem::copy(registerOf(state), place->second.path(),
+                              copy_options::recursive | copy_options::overwrite_existing);
+        DataRoot root(place->second.path());
+        for (const WorkArea area : workAreas) {
+            for (const auto& [table, added] :
+                 {std::pair{batchTable.path(area), "註"}, std::pair{holdingTable.path(area), "來源"}}) {
+                root.change(table, [&](Dbf& stored) {
+                    FieldSpecs fields = stored.fields();
+                    std::erase_if(fields, [&](const FieldSpec& field) { return field.name == added; });
+                    stored.restructure(fields);
+                });
+                root.closeAll();
+            }
+        }
+    }
+    return place->second.path();
+}
+
+/// The highest memory of one piece of work, in a process of its own: "restore", "upgrade" or "month_end".
 double peakMiBOf(const std::string& work, const Path& folder, const Path& backup) {
     std::string printed;
     runProgram("/proc/self/exe", {peakArgument, work, folder.string(), backup.string()},
@@ -184,6 +211,7 @@ void restore_memory(State& state) {
         try {
             state.counters["restore_peak_MiB"] = peakMiBOf("restore", folder, backup);
             state.counters["month_end_peak_MiB"] = peakMiBOf("month_end", folder, backup);
+            state.counters["upgrade_peak_MiB"] = peakMiBOf("upgrade", olderInstallationOf(state), backup);
         } catch (const Error& error) {
             state.SkipWithError(error.what());
         }
@@ -212,6 +240,7 @@ int printPeak(const std::string& work, const Path& folder, const Path& backup) {
             }
         }
         if (work == "month_end") schoolfund::runMonthEnd(root, december);
+        if (work == "upgrade") upgradeAfterLogin(root);
     }
     // The resource usage would also count the memory of the process that started this one.
     std::ifstream status("/proc/self/status");

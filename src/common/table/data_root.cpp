@@ -135,6 +135,65 @@ void DataRoot::change(std::string_view table, const std::function<void(Dbf&)>& e
     transaction.commit();
 }
 
+FieldSpecs DataRoot::fieldsOf(std::string_view table) {
+    Slot& found = slot(table);
+    if (found.dbf) return found.dbf->fields();
+    const std::string file = found.name + tableEnding;
+    Path path;
+    if (const auto pending = pendingFiles_.find(folded(file)); pending != pendingFiles_.end()) {
+        if (pending->second.staged.empty()) return load(found).fields();
+        path = pending->second.staged;
+    } else {
+        recover();
+        path = pathOf(file);
+        if (!files_.exists(path)) return load(found).fields();
+    }
+    const std::uint64_t size = files_.size(path);
+    return Dbf::parseFields(found.name, [&](std::size_t count) {
+        return files_.readAt(path, 0, std::size_t(std::min<std::uint64_t>(count, size)));
+    });
+}
+
+void DataRoot::setAside(std::string_view table) {
+    Slot& target = slot(table);
+    if (target.dbf && target.dbf->hasUnsavedChanges()) {
+        try {
+            stageChanges(target);
+        } catch (const Error& error) {
+            // What changed is neither in memory nor waiting any more, so the transaction can only fail.
+            drop(target);
+            doomed_ = true;
+            throw Error("「" + target.name + tableEnding + "」未能存檔，所有資料維持原狀。\n" + error.what());
+        }
+    }
+    drop(target);
+    for (auto& [kind, view] : target.views) view->release();
+}
+
+void DataRoot::stageChanges(Slot& table) {
+    table.dbf->takeUnsaved(systemTime().date);
+    const Path staging = pathOf(stagingFolder);
+    files_.makeFolder(staging);
+    std::vector<std::pair<std::string, Path>> staged;
+    const auto stage = [&](std::string file, std::string_view bytes) {
+        const Path copy = staging / ("aside." + std::to_string(setAsideFiles_++));
+        files_.write(copy, bytes);
+        staged.emplace_back(std::move(file), copy);
+    };
+    if (const MemoFile* memo = table.dbf->memoFile()) {
+        stage(memoPathOf(table.name).lexically_relative(folder_).generic_string(), memo->bytes());
+    }
+    stage(table.name + tableEnding, table.dbf->tableBytes());
+    for (auto& [file, copy] : staged) {
+        // An earlier copy of the same file is of no more use.
+        if (const auto earlier = pendingFiles_.find(folded(file));
+            earlier != pendingFiles_.end() && !earlier->second.staged.empty()) {
+            files_.remove(earlier->second.staged);
+        }
+        pend(file, {.staged = copy});
+    }
+}
+
 void DataRoot::replaceTable(std::string_view table, const RowSet& rows) {
     Transaction transaction(*this);
     Slot& target = slot(table);

@@ -48,6 +48,13 @@ public:
     /// A stored table by field names, for upgrades and conversions. Do not keep the reference.
     const Dbf& read(std::string_view table);
     void change(std::string_view table, const std::function<void(Dbf&)>& edit);
+    /// A table's fields as they stand in this transaction. A table that is not in memory is not read: its
+    /// header is enough.
+    FieldSpecs fieldsOf(std::string_view table);
+    /// Frees a table's memory inside a transaction: what changed in it waits in the staging folder for the
+    /// commit, and is read from there when the table is next needed. A long run of changes to large tables
+    /// thus holds one of them at a time and is still saved all together, or not at all.
+    void setAside(std::string_view table);
 
     /// Creates or replaces a table, with the rows' own fields.
     void replaceTable(std::string_view table, const RowSet& rows);
@@ -85,6 +92,7 @@ private:
     Slot& slot(std::string_view table);
     Dbf& load(Slot& slot);
     void drop(Slot& slot);
+    void stageChanges(Slot& slot);
     std::optional<std::string> contents(const std::string& file);
     /// Where the memo file of a table is, or would be.
     Path memoPathOf(const std::string& table);
@@ -109,6 +117,8 @@ private:
     void pend(std::string_view file, Pending pending);
     int depth_ = 0;
     bool doomed_ = false;
+    /// Numbers the files that `setAside` stages.
+    std::uint64_t setAsideFiles_ = 0;
 };
 
 /// One action of the clerk: all that changes while it lives is saved together, or not at all.

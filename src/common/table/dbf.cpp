@@ -202,6 +202,15 @@ void Dbf::alter(const FieldSpecs& fields) {
     }));
 }
 
+bool Dbf::isComplete(const FieldSpecs& stored, const FieldSpecs& layout, const FieldSpecs& resized) {
+    const auto has = [&](const FieldSpec& field) { return findField(stored, field.name).has_value(); };
+    const auto isSized = [&](const FieldSpec& field) {
+        const auto namesake = findField(stored, field.name);
+        return namesake && (isUnread(stored[*namesake]) || sameShape(stored[*namesake], field));
+    };
+    return std::ranges::all_of(layout, has) && std::ranges::all_of(resized, isSized);
+}
+
 void Dbf::widen(const FieldSpecs& fields) {
     restructure(merged(fields_, fields, widest));
 }

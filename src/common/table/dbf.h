@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -26,6 +27,10 @@ public:
     Dbf(std::string name, const RowSet& rows);
     /// Throws an `Error` that names the file when the bytes are no whole table.
     static Dbf parse(std::string name, std::string tableBytes, std::optional<std::string> memoBytes);
+    /// The fields of a stored table, from its header alone: `firstBytes(count)` gives the first `count` bytes
+    /// of the file.
+    static FieldSpecs parseFields(std::string name,
+                                  const std::function<std::string(std::size_t)>& firstBytes);
 
     const std::string& name() const { return name_; }
     const FieldSpecs& fields() const { return fields_; }
@@ -67,6 +72,9 @@ public:
     void alter(const FieldSpecs& fields);
     /// Like `alter`, but a field never loses width, whole digits or decimals.
     void widen(const FieldSpecs& fields);
+    /// Whether a table of the `stored` fields is left exactly as it is by `addMissing(layout)` and then
+    /// `alter(resized)`, so that it need not be read to be upgraded.
+    static bool isComplete(const FieldSpecs& stored, const FieldSpecs& layout, const FieldSpecs& resized);
 
     /// For each field of a row type, its position in this table, if it is there.
     using Mapping = std::vector<std::optional<std::size_t>>;

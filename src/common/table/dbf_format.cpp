@@ -108,6 +108,19 @@ Dbf Dbf::parse(std::string name, std::string tableBytes, std::optional<std::stri
     return table;
 }
 
+FieldSpecs Dbf::parseFields(std::string name, const std::function<std::string(std::size_t)>& firstBytes) {
+    Dbf table;
+    table.name_ = std::move(name);
+    table.bytes_ = firstBytes(prologueSize);
+    if (table.bytes_.size() == prologueSize) {
+        table.bytes_ = firstBytes(bytes::readLittle(table.bytes_, headerSizeAt, 2));
+        // The records are not read, so the header is taken as that of an empty table.
+        if (table.bytes_.size() >= prologueSize) table.bytes_.replace(countAt, 4, 4, '\0');
+    }
+    table.readHeader();
+    return table.fields_;
+}
+
 void Dbf::readHeader() {
     if (!bytes_.empty() && otherVersions.find(bytes_[0]) != std::string_view::npos) {
         unsupported(name_, bytes_[0]);

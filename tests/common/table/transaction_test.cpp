@@ -34,6 +34,23 @@ void act(DataRoot& root) {
     transaction.commit();
 }
 
+/// The same action, with each table let go as soon as it has changed, and one of them changed again after.
+void actSettingAside(DataRoot& root) {
+    Transaction transaction(root);
+    root.open<Item>("d1/patched").replace(0, changed);
+    root.setAside("d1/patched");
+    root.open<Item>("d1/packed").remove(0);
+    root.setAside("d1/packed");
+    root.open<Item>("d1/patched").append(first);
+    root.setAside("d1/patched");
+    root.replaceTable("dbf/replaced", std::vector{changed});
+    root.setAside("dbf/replaced");
+    root.replaceTable("old/created", std::vector{second});
+    transaction.commit();
+}
+
+using Action = void (*)(DataRoot&);
+
 State stateOf(DataRoot& root) {
     State state;
     for (const char* name : {"d1/patched", "d1/packed", "dbf/replaced", "old/created"}) {
@@ -43,9 +60,9 @@ State stateOf(DataRoot& root) {
 }
 
 /// Whether the action reported success.
-bool tryToAct(DataRoot& root) {
+bool tryToAct(DataRoot& root, Action action = act) {
     try {
-        act(root);
+        action(root);
         return true;
     } catch (const Error& error) {
         EXPECT_THAT(error.what(), testing::HasSubstr(".dbf"));
@@ -54,49 +71,53 @@ bool tryToAct(DataRoot& root) {
 }
 
 TEST(Transactions, AFailureAtAnyOperationLeavesTheOldStateOrTheNewAndSaysWhich) {
-    for (int operation = 0;; ++operation) {
-        SCOPED_TRACE(operation);
-        ScratchFolder folder;
-        setUp(folder.path());
-        FailingFiles files;
-        DataRoot root(folder.path(), files);
-        files.failAfter(operation, Fault::Once);
-        const bool done = tryToAct(root);
-        EXPECT_EQ(stateOf(root), done ? newState : oldState);
-        root.closeAll();
-        EXPECT_EQ(stateOf(root), done ? newState : oldState);
-        if (!files.hasStruck()) {
-            EXPECT_TRUE(done && operation > 20);
-            break;
+    for (const Action action : {act, actSettingAside}) {
+        for (int operation = 0;; ++operation) {
+            SCOPED_TRACE(operation);
+            ScratchFolder folder;
+            setUp(folder.path());
+            FailingFiles files;
+            DataRoot root(folder.path(), files);
+            files.failAfter(operation, Fault::Once);
+            const bool done = tryToAct(root, action);
+            EXPECT_EQ(stateOf(root), done ? newState : oldState);
+            root.closeAll();
+            EXPECT_EQ(stateOf(root), done ? newState : oldState);
+            if (!files.hasStruck()) {
+                EXPECT_TRUE(done && operation > 20);
+                break;
+            }
+            if (!done) action(root);
+            EXPECT_EQ(stateOf(root), newState);
         }
-        if (!done) act(root);
-        EXPECT_EQ(stateOf(root), newState);
     }
 }
 
 TEST(Transactions, ACutAtAnyOperationIsUndoneEvenWhenTheUndoingIsCutToo) {
-    for (int operation = 0, cut = true; cut; ++operation) {
-        for (int recovery = 0, cutAgain = true; cutAgain; ++recovery) {
-            SCOPED_TRACE(std::to_string(operation) + ", " + std::to_string(recovery));
-            ScratchFolder folder;
-            setUp(folder.path());
-            FailingFiles files;
-            bool done = false;
-            {
+    for (const Action action : {act, actSettingAside}) {
+        for (int operation = 0, cut = true; cut; ++operation) {
+            for (int recovery = 0, cutAgain = true; cutAgain; ++recovery) {
+                SCOPED_TRACE(std::to_string(operation) + ", " + std::to_string(recovery));
+                ScratchFolder folder;
+                setUp(folder.path());
+                FailingFiles files;
+                bool done = false;
+                {
+                    DataRoot root(folder.path(), files);
+                    files.failAfter(operation, Fault::CutOff);
+                    done = tryToAct(root, action);
+                    cut = files.hasStruck();
+                }
+                files.failAfter(recovery, Fault::CutOff);
+                try {
+                    DataRoot interrupted(folder.path(), files);
+                } catch (const Error&) {
+                }
+                cutAgain = files.hasStruck();
+                files.heal();
                 DataRoot root(folder.path(), files);
-                files.failAfter(operation, Fault::CutOff);
-                done = tryToAct(root);
-                cut = files.hasStruck();
+                ASSERT_EQ(stateOf(root), done ? newState : oldState);
             }
-            files.failAfter(recovery, Fault::CutOff);
-            try {
-                DataRoot interrupted(folder.path(), files);
-            } catch (const Error&) {
-            }
-            cutAgain = files.hasStruck();
-            files.heal();
-            DataRoot root(folder.path(), files);
-            ASSERT_EQ(stateOf(root), done ? newState : oldState);
         }
     }
 }
@@ -115,6 +136,37 @@ TEST(Transactions, AnInnerOneJoinsTheOuter) {
     }
     EXPECT_EQ(stateOf(root), oldState);
     EXPECT_EQ(filesBelow(folder.path()), before);
+}
+
+TEST(Transactions, ATableSetAsideIsReadAgainAsItStandsAndTheDiskWaitsForTheCommit) {
+    ScratchFolder folder;
+    setUp(folder.path());
+    const auto before = filesBelow(folder.path() / "d1");
+    DataRoot root(folder.path());
+    {
+        Transaction transaction(root);
+        root.change("d1/patched", [](Dbf& table) { table.addMissing({FieldSpec::text("附註", 8)}); });
+        root.open<Item>("d1/patched").replace(0, changed);
+        root.setAside("d1/patched");
+        EXPECT_TRUE(filesBelow(folder.path() / "d1") == before);
+        EXPECT_TRUE(findField(root.fieldsOf("d1/patched"), "附註"));
+        EXPECT_THAT(root.open<Item>("d1/patched").rows(), testing::ElementsAre(changed, second));
+    }
+    EXPECT_THAT(root.open<Item>("d1/patched").rows(), testing::ElementsAre(first, second));
+    EXPECT_FALSE(findField(root.fieldsOf("d1/patched"), "附註"));
+    EXPECT_TRUE(filesBelow(folder.path() / "d1") == before);
+}
+
+TEST(Transactions, FieldsAreReadFromTheHeaderAlone) {
+    ScratchFolder folder;
+    setUp(folder.path());
+    // Records cut off: the table as a whole is damaged, but its header is sound.
+    const Path file = folder.path() / "d1/packed.dbf";
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 10);
+    DataRoot root(folder.path());
+    EXPECT_TRUE(root.fieldsOf("d1/packed") == root.read("d1/patched").fields());
+    EXPECT_THROW(root.read("d1/packed"), Error);
+    EXPECT_THROW(root.fieldsOf("d1/missing"), Error);
 }
 
 TEST(Transactions, ATableRestoredAsBytesCanBeChangedBeforeTheCommit) {
