@@ -1,0 +1,106 @@
+#include "register/movable/changes.h"
+#include "register/movable/pick_lists.h"
+#include "small_register.h"
+
+namespace vurevidi::movable {
+namespace {
+
+/// The software register of a new installation, with its starter catalogue.
+class SoftwareRegister : public SmallRegister {
+protected:
+    RowId holdingWith(std::int64_t serial) {
+        return software.holdingRanges.covering(office, {serial, serial}).at(0);
+    }
+    void post(const std::string& kind, SerialRange serials, Change change) {
+        change.kind = *std::ranges::find(changeKinds, kind, &ChangeKind::name);
+        change.serials = serials;
+        postChange(software, holdingWith(serials.first), change);
+    }
+
+    /// 文書處理軟體, of the class 700102.
+    const Text office = "7001020101";
+    RangeRegister<SoftwareTables> software{root};
+};
+
+TEST_F(SoftwareRegister, ChangesPostOnTheFourTablesAndTheListsFollowThem) {
+    // 3 copies at 100: 00001-00002 at 33 in batch 1, 00003 at 34 in batch 2.
+    saveEntry(software, {.holding = {.編號 = office,
+                                     .序1 = "00001",
+                                     .數量 = 3,
+                                     .使用單位 = "教務處",
+                                     .使用人 = "李",
+                                     .保管單位 = "總務處",
+                                     .保管人 = "林",
+                                     .地點 = "機房"},
+                         .batch = {.軟體名稱 = "文書處理"},
+                         .total = 100,
+                         .serviceLife = 3});
+    post("移動", {2, 2},
+         {.date = day(4, 1),
+          .voucherNumber = "M1",
+          .unit = "資訊組",
+          .custodian = "王",
+          .usingUnit = "圖書館",
+          .user = "陳",
+          .place = "電腦教室"});
+    post("增值", {3, 3},
+         {.date = day(5, 1), .voucherNumber = "V1", .amountPerUnit = 2.6_dec, .reason = "升級"});
+    post("報廢", {1, 1},
+         {.date = day(6, 1), .voucherNumber = "R1", .place = "倉庫", .reason = "老舊", .approval = "核1"});
+
+    EXPECT_THAT(
+        linesOf(software.holdings, {"inx", "序1", "序2", "數量", "保管單位", "保管人", "使用單位", "使用人",
+                                    "地點", "移號", "原保管單位", "原保管人", "原使用單位", "原使用人"}),
+        ElementsAre("1|00001|00001|1|總務處|林|教務處|李|機房|||||",
+                    "2|00003|00003|1|總務處|林|教務處|李|機房|||||",
+                    "1|00002|00002|1|資訊組|王|圖書館|陳|電腦教室|M1|總務處|林|教務處|李"));
+    EXPECT_THAT(linesOf(software.valueChanges,
+                        {"inx", "序1", "序2", "數量", "增號", "增單", "增因", "保管單位", "使用人"}),
+                ElementsAre("2|00003|00003|1|V1|2.6|升級|總務處|李"));
+    EXPECT_THAT(linesOf(software.reductions,
+                        {"inx", "序1", "序2", "數量", "減因", "減號", "減損", "減核", "地點", "單價"}),
+                ElementsAre("1|00001|00001|1|報廢|R1|老舊|核1|倉庫|33"));
+
+    // The reduced 00001 is no longer offered; 00003 is worth 34 + 2.6.
+    EXPECT_THAT(changeableHoldings(software, office), ElementsAre(2, 1));
+    EXPECT_EQ(software.currentUnitValue(software.holdings[1]), 36.6_dec);
+    EXPECT_THAT(latestApprovals(software), ElementsAre("核1"));
+    EXPECT_THAT(reductionsTouching(software, office, {1, 3}), ::testing::SizeIs(1));
+
+    // Classes are the 6-character codes under the one root; only those with holdings are offered.
+    const auto numbersOf = [](const auto& entries) {
+        std::vector<std::string> numbers;
+        for (const auto& entry : entries) numbers.push_back(entry.編號.utf8());
+        return numbers;
+    };
+    EXPECT_THAT(numbersOf(classesUnder(software, "")), ElementsAre("700102"));
+    EXPECT_THAT(numbersOf(itemsInUse(software, "700102")), ElementsAre(office.utf8()));
+    EXPECT_THAT(numbersOf(itemsInUseNamed(software, "文書")), ElementsAre(office.utf8()));
+    EXPECT_THAT(itemsInUseNamed(software, "作業"), IsEmpty());
+
+    // The custody lists go by custodian unit, and the name list by number. Texts sort as stored: 資 before
+    // 總.
+    const PickLists<RangeRegister<SoftwareTables>> lists{software};
+    EXPECT_THAT(lists.units.texts(), ElementsAre("資訊組", "總務處"));
+    EXPECT_THAT(lists.custodiansOfUnit.texts("資訊組"), ElementsAre("王"));
+    EXPECT_THAT(lists.locationsOfUnit.texts("總務處"), ElementsAre("機房"));
+    EXPECT_THAT(lists.modelsOfNumber.texts(office), ElementsAre("文書處理"));
+}
+
+TEST_F(SoftwareRegister, ARangeOutsideTheHoldingWritesNothingAndKeylessRowsGo) {
+    saveEntry(software, {.holding = {.編號 = office, .序1 = "00001", .數量 = 2}, .total = 10});
+    EXPECT_THAT(
+        [&] {
+            postChange(software, 0, {.kind = changeKinds[0], .serials = {2, 3}});
+        },
+        failsWith("不在本筆財產的序號"));
+    software.holdings.append({.編號 = office, .序1 = "00009", .序2 = "00009", .數量 = 1});
+    software.valueChanges.append({.編號 = office, .序1 = "00001", .序2 = "00001"});
+
+    removeKeylessRows(software);
+    EXPECT_THAT(linesOf(software.holdings, {"inx", "序1", "序2"}), ElementsAre("1|00001|00002"));
+    EXPECT_THAT(software.valueChanges, IsEmpty());
+}
+
+}  // namespace
+}  // namespace vurevidi::movable
