@@ -1,4 +1,6 @@
+#include "register/movable/catalogue_search.h"
 #include "register/movable/changes.h"
+#include "register/movable/labels.h"
 #include "register/movable/pick_lists.h"
 #include "small_register.h"
 
@@ -21,6 +23,27 @@ protected:
     const Text office = "7001020101";
     RangeRegister<SoftwareTables> software{root};
 };
+
+/// "number name" of each entry.
+template <class Entries>
+std::vector<std::string> codesOf(const Entries& entries) {
+    std::vector<std::string> codes;
+    for (const auto& entry : entries) codes.push_back(entry.編號.utf8() + " " + shortCode(entry).utf8());
+    return codes;
+}
+
+TEST_F(SoftwareRegister, TheCatalogueHasGroupsOf4ClassesOf6SubclassesOf8AndItemsBelow) {
+    EXPECT_THAT(codesOf(entriesBelow(software, "")), ElementsAre("7001 01"));
+    EXPECT_THAT(codesOf(entriesBelow(software, "7001")), ElementsAre("700101 01", "700102 02"));
+    EXPECT_THAT(codesOf(entriesBelow(software, "700102")), ElementsAre("70010201 01", "70010202 02"));
+    EXPECT_THAT(codesOf(entriesBelow(software, "70010201")),
+                ElementsAre("7001020101 01", "7001020102 02", "7001020103 03"));
+    EXPECT_THAT(entriesBelow(software, "7001020101"), IsEmpty());
+
+    // Subclasses are found by name as well as items (開發之系統), the class 系統軟體 is not.
+    EXPECT_THAT(codesOf(itemsNamed(software, "系統")),
+                ElementsAre("70010101 01", "7001010101 01", "7001010102 02", "70010202 02", "7001020201 01"));
+}
 
 TEST_F(SoftwareRegister, ChangesPostOnTheFourTablesAndTheListsFollowThem) {
     // 3 copies at 100: 00001-00002 at 33 in batch 1, 00003 at 34 in batch 2.
@@ -68,14 +91,9 @@ TEST_F(SoftwareRegister, ChangesPostOnTheFourTablesAndTheListsFollowThem) {
     EXPECT_THAT(reductionsTouching(software, office, {1, 3}), ::testing::SizeIs(1));
 
     // Classes are the 6-character codes under the one root; only those with holdings are offered.
-    const auto numbersOf = [](const auto& entries) {
-        std::vector<std::string> numbers;
-        for (const auto& entry : entries) numbers.push_back(entry.編號.utf8());
-        return numbers;
-    };
-    EXPECT_THAT(numbersOf(classesUnder(software, "")), ElementsAre("700102"));
-    EXPECT_THAT(numbersOf(itemsInUse(software, "700102")), ElementsAre(office.utf8()));
-    EXPECT_THAT(numbersOf(itemsInUseNamed(software, "文書")), ElementsAre(office.utf8()));
+    EXPECT_THAT(codesOf(classesUnder(software, "")), ElementsAre("700102 02"));
+    EXPECT_THAT(codesOf(itemsInUse(software, "700102")), ElementsAre("7001020101 01"));
+    EXPECT_THAT(codesOf(itemsInUseNamed(software, "文書")), ElementsAre("7001020101 01"));
     EXPECT_THAT(itemsInUseNamed(software, "作業"), IsEmpty());
 
     // The custody lists go by custodian unit, and the name list by number. Texts sort as stored: 資 before
@@ -85,6 +103,40 @@ TEST_F(SoftwareRegister, ChangesPostOnTheFourTablesAndTheListsFollowThem) {
     EXPECT_THAT(lists.custodiansOfUnit.texts("資訊組"), ElementsAre("王"));
     EXPECT_THAT(lists.locationsOfUnit.texts("總務處"), ElementsAre("機房"));
     EXPECT_THAT(lists.modelsOfNumber.texts(office), ElementsAre("文書處理"));
+}
+
+TEST_F(SoftwareRegister, LabelsCarryTheFourCustodyFieldsAndTheWholeCurrentValue) {
+    software.catalogue.append({.編號 = "70010201011", .品名 = "字型"});
+    const auto entry = [&](const Text& number, std::int64_t first, std::int64_t quantity, Decimal total) {
+        return saveEntry(software, {.holding = {.編號 = number,
+                                                .序1 = serialText(first),
+                                                .數量 = quantity,
+                                                .使用單位 = "教務處",
+                                                .使用人 = "李",
+                                                .保管單位 = "總務處",
+                                                .保管人 = "林"},
+                                    .batch = {.軟體名稱 = "文書", .廠牌 = "禾光"},
+                                    .total = total,
+                                    .serviceLife = 3});
+    };
+    entry(office, 1, 2, 66);
+    const RowId three = entry(office, 3, 3, 99);
+    const RowId font = entry("70010201011", 1, 1, 10);
+    // 33 + 2.6 on the whole of 00003-00005 is 35.6; the change on 00003-00004 alone does not count. 10 + 2.5
+    // rounds away from zero.
+    post("增值", {3, 5}, {.date = day(5, 1), .amountPerUnit = 2.6_dec});
+    software.valueChanges.append(
+        {.inx = 2, .編號 = office, .序1 = "00003", .序2 = "00004", .數量 = 2, .增單 = 100});
+    postChange(software, font,
+               {.kind = changeKinds[1], .serials = {1, 1}, .date = day(5, 1), .amountPerUnit = 2.5_dec});
+
+    EXPECT_THAT(linesOf(RowSet(softwareLabelsOf(software, {three, font})),
+                        {"編號", "品名", "軟體名稱", "規格", "保管單位", "保管人", "使用單位", "使用人",
+                         "單價", "年限"}),
+                ElementsAre("7001020101 -00003|文書處理軟體|文書|禾光|總務處|林|教務處|李|36|3",
+                            "7001020101 -00004|文書處理軟體|文書|禾光|總務處|林|教務處|李|36|3",
+                            "7001020101 -00005|文書處理軟體|文書|禾光|總務處|林|教務處|李|36|3",
+                            "70010201011-00001|字型|文書|禾光|總務處|林|教務處|李|13|3"));
 }
 
 TEST_F(SoftwareRegister, ARangeOutsideTheHoldingWritesNothingAndKeylessRowsGo) {
