@@ -46,11 +46,11 @@ bool endsAtSubclass(const Text& number) {
            (groupOf(number) >= bookGroup && groupOf(number) <= lastGroupWithoutItems);
 }
 
-std::optional<std::string> faultOfNumber(const Movables& movables, const Text& number) {
+std::optional<std::string> faultOfNumber(const Text& number, bool isInCatalogue) {
     if (isRealProperty(number)) return " 本功能不能產理「不動產」, ";
     const bool mayBeShort = registersUnderHeadings(number) || isSecurity(number) || isRight(number);
     if (number.trimmed().size() < shortestItemNumber && !mayBeShort) return "財產編號應大於 9 碼, ";
-    if (!movables.itemOf(number)) return "無該編號之財產, ";
+    if (!isInCatalogue) return "無該編號之財產, ";
     return {};
 }
 

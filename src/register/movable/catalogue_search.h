@@ -57,8 +57,21 @@ auto itemsNamed(const RangeRegister<Tables>& ranges, const Text& keyword) {
     });
 }
 
+/// Whether the catalogue has named rows one level below the number. Software is registered only under a code
+/// that has none, whichever way it was chosen.
+template <class Tables>
+bool hasEntriesBelow(const RangeRegister<Tables>& ranges, const Text& number) {
+    return !entriesBelow(ranges, number.trimmed()).empty();
+}
+
+/// Why a typed number is refused, whatever the register; nothing when its catalogue has the number.
+std::optional<std::string> faultOfNumber(const Text& number, bool isInCatalogue);
+
 /// Why nothing can be registered under a typed number; nothing when it can.
-std::optional<std::string> faultOfNumber(const Movables& movables, const Text& number);
+template <class Tables>
+std::optional<std::string> faultOfNumber(const RangeRegister<Tables>& ranges, const Text& number) {
+    return faultOfNumber(number, ranges.itemOf(number) != nullptr);
+}
 
 /// Appends a subclass under the first free suffix of the class. Throws `Error` when all 99 are in use.
 CatalogueItem addSubclass(Movables& movables, const Text& classNumber, const Text& name);

@@ -40,6 +40,18 @@ TEST_F(SoftwareRegister, TheCatalogueHasGroupsOf4ClassesOf6SubclassesOf8AndItems
                 ElementsAre("7001020101 01", "7001020102 02", "7001020103 03"));
     EXPECT_THAT(entriesBelow(software, "7001020101"), IsEmpty());
 
+    // Only a code without rows below it can be registered under.
+    EXPECT_TRUE(hasEntriesBelow(software, "70010201"));
+    EXPECT_FALSE(hasEntriesBelow(software, "7001020101"));
+
+    // A typed number is refused as on the movable screen: a real-property number, a short number below the
+    // books, a number that the catalogue lacks. A software class is long enough, as it lies above 503.
+    EXPECT_THAT(faultOfNumber(software, "2010101"), ::testing::Optional(HasSubstr("不動產")));
+    EXPECT_THAT(faultOfNumber(software, "3140101"), ::testing::Optional(HasSubstr("大於 9 碼")));
+    EXPECT_EQ(faultOfNumber(software, "700102"), std::nullopt);
+    EXPECT_THAT(faultOfNumber(software, "7001029999"), ::testing::Optional(HasSubstr("無該編號")));
+    EXPECT_EQ(faultOfNumber(software, " 7001020101 "), std::nullopt);
+
     // Subclasses are found by name as well as items (開發之系統), the class 系統軟體 is not.
     EXPECT_THAT(codesOf(itemsNamed(software, "系統")),
                 ElementsAre("70010101 01", "7001010101 01", "7001010102 02", "70010202 02", "7001020201 01"));
