@@ -1,5 +1,6 @@
 #include "register/movable/catalogue_search.h"
 #include "register/movable/changes.h"
+#include "register/movable/holding_list.h"
 #include "register/movable/labels.h"
 #include "register/movable/pick_lists.h"
 #include "small_register.h"
@@ -101,6 +102,17 @@ TEST_F(SoftwareRegister, ChangesPostOnTheFourTablesAndTheListsFollowThem) {
     EXPECT_EQ(software.currentUnitValue(software.holdings[1]), 36.6_dec);
     EXPECT_THAT(latestApprovals(software), ElementsAre("核1"));
     EXPECT_THAT(reductionsTouching(software, office, {1, 3}), ::testing::SizeIs(1));
+
+    // The existing holdings under the group, by number and start serial, without the reduced 00001.
+    std::vector<std::string> listed;
+    for (const ListedHolding& holding : holdingsUnder(software, "7001")) {
+        listed.push_back((holding.序1 + "|" + holding.規格 + "|" + holding.使用 + "|" + holding.保管 + "|" +
+                          holding.保管單位 + "|" + holding.使用人)
+                             .utf8());
+    }
+    EXPECT_THAT(listed,
+                ElementsAre("00002|文書處理|圖書館|王|資訊組|陳", "00003|文書處理|教務處|林|總務處|李"));
+    EXPECT_THAT(holdingsOfModel(software, "文書"), IsEmpty());
 
     // Classes are the 6-character codes under the one root; only those with holdings are offered.
     EXPECT_THAT(codesOf(classesUnder(software, "")), ElementsAre("700102 02"));
