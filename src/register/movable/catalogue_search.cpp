@@ -13,25 +13,24 @@ std::int64_t groupOf(const Text& number) {
     return headingOf(number, Level::Group).toInt();
 }
 
-Level shifted(Level level, int steps) {
-    return Level(static_cast<int>(level) + steps);
+template <class Tables>
+Text shortCodeOf(const Text& number) {
+    using Kind = Scheme<Tables>;
+    std::size_t above = Kind::rootLength;
+    for (const std::size_t length : Kind::headingLengths) {
+        if (length < number.trimmed().size()) above = length;
+    }
+    return number.mid(above);
 }
 
 }  // namespace
 
-std::vector<CatalogueItem> entriesBelow(const Movables& movables, const Text& heading) {
-    const Level level = shifted(levelOf(heading), 1);
-    std::vector<CatalogueItem> entries = where(movables.catalogue, [&](const CatalogueItem& entry) {
-        const std::size_t length = entry.編號.size();
-        const bool isOnLevel = level == Level::Item ? length > heading.size() : length == lengthOf(level);
-        return isOnLevel && entry.編號.beginsWith(heading) && !entry.品名.isBlank();
-    });
-    if (level >= Level::Subclass) sortBy(entries, &CatalogueItem::編號);
-    return entries;
+Text shortCode(const CatalogueItem& entry) {
+    return shortCodeOf<MovableTables>(entry.編號);
 }
 
-Text shortCode(const CatalogueItem& entry) {
-    return entry.編號.mid(lengthOf(shifted(levelOf(entry.編號), -1)));
+Text shortCode(const SoftwareCatalogueItem& entry) {
+    return shortCodeOf<SoftwareTables>(entry.編號);
 }
 
 bool isNonConsumable(const Text& number) {
@@ -47,18 +46,11 @@ bool endsAtSubclass(const Text& number) {
            (groupOf(number) >= bookGroup && groupOf(number) <= lastGroupWithoutItems);
 }
 
-std::vector<CatalogueItem> itemsNamed(const Movables& movables, const Text& keyword) {
-    return where(movables.catalogue, [&](const CatalogueItem& entry) {
-        const Level lowest = isNonConsumable(entry.編號) ? Level::Subclass : Level::Item;
-        return isMovable(entry.編號) && levelOf(entry.編號) >= lowest && entry.品名.contains(keyword);
-    });
-}
-
-std::optional<std::string> faultOfNumber(const Movables& movables, const Text& number) {
+std::optional<std::string> faultOfNumber(const Text& number, bool isInCatalogue) {
     if (isRealProperty(number)) return " 本功能不能產理「不動產」, ";
     const bool mayBeShort = registersUnderHeadings(number) || isSecurity(number) || isRight(number);
     if (number.trimmed().size() < shortestItemNumber && !mayBeShort) return "財產編號應大於 9 碼, ";
-    if (!movables.itemOf(number)) return "無該編號之財產, ";
+    if (!isInCatalogue) return "無該編號之財產, ";
     return {};
 }
 

@@ -51,6 +51,16 @@ Text numberBeforeSerial(const Text& stored, WorkArea area, const LabelStyle& sty
     return printedNumber(stored, area) + Text(std::string(blanks, ' ') + "-");
 }
 
+/// A copy of the label for each serial of the range, numbered after `number`.
+template <class Label>
+void appendPerSerial(std::vector<Label>& labels, Label label, const Text& number, std::int64_t start,
+                     std::int64_t count) {
+    for (std::int64_t unit = 0; unit < count; ++unit) {
+        label.編號 = number + serialText(start + unit);
+        labels.push_back(label);
+    }
+}
+
 RowSet fromPosition(int start, std::vector<PropertyLabel> labels) {
     labels.insert(labels.begin(), start - 1, {.印 = "*"});
     return labels;
@@ -62,6 +72,38 @@ Fields PropertyLabel::fields() const {
     return {FIELD(日期),        FIELD(品名, 60),  FIELD(編號, 20),   FIELD(規格, 102), FIELD(保管, 80),
             FIELD(單價, 16, 5), FIELD(年限, 2),   FIELD(補助, 60),   FIELD(印, 1),     FIELD(使用a, 20),
             FIELD(保管a, 20),   FIELD(地點a, 20), FIELD(補單, 16, 5)};
+}
+
+Fields SoftwareLabel::fields() const {
+    return {FIELD(日期),       FIELD(編號, 20),     FIELD(品名, 60),   FIELD(軟體名稱, 60),
+            FIELD(規格, 60),   FIELD(保管單位, 60), FIELD(保管人, 60), FIELD(使用單位, 60),
+            FIELD(使用人, 60), FIELD(單價, 10),     FIELD(年限, 2),    FIELD(補助, 60)};
+}
+
+std::vector<SoftwareLabel> softwareLabelsOf(const RangeRegister<SoftwareTables>& software,
+                                            const std::vector<RowId>& holdings) {
+    std::vector<SoftwareLabel> labels;
+    for (const RowId id : holdings) {
+        const SoftwareHolding& holding = software.holdings[id];
+        const SoftwareBatch* batch = software.batchOf(holding.inx);
+        const SoftwareCatalogueItem* item = software.itemOf(holding.編號);
+        if (!batch || !item) continue;
+        const SoftwareLabel label{.日期 = batch->購日,
+                                  .品名 = item->品名.trimmed(),
+                                  .軟體名稱 = batch->軟體名稱.trimmed(),
+                                  .規格 = batch->廠牌.trimmed(),
+                                  .保管單位 = holding.保管單位.trimmed(),
+                                  .保管人 = holding.保管人.trimmed(),
+                                  .使用單位 = holding.使用單位.trimmed(),
+                                  .使用人 = holding.使用人.trimmed(),
+                                  .單價 = software.currentUnitValue(holding).rounded(),
+                                  .年限 = batch->年限,
+                                  .補助 = batch->補助};
+        appendPerSerial(labels, label,
+                        numberBeforeSerial(holding.編號, WorkArea::General, {.paddedNumber = true}),
+                        holding.序1.toInt(), holding.數量);
+    }
+    return labels;
 }
 
 std::optional<LabelSource> labelSourceOf(const Movables& movables, const Holding& holding) {
@@ -88,12 +130,8 @@ std::vector<PropertyLabel> labelsOf(const std::vector<LabelSource>& sources, con
                                     WorkArea area, const LabelStyle& style) {
     std::vector<PropertyLabel> labels;
     for (const LabelSource& source : sources) {
-        PropertyLabel label = labelOf(source, settings, style);
-        const Text number = numberBeforeSerial(source.編號, area, style);
-        for (std::int64_t unit = 0; unit < source.數量; ++unit) {
-            label.編號 = number + serialText(source.start + unit);
-            labels.push_back(label);
-        }
+        appendPerSerial(labels, labelOf(source, settings, style),
+                        numberBeforeSerial(source.編號, area, style), source.start, source.數量);
     }
     return labels;
 }

@@ -6,6 +6,7 @@
 
 #include "common/report/report.h"
 #include "records/settings.h"
+#include "records/software.h"
 #include "register/movable/range_register.h"
 
 /// Property labels: one for each single item.
@@ -54,6 +55,31 @@ struct LabelStyle {
     /// Between brand and model.
     Text gap = "  ";
 };
+
+/// One software label: the custody fields each hold their own value, and no setting leaves any out.
+struct SoftwareLabel {
+    /// The acquisition date.
+    Date 日期;
+    /// The stored number padded to its field, "-" and the serial.
+    Text 編號;
+    /// The catalogue name.
+    Text 品名;
+    Text 軟體名稱;
+    /// The brand.
+    Text 規格;
+    Text 保管單位, 保管人, 使用單位, 使用人;
+    /// The current unit value in whole 元.
+    Decimal 單價;
+    int 年限 = 0;
+    Text 補助;
+
+    Fields fields() const;
+};
+
+/// The labels of the holdings, one for each serial, in the order given. A holding whose batch or catalogue
+/// row is missing gets none.
+std::vector<SoftwareLabel> softwareLabelsOf(const RangeRegister<SoftwareTables>& software,
+                                            const std::vector<RowId>& holdings);
 
 /// A holding at its current unit value; nothing when its batch or catalogue row is missing.
 std::optional<LabelSource> labelSourceOf(const Movables& movables, const Holding& holding);

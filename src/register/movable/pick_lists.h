@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "common/table/index.h"
-#include "records/movable.h"
+#include "register/movable/range_register.h"
+#include "register/movable/scheme.h"
 
 namespace vurevidi::movable {
 
@@ -56,21 +57,28 @@ private:
     Index<Row, std::pair<Text, Text>> index_;
 };
 
-/// What the entry page and the change screen offer. A list that is never asked costs nothing.
+/// What the entry page and the change screen offer. A list that is never asked costs nothing. `Register` is
+/// `Movables` or `RangeRegister<SoftwareTables>`; the unit and custodian are those its `Scheme` names.
+template <class Register>
 struct PickLists {
-    const MovableTables& tables;
+    using HoldingRow = typename Register::HoldingRow;
+    using BatchRow = typename Register::BatchRow;
+    using Kind = SchemeOf<Register>;
 
-    PickList<Holding> units{tables.holdings, &Holding::使用};
-    PickList<Holding> custodians{tables.holdings, &Holding::保管};
-    PickList<Holding> locations{tables.holdings, &Holding::地點};
-    PickList<Holding> custodiansOfUnit{tables.holdings, &Holding::保管, &Holding::使用};
-    PickList<Holding> locationsOfUnit{tables.holdings, &Holding::地點, &Holding::使用};
-    PickList<Holding> locationsOfCustodian{tables.holdings, &Holding::地點, &Holding::保管};
+    const Register& tables;
 
-    PickList<Batch> brands{tables.batches, &Batch::廠牌};
-    PickList<Batch> modelsOfNumber{tables.batches, &Batch::型式, &Batch::編號};
-    PickList<Batch> voucherWords{tables.batches, &Batch::新傳字};
-    PickList<Batch> accounts{tables.batches, &Batch::新會計};
+    PickList<HoldingRow> units{tables.holdings, Kind::unit};
+    PickList<HoldingRow> custodians{tables.holdings, Kind::custodian};
+    PickList<HoldingRow> locations{tables.holdings, &HoldingRow::地點};
+    PickList<HoldingRow> custodiansOfUnit{tables.holdings, Kind::custodian, Kind::unit};
+    PickList<HoldingRow> locationsOfUnit{tables.holdings, &HoldingRow::地點, Kind::unit};
+    PickList<HoldingRow> locationsOfCustodian{tables.holdings, &HoldingRow::地點, Kind::custodian};
+
+    PickList<BatchRow> brands{tables.batches, &BatchRow::廠牌};
+    /// 型式 of movables, 軟體名稱 of software: what the batches of the same number were called.
+    PickList<BatchRow> modelsOfNumber{tables.batches, Kind::nameOfBatch, &BatchRow::編號};
+    PickList<BatchRow> voucherWords{tables.batches, &BatchRow::新傳字};
+    PickList<BatchRow> accounts{tables.batches, &BatchRow::新會計};
 };
 
 }  // namespace vurevidi::movable

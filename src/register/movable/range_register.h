@@ -27,6 +27,7 @@ public:
     using ReductionRow = std::ranges::range_value_t<decltype(Tables::reductions)>;
     using ChangeRow = std::ranges::range_value_t<decltype(Tables::valueChanges)>;
     using ItemRow = std::ranges::range_value_t<decltype(Tables::catalogue)>;
+    using TablesType = Tables;
 
     using Tables::Tables;
 

@@ -127,7 +127,7 @@ void ChangePart::offerValueChange() {
 void ChangePart::offerReduction() {
     setAllVisible(true, place_, reductionReason_, approval_);
     if (kind().effect == Effect::Handover) {
-        const std::vector<Reduction> handovers = where(movables_.reductions, isHandover);
+        const std::vector<Reduction> handovers = where(movables_.reductions, isHandover<Reduction>);
         place_.setCaption("機關名稱");
         place_.setTexts(distinctTexts(handovers, &Reduction::地點));
         reductionReason_.setCaption(std::string(kind().name) + "原因");

@@ -43,7 +43,7 @@ private:
     SerialRange serials() const;
 
     Movables& movables_;
-    const PickLists lists_{movables_};
+    const PickLists<Movables> lists_{movables_};
     Button& save_;
     std::optional<RowId> holding_;
 

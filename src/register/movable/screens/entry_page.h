@@ -51,7 +51,7 @@ private:
     Movables& movables_;
     const CatalogueItem& header_;
     Action deleted_;
-    const PickLists lists_{movables_};
+    const PickLists<Movables> lists_{movables_};
     VendorBook vendors_{root()};
 
     /// The rows behind the boxes, with the fields that the page does not show.
