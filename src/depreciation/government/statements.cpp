@@ -11,8 +11,11 @@ depreciation::PeriodMode Run::mode() const {
     return depreciation::PeriodMode::Month;
 }
 
-std::map<std::string, Value> headingVariables(const Run& run, bool sealed) {
-    return {{"年", Text(run.period.heading())}, {"印", Decimal(sealed ? 1 : 0)}, {"總表", Text()}};
+std::map<std::string, Value> headingVariables(const Run& run, const StatementRequest& request) {
+    return {{"年", Text(run.period.heading())},
+            {"印", Decimal(request.sealed ? 1 : 0)},
+            {"總表", Text()},
+            {"public_mode", request.regime == Regime::Central ? "中央" : "地方"}};
 }
 
 }  // namespace vurevidi::government

@@ -45,8 +45,9 @@ struct StatementRequest {
     bool sealed = true;
 };
 
-/// `年`, `印` and `總表`, as every statement of the run receives them.
-std::map<std::string, Value> headingVariables(const Run& run, bool sealed);
+/// `年`, `印`, `總表`, and `public_mode` ("地方" or "中央"), by which one layout prints the title of either
+/// regime: what every statement of the run receives.
+std::map<std::string, Value> headingVariables(const Run& run, const StatementRequest& request);
 
 /// Builds the statement asked for from what the run left, and writes its work tables.
 Report makeStatement(DataRoot& root, const Run& run, const StatementRequest& request);
