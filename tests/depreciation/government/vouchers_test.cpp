@@ -86,12 +86,12 @@ TEST_F(GovernmentVoucher, TheRealDecreaseCountsTheCalendarYearsOfUseAndListsEver
 namespace vurevidi::government {
 namespace {
 
-/// A local government's computers, ten of one batch under two interleaved sources, two holdings of which
+/// A government's computers, ten of one batch under two interleaved sources, two holdings of which
 /// leave in February 111; a building that leaves in May 111; and a value increase of an older fence.
-struct GovernmentVouchers : schoolfund::StoredRegister {
+struct GovernmentVouchers : schoolfund::StoredRegister, testing::WithParamInterface<Regime> {
     GovernmentVouchers() {
-        updateSettings(root, [](Settings& unit) {
-            setRegime(unit, Regime::Local);
+        updateSettings(root, [regime = GetParam()](Settings& unit) {
+            setRegime(unit, regime);
             unit.百分比 = 0.1_dec;
             unit.基日 = day("104/01/01");
         });
@@ -122,7 +122,7 @@ struct GovernmentVouchers : schoolfund::StoredRegister {
     }
 };
 
-TEST_F(GovernmentVouchers, TheMovablesTakeOnlyATypedNumberAndTheirOwnSourcesDepreciation) {
+TEST_P(GovernmentVouchers, TheMovablesTakeOnlyATypedNumberAndTheirOwnSourcesDepreciation) {
     EXPECT_FALSE(isVisible("不動產 (固定資產)"));
     printKind("動產");
     // The units of 行政管理 lose 540 a month together, 180 of it on units 9 and 10; unit 5 loses 90.
@@ -138,7 +138,7 @@ TEST_F(GovernmentVouchers, TheMovablesTakeOnlyATypedNumberAndTheirOwnSourcesDepr
     EXPECT_TRUE(desktop.prints.back().withDialog);
 }
 
-TEST_F(GovernmentVouchers, TheLedgerVouchersGoToThePrinterWithoutAsking) {
+TEST_P(GovernmentVouchers, TheLedgerVouchersGoToThePrinterWithoutAsking) {
     // 1,800 a month from 099/08 on, 53 months before the base date and 141 before May 111.
     printKind("不動產 ");
     EXPECT_THAT(stored("sql/證_不", {"編號", "來源", "已", "總價", "淨1", "淨2", "累計折舊"}),
@@ -153,6 +153,8 @@ TEST_F(GovernmentVouchers, TheLedgerVouchersGoToThePrinterWithoutAsking) {
     ASSERT_EQ(desktop.prints.size(), 4U);
     for (const auto& print : desktop.prints) EXPECT_FALSE(print.withDialog);
 }
+
+INSTANTIATE_TEST_SUITE_P(EitherRegime, GovernmentVouchers, testing::Values(Regime::Local, Regime::Central));
 
 }  // namespace
 }  // namespace vurevidi::government
