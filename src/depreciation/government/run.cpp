@@ -56,6 +56,44 @@ void countReductions(Balances& balances, SavedRows& decreases, const IndexedRegi
     }
 }
 
+/// Each sub-period's workbook holds its last month, and the export the period's.
+void saveExports(DataRoot& root, const worksheet::ChosenMonth& chosen,
+                 const std::vector<std::vector<Period>>& passes, std::size_t subPeriod, Period window,
+                 const Rows& rows) {
+    if (window.start != passes[subPeriod].back().start) return;
+    std::vector<worksheet::ExportRow> exported = worksheet::exportRowsOf(rows);
+    showLedgerFunding(exported);
+    const std::string workbook = workbookOf(chosen, subPeriod);
+    if (subPeriod + 1 == passes.size()) {
+        saveMonthlyExport(root, exported, workbook);
+    } else {
+        saveMonthlyWorkbook(root, exported, workbook);
+    }
+}
+
+/// The additions and the decreases of a window, and of all windows so far.
+struct Movements {
+    SavedRows additions, decreases, allAdditions, allDecreases;
+
+    void take(const Rows& rows, const std::vector<Decimal>& bookValues) {
+        additions.clear();
+        decreases.clear();
+        for (std::size_t at = 0; at < rows.size(); ++at) {
+            if (rows[at].isIncrease()) additions.push_back(saved(rows[at], bookValues[at]));
+            if (rows[at].isDecrease()) decreases.push_back(saved(rows[at], bookValues[at]));
+        }
+        allAdditions.insert(allAdditions.end(), additions.begin(), additions.end());
+        allDecreases.insert(allDecreases.end(), decreases.begin(), decreases.end());
+    }
+
+    void save(DataRoot& root) const {
+        root.saveWorkTable("sql/xy", RowSet::over(additions));
+        root.saveWorkTable("sql/xz", RowSet::over(decreases));
+        root.saveWorkTable("sql/xxy", RowSet::over(allAdditions));
+        root.saveWorkTable("sql/xxz", RowSet::over(allDecreases));
+    }
+};
+
 /// The snapshots of the period's end and, for a quarter or a half year, of each month's end.
 depreciation::AssetEntries saveMonthEnds(DataRoot& root, const IndexedRegister& assets, PeriodKind kind,
                                          Period period) {
@@ -76,52 +114,29 @@ Run runDepreciation(DataRoot& root, PeriodKind kind, const worksheet::ChosenMont
     const IndexedRegister assets(root, WorkArea::General);
     const std::vector<std::vector<Period>> passes = passesOf(kind, period);
     BalanceAccumulation accumulation(clearedBalances(root), kind, passes.size());
+    Movements movements;
     Run run{.kind = kind, .period = period};
     run.offersOpeningStatement = kind == PeriodKind::month && period.start == assets.policy().基準日;
-    SavedRows additions, decreases, lastAdditions, lastDecreases;
 
     Transaction transaction(root);
     forEachPass(assets, passes, monthlyRules(), [&](std::size_t subPeriod, Period window, Rows& rows) {
-        // Each sub-period's workbook holds its last month, and the export the period's.
-        if (window.start == passes[subPeriod].back().start) {
-            std::vector<worksheet::ExportRow> exported = worksheet::exportRowsOf(rows);
-            showLedgerFunding(exported);
-            const std::string workbook = workbookOf(chosen, subPeriod);
-            if (subPeriod + 1 == passes.size()) {
-                saveMonthlyExport(root, exported, workbook);
-            } else {
-                saveMonthlyWorkbook(root, exported, workbook);
-            }
-        }
+        saveExports(root, chosen, passes, subPeriod, window, rows);
         run.bookValues.clear();
         for (const Row& row : rows) run.bookValues.push_back(row.上月);
         if (opensAtCost(window, period, assets.policy().基準日)) openAtCost(rows);
         accumulation.add(subPeriod, window, rows);
-
-        lastAdditions.clear();
-        lastDecreases.clear();
-        for (std::size_t at = 0; at < rows.size(); ++at) {
-            if (rows[at].isIncrease()) lastAdditions.push_back(saved(rows[at], run.bookValues[at]));
-            if (rows[at].isDecrease()) lastDecreases.push_back(saved(rows[at], run.bookValues[at]));
-        }
-        additions.insert(additions.end(), lastAdditions.begin(), lastAdditions.end());
-        decreases.insert(decreases.end(), lastDecreases.begin(), lastDecreases.end());
+        movements.take(rows, run.bookValues);
         run.lastWindow = std::move(rows);
     });
 
     Balances balances = accumulation.balances();
-    countReductions(balances, decreases, assets, period);
+    countReductions(balances, movements.allDecreases, assets, period);
     saveBalances(root, balances);
-
     SavedRows lastWindow;
-    lastWindow.reserve(run.lastWindow.size());
     for (std::size_t at = 0; at < run.lastWindow.size(); ++at)
         lastWindow.push_back(saved(run.lastWindow[at], run.bookValues[at]));
     root.saveWorkTable(worksheet::worksheetTable, RowSet::over(lastWindow));
-    root.saveWorkTable("sql/xy", RowSet::over(lastAdditions));
-    root.saveWorkTable("sql/xz", RowSet::over(lastDecreases));
-    root.saveWorkTable("sql/xxy", RowSet::over(additions));
-    root.saveWorkTable("sql/xxz", RowSet::over(decreases));
+    movements.save(root);
 
     worksheet::savePeriodEnd(root, assets, period, saveMonthEnds(root, assets, kind, period));
     transaction.commit();
