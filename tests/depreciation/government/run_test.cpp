@@ -96,6 +96,10 @@ TEST_F(GovernmentQuarter, ARerunReplacesEverythingOrNothing) {
         EXPECT_TRUE(found != std::get<0>(again).end() && found->second == bytes) << file;
     }
     EXPECT_TRUE(std::get<0>(again).contains("11005-1.xls"));
+    // A year that names no date would put its workbooks anywhere.
+    EXPECT_THROW(runDepreciation(root, PeriodKind::quarter, chosen("../x", 6, "110/04/01", "110/06/30")),
+                 Error);
+    EXPECT_TRUE(state() == again);
     EXPECT_EQ(std::get<1>(again), std::get<1>(first));
     EXPECT_EQ(stored("sql/xxz", {"數量"}).size(), 2U);
 }
