@@ -144,5 +144,20 @@ TEST_F(GovernmentRegister, AMonthFromTheBaseDateOpensAtCostAndKeepsTheBookValue)
     for (const int month : {1, 2, 3}) EXPECT_FALSE(root.hasTable(depreciation::monthEndSnapshot(month)));
 }
 
+TEST_F(GovernmentRegister, AMonthTypedShorterDepreciatesNothingAndTakesItsSnapshotOnTheTypedEnd) {
+    buy(machine, 1, "110/01/10", 6000);
+    hold({1, 1});
+    hold({2, 2});
+    reduce({2, 2}, "110/07/25").單價 = 6000;
+    store();
+    runDepreciation(root, PeriodKind::month, chosen("110", 7, "110/07/01", "110/07/20"));
+    // Five months of 180 are behind it, and July adds none.
+    EXPECT_THAT(stored("sql/xx1", {"數量", "上月", "本月"}), ElementsAre("2|11100|11100"));
+    // The reduction of the 25th comes after the typed end.
+    EXPECT_THAT(stored("old/新折舊", {"數量"}), ElementsAre("2"));
+    runDepreciation(root, PeriodKind::month, chosen("110", 7, "110/07/01", "110/07/31"));
+    EXPECT_THAT(stored("old/新折舊", {"數量"}), ElementsAre("2", "-1"));
+}
+
 }  // namespace
 }  // namespace vurevidi::government
