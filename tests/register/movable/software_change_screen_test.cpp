@@ -120,12 +120,7 @@ TEST_F(SoftwareChanges, AMistypedEntryIsRefusedWhereItIsTypedAndWritesNothing) {
     EXPECT_EQ(text("減損原因"), "明");
     EXPECT_THAT(desktop.notices, Contains(HasSubstr("不在 Big5 字集內")));
 
-    type("異動數量", "0");
-    click("正確存檔");
-    EXPECT_EQ(text("異動序號") + " " + text("異動數量"), "00001 1");
-    type("異動數量", "-1");
-    expect("數量不得小於 1");
-    click("正確存檔");
+    // A quantity below 1 is refused by the change part that both registers share, as the movable tests show.
     expect("確認正確存檔??", Answer::Cancel);
     click("正確存檔");
 
