@@ -29,12 +29,13 @@ template <class Tables>
 ui::Item ChangeScreenOf<Tables>::search() {
     std::vector<ui::Item> boxes{ui::Row{number_, ui::Grow{keyword_}}};
     if constexpr (std::same_as<Tables, MovableTables>) {
-        category_ = &make<CategoryOptions>(ranges_.area);
-        category_->onChoose([this] {
+        // Movables are chosen by category first.
+        CategoryOptions& category = make<CategoryOptions>(ranges_.area);
+        category.onChoose([this, &category] {
             items_.clear();
-            classes_.setChoices(namesOf(classesInUse(ranges_, category_->category())));
+            classes_.setChoices(namesOf(classesInUse(ranges_, category.category())));
         });
-        boxes.push_back(*category_);
+        boxes.push_back(category);
     } else {
         // Software lies under one category, so its classes are there from the start.
         classes_.setChoices(namesOf(classesUnder(ranges_, {})));

@@ -34,8 +34,6 @@ private:
     Text shownNumber_;
     std::vector<RowId> shown_;
 
-    /// Movables are chosen by category first; software has one.
-    CategoryOptions* category_ = nullptr;
     ListBox& classes_ = make<ListBox>("目", 20);
     ListBox& items_ = make<ListBox>(Look::itemsCaption, 20);
     TextBox& number_ =
