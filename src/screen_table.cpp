@@ -36,6 +36,9 @@ shell::MenuScreens menuScreens() {
     screens.byName["ya3"] = makeScreen<movable::ChangeScreen>;
     screens.byName["yb2"] = makeScreen<movable::VoucherScreen>;
 
+    // The software register of the new intangible scheme
+    screens.byName["電腦軟體_異動"] = makeScreen<movable::SoftwareChangeScreen>;
+
     // The real-property register
     screens.byName["xa1"] = makeScreen<real::RegistrationScreen>;
     screens.byName["xb1"] = makeScreen<real::DocumentsScreen>;
