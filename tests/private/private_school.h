@@ -58,10 +58,12 @@ protected:
         book("105/01/01", "增加", 5000, 10, "購入");
         book("110/12/01", "減損", -5000, -10, "撥出");
 
-        // Two parcels of one number, bought on one day from two funds.
+        // Two parcels of one number, bought on one day from two funds; the first is levelled later from a
+        // third.
         name("1010102", "操場", "平方米");
         own(landTable, {.編號 = "1010102", .序 = "0001", .品名 = "操場"});
         book("111/04/15", "增加", 300000, 120, "購入", "甲款");
+        book("111/08/01", "增減", 20000, 0, "整地", "追加款");
         own(landTable, {.編號 = "1010102", .序 = "0002", .品名 = "操場"});
         book("111/04/15", "增加", 450000, 180, "購入", "乙款");
 
