@@ -137,7 +137,9 @@ TEST_F(PeriodicReports, ClosesTheOptionsWhenThePeriodChanges) {
 }
 
 TEST_F(PeriodicReports, RefusesToExportWithoutAFolder) {
+    categoryBalances(root).removeIf([](const CategoryBalance& row) { return row.inx >= "8"; });
     open<PeriodicReportsScreen>();
+    EXPECT_EQ(categoryBalances(root).size(), 18) << "the rows of the securities and the rights come back";
     click("個別財產明細計算");
     EXPECT_EQ(text("開始日") + "-" + text("結束日"), "0114/12/31-0114/12/31");
     printOption("增減明細表");
