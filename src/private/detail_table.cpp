@@ -164,7 +164,8 @@ private:
     }
 
     /// A land improvement by its specification and a building by its name, with the summary in brackets.
-    Text described(const LedgerLine& line, const Text& summary) const {
+    Text described(const LedgerLine& line) const {
+        const Text& summary = line.s2;
         const Text number = line.編號.trimmed();
         Text description;
         if (number.beginsWith("111")) {
@@ -217,7 +218,7 @@ private:
         row.總價 += line.s4;
         row.面 += line.s3;
         row.新日 = line.s1;
-        row.型式 = described(line, line.s2).left(DetailRow::carriedModelWidth);
+        row.型式 = described(line).left(DetailRow::carriedModelWidth);
     }
 
     void addLineInPeriod(const LedgerLine& line, const CatalogueItem& item, Date registered) {
@@ -228,7 +229,7 @@ private:
                          .新日 = sign < 0 ? registered : line.s1,
                          .總價 = line.s4,
                          .年限 = item.年限,
-                         .型式 = described(line, line.s2).left(DetailRow::modelWidth),
+                         .型式 = described(line).left(DetailRow::modelWidth),
                          .品名 = item.品名,
                          .單位 = item.單位,
                          .GG = sign > 0   ? increaseKind
