@@ -104,7 +104,7 @@ private:
     }
 
     /// A value change made before the period stays with the units of its range that are still carried. Its
-    /// row stands on the first of their holdings.
+    /// row stands on the first holding that holds any of them.
     void addCarriedChange(const ValueChange& change) {
         if (!(change.增日 < period_.start)) return;
         const Batch* batch = assets_.findBatch(change.編號, change.inx);
@@ -113,9 +113,10 @@ private:
         std::int64_t units = 0;
         for (const Holding* holding : assets_.holdingsOf(*batch)) {
             const auto carried = carried_.find(holding);
-            if (carried == carried_.end() || !rangeOf(change).covers(rangeOf(*holding))) continue;
+            const std::int64_t shared = rangeOf(change).sharedCount(rangeOf(*holding));
+            if (carried == carried_.end() || shared == 0) continue;
             if (!first) first = &rows_[carried->second];
-            units += holding->數量;
+            units += shared;
         }
         if (!first) return;
         DetailRow row{.inx = change.inx,

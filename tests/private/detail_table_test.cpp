@@ -52,6 +52,14 @@ TEST_F(DetailTable, GivesNothingForWhatLeftBeforeThePeriod) {
                             "減|5010101|00001|00003|-3|-3150", "折|5010101|00004|00010|7|7000"));
 }
 
+TEST_F(DetailTable, KeepsACarriedChangeOfPartOfAHolding) {
+    enter("3140101", "110/01/01", 100);
+    hold({1, 10});
+    change({3, 4}, "110/06/01", 7);
+    EXPECT_THAT(rowsFor(secondQuarter, {"GG", "序1", "序2", "數量", "總價"}),
+                ElementsAre("折|00001|00010|10|1000", "折|00003|00004|0|14"));
+}
+
 TEST_F(DetailTable, NamesTheClassOfEachNumber) {
     for (const auto& [number, expected] : std::vector<std::pair<const char*, const char*>>{
              {"101", "1土地"},
