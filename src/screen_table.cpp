@@ -10,6 +10,7 @@
 #include "documents/screens/ledger_screen.h"
 #include "documents/screens/list_screen.h"
 #include "documents/screens/screening_screen.h"
+#include "private/screens/periodic_reports_screen.h"
 #include "register/movable/screens/change_screen.h"
 #include "register/movable/screens/registration_screen.h"
 #include "register/movable/screens/voucher_screen.h"
@@ -62,6 +63,9 @@ shell::MenuScreens menuScreens() {
 
     // Government depreciation
     screens.byName["yc91"] = makeScreen<government::VoucherScreen>;
+
+    // Private schools
+    screens.byName["yb6"] = makeScreen<private_school::PeriodicReportsScreen>;
 
     return screens;
 }
