@@ -4,8 +4,6 @@
 #include "depreciation/engine/fund_kinds.h"
 #include "depreciation/engine/small_register.h"
 #include "depreciation/engine/snapshots.h"
-#include "records/catalogue.h"
-#include "records/real.h"
 #include "support/driver.h"
 
 namespace vurevidi::government {
@@ -61,18 +59,7 @@ struct StatementRegister : depreciation::SmallRegister, test::Driver {
 
     /// Writes the register into the data root as work area 1.
     void store() {
-        constexpr WorkArea area = WorkArea::General;
-        Transaction transaction(root);
-        catalogueTable.write(root, area, catalogue);
-        batchTable.write(root, area, batches);
-        holdingTable.write(root, area, holdings);
-        reductionTable.write(root, area, reductions);
-        valueChangeTable.write(root, area, changes);
-        landTable.write(root, area, land);
-        improvementTable.write(root, area, improvements);
-        buildingTable.write(root, area, buildings);
-        ledgerTable.write(root, area, ledger);
-        transaction.commit();
+        storeIn(root);
         updateSettings(root, [](Settings& unit) { unit.地 = true; });
     }
 };
