@@ -1,6 +1,7 @@
 #include "depreciation/government/change_list.h"
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 #include "depreciation/engine/category.h"
@@ -145,12 +146,15 @@ ListedChange movableRow(const IndexedRegister& assets, const Part& part, std::in
     return change;
 }
 
-bool isListedTwice(const ChangeList& rows, const ListedChange& row) {
+/// Rows of one set that agree in every column are listed once.
+void dropRepeats(ChangeList& set) {
     const auto key = [](const ListedChange& change) {
         return std::tie(change.編號, change.序1, change.序2, change.inx, change.數量, change.單價,
                         change.總價, change.減數, change.減值, change.減損, change.減核);
     };
-    return std::ranges::any_of(rows, [&](const ListedChange& listed) { return key(listed) == key(row); });
+    std::ranges::stable_sort(set, {}, key);
+    const auto repeated = std::ranges::unique(set, {}, key);
+    set.erase(repeated.begin(), repeated.end());
 }
 
 /// The category's additions, value changes and reductions of the period, by number and first serial. A
@@ -160,18 +164,16 @@ ChangeList movablesOf(const Sources& sources, const Text& category) {
     const auto isListed = [&](const auto& part, Date date) {
         return part.編號.beginsWith(category) && sources.period.contains(date);
     };
-    const auto addOnce = [](ChangeList& set, ListedChange row) {
-        if (!isListedTwice(set, row)) set.push_back(std::move(row));
-    };
 
     ChangeList additions, changes, reductions;
     for (const Holding& holding : assets.rows().holdings) {
+        if (!holding.編號.beginsWith(category)) continue;
         const Batch* batch = assets.findBatch(holding.編號, holding.inx);
-        if (!batch || !isListed(holding, batch->新日)) continue;
+        if (!batch || !sources.period.contains(batch->新日)) continue;
         ListedChange row = movableRow(assets, holding, 1);
         row.數量 = holding.數量;
         row.總價 = (row.單價 * row.數量).rounded();
-        addOnce(additions, std::move(row));
+        additions.push_back(std::move(row));
     }
     for (const ValueChange& change : assets.rows().valueChanges) {
         if (!isListed(change, change.增日)) continue;
@@ -179,7 +181,7 @@ ChangeList movablesOf(const Sources& sources, const Text& category) {
         row.單價 = change.增單;
         row.總價 = (change.增單 * change.數量).rounded();
         if (row.總價 < 0 && category != securities) row.減損 = change.增因;
-        addOnce(changes, std::move(row));
+        changes.push_back(std::move(row));
     }
     for (const Reduction& reduction : assets.rows().reductions) {
         if (!isListed(reduction, reduction.減日)) continue;
@@ -188,9 +190,10 @@ ChangeList movablesOf(const Sources& sources, const Text& category) {
         row.減值 = (row.單價 * reduction.數量).rounded();
         row.減損 = reduction.減損;
         row.減核 = reduction.減核;
-        addOnce(reductions, std::move(row));
+        reductions.push_back(std::move(row));
     }
 
+    for (ChangeList* set : {&additions, &changes, &reductions}) dropRepeats(*set);
     ChangeList rows = std::move(additions);
     rows.insert(rows.end(), changes.begin(), changes.end());
     rows.insert(rows.end(), reductions.begin(), reductions.end());
@@ -200,12 +203,18 @@ ChangeList movablesOf(const Sources& sources, const Text& category) {
 
 /// A reduced holding leaves with the book value of its decrease rows in the period's snapshots.
 void valueReductions(ChangeList& list, const Sources& sources) {
+    // By number, batch and first serial.
+    std::map<std::tuple<Text, BatchKey, Text>, Decimal> left;
+    for (const AssetEntries* snapshot : sources.monthEnds()) {
+        for (const AssetEntry& entry : *snapshot) {
+            if (entry.isDecrease() && !isRealProperty(entry.編號))
+                left[{entry.編號, entry.inx, entry.序號.left(serialDigits)}] += entry.bookValue();
+        }
+    }
     for (ListedChange& row : list) {
         if (row.rr != 3) continue;
-        row.減值 = -sources.bookValueInMonthEnds([&](const AssetEntry& entry) {
-            return entry.isDecrease() && entry.編號 == row.編號 && entry.inx == row.inx &&
-                   entry.序號.left(serialDigits) == row.序1;
-        });
+        const auto found = left.find({row.編號, row.inx, row.序1});
+        row.減值 = found == left.end() ? Decimal() : -found->second;
     }
 }
 
