@@ -35,6 +35,9 @@ constexpr ClassRow movableRows[]{{"300000", "機械及設備折舊", "3"},
                                  {"500000", "什項設備折舊", "5"}};
 const Text securities = "8";
 
+/// The values of `rr` on a movable row.
+constexpr std::int64_t addition = 1, valueChange = 2, reduction = 3;
+
 /// What every part of the list reads.
 struct Sources {
     DataRoot& root;
@@ -170,26 +173,26 @@ ChangeList movablesOf(const Sources& sources, const Text& category) {
         if (!holding.編號.beginsWith(category)) continue;
         const Batch* batch = assets.findBatch(holding.編號, holding.inx);
         if (!batch || !sources.period.contains(batch->新日)) continue;
-        ListedChange row = movableRow(assets, holding, 1);
+        ListedChange row = movableRow(assets, holding, addition);
         row.數量 = holding.數量;
         row.總價 = (row.單價 * row.數量).rounded();
         additions.push_back(std::move(row));
     }
     for (const ValueChange& change : assets.rows().valueChanges) {
         if (!isListed(change, change.增日)) continue;
-        ListedChange row = movableRow(assets, change, 2);
+        ListedChange row = movableRow(assets, change, valueChange);
         row.單價 = change.增單;
         row.總價 = (change.增單 * change.數量).rounded();
         if (row.總價 < 0 && category != securities) row.減損 = change.增因;
         changes.push_back(std::move(row));
     }
-    for (const Reduction& reduction : assets.rows().reductions) {
-        if (!isListed(reduction, reduction.減日)) continue;
-        ListedChange row = movableRow(assets, reduction, 3);
-        row.減數 = reduction.數量;
-        row.減值 = (row.單價 * reduction.數量).rounded();
-        row.減損 = reduction.減損;
-        row.減核 = reduction.減核;
+    for (const Reduction& gone : assets.rows().reductions) {
+        if (!isListed(gone, gone.減日)) continue;
+        ListedChange row = movableRow(assets, gone, reduction);
+        row.減數 = gone.數量;
+        row.減值 = (row.單價 * gone.數量).rounded();
+        row.減損 = gone.減損;
+        row.減核 = gone.減核;
         reductions.push_back(std::move(row));
     }
 
@@ -212,7 +215,7 @@ void valueReductions(ChangeList& list, const Sources& sources) {
         }
     }
     for (ListedChange& row : list) {
-        if (row.rr != 3) continue;
+        if (row.rr != reduction) continue;
         const auto found = left.find({row.編號, row.inx, row.序1});
         row.減值 = found == left.end() ? Decimal() : -found->second;
     }
