@@ -7,15 +7,7 @@ namespace {
 /// A local government's month 0114/12 on a copy of the sample register, and the increase/decrease list and
 /// the depreciation summary printed from it.
 TEST_F(Gallery, GovernmentLists) {
-    const Path copy = folder / "government-lists";
-    std::filesystem::remove_all(copy);
-    std::filesystem::copy(folder / "data", copy, std::filesystem::copy_options::recursive);
-    DataRoot unit(copy);
-    updateSettings(unit, [](Settings& settings) {
-        settings.私 = settings.中 = false;
-        settings.地 = true;
-        settings.百分比 = 0.1_dec;
-    });
+    DataRoot unit(localGovernmentCopy("government-lists"));
     const government::Run run = government::runDepreciation(unit, government::PeriodKind::month,
                                                             worksheet::ChosenMonth::of("114", 12));
     print(government::changeList(unit, run, {}));
