@@ -38,7 +38,7 @@ const Text securities = "8";
 /// The values of `rr` on a movable row.
 constexpr std::int64_t addition = 1, valueChange = 2, reduction = 3;
 
-/// What every part of the list reads.
+/// What every section of the list reads.
 struct Sources {
     DataRoot& root;
     const IndexedRegister& assets;
@@ -126,23 +126,23 @@ void addLines(ChangeList& list, const Sources& sources, bool (*isOfGroup)(const 
 }
 
 /// The columns that a movable row takes from its batch and the catalogue.
-template <class Part>
-ListedChange movableRow(const IndexedRegister& assets, const Part& part, std::int64_t rr) {
+template <class Range>
+ListedChange movableRow(const IndexedRegister& assets, const Range& range, std::int64_t rr) {
     ListedChange change;
-    change.編號 = part.編號;
-    change.序1 = part.序1;
-    change.序2 = part.序2;
-    change.inx = part.inx;
+    change.編號 = range.編號;
+    change.序1 = range.序1;
+    change.序2 = range.序2;
+    change.inx = range.inx;
     change.rr = rr;
-    change.q = part.編號.left(1);
-    if (const Batch* batch = assets.findBatch(part.編號, part.inx)) {
+    change.q = range.編號.left(1);
+    if (const Batch* batch = assets.findBatch(range.編號, range.inx)) {
         change.單價 = batch->單價;
         change.年限 = batch->年限;
         change.新日 = batch->新日;
         change.廠牌 = batch->廠牌;
         change.型式 = batch->型式;
     }
-    if (const CatalogueItem* named = assets.findItem(part.編號)) {
+    if (const CatalogueItem* named = assets.findItem(range.編號)) {
         change.品名 = named->品名;
         change.單位 = named->單位;
     }
@@ -164,8 +164,8 @@ void dropRepeats(ChangeList& set) {
 /// reduction is valued at cost here; `valueReductions` gives it the book value that left.
 ChangeList movablesOf(const Sources& sources, const Text& category) {
     const IndexedRegister& assets = sources.assets;
-    const auto isListed = [&](const auto& part, Date date) {
-        return part.編號.beginsWith(category) && sources.period.contains(date);
+    const auto isListed = [&](const auto& range, Date date) {
+        return range.編號.beginsWith(category) && sources.period.contains(date);
     };
 
     ChangeList additions, changes, reductions;
