@@ -25,23 +25,40 @@ constexpr std::size_t positionOf(std::string_view code) {
 }
 
 constexpr std::size_t landLine = positionOf("1"), miscellaneousLine = positionOf("5");
-constexpr std::size_t securitiesLine = positionOf("8"), noLine = SummaryRow::lineCodes.size();
+constexpr std::size_t booksLine = positionOf("50"), securitiesLine = positionOf("8");
+constexpr std::size_t noLine = SummaryRow::lineCodes.size();
 
-std::size_t lineOf(const Text& 編號) {
+std::size_t lineOf(const Text& 編號, const SummaryRules& rules) {
     const std::string_view key = balanceKey(depreciation::balanceCategoryOf(編號)).bytes();
-    return positionOf(isRealProperty(編號) ? key : key.substr(0, 1));
+    const std::size_t line = positionOf(isRealProperty(編號) ? key : key.substr(0, 1));
+    return line == securitiesLine && !rules.countsSecurities ? noLine : line;
 }
 
 /// Calls `count(row, line)` for each row that a summary counts.
-void forEachCounted(const Rows& rows, auto count) {
+void forEachCounted(const Rows& rows, const SummaryRules& rules, auto count) {
     std::set<depreciation::RowKey> reduced;
     for (const Row& row : rows) {
-        if (row.數量 < 0 && isRealProperty(row.編號)) reduced.insert(row.item());
+        if (row.數量 < 0 && rules.leavesWithReduction(row.編號)) reduced.insert(row.item());
     }
     for (const Row& row : rows) {
-        const std::size_t line = lineOf(row.編號);
-        if (line != noLine && !(isRealProperty(row.編號) && reduced.contains(row.item()))) count(row, line);
+        const std::size_t line = lineOf(row.編號, rules);
+        if (line != noLine && !(rules.leavesWithReduction(row.編號) && reduced.contains(row.item())))
+            count(row, line);
     }
+}
+
+/// Every line but those that stand beside the total.
+Measures totalOf(const SummaryRow& row) {
+    Measures total;
+    for (std::size_t line = 0; line < row.lines.size(); ++line) {
+        if (line != securitiesLine && line != booksLine) total += row.lines[line];
+    }
+    return total;
+}
+
+/// A book on the line of its own, which shows no depreciation.
+Measures bookMeasuresOf(const Row& row) {
+    return {.cost = row.總價, .accumulated = row.總價 - row.本月, .bookValue = row.本月};
 }
 
 Measures measuresOf(const Row& row, Decimal cost, Date periodEnd) {
@@ -93,7 +110,7 @@ Fields SummaryRow::fields() const {
 
 Summary summaryBySource(const Rows& rows, Fund fund, Date periodEnd, std::span<const AssetEntry> snapshot) {
     std::map<Text, SummaryRow> bySource;
-    forEachCounted(rows, [&](const Row& row, std::size_t line) {
+    forEachCounted(rows, schoolFundSummary, [&](const Row& row, std::size_t line) {
         bySource[row.源.trimmed()].lines[line] +=
             measuresOf(row, fund == Fund::Custodial ? row.總 : row.總價, periodEnd);
     });
@@ -114,13 +131,13 @@ Summary summaryBySource(const Rows& rows, Fund fund, Date periodEnd, std::span<c
     return summary;
 }
 
-Summary summaryByUnit(const Rows& rows, Date periodEnd) {
+Summary summaryByUnit(const Rows& rows, Date periodEnd, const SummaryRules& rules) {
     struct Group {
         SummaryRow row;
         std::size_t firstLine = noLine;
     };
     std::map<std::pair<Text, Text>, Group> groups;
-    forEachCounted(rows, [&](const Row& row, std::size_t line) {
+    forEachCounted(rows, rules, [&](const Row& row, std::size_t line) {
         if (line == securitiesLine) return;
         Group& group = groups[{row.源.trimmed(), row.使用.trimmed()}];
         const Measures measures = measuresOf(row, row.總價, periodEnd);
@@ -128,6 +145,21 @@ Summary summaryByUnit(const Rows& rows, Date periodEnd) {
         group.row.total += measures;
         group.firstLine = std::min(group.firstLine, line);
     });
+    if (rules.countsBooksApart) {
+        // Grouped by the source that the register gives them, and shown under the worksheet's.
+        std::map<std::pair<Text, Text>, std::pair<Measures, const Row*>> books;
+        for (const Row& row : rows) {
+            if (!isBook(row.編號)) continue;
+            auto& [measures, last] = books[{row.來源.trimmed(), row.使用.trimmed()}];
+            measures += bookMeasuresOf(row);
+            last = &row;
+        }
+        for (const auto& [key, book] : books) {
+            Group& group = groups[{book.second->源.trimmed(), book.second->使用.trimmed()}];
+            group.row.lines[booksLine] += book.first;
+            group.firstLine = std::min(group.firstLine, miscellaneousLine);
+        }
+    }
 
     std::vector<Group> ordered;
     for (auto& [key, group] : groups) {
@@ -137,6 +169,33 @@ Summary summaryByUnit(const Rows& rows, Date periodEnd) {
     sortBy(ordered, [](const Group& group) { return std::tie(group.row.來源, group.firstLine); });
     Summary summary;
     for (const Group& group : ordered) summary.push_back(group.row);
+    return summary;
+}
+
+Summary summaryOfSourcesAtCost(const Rows& rows, Date periodEnd, const SummaryRules& rules) {
+    std::map<Text, std::pair<std::string_view, SummaryRow>> bySource;
+    const auto rowOf = [&](const Text& source, std::size_t line) -> SummaryRow& {
+        auto [entry, isNew] = bySource.try_emplace(source, SummaryRow::lineCodes[line], SummaryRow{});
+        entry->second.first = std::min(entry->second.first, std::string_view(SummaryRow::lineCodes[line]));
+        return entry->second.second;
+    };
+    forEachCounted(rows, rules, [&](const Row& row, std::size_t line) {
+        rowOf(row.源.trimmed(), line).lines[line] += measuresOf(row, row.總價, periodEnd);
+    });
+    if (rules.countsBooksApart) {
+        for (const Row& row : rows) {
+            if (isBook(row.編號))
+                rowOf(row.源.trimmed(), miscellaneousLine).lines[booksLine] += bookMeasuresOf(row);
+        }
+    }
+
+    Summary summary;
+    for (auto& [source, entry] : bySource) {
+        entry.second.來源 = source;
+        entry.second.total = totalOf(entry.second);
+        summary.push_back(entry.second);
+    }
+    sortBy(summary, [&](const SummaryRow& row) { return bySource.at(row.來源).first; });
     return summary;
 }
 
@@ -165,10 +224,12 @@ Summary amortisationSummary(const Rows& rows) {
 }
 
 RowSet saveSummary(DataRoot& root, Summary summary, SummaryShape shape) {
-    const std::string_view leftOut = shape == SummaryShape::ByUnit ? "b8" : "使用";
+    const bool keepsUnits = shape == SummaryShape::ByUnit, keepsSecurities = shape == SummaryShape::BySource;
     std::vector<std::string> columns;
     for (const FieldSpec& field : fieldsOf<SummaryRow>()) {
-        if (!field.name.starts_with(leftOut)) columns.push_back(field.name);
+        const bool isLeftOut =
+            (!keepsUnits && field.name == "使用") || (!keepsSecurities && field.name.starts_with("b8"));
+        if (!isLeftOut) columns.push_back(field.name);
     }
     const RowSet table = RowSet(std::move(summary)).select(columns);
     root.saveWorkTable(summaryTable, table);
