@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "depreciation/engine/policy.h"
 #include "sample/sample_register.h"
 
 namespace vurevidi::test {
@@ -73,17 +74,29 @@ void Gallery::print(Report report) {
     desktop.preview(Document(std::move(report), root.pathOf("paper")));
 }
 
-Path Gallery::localGovernmentCopy(const std::string& name) {
+Path Gallery::sampleCopy(const std::string& name, void (*regime)(Settings&)) {
     const Path copy = folder / name;
     std::filesystem::remove_all(copy);
     std::filesystem::copy(folder / "data", copy, std::filesystem::copy_options::recursive);
     DataRoot unit(copy);
-    updateSettings(unit, [](Settings& settings) {
+    updateSettings(unit, regime);
+    return copy;
+}
+
+Path Gallery::localGovernmentCopy(const std::string& name) {
+    return sampleCopy(name, [](Settings& settings) {
         settings.私 = settings.中 = false;
         settings.地 = true;
         settings.百分比 = 0.1_dec;
     });
-    return copy;
+}
+
+Path Gallery::privateSchoolCopy(const std::string& name) {
+    return sampleCopy(name, [](Settings& settings) {
+        settings.中 = settings.地 = false;
+        settings.私 = true;
+        settings.殘 = depreciation::Policy::oneYearsShare;
+    });
 }
 
 }  // namespace vurevidi::test

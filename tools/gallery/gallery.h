@@ -26,8 +26,12 @@ protected:
     void shoot(QWidget& window, const std::string& name);
     /// For a layout that no button reaches.
     void print(Report report);
-    /// A copy of the sample register in DIR/<name>, made a local government's with a residual of a tenth.
+    /// A copy of the sample register in DIR/<name>, under the regime that `regime` sets.
+    Path sampleCopy(const std::string& name, void (*regime)(Settings&));
+    /// One made a local government's with a residual of a tenth.
     Path localGovernmentCopy(const std::string& name);
+    /// One made a private school's with the residual of one more year's share.
+    Path privateSchoolCopy(const std::string& name);
 
 private:
     Settings found_;
