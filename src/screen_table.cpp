@@ -10,6 +10,7 @@
 #include "documents/screens/ledger_screen.h"
 #include "documents/screens/list_screen.h"
 #include "documents/screens/screening_screen.h"
+#include "private/screens/month_screen.h"
 #include "private/screens/periodic_reports_screen.h"
 #include "register/movable/screens/change_screen.h"
 #include "register/movable/screens/registration_screen.h"
@@ -66,6 +67,7 @@ shell::MenuScreens menuScreens() {
 
     // Private schools
     screens.byName["yb6"] = makeScreen<private_school::PeriodicReportsScreen>;
+    screens.byName["yc66"] = makeScreen<private_school::MonthScreen>;
 
     return screens;
 }

@@ -38,7 +38,9 @@ bool everyLayoutWasPrinted() {
 
 }  // namespace
 
-Gallery::Gallery() : Driver(folder / "data"), found_(settings(root)) {
+Gallery::Gallery() : Gallery(folder / "data") {}
+
+Gallery::Gallery(const Path& data) : Driver(data), found_(settings(root)) {
     chooseArea(WorkArea::General);
 }
 

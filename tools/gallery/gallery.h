@@ -17,6 +17,8 @@ public:
 
 protected:
     Gallery();
+    /// On another copy of the sample register, such as `privateSchoolCopy` makes.
+    explicit Gallery(const Path& data);
     ~Gallery() override;
 
     void chooseArea(WorkArea area);
@@ -27,11 +29,11 @@ protected:
     /// For a layout that no button reaches.
     void print(Report report);
     /// A copy of the sample register in DIR/<name>, under the regime that `regime` sets.
-    Path sampleCopy(const std::string& name, void (*regime)(Settings&));
+    static Path sampleCopy(const std::string& name, void (*regime)(Settings&));
     /// One made a local government's with a residual of a tenth.
-    Path localGovernmentCopy(const std::string& name);
+    static Path localGovernmentCopy(const std::string& name);
     /// One made a private school's with the residual of one more year's share.
-    Path privateSchoolCopy(const std::string& name);
+    static Path privateSchoolCopy(const std::string& name);
 
 private:
     Settings found_;
