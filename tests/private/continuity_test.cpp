@@ -1,6 +1,4 @@
-#include <map>
-#include <tuple>
-
+#include "depreciation/schoolfund/item_values.h"
 #include "depreciation/schoolfund/stored_register.h"
 #include "private/month_run.h"
 
@@ -23,24 +21,6 @@ struct PrivateContinuity : schoolfund::StoredRegister {
         acquire(fence, "112/02/01", 60000);
         store();
     }
-
-    /// What a batch holds in one source, or a real item in one source: its opening and its closing value.
-    using Key = std::tuple<Text, BatchKey, Text, Text>;
-    static std::map<Key, std::pair<Decimal, Decimal>> byItem(const worksheet::Rows& rows) {
-        std::map<Key, std::pair<Decimal, Decimal>> items;
-        for (const Row& row : rows) {
-            auto& [opening, closing] =
-                items[{row.編號, row.inx, isRealProperty(row.編號) ? row.序1 : Text(), row.來源}];
-            opening += row.上月;
-            closing += row.本月;
-        }
-        return items;
-    }
-
-    static std::string nameOf(const Key& key) {
-        return std::get<0>(key).utf8() + " " + std::to_string(std::get<1>(key)) + " " +
-               std::get<2>(key).utf8() + " " + std::get<3>(key).utf8();
-    }
 };
 
 TEST_F(PrivateContinuity, EachMonthOpensAsTheOneBeforeClosed) {
@@ -51,36 +31,25 @@ TEST_F(PrivateContinuity, EachMonthOpensAsTheOneBeforeClosed) {
     // A group that shrinks gives the unit that leaves its share of the opening value, and the units that stay
     // open the next month by their own months: May closes batch 5 at 2,610 less 31 for two and 870 for one,
     // 1,709, while the two open June at 2,200 less sixteen months of 31, 1,704.
-    const Key shrinking{machine, 5, {}, "A"};
-    for (std::size_t month = 0; month + 1 < year.size(); ++month) {
-        const auto closed = byItem(year[month]), opened = byItem(year[month + 1]);
-        for (const auto& [key, figures] : closed) {
-            const auto next = opened.find(key);
-            EXPECT_EQ(figures.second - (next == opened.end() ? Decimal() : next->second.first),
-                      month == 4 && key == shrinking ? 5 : 0)
-                << month + 1 << " " << nameOf(key);
-        }
-        for (const auto& [key, figures] : opened) {
-            if (!closed.contains(key)) {
-                EXPECT_EQ(figures.first, 0) << month + 2 << " " << nameOf(key);
-            }
-        }
-    }
-    EXPECT_EQ(byItem(year[4]).at(shrinking).second, 1709);
-    EXPECT_EQ(byItem(year[5]).at(shrinking).first, 1704);
+    const schoolfund::ItemKey shrinking{machine, 5, {}, "A"};
+    std::vector<const worksheet::Rows*> worksheets;
+    for (const worksheet::Rows& rows : year) worksheets.push_back(&rows);
+    schoolfund::expectEachMonthOpensAsClosed(worksheets, {{{4, shrinking}, 5}});
+    EXPECT_EQ(schoolfund::byItem(year[4]).at(shrinking).second, 1709);
+    EXPECT_EQ(schoolfund::byItem(year[5]).at(shrinking).first, 1704);
 
     // The building's life, and the 13 months left to its raise of 120,000, end in June: the raise opens June
     // at its residual of a sixth and its last 7,696. Both then rest at their residuals, 200,000 and 20,000,
     // rather than fall to 0.
     using Values = std::pair<Decimal, Decimal>;
     const auto building = [&](std::size_t month, const char* source) {
-        return byItem(year[month]).at({office, 0, "0001", source});
+        return schoolfund::byItem(year[month]).at({office, 0, "0001", source});
     };
     EXPECT_EQ(building(5, "遞延資產"), Values(27696, 20000));
     EXPECT_EQ(building(11, "遞延資產"), Values(20000, 20000));
     EXPECT_EQ(building(11, "代管資產"), Values(200000, 200000));
     // The fence wears 833 a month of its 50,000 from 112/03 on: December is its 34th month.
-    EXPECT_EQ(byItem(year[11]).at({fence, 0, "0001", "自籌"}).second, 10000 + 853 + 833 * 25);
+    EXPECT_EQ(schoolfund::byItem(year[11]).at({fence, 0, "0001", "自籌"}).second, 10000 + 853 + 833 * 25);
 }
 
 }  // namespace

@@ -8,10 +8,7 @@
 namespace vurevidi::private_school {
 namespace {
 
-struct RuleLine {
-    const char* text;
-    bool continues = false;
-};
+using worksheet::RuleLine;
 
 constexpr RuleLine ruleLines[] = {
     {"1. 「直線法折舊」開始實施日為「基準日」"},
@@ -46,7 +43,7 @@ MonthScreen::MonthScreen(Session& session) : WorkScreen(session, "yc66", "「私
     setContent(
         ui::Column{
             ui::Grow{ui::Row{
-                ui::Group{"財產「直線法」提列折舊作業說明：", ruleTexts()},
+                ui::Group{"財產「直線法」提列折舊作業說明：", worksheet::ruleTexts(*this, ruleLines)},
                 ui::Grow{ui::Group{"三至五類「財產來源」", ui::Grow{sourceMap_}}},
             }},
             ui::Row{
@@ -66,19 +63,6 @@ MonthScreen::MonthScreen(Session& session) : WorkScreen(session, "yc66", "「私
     forgetComputation();
     showFolder();
     settings_.load();
-}
-
-ui::Item MonthScreen::ruleTexts() {
-    constexpr int indent = 16;
-    std::vector<ui::Item> lines;
-    for (const RuleLine& line : ruleLines) {
-        Label& label = make<Label>(line.text).note();
-        if (line.continues) label.setIndent(indent);
-        lines.push_back(label);
-    }
-    const ui::Column column(lines);
-    column.asLayout()->setSpacing(0);
-    return column;
 }
 
 /// The monthly statements on one line, the opening statement below them.

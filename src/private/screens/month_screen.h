@@ -3,6 +3,7 @@
 #include "common/forms/forms.h"
 #include "common/forms/path_box.h"
 #include "depreciation/worksheet/screens/period_panel.h"
+#include "depreciation/worksheet/screens/rule_texts.h"
 #include "depreciation/worksheet/screens/settings_boxes.h"
 #include "depreciation/worksheet/screens/source_map_panel.h"
 #include "private/month_statements.h"
@@ -16,7 +17,6 @@ public:
     explicit MonthScreen(Session& session);
 
 private:
-    ui::Item ruleTexts();
     Options& makeStatementChoice();
     QWidget& makeAdjustments();
     void forgetComputation();

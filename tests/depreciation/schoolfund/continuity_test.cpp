@@ -1,6 +1,7 @@
 #include <map>
 #include <tuple>
 
+#include "depreciation/schoolfund/item_values.h"
 #include "depreciation/schoolfund/month_end.h"
 #include "depreciation/schoolfund/statements.h"
 #include "depreciation/schoolfund/stored_register.h"
@@ -73,24 +74,6 @@ struct Continuity : StoredRegister {
         return closed;
     }
 
-    /// What a holding's batch, or a real item, holds in one fund.
-    using Key = std::tuple<Text, BatchKey, Text, Text>;
-    static std::map<Key, std::pair<Decimal, Decimal>> byItem(const worksheet::Rows& rows) {
-        std::map<Key, std::pair<Decimal, Decimal>> items;
-        for (const Row& row : rows) {
-            const Text serial = isRealProperty(row.編號) ? row.序1 : Text();
-            auto& [opening, closing] = items[{row.編號, row.inx, serial, row.來源}];
-            opening += row.上月;
-            closing += row.本月;
-        }
-        return items;
-    }
-
-    static std::string nameOf(const Key& key) {
-        return std::get<0>(key).utf8() + " " + std::to_string(std::get<1>(key)) + " " +
-               std::get<2>(key).utf8() + " " + std::get<3>(key).utf8();
-    }
-
     static std::vector<std::string> values(const worksheet::Rows& rows, const Text& number) {
         worksheet::Rows its;
         for (const Row& row : rows) {
@@ -106,24 +89,15 @@ TEST_F(Continuity, EachMonthOpensAsTheOneBeforeClosed) {
 
     // The rounding of a shrinking group: it closes May at 2610 - 870 - 31, and the two units that stay open
     // June by their own residual of 2 x 183 and their own 31 a month.
-    const Key shrinking{machine, 5, {}, "A"};
+    const ItemKey shrinking{machine, 5, {}, "A"};
     EXPECT_EQ(byItem(year[4].rows).at(shrinking).second, 1709);
     EXPECT_EQ(byItem(year[5].rows).at(shrinking).first, 1704);
 
-    for (std::size_t month = 0; month + 1 < year.size(); ++month) {
-        const auto closed = byItem(year[month].rows), opened = byItem(year[month + 1].rows);
-        for (const auto& [key, figures] : closed) {
-            if (month == 4 && key == shrinking) continue;
-            const auto next = opened.find(key);
-            EXPECT_EQ(next == opened.end() ? Decimal() : next->second.first, figures.second)
-                << month + 1 << " " << nameOf(key);
-        }
-        for (const auto& [key, figures] : opened) {
-            if (!closed.contains(key)) {
-                EXPECT_EQ(figures.first, 0) << month + 2 << " " << nameOf(key);
-            }
-        }
+    std::vector<const worksheet::Rows*> worksheets;
+    for (const Closed& closed : year) worksheets.push_back(&closed.rows);
+    expectEachMonthOpensAsClosed(worksheets, {{{4, shrinking}, 5}});
 
+    for (std::size_t month = 0; month + 1 < year.size(); ++month) {
         for (const auto& [option, cells] : year[month].cells) {
             const BalanceCells& next = year[month + 1].cells.at(option);
             const bool isRounded = month == 4 && option == 1;

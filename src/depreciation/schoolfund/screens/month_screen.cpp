@@ -5,10 +5,7 @@
 namespace vurevidi::schoolfund {
 namespace {
 
-struct RuleLine {
-    const char* text;
-    bool continues = false;
-};
+using worksheet::RuleLine;
 
 constexpr RuleLine ruleLines[] = {
     {"1. 確認「校務基金開始實施日」為「基準日」"},
@@ -36,7 +33,7 @@ MonthScreen::MonthScreen(Session& session) : WorkScreen(session, "yc6", "「校�
     setContent(
         ui::Column{
             ui::Grow{ui::Row{
-                ui::Group{"財產「直線法」提列折舊作業說明：", ruleTexts()},
+                ui::Group{"財產「直線法」提列折舊作業說明：", worksheet::ruleTexts(*this, ruleLines)},
                 ui::Grow{ui::Group{"三至五類「財產來源」", ui::Grow{sourceMap_}}},
                 ui::Grow{ui::Group{"「財產來源」設定、選項", ui::Grow{sourceList_}}},
             }},
@@ -50,19 +47,6 @@ MonthScreen::MonthScreen(Session& session) : WorkScreen(session, "yc6", "「校�
         {returnButton().named("Command2")});
     settings_.load();
     copySourcesToHoldings(root(), WorkArea::General, worksheet::HeldSources::Keep);
-}
-
-ui::Item MonthScreen::ruleTexts() {
-    constexpr int indent = 16;
-    std::vector<ui::Item> lines;
-    for (const RuleLine& line : ruleLines) {
-        Label& label = make<Label>(line.text).note();
-        if (line.continues) label.setIndent(indent);
-        lines.push_back(label);
-    }
-    const ui::Column column(lines);
-    column.asLayout()->setSpacing(0);
-    return column;
 }
 
 void MonthScreen::forgetComputation() {

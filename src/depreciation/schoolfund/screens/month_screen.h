@@ -5,6 +5,7 @@
 #include "depreciation/schoolfund/screens/statement_panel.h"
 #include "depreciation/schoolfund/screens/upload_panel.h"
 #include "depreciation/worksheet/screens/period_panel.h"
+#include "depreciation/worksheet/screens/rule_texts.h"
 #include "depreciation/worksheet/screens/settings_boxes.h"
 #include "depreciation/worksheet/screens/source_map_panel.h"
 
@@ -16,7 +17,6 @@ public:
     explicit MonthScreen(Session& session);
 
 private:
-    ui::Item ruleTexts();
     void forgetComputation();
     void compute();
     void printStatement();

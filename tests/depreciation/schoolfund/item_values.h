@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "depreciation/worksheet/row.h"
+#include "records/property_number.h"
+
+namespace vurevidi::schoolfund {
+
+/// A holding's batch, or a real item, in one source.
+using ItemKey = std::tuple<Text, BatchKey, Text, Text>;
+
+/// What each holds at the start and at the end of the worksheet's month.
+inline std::map<ItemKey, std::pair<Decimal, Decimal>> byItem(const worksheet::Rows& rows) {
+    std::map<ItemKey, std::pair<Decimal, Decimal>> items;
+    for (const worksheet::Row& row : rows) {
+        const Text serial = isRealProperty(row.編號) ? row.序1 : Text();
+        auto& [opening, closing] = items[{row.編號, row.inx, serial, row.來源}];
+        opening += row.上月;
+        closing += row.本月;
+    }
+    return items;
+}
+
+inline std::string nameOf(const ItemKey& key) {
+    return std::get<0>(key).utf8() + " " + std::to_string(std::get<1>(key)) + " " + std::get<2>(key).utf8() +
+           " " + std::get<3>(key).utf8();
+}
+
+/// Expects every item to open each month at what it closed the month before, or at 0 when it is new; but
+/// for `rounded` in the month at that place of `year`, which is counted from 0.
+inline void expectEachMonthOpensAsClosed(
+    const std::vector<const worksheet::Rows*>& year,
+    const std::map<std::pair<std::size_t, ItemKey>, Decimal>& rounded = {}) {
+    for (std::size_t month = 0; month + 1 < year.size(); ++month) {
+        const auto closed = byItem(*year[month]), opened = byItem(*year[month + 1]);
+        for (const auto& [key, figures] : closed) {
+            const auto next = opened.find(key);
+            const auto difference = rounded.find({month, key});
+            EXPECT_EQ(figures.second - (next == opened.end() ? Decimal() : next->second.first),
+                      difference == rounded.end() ? Decimal() : difference->second)
+                << month + 1 << " " << nameOf(key);
+        }
+        for (const auto& [key, figures] : opened) {
+            if (!closed.contains(key)) {
+                EXPECT_EQ(figures.first, 0) << month + 2 << " " << nameOf(key);
+            }
+        }
+    }
+}
+
+}  // namespace vurevidi::schoolfund
