@@ -5,6 +5,7 @@
 #include "depreciation/schoolfund/screens/opening_screen.h"
 #include "depreciation/schoolfund/screens/voucher_screen.h"
 #include "depreciation/schoolfund/screens/year_screen.h"
+#include "depreciation/software/screens/report_screen.h"
 #include "documents/screens/approval_screen.h"
 #include "documents/screens/card_screen.h"
 #include "documents/screens/ledger_screen.h"
@@ -39,6 +40,7 @@ shell::MenuScreens menuScreens() {
 
     // The software register of the new intangible scheme
     screens.byName["電腦軟體_異動"] = makeScreen<movable::SoftwareChangeScreen>;
+    screens.byName["電腦軟體_報表"] = makeScreen<software::ReportScreen>;
 
     // The real-property register
     screens.byName["xa1"] = makeScreen<real::RegistrationScreen>;
