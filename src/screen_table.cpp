@@ -9,6 +9,7 @@
 #include "documents/screens/ledger_screen.h"
 #include "documents/screens/list_screen.h"
 #include "documents/screens/screening_screen.h"
+#include "foundation/screens/foundation_screen.h"
 #include "register/movable/screens/change_screen.h"
 #include "register/movable/screens/registration_screen.h"
 #include "register/movable/screens/voucher_screen.h"
@@ -55,6 +56,9 @@ shell::MenuScreens menuScreens() {
     screens.byName["yc7"] = makeScreen<schoolfund::OpeningScreen>;
     screens.byName["yc8"] = makeScreen<schoolfund::YearScreen>;
     screens.byName["yc9"] = makeScreen<schoolfund::VoucherScreen>;
+
+    // The foundation that runs the school
+    screens.byName["yc5"] = makeScreen<foundation::FoundationScreen>;
 
     return screens;
 }
