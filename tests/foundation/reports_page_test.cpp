@@ -55,6 +55,14 @@ TEST_F(ReportsPage, OpensEachModeWithWhatItNeeds) {
     EXPECT_FALSE(isEnabled("財產目錄總表"));
     EXPECT_FALSE(isChecked("是否預覽列印"));
     EXPECT_TRUE(hasFocus("製作報表"));
+
+    // A click on a free spot of the page starts it afresh.
+    click("製作報表");
+    type("開始日期", "0114/01/01");
+    click("區分");
+    EXPECT_EQ(text("開始日期"), "");
+    EXPECT_FALSE(isEnabled("開始日期"));
+    EXPECT_FALSE(isChecked("製作報表"));
 }
 
 TEST_F(ReportsPage, EndsThePeriodTodayWhenItsEndIsEarlier) {

@@ -62,6 +62,9 @@ TEST_F(FoundationReports, ListTheIncreasesOfThePeriodByKind) {
                             "電腦|0114/05/20|1|18000|教育部|3140101-03|宏碁X1|台|00006|00006",
                             "電腦|0114/04/01|4|2000||3140101-03||台|00001|00004"));
 
+    EXPECT_THAT(printedText(ReportKind::Land), HasSubstr("合　計 | 50.00 | 1,200,000 |"));
+    EXPECT_THAT(printedText(ReportKind::Buildings), HasSubstr("合　計 |  | 300,000 |"));
+
     buildReports(root, secondHalf);
     EXPECT_THAT(stored(landWorkTable, {"a05"}), ElementsAre());
     EXPECT_THAT(stored(buildingWorkTable, {"建物名稱", "面積", "s4", "免稅文號", "樓層", "座落土地"}),

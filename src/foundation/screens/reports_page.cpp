@@ -1,5 +1,6 @@
 #include "foundation/screens/reports_page.h"
 
+#include <QGroupBox>
 #include <QMouseEvent>
 
 namespace vurevidi::foundation {
@@ -153,8 +154,12 @@ void ReportsPage::hideGrids() {
 }
 
 void ReportsPage::mousePressEvent(QMouseEvent* event) {
-    // A click on a free spot of the page starts it afresh, as a click on its tab does.
-    if (event->button() == Qt::LeftButton) guarded(*this, [this] { resetPage(); });
+    // A click on a free spot of the page starts it afresh, as a click on its tab does; a click on a control
+    // that is closed to entry, or on its caption, does not.
+    const QWidget* under = childAt(event->position().toPoint());
+    const bool free = !under || qobject_cast<const QGroupBox*>(under) ||
+                      (qobject_cast<const QLabel*>(under) && under->isEnabled());
+    if (event->button() == Qt::LeftButton && free) guarded(*this, [this] { resetPage(); });
     Panel::mousePressEvent(event);
 }
 
