@@ -67,8 +67,11 @@ public:
           reports_(reports),
           land_(itemsByKey(tables.land)),
           improvements_(itemsByKey(tables.improvements)),
-          buildings_(itemsByKey(tables.buildings)) {
-        for (const LedgerLine& line : tables.ledger) count(line);
+          buildings_(itemsByKey(tables.buildings)),
+          ledger_(tables.ledger) {}
+
+    void fill() {
+        for (const LedgerLine& line : ledger_) count(line);
         std::ranges::stable_sort(reports_.land, {}, &LandIncrease::購置日期);
         std::ranges::stable_sort(reports_.buildings, {}, &BuildingIncrease::s1);
     }
@@ -140,6 +143,7 @@ private:
     std::map<ItemKey, const Land*> land_;
     std::map<ItemKey, const LandImprovement*> improvements_;
     std::map<ItemKey, const Building*> buildings_;
+    const Table<LedgerLine>& ledger_;
 };
 
 const char* decreaseKindOf(const Text& number) {
@@ -153,6 +157,9 @@ public:
         : tables_(tables), period_(period), reports_(reports), catalogue_(tables.catalogue) {
         for (const Batch& batch : tables.batches) batches_.try_emplace(batch.inx, &batch);
         for (const Holding& holding : tables.holdings) holdings_[holding.inx].push_back(&holding);
+    }
+
+    void fill() {
         addBatches();
         addValueChanges();
         addReductions();
@@ -286,8 +293,8 @@ Reports foundationReports(const RealTables& real, const MovableTables& movables,
                           const Period& period) {
     Reports reports;
     reports.summary = emptySummary();
-    RealPart(real, period, reports);
-    MovablePart(movables, period, reports);
+    RealPart(real, period, reports).fill();
+    MovablePart(movables, period, reports).fill();
     close(reports.summary, settings);
     return reports;
 }

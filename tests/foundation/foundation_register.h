@@ -7,6 +7,7 @@
 #include "records/real.h"
 #include "records/settings.h"
 #include "support/driver.h"
+#include "support/rows.h"
 
 namespace vurevidi::foundation {
 
@@ -14,16 +15,7 @@ inline Date day(const char* roc) {
     return Date::parseRoc(roc).value();
 }
 
-/// Each row as the named fields, with "|" between them.
-inline std::vector<std::string> shown(const RowSet& rows, const std::vector<std::string>& fields) {
-    std::vector<std::string> lines;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        std::string line;
-        for (const std::string& field : fields) line += "|" + rows.at(row, field).text().utf8();
-        lines.push_back(line.substr(1));
-    }
-    return lines;
-}
+using test::shown;
 
 /// A school whose general property changes in both halves of ROC year 114:
 ///
