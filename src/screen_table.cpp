@@ -51,14 +51,14 @@ shell::MenuScreens menuScreens() {
     screens.byName["yc2"] = makeScreen<documents::ScreeningScreen>;
     screens.byName["yc3"] = makeScreen<documents::ApprovalScreen>;
 
+    // The foundation that runs the school
+    screens.byName["yc5"] = makeScreen<foundation::FoundationScreen>;
+
     // School-fund depreciation
     screens.byName["yc6"] = makeScreen<schoolfund::MonthScreen>;
     screens.byName["yc7"] = makeScreen<schoolfund::OpeningScreen>;
     screens.byName["yc8"] = makeScreen<schoolfund::YearScreen>;
     screens.byName["yc9"] = makeScreen<schoolfund::VoucherScreen>;
-
-    // The foundation that runs the school
-    screens.byName["yc5"] = makeScreen<foundation::FoundationScreen>;
 
     return screens;
 }

@@ -84,6 +84,15 @@ TEST_F(BoardRegister, TellsANameFromALongerOneThatBeginsWithIt) {
     save();
     // The overwritten 王大 takes its place from the box too: 3, as the new entry offered.
     EXPECT_THAT(register_(), ElementsAre("2|董事|王大明|0061/02/02|醫師|0", "3|董事|王大|0060/01/01|法官|0"));
+
+    // The click numbers the list 1 and 2 again; a person renamed then is a second person of the same place,
+    // beside the first.
+    pick("董事姓名一覽表", "王大明");
+    type("姓名", "王小明");
+    save();
+    EXPECT_THAT(register_(), ElementsAre("1|董事|王大明|0061/02/02|醫師|0", "1|董事|王小明|0061/02/02|醫師|0",
+                                         "2|董事|王大|0060/01/01|法官|0"));
+    EXPECT_THAT(entries("董事姓名一覽表"), ElementsAre("王大明", "王小明", "王大"));
 }
 
 TEST_F(BoardRegister, RenumbersAfterADeleteAndOpensAfresh) {
