@@ -30,8 +30,8 @@ protected:
     }
 };
 
-// Saved, looked at in a preview, taken up again and printed: the preview leaves the loaded person as it was,
-// so saving again keeps the birth date and the place.
+// Saved, taken up again, looked at in a preview and printed: the preview leaves the loaded person as it was,
+// so saving it again keeps the birth date and the place.
 TEST_F(BoardRegister, KeepsThreePeopleThroughAPreviewAndPrintsThem) {
     EXPECT_EQ(text("序號"), "1");
     EXPECT_TRUE(hasFocus("回主畫面"));
@@ -49,15 +49,15 @@ TEST_F(BoardRegister, KeepsThreePeopleThroughAPreviewAndPrintsThem) {
                 ElementsAre("1|董事長|林志明|0045/03/12|董事長|1", "2|董事|陳美玲|0050/11/02|教授|0",
                             "3|承辦人|王大|0070/01/20|組長|0"));
 
+    pick("董事姓名一覽表", "陳美玲");
+    EXPECT_TRUE(hasFocus("姓名"));
     expect("是否「預覽列印」??", Answer::Yes);
     click("列印名冊");
     EXPECT_TRUE(desktop.prints.back().previewed);
     EXPECT_TRUE(hasFocus("回主畫面"));
 
-    pick("董事姓名一覽表", "陳美玲");
     EXPECT_EQ(text("出生"), "0050/11/02");
     EXPECT_EQ(text("序號"), "2");
-    EXPECT_TRUE(hasFocus("姓名"));
     type("現任職務", "名譽教授");
     save();
     EXPECT_THAT(register_(),
