@@ -11,6 +11,7 @@
 #include "documents/screens/ledger_screen.h"
 #include "documents/screens/list_screen.h"
 #include "documents/screens/screening_screen.h"
+#include "foundation/screens/foundation_screen.h"
 #include "private/screens/periodic_reports_screen.h"
 #include "register/movable/screens/change_screen.h"
 #include "register/movable/screens/registration_screen.h"
@@ -56,6 +57,9 @@ shell::MenuScreens menuScreens() {
     screens.byName["yc1"] = makeScreen<documents::ListScreen>;
     screens.byName["yc2"] = makeScreen<documents::ScreeningScreen>;
     screens.byName["yc3"] = makeScreen<documents::ApprovalScreen>;
+
+    // The foundation that runs the school
+    screens.byName["yc5"] = makeScreen<foundation::FoundationScreen>;
 
     // School-fund depreciation
     screens.byName["yc6"] = makeScreen<schoolfund::MonthScreen>;
