@@ -35,6 +35,9 @@ shell::MenuScreens menuScreens() {
     screens.byName["ya3"] = makeScreen<movable::ChangeScreen>;
     screens.byName["yb2"] = makeScreen<movable::VoucherScreen>;
 
+    // The software of the new intangible scheme
+    screens.byName["電腦軟體"] = makeScreen<movable::SoftwareRegistrationScreen>;
+
     // The real-property register
     screens.byName["xa1"] = makeScreen<real::RegistrationScreen>;
     screens.byName["xb1"] = makeScreen<real::DocumentsScreen>;

@@ -26,9 +26,10 @@ private:
 };
 
 /// Catalogue rows as a list shows them: by name, each standing for its number.
-inline std::vector<Choice> namesOf(const std::vector<CatalogueItem>& entries) {
+template <class ItemRow>
+std::vector<Choice> namesOf(const std::vector<ItemRow>& entries) {
     std::vector<Choice> choices;
-    for (const CatalogueItem& entry : entries) choices.push_back({entry.品名, entry.編號});
+    for (const ItemRow& entry : entries) choices.push_back({entry.品名, entry.編號});
     return choices;
 }
 
