@@ -24,9 +24,9 @@ ui::Item EntryPageOf<Movables>::vendorGroup();
 template <>
 ui::Item EntryPageOf<Movables>::pictureGroup();
 template <>
-ui::Item EntryPageOf<Movables>::contentGroup();
+std::vector<ui::Item> EntryPageOf<Movables>::ownBoxes();
 template <>
-ui::Item EntryPageOf<Software>::contentGroup();
+std::vector<ui::Item> EntryPageOf<Software>::ownBoxes();
 
 template <class Register>
 EntryPageOf<Register>::EntryPageOf(Panel& parent, Register& ranges, const ItemRow& header, Action deleted)
@@ -59,45 +59,41 @@ void EntryPageOf<Software>::layOut() {
     setContent(ui::Grow{ui::Row{ui::Grow{content, 5}, ui::Grow{references, 2}}});
 }
 
-template <>
-ui::Item EntryPageOf<Movables>::contentGroup() {
+template <class Register>
+ui::Item EntryPageOf<Register>::contentGroup() {
     const ui::Item funding = withLink("經費來源", "按此清除經費來源", funding_, [this] { funding_.clear(); });
     const ui::Item entryDay =
         withLink("入帳日期", "按此填入新品日期", entryDay_, [this] { entryDay_.setDate(acquired_.date()); });
     // clang-format off
-    const ui::Form form{3, {
+    std::vector<ui::Item> boxes{
         range_,    quantity_,         life_,
         total_,    unitPrice_,        shortUnitPrice_,
         subsidy_,  ui::Span{funding},
-        acquired_, entryDay,          method_,
-        brand_,    ui::Span{model_},
-        unit_,     custodian_,        location_,
+        acquired_, entryDay,          method_};
+    for (const ui::Item& box : ownBoxes()) boxes.push_back(box);
+    for (const ui::Item& box : std::vector<ui::Item>{
         source_,   publicUse_,        ui::Stretch{},
         ui::Span{accessories_},
-        ui::Span{remark_}}};
+        ui::Span{remark_}}) boxes.push_back(box);
     // clang-format on
-    return ui::Group{Words_::content, ui::Grow{form}};
+    return ui::Group{Words_::content, ui::Grow{ui::Form{3, boxes}}};
 }
 
 template <>
-ui::Item EntryPageOf<Software>::contentGroup() {
-    const ui::Item funding = withLink("經費來源", "按此清除經費來源", funding_, [this] { funding_.clear(); });
-    const ui::Item entryDay =
-        withLink("入帳日期", "按此填入新品日期", entryDay_, [this] { entryDay_.setDate(acquired_.date()); });
+std::vector<ui::Item> EntryPageOf<Movables>::ownBoxes() {
     // clang-format off
-    const ui::Form form{3, {
-        range_,           quantity_,         life_,
-        total_,           unitPrice_,        shortUnitPrice_,
-        subsidy_,         ui::Span{funding},
-        acquired_,        entryDay,          method_,
-        model_,           ui::Span{brand_},
-        unit_,            custodian_,        location_,
-        parts_.usingUnit, parts_.user,       ui::Stretch{},
-        source_,          publicUse_,        ui::Stretch{},
-        ui::Span{accessories_},
-        ui::Span{remark_}}};
+    return {brand_, ui::Span{model_},
+            unit_,  custodian_,       location_};
     // clang-format on
-    return ui::Group{Words_::content, ui::Grow{form}};
+}
+
+template <>
+std::vector<ui::Item> EntryPageOf<Software>::ownBoxes() {
+    // clang-format off
+    return {model_,           ui::Span{brand_},
+            unit_,            custodian_,   location_,
+            parts_.usingUnit, parts_.user,  ui::Stretch{}};
+    // clang-format on
 }
 
 template <class Register>

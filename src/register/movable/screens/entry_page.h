@@ -71,6 +71,8 @@ private:
 
     void layOut();
     ui::Item contentGroup();
+    /// The rows of the content that differ: brand and model, or name and brand, and the custody.
+    std::vector<ui::Item> ownBoxes();
     ui::Item voucherGroup();
     /// A caption that acts when it is clicked.
     ui::Item withLink(const Words& caption, const Words& tip, QWidget& box, Action rule);
