@@ -27,6 +27,7 @@ TEST_F(RegisteringSoftware, ThreeCopiesAt100AreTwoBatchesThatTheListAndTheLabels
     registerThreeAt100();
     EXPECT_THAT(linesOf(software.holdings, holdingFields), testing::ElementsAreArray(registeredHoldings));
     EXPECT_THAT(linesOf(software.batches, batchFields), testing::ElementsAreArray(registeredBatches));
+    EXPECT_TRUE(software.reductions.empty() && software.valueChanges.empty());
     // The page shows the last copy, which was written last.
     EXPECT_EQ(text("起訖序號") + " " + text("單價"), "00003 34.00000");
 
@@ -132,6 +133,10 @@ TEST_F(RegisteringSoftware, AFailedOrMistypedSaveChangesNothing) {
     expect("與既有的序號 00003-00003 重疊");
     click("正確存檔");
     EXPECT_EQ(tables(), before);
+
+    // A character that code page 950 lacks is refused where it is typed.
+    type("使用人", "李한");
+    EXPECT_EQ(text("使用人"), "李");
 
     type("數量", "2");
     type("財產總價", "80");
