@@ -81,12 +81,14 @@ HoldingsPageOf<Register>::HoldingsPageOf(Panel& parent, const Register& ranges,
     grid_.tip("在「編號」上按滑鼠左鍵選擇欲作業項目");
     grid_.column("編號-起始", 17, [](const ListedHolding& row) { return row.編號 + "-" + row.序1; })
         .onClick([this, open](std::size_t row) { open(idOf(grid_.rows()[row])); });
-    grid_.column("末號", 6, &ListedHolding::序2).centred().onClick([this](std::size_t row) {
-        if constexpr (!isMovableRegister<Register>) {
+    GridColumn& last = grid_.column("末號", 6, &ListedHolding::序2).centred();
+    if constexpr (!isMovableRegister<Register>) {
+        // Software names the holding of the row in a message.
+        last.onClick([this](std::size_t row) {
             const ListedHolding& listed = grid_.rows()[row];
             say(listed.編號 + "-" + listed.序1, "");
-        }
-    });
+        });
+    }
     grid_.column(RegistrationWords<Register>::nameColumn, 46, &ListedHolding::規格);
     grid_.column("新增日期", 11, &ListedHolding::新日);
     grid_.column("使用單位", 16, &ListedHolding::使用);

@@ -93,7 +93,8 @@ template <class Register>
 void RegistrationScreenOf<Register>::choose(const ItemRow& entry, bool registrable) {
     showHeader(entry, registrable);
     pages_.setPageEnabled(Holdings, true);
-    if (registrable && pages_.currentIndex() == Tree && levelOf(entry.編號) == Level::Subclass)
+    if (registrable && pages_.currentIndex() == Tree &&
+        levelIn<typename Register::TablesType>(entry.編號) == Level::Subclass)
         new_.setFocus();
 }
 
