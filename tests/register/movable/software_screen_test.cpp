@@ -101,6 +101,7 @@ TEST_F(RegisteringSoftware, AHeadingIsListedButNeverRegisteredUnder) {
     pick("項", "電腦軟體");
     pick("目", "系統軟體");
     pick("節", "作業系統及資料庫");
+    EXPECT_TRUE(hasFocus("號"));
     pick("號", "嵌入式作業環境");
     EXPECT_EQ(text("分類說明"), "設備內建的作業環境，另計一項");
     click("新增軟體");

@@ -15,8 +15,9 @@ protected:
     const Text office = "7001020101";
     Software software{root};
 
+    /// Unless it is the screen in front already.
     void openRegistration() {
-        if (!isOpen()) open<SoftwareRegistrationScreen>();
+        if (!isOpen() || screen().objectName() != "電腦軟體") open<SoftwareRegistrationScreen>();
     }
 
     /// Walks the tree down to 文書處理軟體 and opens a new entry of it.

@@ -114,6 +114,7 @@ void TreePageOf<Register>::openHeading(const Text& number) {
         chosen_({.編號 = number, .品名 = registrable ? ranges_.itemOf(number)->品名 : Text()}, registrable);
     } else {
         chosen_({.編號 = number}, false);
+        branches_.at(static_cast<std::size_t>(levelIn<SoftwareTables>(number))).list.setFocus();
     }
 }
 
