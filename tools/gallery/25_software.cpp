@@ -42,5 +42,16 @@ TEST_F(Gallery, SoftwareRegistration) {
     shoot("entry");
 }
 
+/// An installation that came without a software catalogue.
+TEST_F(Gallery, SoftwareWithoutCatalogue) {
+    Table<SoftwareCatalogueItem>& catalogue = softwareCatalogue(root);
+    const std::vector<SoftwareCatalogueItem> rows = catalogue.rows();
+    catalogue.clear();
+    open<SoftwareRegistrationScreen>();
+    shoot("empty");
+    click("回主畫面");
+    for (const SoftwareCatalogueItem& row : rows) catalogue.append(row);
+}
+
 }  // namespace
 }  // namespace vurevidi::test
