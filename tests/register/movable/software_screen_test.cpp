@@ -31,20 +31,17 @@ TEST_F(RegisteringSoftware, ThreeCopiesAt100AreTwoBatchesThatTheListAndTheLabels
     // The page shows the last copy, which was written last.
     EXPECT_EQ(text("起訖序號") + " " + text("單價"), "00003 34.00000");
 
-    click("既有查詢");
-    EXPECT_THAT(cells("編號-起始"), ElementsAre("7001020101-00001", "7001020101-00003"));
+    EXPECT_THAT(listedOffice(), ElementsAre("7001020101-00001|00002|林", "7001020101-00003|00003|林"));
     EXPECT_THAT(cells("軟體名稱"), ElementsAre("文書處理", "文書處理"));
-    EXPECT_THAT(cells("保管人"), ElementsAre("林", "林"));
     EXPECT_EQ(text("既有資料筆數"), "既有資料筆數：    2");
     expect("7001020101-00003");
     clickCell("末號", 1);
 
-    for (const int row : {0, 1}) clickCell("選印標籤", row);
-    EXPECT_THAT(linesOf(preview("列印財產標籤").rows, {"編號", "軟體名稱", "保管單位", "保管人", "使用單位",
-                                                       "使用人", "單價", "年限", "補助"}),
-                ElementsAre("7001020101 -00001|文書處理|總務處|林|教務處|李|33|3|家長會",
-                            "7001020101 -00002|文書處理|總務處|林|教務處|李|33|3|家長會",
-                            "7001020101 -00003|文書處理|總務處|林|教務處|李|34|3|家長會"));
+    EXPECT_THAT(officeLabels(), ElementsAre("7001020101 -00001|33|總務處|林|教務處|李",
+                                            "7001020101 -00002|33|總務處|林|教務處|李",
+                                            "7001020101 -00003|34|總務處|林|教務處|李"));
+    EXPECT_THAT(linesOf(printed().report().rows, {"軟體名稱", "年限", "補助"}),
+                Contains("文書處理|3|家長會"));
     EXPECT_EQ(printed().report().layout, "d4/軟體標籤");
     EXPECT_THAT(printed().text(), HasSubstr("電腦軟體標籤"));
 

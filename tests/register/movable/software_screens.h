@@ -53,6 +53,28 @@ protected:
         click("正確存檔");
     }
 
+    /// The existing holdings of 文書處理軟體 as the registration screen lists them, "start|end|custodian".
+    std::vector<std::string> listedOffice() {
+        openRegistration();
+        click("編號查詢");
+        type("txt編號", office);
+        click("既有查詢");
+        std::vector<std::string> listed = cells("編號-起始");
+        const std::vector<std::string> ends = cells("末號"), custodians = cells("保管人");
+        for (std::size_t row = 0; row < listed.size(); ++row)
+            listed[row] += "|" + ends[row] + "|" + custodians[row];
+        return listed;
+    }
+
+    /// The labels of every listed holding, "number|price|custodian unit|custodian|using unit|user".
+    std::vector<std::string> officeLabels() {
+        listedOffice();
+        for (int row = 0; row < int(cells("選印標籤").size()); ++row) clickCell("選印標籤", row);
+        expect("是否「預覽列印」", Answer::Yes);
+        click("列印財產標籤");
+        return linesOf(printed().report().rows, {"編號", "單價", "保管單位", "保管人", "使用單位", "使用人"});
+    }
+
     /// The fields of a17 that `registeredHoldings` shows.
     const std::vector<std::string> holdingFields{"inx",    "編號",     "序1",    "序2",  "數量", "保管單位",
                                                  "保管人", "使用單位", "使用人", "地點", "移號", "原保管人"};
