@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+
 #include "records/movable.h"
 #include "register/movable/range_register.h"
 
