@@ -75,6 +75,14 @@ TEST_F(RegisteringSoftware, AResaveKeepsWhatWasNotChangedAndAnotherNumberClosesT
     type("txt編號", office);
     EXPECT_FALSE(isEnabled("登錄作業"));
     EXPECT_TRUE(isEnabled("新增軟體"));
+
+    // The voucher number shows the price in whole 元, and the save still splits the remainder.
+    click("新增軟體");
+    type("數量", "3");
+    type("財產總價", "100");
+    EXPECT_EQ(text("單價"), "33.33333");
+    type("增加單編號", "11412-001");
+    EXPECT_EQ(text("單價"), "33.00000");
 }
 
 TEST_F(RegisteringSoftware, AHeadingIsListedButNeverRegisteredUnder) {

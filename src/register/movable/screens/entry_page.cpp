@@ -165,6 +165,11 @@ void EntryPageOf<Movables>::attachOwnRules() {
 
 template <>
 void EntryPageOf<Software>::attachOwnRules() {
+    // Leaving the voucher number shows the unit price in whole 元; the save divides the total as always.
+    voucherNumber_.onLeave([this] {
+        if (quantity_.number().isZero()) quantity_.setNumber(1);
+        showUnitPrice(divide(total_.number(), quantity_.number().toInt(), 0, Rounding::HalfAwayFromZero));
+    });
     parts_.user.onEnter([this] {
         const Text unit = parts_.usingUnit.text();
         parts_.user.setTexts(unit.isBlank() ? parts_.users.texts() : parts_.usersOfUnit.texts(unit));

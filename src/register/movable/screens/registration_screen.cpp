@@ -71,6 +71,8 @@ void RegistrationScreenOf<Register>::addPages() {
     pages_.add("登錄作業", ui::Grow{entry_}, [this] { entry_.resetPapers(); });
     pages_.add(Words_::labelPage, ui::Grow{labels_}, [this] { labels_.offer(holdings_.markedHoldings()); });
     for (const Page page : {Holdings, EntryForm, Labels}) pages_.setPageEnabled(page, false);
+    // The software list opens with the screen; it lists nothing until a number is shown.
+    if constexpr (!isMovableRegister<Register>) pages_.setPageEnabled(Holdings, true);
 
     connect(&pages_, &Pages::currentChanged, this, [this](int page) {
         if (std::exchange(shownPage_, page) == Holdings && page > Holdings) number_.setReadOnly(false);
