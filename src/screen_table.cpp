@@ -1,5 +1,6 @@
 #include "screen_table.h"
 
+#include "depreciation/government/screens/voucher_screen.h"
 #include "depreciation/schoolfund/screens/month_screen.h"
 #include "depreciation/schoolfund/screens/opening_screen.h"
 #include "depreciation/schoolfund/screens/voucher_screen.h"
@@ -9,6 +10,7 @@
 #include "documents/screens/ledger_screen.h"
 #include "documents/screens/list_screen.h"
 #include "documents/screens/screening_screen.h"
+#include "private/screens/periodic_reports_screen.h"
 #include "register/movable/screens/change_screen.h"
 #include "register/movable/screens/registration_screen.h"
 #include "register/movable/screens/voucher_screen.h"
@@ -35,7 +37,8 @@ shell::MenuScreens menuScreens() {
     screens.byName["ya3"] = makeScreen<movable::ChangeScreen>;
     screens.byName["yb2"] = makeScreen<movable::VoucherScreen>;
 
-    // The software of the new intangible scheme
+    // The software register of the new intangible scheme
+    screens.byName["電腦軟體_異動"] = makeScreen<movable::SoftwareChangeScreen>;
     screens.byName["電腦軟體"] = makeScreen<movable::SoftwareRegistrationScreen>;
 
     // The real-property register
@@ -58,6 +61,12 @@ shell::MenuScreens menuScreens() {
     screens.byName["yc7"] = makeScreen<schoolfund::OpeningScreen>;
     screens.byName["yc8"] = makeScreen<schoolfund::YearScreen>;
     screens.byName["yc9"] = makeScreen<schoolfund::VoucherScreen>;
+
+    // Government depreciation
+    screens.byName["yc91"] = makeScreen<government::VoucherScreen>;
+
+    // Private schools
+    screens.byName["yb6"] = makeScreen<private_school::PeriodicReportsScreen>;
 
     return screens;
 }

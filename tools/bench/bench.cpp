@@ -9,11 +9,11 @@
 #include <sstream>
 
 #include "depreciation/engine/builders.h"
-#include "depreciation/government/passes.h"
-#include "depreciation/government/runs.h"
+#include "depreciation/government/run.h"
 #include "depreciation/schoolfund/month_end.h"
 #include "depreciation/schoolfund/statements.h"
 #include "floors.h"
+#include "private/periodic_reports.h"
 #include "records/installation.h"
 #include "records/movable.h"
 #include "reports/periodic/statement.h"
@@ -123,18 +123,16 @@ const Path& governmentRegisterOf(const State& state) {
     return place->second.path();
 }
 
-/// A government unit's run from loading the register to the filled category balance table, through the
-/// worksheet of each month of the period that ends with December.
+/// A government unit's whole run of the period that ends with December: the register read once, the worksheet
+/// of each month, and everything that the run writes.
 void measureGovernmentRun(State& state, government::PeriodKind kind, int months) {
     DataRoot root(governmentRegisterOf(state));
-    const Period period{(Month(december.period.start) + 1 - months).firstDay(), december.period.end};
+    const worksheet::ChosenMonth chosen{
+        .year = december.year,
+        .month = december.month,
+        .period = {(Month(december.period.start) + 1 - months).firstDay(), december.period.end}};
     measure(
-        state, [&] { root.closeAll(); },
-        [&] {
-            const depreciation::IndexedRegister assets(root, WorkArea::General);
-            Balances balances = clearedBalances(root);
-            government::accumulateBalances(balances, assets, kind, period, government::monthlyRules());
-        });
+        state, [&] { root.closeAll(); }, [&] { government::runDepreciation(root, kind, chosen); });
 }
 
 void government_month(State& state) {
@@ -288,6 +286,23 @@ void statement(State& state) {
         state, [&] { root.closeAll(); }, statements);
 }
 
+/// A private school's year at cost: the detail table and each of its statements, broken into pages.
+void private_periodic(State& state) {
+    DataRoot root(registerOf(state));
+    const Period year{Date::roc(114, 1, 1), december.period.end};
+    using private_school::ReportOption;
+    measure(
+        state, [&] { root.closeAll(); },
+        [&] {
+            const private_school::DetailRows detail = private_school::calculateDetail(root, year, year.end);
+            for (const ReportOption option : {ReportOption::Balance, ReportOption::ChangeList,
+                                              ReportOption::ClassList, ReportOption::ClassListWithFunding}) {
+                Report report = private_school::periodicReport(root, {option, year}, detail).value();
+                benchmark::DoNotOptimize(Document(std::move(report), root.pathOf("paper")).pageCount());
+            }
+        });
+}
+
 /// From the opening of the screen to the painted page.
 void first_page(State& state) {
     Driver clerk(registerOf(state));
@@ -332,6 +347,7 @@ BENCHMARK(government_quarter)->Apply(onBothRegisters);
 BENCHMARK(government_half_year)->Apply(onBothRegisters);
 BENCHMARK(open_screen)->Apply(onBothRegisters);
 BENCHMARK(statement)->Apply(onBothRegisters);
+BENCHMARK(private_periodic)->Apply(onBothRegisters);
 BENCHMARK(first_page)->Apply(onBothRegisters);
 BENCHMARK(restore)->Apply(onBothRegisters);
 BENCHMARK(restore_memory)->Apply(onBothRegisters)->Iterations(1);
