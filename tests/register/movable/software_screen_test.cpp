@@ -1,3 +1,4 @@
+#include "register/movable/screens/change_screen.h"
 #include "software_screens.h"
 
 namespace vurevidi::movable {
@@ -58,6 +59,55 @@ TEST_F(RegisteringSoftware, ThreeCopiesAt100AreTwoBatchesThatTheListAndTheLabels
                 ElementsAre("|0", "|0", "7001020101 -00001|33", "7001020101 -00003|34"));
     EXPECT_EQ(chosen.variables.at("總").text(), "67");
     EXPECT_EQ(root.read("sql/軟體標籤").rows().size(), 4U);
+}
+
+TEST_F(RegisteringSoftware, ATransferARaiseAndAReductionOnTheChangeScreenReachTheListAndTheLabels) {
+    registerThreeAt100();
+    click("回主畫面");
+    open<SoftwareChangeScreen>();
+    pick("目", "應用軟體");
+    pick("品名", "文書處理軟體");
+    const auto change = [&](int row, const char* kind, const char* voucher) {
+        clickCell("序號", row);
+        pick("異動項目", kind);
+        type("異動單號", voucher);
+        type("日期", "0114/12/31");
+    };
+    change(0, "移動", "M1");
+    type("異動序號", "2");
+    type("保管單位", "資訊組");
+    type("保管人", "王");
+    type("使用單位", "圖書館");
+    type("使用人", "陳");
+    type("地點", "電腦教室");
+    expect("確認正確存檔??");
+    click("正確存檔");
+    change(2, "增值", "V1");
+    type("增值單價", "2.6");
+    expect("確認正確存檔??");
+    click("正確存檔");
+    change(0, "報廢", "R1");
+    type("減損原因", "老舊");
+    expect("確認正確存檔??");
+    click("正確存檔");
+    click("回主畫面");
+
+    // 00002 left 00001-00002 in its batch; 00003 is worth 34 + 2.6; 00001 left at 33, from where it was.
+    EXPECT_THAT(linesOf(software.holdings, holdingFields),
+                ElementsAre("1|7001020101|00001|00001|1|總務處|林|教務處|李|總務處||",
+                            "2|7001020101|00003|00003|1|總務處|林|教務處|李|總務處||",
+                            "1|7001020101|00002|00002|1|資訊組|王|圖書館|陳|電腦教室|M1|林"));
+    EXPECT_THAT(linesOf(software.batches, batchFields), testing::ElementsAreArray(registeredBatches));
+    EXPECT_THAT(
+        linesOf(software.valueChanges, {"inx", "序1", "序2", "數量", "增號", "增單", "保管人", "使用人"}),
+        ElementsAre("2|00003|00003|1|V1|2.6|林|李"));
+    EXPECT_THAT(linesOf(software.reductions, {"inx", "序1", "序2", "數量", "減因", "減號", "單價", "地點"}),
+                ElementsAre("1|00001|00001|1|報廢|R1|33|總務處"));
+
+    EXPECT_THAT(listedOffice(), ElementsAre("7001020101-00002|00002|王", "7001020101-00003|00003|林"));
+    // 36.6 is printed whole, rounded away from zero.
+    EXPECT_THAT(officeLabels(), ElementsAre("7001020101 -00002|33|資訊組|王|圖書館|陳",
+                                            "7001020101 -00003|37|總務處|林|教務處|李"));
 }
 
 TEST_F(RegisteringSoftware, AResaveKeepsWhatWasNotChangedAndAnotherNumberClosesThePage) {
