@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "records/installation.h"
 #include "register/movable/catalogue_search.h"
 #include "register/movable/holding_list.h"
+#include "register/movable/screens/change_look.h"
 
 namespace vurevidi::movable {
 namespace {
@@ -17,25 +17,13 @@ const char* const emptySoftwareCatalogue =
 
 }  // namespace
 
-template <>
-Movables RegistrationScreenOf<Movables>::openRegister(DataRoot& root) {
-    return Movables(root, currentArea(root));
-}
-
-template <>
-Software RegistrationScreenOf<Software>::openRegister(DataRoot& root) {
-    return Software(root);
-}
-
 template <class Register>
 RegistrationScreenOf<Register>::RegistrationScreenOf(Session& session)
     : WorkScreen(session, Words_::screen, Words_::caption) {
+    Look::prepare(ranges_);
+    setSubtitle(Look::subtitleOf(ranges_));
     if constexpr (isMovableRegister<Register>) {
-        upgradeMovableTables(root(), ranges_.area);
         if (ranges_.area == WorkArea::NonConsumables) setCaption("三至六類新增作業");
-        setSubtitle(nameOf(ranges_.area));
-    } else {
-        setSubtitle("無形資產");
     }
     entry_.buildIndexes();
     addPages();

@@ -4,6 +4,7 @@
 #include "records/settings.h"
 #include "register/movable/range_register.h"
 #include "register/movable/screens/catalogue_pages.h"
+#include "register/movable/screens/change_look.h"
 #include "register/movable/screens/entry_page.h"
 #include "register/movable/screens/holding_pages.h"
 
@@ -21,9 +22,10 @@ public:
 
 private:
     using Words_ = RegistrationWords<Register>;
+    /// The change screen's descriptor also says how each register is opened and named.
+    using Look = ChangeLook<typename Register::TablesType>;
     enum Page { Tree, Keyword, Holdings, EntryForm, Labels };
 
-    static Register openRegister(DataRoot& root);
     void addPages();
     void showHeader(const ItemRow& entry, bool registrable);
     void choose(const ItemRow& entry, bool registrable);
@@ -35,7 +37,7 @@ private:
     void openHolding(RowId holding);
     void startEntry();
 
-    Register ranges_ = openRegister(root());
+    Register ranges_ = Look::open(root());
     ItemRow header_;
     int shownPage_ = Tree;
 
