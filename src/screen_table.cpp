@@ -41,6 +41,7 @@ shell::MenuScreens menuScreens() {
 
     // The software register of the new intangible scheme
     screens.byName["電腦軟體_異動"] = makeScreen<movable::SoftwareChangeScreen>;
+    screens.byName["電腦軟體"] = makeScreen<movable::SoftwareRegistrationScreen>;
     screens.byName["電腦軟體_報表"] = makeScreen<software::ReportScreen>;
 
     // The real-property register
