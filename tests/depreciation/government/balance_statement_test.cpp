@@ -1,0 +1,234 @@
+#include "depreciation/government/balance_statement.h"
+
+#include "common/report/document.h"
+#include "depreciation/engine/movable_figures.h"
+#include "depreciation/engine/small_register.h"
+#include "depreciation/engine/snapshots.h"
+#include "depreciation/government/runs.h"
+#include "depreciation/worksheet/export.h"
+#include "support/balance_fill.h"
+#include "support/driver.h"
+
+namespace vurevidi::government {
+namespace {
+
+using depreciation::day;
+using test::expectCells;
+
+/// A local government's register without residuals, depreciated from 100/01/01 on, and what a run of
+/// 114/03 or of the quarter that it ends leaves for the statements. Machinery, other miscellaneous
+/// equipment and a dormitory lose part of their value in March; a parcel is partly sold and its area
+/// corrected; an office building is extended and its area corrected.
+struct GovernmentBalanceStatement : depreciation::SmallRegister, test::Driver {
+    static inline const Period march{Date::roc(114, 3, 1), Date::roc(114, 3, 31)};
+    static inline const Period quarter{Date::roc(114, 1, 1), Date::roc(114, 3, 31)};
+
+    GovernmentBalanceStatement() {
+        policy = {.regime = Regime::Local, .基準日 = day("100/01/01")};
+        updateSettings(root, [&](Settings& unit) {
+            setRegime(unit, Regime::Local);
+            unit.基日 = policy.基準日;
+        });
+        catalogue = {
+            {"1010101", "校地", 0, "筆"},      {"1110101", "圍牆", 10, "個"},  {"1110102", "步道", 10, "個"},
+            {"2010301", "行政大樓", 50, "棟"}, {"2010601", "宿舍", 10, "棟"},  {"314010103", "電腦", 5, "台"},
+            {"4020101", "船", 5, "艘"},        {"4010701", "公務車", 5, "輛"}, {"4039901", "推車", 5, "件"},
+            {"4039902", "拖車", 5, "件"},      {"5030101", "圖書", 5, "冊"},   {"5010101", "桌椅", 5, "件"},
+            {"8010101", "股票", 0, "股"},      {"9010101", "專利權", 5, "件"}};
+
+        // 3,000,000,000 of land, beyond what a four-byte amount holds, of which a tenth is sold in March.
+        acquire("1010101", "100/01/01", 3'000'000'000, 20000);
+        book("1010101", "114/03/10", "增減", -300'000'000);
+        ledger.back().s3 = -2000;
+        book("1010101", "114/03/12", "增減", 0);
+        ledger.back().s3 = -1000;
+        // 1,000 a month from 113/01; the path comes in March.
+        acquire("1110101", "112/12/15", 120'000);
+        acquire("1110102", "114/03/08", 50'000);
+        // 10,000 a month each; the office building grows by 150 m² and 300,000 and is found 30 m² smaller,
+        // and a part of the dormitory is pulled down.
+        acquire("2010301", "104/01/01", 6'000'000, 1200);
+        book("2010301", "114/03/20", "增減", 300'000);
+        ledger.back().s3 = 150;
+        book("2010301", "114/03/25", "增減", 0);
+        ledger.back().s3 = -30;
+        acquire("2010601", "109/01/01", 1'200'000);
+        book("2010601", "114/03/15", "增減", -100'000);
+        ledger.back().s3 = -50;
+
+        // 100 a unit and month; one of two leaves in March.
+        buy("314010103", 1, "113/01/10", 6000);
+        hold({1, 1});
+        hold({2, 2});
+        reduce({2, 2}, "114/03/15").單價 = 6000;
+        // Transport: a ship of the unit's own, a car held for others, and two additions in March, one of them
+        // deferred.
+        buy("4020101", 2, "113/01/05", 1'200'000);
+        hold({1, 1});
+        buy("4010701", 3, "113/01/05", 600'000);
+        hold({1, 1}, "代管資產");
+        buy("4039901", 4, "114/03/05", 50'000);
+        hold({1, 1}, "遞延資產");
+        buy("4039902", 5, "114/03/20", 30'000);
+        hold({1, 2});
+        // Ten books come in March; one of four desks, at 50 a month, leaves.
+        buy("5030101", 6, "114/03/02", 600);
+        hold({1, 10});
+        buy("5010101", 7, "113/01/10", 3000);
+        hold({1, 3});
+        hold({4, 4});
+        reduce({4, 4}, "114/03/10").單價 = 3000;
+        buy("8010101", 8, "113/05/01", 10);
+        hold({1, 100});
+        buy("9010101", 9, "113/06/01", 80'000);
+        hold({1, 1});
+    }
+
+    /// Registers the real item with serial 0001, its area and amount on its first ledger line.
+    void acquire(const Text& number, const char* date, Decimal amount, Decimal area = 0) {
+        const int life = std::ranges::find(catalogue, number, &CatalogueItem::編號)->年限;
+        if (isLand(number)) {
+            land.push_back({.編號 = number, .序 = "0001", .a10 = day(date)});
+        } else if (isBuilding(number)) {
+            buildings.push_back({.編號 = number, .序 = "0001", .F05 = day(date), .源 = "自籌"});
+            buildings.back().年限 = life;
+        } else {
+            improvements.push_back({.編號 = number, .序 = "0001", .日期 = day(date), .源 = "自籌"});
+            improvements.back().年限 = life;
+        }
+        book(number, date, "增加", amount);
+        ledger.back().s3 = area;
+    }
+
+    /// Saves the register, and leaves in the data root what a run of the period does: the category
+    /// balance table, the snapshots, the export of the last window and the securities figures.
+    government::Run runOf(PeriodKind kind, Period period) {
+        constexpr WorkArea area = WorkArea::General;
+        Transaction transaction(root);
+        catalogueTable.write(root, area, catalogue);
+        batchTable.write(root, area, batches);
+        holdingTable.write(root, area, holdings);
+        reductionTable.write(root, area, reductions);
+        valueChangeTable.write(root, area, changes);
+        landTable.write(root, area, land);
+        improvementTable.write(root, area, improvements);
+        buildingTable.write(root, area, buildings);
+        ledgerTable.write(root, area, ledger);
+
+        const depreciation::IndexedRegister register_ = assets();
+        Balances balances = clearedBalances(root);
+        accumulateBalances(balances, register_, kind, period, monthlyRules());
+        saveBalances(root, balances);
+        using namespace depreciation;
+        saveSnapshot(root, openingSnapshot, 折舊計算_批次(register_, period.start.plusDays(-1)));
+        saveSnapshot(root, closingSnapshot, 折舊計算_批次(register_, period.end));
+        const government::Run run{.kind = kind, .period = period};
+        for (int month = 1; kind != PeriodKind::month && month <= monthsOf(run.mode()); ++month)
+            saveSnapshot(root, monthEndSnapshot(month), 折舊計算_批次(register_, period.monthEnd(month)));
+        const Period last = passesOf(kind, period).back().back();
+        worksheet::saveMonthlyExport(
+            root, worksheet::exportRowsOf(worksheetOf(register_, last, monthlyRules())), "old/test.xls");
+        updateSettings(root, [&](Settings& unit) { 有價證券(register_, period, unit); });
+        transaction.commit();
+        return run;
+    }
+};
+
+TEST_F(GovernmentBalanceStatement, AMonthTakesRealPropertyAndMovementsFromTheEngine) {
+    const BalanceStatement statement = balanceFigures(root, runOf(PeriodKind::month, march));
+    const BalanceCells& cells = statement.cells;
+    expectCells(
+        cells,
+        {
+            // Land: the worksheet's parcel and areas, the snapshots' values. The area decrease is what the
+            // areas leave unexplained, the correction without an amount included.
+            {'a', "11", 1},
+            {'a', "12", 20000},
+            {'a', "12a", 2},
+            {'e', "12", 3000},
+            {'e', "12a", 0.3_dec},
+            {'g', "12", 17000},
+            {'g', "12a", 1.7_dec},
+            {'b', "1", 3'000'000'000},
+            {'d', "1", 0},
+            {'f', "1", 300'000'000},
+            {'h', "1", 2'700'000'000},
+            // Land improvements: 106,000 + 50,000 - 155,000 - 1,000 of depreciation leaves no decrease.
+            {'b', "111", 106'000},
+            {'d', "111", 50'000},
+            {'h', "111", 155'000},
+            {'f', "111", 0},
+            // Buildings: 5,380,000 + 300,000 - 5,560,000 - 20,000 of depreciation: the dormitory's 100,000.
+            {'b', "21", 4'790'000},
+            {'b', "22", 590'000},
+            {'b', "2", 5'380'000},
+            {'d', "2", 300'000},
+            {'h', "21", 5'080'000},
+            {'h', "22", 480'000},
+            {'h', "2", 5'560'000},
+            {'f', "2", 100'000},
+            // The office building's ledger lines of March: one extension, one correction, as areas.
+            {'c', "211", 1},
+            {'c', "212", 150},
+            {'e', "211", 1},
+            {'e', "212", 30},
+            // Machinery: the worksheet's values, the register's counts, the snapshot's decrease.
+            {'b', "3", 9400},
+            {'h', "3", 4600},
+            {'a', "3", 2},
+            {'c', "3", 0},
+            {'e', "3", 1},
+            {'g', "3", 1},
+            {'d', "3", 0},
+            {'f', "3", 4700},
+            // Transport: the values of the unit's own, which leave out the deferred addition, and the
+            // register's counts and additions of every source.
+            {'b', "4", 940'000},
+            {'h', "4", 980'000},
+            {'d', "4", 110'000},
+            {'f', "4", 0},
+            {'a', "41", 1},
+            {'g', "41", 1},
+            {'a', "43", 1},
+            {'g', "43", 1},
+            {'a', "44", 0},
+            {'c', "44", 3},
+            {'g', "44", 3},
+            // Miscellaneous: the books' addition is the engine's, the other equipment has the rest of it.
+            {'d', "5", 6000},
+            {'d', "51", 6000},
+            {'d', "52", 0},
+            {'c', "51", 10},
+            {'e', "51", 0},
+            {'g', "51", 10},
+            {'a', "52", 4},
+            {'e', "52", 1},
+            {'g', "52", 3},
+            {'b', "5", 9400},
+            {'f', "5", 2350},
+            {'h', "5", 12'900},
+        });
+    EXPECT_EQ(cells.J1, 1000);
+    EXPECT_EQ(cells.J2, 20'000);
+    EXPECT_EQ(cells.J3, 100);
+    // Only the ship wears off: the deferred addition is in none of the transport's values.
+    EXPECT_EQ(cells.J4, 20'000);
+    EXPECT_EQ(cells.J5, 150);
+
+    // The print record keeps an amount above 2,147,483,647.
+    EXPECT_EQ(storedCells(root).cell('b', "1"), 3'000'000'000);
+
+    EXPECT_EQ(statement.權利原值, 80'000);
+    EXPECT_EQ(statement.權利數量, 1);
+    // The snapshots see the reduced computer at its value of February, and the car held for others.
+    const auto snapshot = [&](std::size_t category) {
+        const BalanceStatement::SnapshotValue& value = statement.movables[category];
+        return std::vector<Decimal>{value.opening, value.depreciation, value.closing};
+    };
+    EXPECT_THAT(snapshot(0), testing::ElementsAre(9400, 0, 4700));
+    EXPECT_THAT(snapshot(1), testing::ElementsAre(1'410'000, 30'000, 1'490'000));
+    EXPECT_THAT(snapshot(2), testing::ElementsAre(9400, 0, 13'050));
+}
+
+}  // namespace
+}  // namespace vurevidi::government
