@@ -1,13 +1,10 @@
 #include "depreciation/government/balance_statement.h"
 
 #include "common/report/document.h"
-#include "depreciation/engine/movable_figures.h"
 #include "depreciation/engine/small_register.h"
-#include "depreciation/engine/snapshots.h"
-#include "depreciation/government/runs.h"
-#include "depreciation/worksheet/export.h"
 #include "support/balance_fill.h"
 #include "support/driver.h"
+#include "support/government_run.h"
 
 namespace vurevidi::government {
 namespace {
@@ -18,7 +15,7 @@ using test::expectCells;
 /// A local government's register without residuals, depreciated from 100/01/01 on, and what a run of
 /// 114/03 or of the quarter that it ends leaves for the statements. Machinery, other miscellaneous
 /// equipment and a dormitory lose part of their value in March; a parcel is partly sold and its area
-/// corrected; an office building is extended and its area corrected.
+/// corrected; an office building is extended and its area corrected. Another computer leaves in January.
 struct GovernmentBalanceStatement : depreciation::SmallRegister, test::Driver {
     static inline const Period march{Date::roc(114, 3, 1), Date::roc(114, 3, 31)};
     static inline const Period quarter{Date::roc(114, 1, 1), Date::roc(114, 3, 31)};
@@ -52,7 +49,7 @@ struct GovernmentBalanceStatement : depreciation::SmallRegister, test::Driver {
         ledger.back().s3 = 150;
         book("2010301", "114/03/25", "增減", 0);
         ledger.back().s3 = -30;
-        acquire("2010601", "109/01/01", 1'200'000);
+        acquire("2010601", "109/01/01", 1'200'000, 400);
         book("2010601", "114/03/15", "增減", -100'000);
         ledger.back().s3 = -50;
 
@@ -61,6 +58,10 @@ struct GovernmentBalanceStatement : depreciation::SmallRegister, test::Driver {
         hold({1, 1});
         hold({2, 2});
         reduce({2, 2}, "114/03/15").單價 = 6000;
+        // 20 a month; it leaves in January at 980.
+        buy("314010103", 10, "113/01/10", 1200);
+        hold({3, 3});
+        reduce({3, 3}, "114/01/20").單價 = 1200;
         // Transport: a ship of the unit's own, a car held for others, and two additions in March, one of them
         // deferred.
         buy("4020101", 2, "113/01/05", 1'200'000);
@@ -100,8 +101,7 @@ struct GovernmentBalanceStatement : depreciation::SmallRegister, test::Driver {
         ledger.back().s3 = area;
     }
 
-    /// Saves the register, and leaves in the data root what a run of the period does: the category
-    /// balance table, the snapshots, the export of the last window and the securities figures.
+    /// Saves the register, and leaves in the data root what a run of the period does.
     government::Run runOf(PeriodKind kind, Period period) {
         constexpr WorkArea area = WorkArea::General;
         Transaction transaction(root);
@@ -114,23 +114,8 @@ struct GovernmentBalanceStatement : depreciation::SmallRegister, test::Driver {
         improvementTable.write(root, area, improvements);
         buildingTable.write(root, area, buildings);
         ledgerTable.write(root, area, ledger);
-
-        const depreciation::IndexedRegister register_ = assets();
-        Balances balances = clearedBalances(root);
-        accumulateBalances(balances, register_, kind, period, monthlyRules());
-        saveBalances(root, balances);
-        using namespace depreciation;
-        saveSnapshot(root, openingSnapshot, 折舊計算_批次(register_, period.start.plusDays(-1)));
-        saveSnapshot(root, closingSnapshot, 折舊計算_批次(register_, period.end));
-        const government::Run run{.kind = kind, .period = period};
-        for (int month = 1; kind != PeriodKind::month && month <= monthsOf(run.mode()); ++month)
-            saveSnapshot(root, monthEndSnapshot(month), 折舊計算_批次(register_, period.monthEnd(month)));
-        const Period last = passesOf(kind, period).back().back();
-        worksheet::saveMonthlyExport(
-            root, worksheet::exportRowsOf(worksheetOf(register_, last, monthlyRules())), "old/test.xls");
-        updateSettings(root, [&](Settings& unit) { 有價證券(register_, period, unit); });
         transaction.commit();
-        return run;
+        return test::leaveGovernmentRun(root, assets(), kind, period);
     }
 };
 
@@ -228,6 +213,72 @@ TEST_F(GovernmentBalanceStatement, AMonthTakesRealPropertyAndMovementsFromTheEng
     EXPECT_THAT(snapshot(0), testing::ElementsAre(9400, 0, 4700));
     EXPECT_THAT(snapshot(1), testing::ElementsAre(1'410'000, 30'000, 1'490'000));
     EXPECT_THAT(snapshot(2), testing::ElementsAre(9400, 0, 13'050));
+
+    // The total counts every item and values every line with the shares, but not the rights.
+    const std::map<std::string, Value> named = statement.variables();
+    EXPECT_EQ(named.at("bt"), 3'006'445'800);
+    EXPECT_EQ(named.at("ht"), 2'706'713'500);
+    EXPECT_EQ(named.at("gt"), 24);
+    EXPECT_EQ(named.at("jt"), 41'250);
+    EXPECT_EQ(named.at("g4t"), 5);
+    EXPECT_EQ(named.at("h4t"), 980'000);
+    EXPECT_EQ(named.at("report_交通_折舊"), 30'000);
+    EXPECT_EQ(named.at("權利原值"), 80'000);
+}
+
+TEST_F(GovernmentBalanceStatement, AQuarterAddsUpTheDepreciationAndDecreasesOfItsMonthEnds) {
+    const BalanceStatement statement = balanceFigures(root, runOf(PeriodKind::quarter, quarter));
+    const BalanceCells& cells = statement.cells;
+    expectCells(cells, {
+                           // One snapshot for each book value: 108,000 + 50,000 - 155,000 - 3,000.
+                           {'b', "111", 108'000},
+                           {'h', "111", 155'000},
+                           {'f', "111", 0},
+                           // 5,420,000 + 300,000 - 5,560,000 - 60,000.
+                           {'b', "2", 5'420'000},
+                           {'h', "2", 5'560'000},
+                           {'f', "2", 100'000},
+                           // The January and the March computers; January's has left the last snapshot.
+                           {'f', "3", 980 + 4700},
+                           {'a', "3", 3},
+                           {'e', "3", 2},
+                           {'g', "3", 1},
+                           // The worksheets: January's opening and March's closing.
+                           {'b', "3", 9800 + 980},
+                           {'h', "3", 4600},
+                           {'f', "5", 2350},
+                       });
+    EXPECT_EQ(cells.J1, 3000);
+    EXPECT_EQ(cells.J2, 60'000);
+    EXPECT_EQ(cells.J3, 200 + 200 + 100);
+    // What the book values and the engine's movements leave unexplained: two months of each machine and
+    // desk, three of the ship and the car.
+    const auto depreciation = [&](std::size_t category) { return statement.movables[category].depreciation; };
+    EXPECT_EQ(depreciation(0), 400);
+    EXPECT_EQ(depreciation(1), 90'000);
+    EXPECT_EQ(depreciation(2), 400);
+}
+
+TEST_F(GovernmentBalanceStatement, OneLayoutPrintsEitherRegimesTitle) {
+    const government::Run run = runOf(PeriodKind::month, march);
+    const auto printed = [&](StatementOption option, Regime regime) {
+        const Document document(balanceStatement(root, run, {.option = option, .regime = regime}),
+                                root.pathOf("paper"));
+        EXPECT_EQ(document.pageCount(), 1) << "A balance statement is one sheet.";
+        return document.text();
+    };
+    const std::string local = printed(StatementOption::balance, Regime::Local);
+    EXPECT_THAT(local, testing::HasSubstr("地方政府財產增減結存表"));
+    EXPECT_THAT(local, testing::HasSubstr("中華民國 0114/03/01 起至 0114/03/31 止"));
+    EXPECT_THAT(local,
+                testing::HasSubstr("總　值 |  | 3,006,445,800 |  | 466,000 |  | 300,107,050 | 41,250 |  | "
+                                   "2,706,713,500"));
+    EXPECT_THAT(local, testing::HasSubstr("本期結存 13,050 元"));
+
+    const std::string central = printed(StatementOption::classification, Regime::Central);
+    EXPECT_THAT(central, testing::HasSubstr("中央政府財產分類量值統計報表"));
+    EXPECT_THAT(central,
+                testing::HasSubstr("權　利 | 件 |  |  |  |  |  |  |  | 1 | 80,000 | 僅列入本期結存"));
 }
 
 }  // namespace
