@@ -34,6 +34,21 @@ struct SmallRegister : testing::Test {
     }
     AssetEntries at(const char* date) const { return 折舊計算_批次(assets(), day(date)); }
 
+    /// Saves the register as the work area's tables.
+    void store(DataRoot& root, WorkArea area = WorkArea::General) const {
+        Transaction transaction(root);
+        catalogueTable.write(root, area, catalogue);
+        batchTable.write(root, area, batches);
+        holdingTable.write(root, area, holdings);
+        reductionTable.write(root, area, reductions);
+        valueChangeTable.write(root, area, changes);
+        landTable.write(root, area, land);
+        improvementTable.write(root, area, improvements);
+        buildingTable.write(root, area, buildings);
+        ledgerTable.write(root, area, ledger);
+        transaction.commit();
+    }
+
     /// Starts a batch of five years' life, entered on the day of its purchase. The next three add to it.
     void buy(const Text& number, BatchKey inx, const char* date, Decimal price) {
         batches.push_back(

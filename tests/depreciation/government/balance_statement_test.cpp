@@ -103,18 +103,7 @@ struct GovernmentBalanceStatement : depreciation::SmallRegister, test::Driver {
 
     /// Saves the register, and leaves in the data root what a run of the period does.
     government::Run runOf(PeriodKind kind, Period period) {
-        constexpr WorkArea area = WorkArea::General;
-        Transaction transaction(root);
-        catalogueTable.write(root, area, catalogue);
-        batchTable.write(root, area, batches);
-        holdingTable.write(root, area, holdings);
-        reductionTable.write(root, area, reductions);
-        valueChangeTable.write(root, area, changes);
-        landTable.write(root, area, land);
-        improvementTable.write(root, area, improvements);
-        buildingTable.write(root, area, buildings);
-        ledgerTable.write(root, area, ledger);
-        transaction.commit();
+        store(root);
         return test::leaveGovernmentRun(root, assets(), kind, period);
     }
 };
