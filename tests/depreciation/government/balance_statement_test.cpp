@@ -72,13 +72,14 @@ struct GovernmentBalanceStatement : depreciation::SmallRegister, test::Driver {
         hold({1, 1}, "遞延資產");
         buy("4039902", 5, "114/03/20", 30'000);
         hold({1, 2});
-        // Ten books come in March; one of four desks, at 50 a month, leaves.
+        // Ten books come in March; one of four desks, at 50 a month, leaves, and the others gain 100 each.
         buy("5030101", 6, "114/03/02", 600);
         hold({1, 10});
         buy("5010101", 7, "113/01/10", 3000);
         hold({1, 3});
         hold({4, 4});
         reduce({4, 4}, "114/03/10").單價 = 3000;
+        change({1, 3}, "114/03/05", 100);
         buy("8010101", 8, "113/05/01", 10);
         hold({1, 100});
         buy("9010101", 9, "113/06/01", 80'000);
@@ -169,9 +170,9 @@ TEST_F(GovernmentBalanceStatement, AMonthTakesRealPropertyAndMovementsFromTheEng
             {'c', "44", 3},
             {'g', "44", 3},
             // Miscellaneous: the books' addition is the engine's, the other equipment has the rest of it.
-            {'d', "5", 6000},
+            {'d', "5", 6300},
             {'d', "51", 6000},
-            {'d', "52", 0},
+            {'d', "52", 300},
             {'c', "51", 10},
             {'e', "51", 0},
             {'g', "51", 10},
@@ -180,7 +181,7 @@ TEST_F(GovernmentBalanceStatement, AMonthTakesRealPropertyAndMovementsFromTheEng
             {'g', "52", 3},
             {'b', "5", 9400},
             {'f', "5", 2350},
-            {'h', "5", 12'900},
+            {'h', "5", 13'200},
         });
     EXPECT_EQ(cells.J1, 1000);
     EXPECT_EQ(cells.J2, 20'000);
@@ -201,12 +202,12 @@ TEST_F(GovernmentBalanceStatement, AMonthTakesRealPropertyAndMovementsFromTheEng
     };
     EXPECT_THAT(snapshot(0), testing::ElementsAre(9400, 0, 4700));
     EXPECT_THAT(snapshot(1), testing::ElementsAre(1'410'000, 30'000, 1'490'000));
-    EXPECT_THAT(snapshot(2), testing::ElementsAre(9400, 0, 13'050));
+    EXPECT_THAT(snapshot(2), testing::ElementsAre(9400, 0, 13'350));
 
     // The total counts every item and values every line with the shares, but not the rights.
     const std::map<std::string, Value> named = statement.variables();
     EXPECT_EQ(named.at("bt"), 3'006'445'800);
-    EXPECT_EQ(named.at("ht"), 2'706'713'500);
+    EXPECT_EQ(named.at("ht"), 2'706'713'800);
     EXPECT_EQ(named.at("gt"), 24);
     EXPECT_EQ(named.at("jt"), 41'250);
     EXPECT_EQ(named.at("g4t"), 5);
@@ -260,9 +261,9 @@ TEST_F(GovernmentBalanceStatement, OneLayoutPrintsEitherRegimesTitle) {
     EXPECT_THAT(local, testing::HasSubstr("地方政府財產增減結存表"));
     EXPECT_THAT(local, testing::HasSubstr("中華民國 0114/03/01 起至 0114/03/31 止"));
     EXPECT_THAT(local,
-                testing::HasSubstr("總　值 |  | 3,006,445,800 |  | 466,000 |  | 300,107,050 | 41,250 |  | "
-                                   "2,706,713,500"));
-    EXPECT_THAT(local, testing::HasSubstr("本期結存 13,050 元"));
+                testing::HasSubstr("總　值 |  | 3,006,445,800 |  | 466,300 |  | 300,107,050 | 41,250 |  | "
+                                   "2,706,713,800"));
+    EXPECT_THAT(local, testing::HasSubstr("本期結存 13,350 元"));
 
     const std::string central = printed(StatementOption::classification, Regime::Central);
     EXPECT_THAT(central, testing::HasSubstr("中央政府財產分類量值統計報表"));
