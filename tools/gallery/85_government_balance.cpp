@@ -1,24 +1,29 @@
-#include "depreciation/government/statements.h"
+#include "depreciation/government/run.h"
 #include "gallery.h"
-#include "support/government_run.h"
 
 namespace vurevidi::test {
 namespace {
 
-/// A local government's quarter 0114/10 to 0114/12, as a run leaves it, and its balance and classification
-/// statements under each regime's title.
+/// A local government's quarter 0114/10 to 0114/12 on a copy of the sample register, and its balance and
+/// classification statements under each regime's title.
 TEST_F(Gallery, GovernmentBalance) {
-    updateSettings(root, [](Settings& unit) {
-        setRegime(unit, Regime::Local);
-        unit.百分比 = 0.1_dec;
+    const Path copy = folder / "government-balance";
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(folder / "data", copy, std::filesystem::copy_options::recursive);
+    DataRoot unit(copy);
+    updateSettings(unit, [](Settings& settings) {
+        setRegime(settings, Regime::Local);
+        settings.百分比 = 0.1_dec;
     });
-    const depreciation::IndexedRegister assets(root, WorkArea::General);
-    const government::Run run = leaveGovernmentRun(root, assets, government::PeriodKind::quarter,
-                                                   {Date::roc(114, 10, 1), Date::roc(114, 12, 31)});
+    const government::Run run = government::runDepreciation(
+        unit, government::PeriodKind::quarter,
+        {.year = "114",
+         .month = 12,
+         .period = {Month::roc(114, 10).firstDay(), Month::roc(114, 12).lastDay()}});
     using government::StatementOption;
-    print(government::balanceStatement(root, run, {.option = StatementOption::balance}));
+    print(government::balanceStatement(unit, run, {.option = StatementOption::balance}));
     print(government::balanceStatement(
-        root, run, {.option = StatementOption::classification, .regime = Regime::Central}));
+        unit, run, {.option = StatementOption::classification, .regime = Regime::Central}));
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include "common/report/document.h"
 #include "depreciation/engine/small_register.h"
+#include "depreciation/government/run.h"
 #include "support/balance_fill.h"
 #include "support/driver.h"
-#include "support/government_run.h"
 
 namespace vurevidi::government {
 namespace {
@@ -12,11 +12,12 @@ namespace {
 using depreciation::day;
 using test::expectCells;
 
-/// A local government's register without residuals, depreciated from 100/01/01 on, and what a run of
-/// 114/03 or of the quarter that it ends leaves for the statements. Machinery, other miscellaneous
-/// equipment and a dormitory lose part of their value in March; a parcel is partly sold and its area
-/// corrected; an office building is extended and its area corrected. Another computer leaves in January.
+/// A local government's register without residuals, depreciated from 100/01/01 on, run for 114/03 or for
+/// the quarter that it ends. Machinery, other miscellaneous equipment and a dormitory lose part of their
+/// value in March; a parcel is partly sold and its area corrected; an office building is extended and its
+/// area corrected. Another computer leaves in January.
 struct GovernmentBalanceStatement : depreciation::SmallRegister, test::Driver {
+    using Run = government::Run;
     static inline const Period march{Date::roc(114, 3, 1), Date::roc(114, 3, 31)};
     static inline const Period quarter{Date::roc(114, 1, 1), Date::roc(114, 3, 31)};
 
@@ -102,10 +103,10 @@ struct GovernmentBalanceStatement : depreciation::SmallRegister, test::Driver {
         ledger.back().s3 = area;
     }
 
-    /// Saves the register, and leaves in the data root what a run of the period does.
-    government::Run runOf(PeriodKind kind, Period period) {
+    /// Saves the register and runs the period, which ends with March.
+    Run runOf(PeriodKind kind, Period period) {
         store(root);
-        return test::leaveGovernmentRun(root, assets(), kind, period);
+        return runDepreciation(root, kind, {.year = "114", .month = 3, .period = period});
     }
 };
 
@@ -241,6 +242,7 @@ TEST_F(GovernmentBalanceStatement, AQuarterAddsUpTheDepreciationAndDecreasesOfIt
     EXPECT_EQ(cells.J1, 3000);
     EXPECT_EQ(cells.J2, 60'000);
     EXPECT_EQ(cells.J3, 200 + 200 + 100);
+    EXPECT_EQ(cells.J4, 3 * 20'000);
     // What the book values and the engine's movements leave unexplained: two months of each machine and
     // desk, three of the ship and the car.
     const auto depreciation = [&](std::size_t category) { return statement.movables[category].depreciation; };
@@ -250,7 +252,7 @@ TEST_F(GovernmentBalanceStatement, AQuarterAddsUpTheDepreciationAndDecreasesOfIt
 }
 
 TEST_F(GovernmentBalanceStatement, OneLayoutPrintsEitherRegimesTitle) {
-    const government::Run run = runOf(PeriodKind::month, march);
+    const Run run = runOf(PeriodKind::month, march);
     const auto printed = [&](StatementOption option, Regime regime) {
         const Document document(balanceStatement(root, run, {.option = option, .regime = regime}),
                                 root.pathOf("paper"));
