@@ -7,10 +7,7 @@ namespace {
 /// A local government's quarter 0114/10 to 0114/12 on a copy of the sample register, and its balance and
 /// classification statements under each regime's title.
 TEST_F(Gallery, GovernmentBalance) {
-    const Path copy = folder / "government-balance";
-    std::filesystem::remove_all(copy);
-    std::filesystem::copy(folder / "data", copy, std::filesystem::copy_options::recursive);
-    DataRoot unit(copy);
+    DataRoot unit(copyOfRegister("government-balance"));
     updateSettings(unit, [](Settings& settings) {
         setRegime(settings, Regime::Local);
         settings.百分比 = 0.1_dec;

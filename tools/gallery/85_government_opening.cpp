@@ -7,10 +7,7 @@ namespace {
 /// A local government's month that starts on its base date, on a copy of the sample register, and the
 /// opening amortisation statement that only such a month offers.
 TEST_F(Gallery, GovernmentOpening) {
-    const Path copy = folder / "government-opening";
-    std::filesystem::remove_all(copy);
-    std::filesystem::copy(folder / "data", copy, std::filesystem::copy_options::recursive);
-    DataRoot unit(copy);
+    DataRoot unit(copyOfRegister("government-opening"));
     updateSettings(unit, [](Settings& settings) {
         settings.私 = settings.中 = false;
         settings.地 = true;

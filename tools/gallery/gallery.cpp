@@ -73,6 +73,13 @@ void Gallery::print(Report report) {
     desktop.preview(Document(std::move(report), root.pathOf("paper")));
 }
 
+Path Gallery::copyOfRegister(const std::string& name) const {
+    const Path copy = folder / name;
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(folder / "data", copy, std::filesystem::copy_options::recursive);
+    return copy;
+}
+
 }  // namespace vurevidi::test
 
 int main(int argc, char** argv) try {

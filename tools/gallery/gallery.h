@@ -26,6 +26,8 @@ protected:
     void shoot(QWidget& window, const std::string& name);
     /// For a layout that no button reaches.
     void print(Report report);
+    /// A fresh copy of the register under `name`, for a tour that must not change the shared one.
+    Path copyOfRegister(const std::string& name) const;
 
 private:
     Settings found_;
