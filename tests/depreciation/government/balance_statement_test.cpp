@@ -251,6 +251,20 @@ TEST_F(GovernmentBalanceStatement, AQuarterAddsUpTheDepreciationAndDecreasesOfIt
     EXPECT_EQ(depreciation(2), 400);
 }
 
+TEST_F(GovernmentBalanceStatement, AHalfYearAddsUpSixMonthEnds) {
+    const BalanceStatement statement =
+        balanceFigures(root, runOf(PeriodKind::halfYear, {Date::roc(113, 10, 1), march.end}));
+    EXPECT_EQ(statement.cells.J1, 6 * 1000);
+    EXPECT_EQ(statement.cells.J2, 6 * 20'000);
+    EXPECT_EQ(statement.cells.cell('f', "3"), 980 + 4700);
+    // Both computers from October, the one that left in January until December.
+    EXPECT_EQ(statement.cells.J3, 5 * 200 + 100 + 3 * 20);
+    // The engine takes March back from the reduced batch: 11,440 - 4,700 - 5,680.
+    EXPECT_EQ(statement.movables[0].opening, 11'440);
+    EXPECT_EQ(statement.movables[0].closing, 4700);
+    EXPECT_EQ(statement.movables[0].depreciation, 5 * 200 + 3 * 20);
+}
+
 TEST_F(GovernmentBalanceStatement, OneLayoutPrintsEitherRegimesTitle) {
     const Run run = runOf(PeriodKind::month, march);
     const auto printed = [&](StatementOption option, Regime regime) {
