@@ -7,11 +7,7 @@ namespace {
 /// A local government's quarter 0114/10 to 0114/12 on a copy of the sample register, and its balance and
 /// classification statements under each regime's title.
 TEST_F(Gallery, GovernmentBalance) {
-    DataRoot unit(copyOfRegister("government-balance"));
-    updateSettings(unit, [](Settings& settings) {
-        setRegime(settings, Regime::Local);
-        settings.百分比 = 0.1_dec;
-    });
+    DataRoot unit(localGovernmentCopy("government-balance"));
     const government::Run run = government::runDepreciation(
         unit, government::PeriodKind::quarter,
         {.year = "114",

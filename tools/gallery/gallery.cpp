@@ -73,10 +73,16 @@ void Gallery::print(Report report) {
     desktop.preview(Document(std::move(report), root.pathOf("paper")));
 }
 
-Path Gallery::copyOfRegister(const std::string& name) const {
+Path Gallery::localGovernmentCopy(const std::string& name) {
     const Path copy = folder / name;
     std::filesystem::remove_all(copy);
     std::filesystem::copy(folder / "data", copy, std::filesystem::copy_options::recursive);
+    DataRoot unit(copy);
+    updateSettings(unit, [](Settings& settings) {
+        settings.私 = settings.中 = false;
+        settings.地 = true;
+        settings.百分比 = 0.1_dec;
+    });
     return copy;
 }
 

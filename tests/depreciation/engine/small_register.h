@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "depreciation/engine/builders.h"
+#include "records/catalogue.h"
 #include "records/property_number.h"
+#include "records/real.h"
 #include "support/printers.h"
 
 namespace vurevidi::depreciation {
@@ -34,8 +36,9 @@ struct SmallRegister : testing::Test {
     }
     AssetEntries at(const char* date) const { return 折舊計算_批次(assets(), day(date)); }
 
-    /// Saves the register as the work area's tables.
-    void store(DataRoot& root, WorkArea area = WorkArea::General) const {
+    /// Writes the register into the data root as work area 1.
+    void storeIn(DataRoot& root) const {
+        constexpr WorkArea area = WorkArea::General;
         Transaction transaction(root);
         catalogueTable.write(root, area, catalogue);
         batchTable.write(root, area, batches);

@@ -105,7 +105,7 @@ struct GovernmentBalanceStatement : depreciation::SmallRegister, test::Driver {
 
     /// Saves the register and runs the period, which ends with March.
     Run runOf(PeriodKind kind, Period period) {
-        store(root);
+        storeIn(root);
         return runDepreciation(root, kind, {.year = "114", .month = 3, .period = period});
     }
 };

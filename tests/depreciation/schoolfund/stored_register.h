@@ -18,7 +18,7 @@ struct StoredRegister : WorksheetRegister, test::Driver {
         });
     }
 
-    void store() { WorksheetRegister::store(root); }
+    void store() { storeIn(root); }
 
     /// The named fields of each row of a stored table, with "|" between them.
     std::vector<std::string> stored(std::string_view table, const std::vector<std::string>& fields) {
