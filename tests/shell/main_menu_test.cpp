@@ -20,7 +20,7 @@ protected:
     void start() {
         shell::MenuScreens screens;
         for (const std::string name : {"xa1", "ya2", "yb6", "yc5", "xa4", "yc6", "yc66", "yd7", "yc7", "yc8",
-                                       "yd8", "yc9", "yc91", "電腦軟體", "電腦軟體_異動"}) {
+                                       "yd8", "yc9", "yc91", "電腦軟體", "電腦軟體_異動", "電腦軟體_報表"}) {
             screens.byName[name] = [name](Session& shared) { return std::make_unique<Blank>(shared, name); };
         }
         screens.checks = [](Session& shared, bool accepted) {
@@ -79,15 +79,15 @@ TEST_F(Menu, TheNewSchemeOpensItsSoftwareScreensInTheFirstAreaOnly) {
     click("一般財產");
     for (const auto& [button, mouse, opened] : {std::tuple("C21", Qt::LeftButton, "電腦軟體"),
                                                 {"C22", Qt::LeftButton, "電腦軟體_異動"},
-                                                {"C22", Qt::RightButton, "電腦軟體_異動"}}) {
+                                                {"C22", Qt::RightButton, "電腦軟體_異動"},
+                                                {"C23", Qt::LeftButton, "電腦軟體_報表"},
+                                                {"C23", Qt::RightButton, "電腦軟體_報表"}}) {
         click(button, mouse);
         EXPECT_EQ(screen().objectName(), opened) << button;
         click("回主畫面");
     }
     click("C21", Qt::RightButton);
     EXPECT_EQ(screen().objectName(), "主畫面");
-    // No screen is there for the statements yet.
-    EXPECT_FALSE(isEnabled("C23"));
     EXPECT_TRUE(settings(root).無形資產);
 }
 
