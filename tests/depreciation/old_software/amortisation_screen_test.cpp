@@ -8,9 +8,7 @@ namespace {
 
 class AmortisationScreenTest : public OldSoftwareRegister {
 protected:
-    AmortisationScreenTest() {
-        propertySources.write(root, {{"校務基金"}, {"市有"}, {"代管資產一"}});
-    }
+    AmortisationScreenTest() { propertySources.write(root, {{"校務基金"}, {"市有"}, {"代管資產一"}}); }
 
     void printStatement(const char* statement) {
         click(statement);
@@ -94,8 +92,10 @@ TEST_F(AmortisationScreenTest, MayIsPrintedFromTheScreenAsWorkedOutByHand) {
     printStatement("增減結存表");
     EXPECT_THAT(printed().text(), HasSubstr("電腦軟體 | 套 | 6 | 4,272 | 1 | 600 | 1 | 2,400 | 6 | 2,472"));
     printStatement("增減表");
-    EXPECT_THAT(printed().text(), HasSubstr("0001-0003 | 文書處理 | 教務處 | 114/05/10 | 減 |  |  | 1 | 2,400 |"));
-    EXPECT_THAT(printed().text(), HasSubstr("0001-0004 | 文書處理 | 教務處 | 114/05/31 | 增 | 1 | 600 |  |  |  | 教育部"));
+    EXPECT_THAT(printed().text(),
+                HasSubstr("0001-0003 | 文書處理 | 教務處 | 114/05/10 | 減 |  |  | 1 | 2,400 |"));
+    EXPECT_THAT(printed().text(),
+                HasSubstr("0001-0004 | 文書處理 | 教務處 | 114/05/31 | 增 | 1 | 600 |  |  |  | 教育部"));
 }
 
 TEST_F(AmortisationScreenTest, WithoutASourceListTheCustodialPlansAreOfferedAndNoFileIsMade) {

@@ -33,8 +33,8 @@ private:
                           .starting(int(Shown::All))
                           .onChoose([this] { showList(); });
     CheckBox& byStartDate_ = make<CheckBox>("依啟用日期排序").named("Check6").onClick([this] { showList(); });
-    RowGrid<ListedItem>& list_ = make<RowGrid<ListedItem>>("軟體項目", 18).named("Grid1");
-    RowGrid<ListedItem>& atCostList_ = make<RowGrid<ListedItem>>("軟體項目", 18).named("Grid2");
+    RowGrid<ListedItem>& list_ = make<RowGrid<ListedItem>>("", 18).named("Grid1");
+    RowGrid<ListedItem>& atCostList_ = make<RowGrid<ListedItem>>("", 18).named("Grid2");
 
     ListBox& sources_ =
         make<ListBox>("選擇「經費來源」", 20, 6).named("List1").onPick([this](const Choice& picked) {
