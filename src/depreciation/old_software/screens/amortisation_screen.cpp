@@ -16,13 +16,15 @@ AmortisationScreen::AmortisationScreen(Session& session) : WorkScreen(session, "
     giveDefaultYears(root());
 
     setSubtitle("電腦軟體（舊制）");
+    const ui::Group sourceCard{"", ui::Column{sources_}};
+    sourceCard_ = &sourceCard.box();
     setContent(
         ui::Row{
             ui::Grow{ui::Group{"軟體項目", ui::Column{ui::Row{shown_, ui::Stretch{}, byStartDate_},
                                                       ui::Grow{list_}, ui::Grow{atCostList_}}},
                      3},
             ui::Column{
-                ui::Group{"", ui::Column{sources_}},
+                sourceCard,
                 ui::Group{"提列攤銷年月",
                           ui::Column{ui::Form{2, {year_, month_}}, ui::Form{1, {start_, end_}},
                                      make<Label>("可修改日期").note()}},
@@ -95,7 +97,7 @@ void AmortisationScreen::derivePeriod() {
 void AmortisationScreen::atCostChanged() {
     const bool atCost = atCost_.isChecked();
     for (QWidget* amortisationOnly : std::initializer_list<QWidget*>{
-             &shown_, &byStartDate_, &sources_, &custodial_, &byYear_, &statement_.option(3)}) {
+             &shown_, &byStartDate_, sourceCard_, &custodial_, &byYear_, &statement_.option(3)}) {
         amortisationOnly->setVisible(!atCost);
     }
     if (atCost && statement_.choice() == int(Statement::Summary)) statement_.clear();

@@ -27,6 +27,8 @@ private:
 
     /// Whether the list has the at-cost columns.
     bool atCostShown_ = false;
+    /// The card of the source list, which the at-cost mode hides with it.
+    QWidget* sourceCard_ = nullptr;
 
     Options& shown_ = make<Options>("顯示內容：", std::vector<Words>{"全部", "有攤銷", "代管計畫"})
                           .named("Optiongroup1")
