@@ -99,6 +99,17 @@ TEST_F(PrivateMarch, BalanceStatementTakesTheDepreciationAsDecrease) {
     EXPECT_THAT(text, testing::HasSubstr("總　值 |  | 1,679,485 |  | 1,500 |  | 21,665 |  | 1,659,320"));
 }
 
+TEST_F(PrivateMarch, OtherStatementsClearTheCategoryFiguresAndKeepTheLastBalance) {
+    const worksheet::Rows rows = march();
+    print(MonthStatement::Balance, rows);
+    print(MonthStatement::Summary, rows);
+    for (const CategoryBalance& line : categoryBalances(root).rows()) {
+        EXPECT_EQ(line.上值, 0) << line.inx.utf8();
+        EXPECT_EQ(line.結值, 0) << line.inx.utf8();
+    }
+    EXPECT_EQ(balanceCells(root).rows().at(0).cell('h', "23"), 649989);
+}
+
 TEST_F(PrivateMarch, ListsTheMovementsAndEachGroupsDepreciation) {
     const Report report = print(MonthStatement::ChangeList, march());
     EXPECT_THAT(
