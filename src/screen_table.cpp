@@ -1,5 +1,6 @@
 #include "screen_table.h"
 
+#include "depreciation/government/screens/depreciation_screen.h"
 #include "depreciation/schoolfund/screens/month_screen.h"
 #include "depreciation/schoolfund/screens/opening_screen.h"
 #include "depreciation/schoolfund/screens/voucher_screen.h"
@@ -55,6 +56,9 @@ shell::MenuScreens menuScreens() {
     screens.byName["yc7"] = makeScreen<schoolfund::OpeningScreen>;
     screens.byName["yc8"] = makeScreen<schoolfund::YearScreen>;
     screens.byName["yc9"] = makeScreen<schoolfund::VoucherScreen>;
+
+    // Government depreciation
+    screens.byName["yd7"] = makeScreen<government::DepreciationScreen>;
 
     return screens;
 }
