@@ -17,12 +17,13 @@ void prepare(const Path& folder) {
     if (!disk().exists(folder / markerName) && disk().exists(folder / "data")) {
         throw Error((folder / "data").string() + " is not the gallery's own.");
     }
-    for (const char* part : {"data", "screens", "layouts", "workbooks"}) {
+    for (const char* part : {"data", "government", "screens", "layouts", "workbooks"}) {
         if (disk().exists(folder / markerName)) std::filesystem::remove_all(folder / part);
         disk().makeFolder(folder / part);
     }
     disk().write(folder / markerName, "");
     writeSampleRegister(folder / "data", sampleHoldings);
+    writeSampleRegister(folder / "government", sampleHoldings);
 }
 
 bool everyLayoutWasPrinted() {
@@ -37,7 +38,7 @@ bool everyLayoutWasPrinted() {
 
 }  // namespace
 
-Gallery::Gallery() : Driver(folder / "data"), found_(settings(root)) {
+Gallery::Gallery(const std::string& data) : Driver(folder / data), found_(settings(root)) {
     chooseArea(WorkArea::General);
 }
 

@@ -16,7 +16,9 @@ public:
     static inline std::set<std::string> printedLayouts;
 
 protected:
-    Gallery();
+    /// On the sample register in `data`, below the gallery's folder: "data", which the tours share, or
+    /// "government", a copy of its own for the tour of a government unit.
+    explicit Gallery(const std::string& data = "data");
     ~Gallery() override;
 
     void chooseArea(WorkArea area);
