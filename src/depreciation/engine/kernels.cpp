@@ -1,14 +1,13 @@
 #include "depreciation/engine/kernels.h"
 
 namespace vurevidi::depreciation {
-namespace {
-
-/// The rounded share of a month, or the truncated one where the months before the last would overrun `limit`.
 Decimal monthlyAmount(Decimal depreciable, int months, Decimal limit) {
     const Decimal rounded = divide(depreciable, months, 0, Rounding::HalfAwayFromZero);
     if (rounded.abs() * (months - 1) <= limit) return rounded;
     return divide(depreciable, months, 0, Rounding::TowardZero);
 }
+
+namespace {
 
 enum class Stage { NotStarted, Running, LastMonth, Over };
 

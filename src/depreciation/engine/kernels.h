@@ -15,6 +15,10 @@ inline Month endOfLife(Date purchase, int years) {
     return Month(purchase) + years * monthsPerYear;
 }
 
+/// The whole amount of each month but the last: the rounded share, or the truncated one where the months
+/// before the last would together write off more than `limit`.
+Decimal monthlyAmount(Decimal depreciable, int months, Decimal limit);
+
 /// What is to be left of one unit at the end of its life, in whole 元.
 Decimal residualByRegime(Decimal amount, int years, const Policy& policy);
 

@@ -25,8 +25,8 @@ struct CopyStyle {
     std::array<Text, 4> numbered{"第 一 聯", "第 二 聯", "第 三 聯", "第 四 聯"};
     Text unnumbered = "第　  聯";
     Text preview = "";
-    /// Otherwise the numbered copies go straight to the current printer.
-    bool numberedAskForPrinter = true;
+    /// Which copies ask for the printer first; the others go straight to the current one.
+    enum class Prompt { everyCopy, unnumberedOnly, none } prompt = Prompt::everyCopy;
 };
 
 /// One pass of a layout.

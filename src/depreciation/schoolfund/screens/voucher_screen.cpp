@@ -37,6 +37,7 @@ Options& VoucherScreen::makeKindOptions() {
         QRadioButton& option = options.option(int(at) + 1);
         grid.removeWidget(&option);
         grid.addWidget(&option, line, ++column);
+        if (!kinds_[at].isShown) option.hide();
     }
     return options;
 }

@@ -53,6 +53,11 @@ private:
     std::map<std::pair<depreciation::RowKey, Date>, depreciation::Totals> known_;
 };
 
+/// Earlier versions stamped ideographic spaces on reductions printed without a number.
+bool hasNumber(const MovableDecrease& line) {
+    return !line.減號.replaced("　", "").isBlank();
+}
+
 }  // namespace
 
 Fields MovableDecrease::fields() const {
@@ -142,7 +147,7 @@ Report movableDecreaseVoucher(DataRoot& root, MovableDecreases lines, const Text
     Table<Reduction>& reductions = reductionTable(root, WorkArea::General);
     Transaction transaction(root);
     for (MovableDecrease& line : lines) {
-        if (number.isBlank() || !line.減號.isBlank()) continue;
+        if (number.isBlank() || hasNumber(line)) continue;
         line.減號 = number.left(MovableDecrease::numberWidth);
         reductions.update(line.reduction, [&](Reduction& reduction) { reduction.減號 = line.減號; });
     }

@@ -112,7 +112,7 @@ Fields DeferredIncrease::fields() const {
                                    FIELD(來源, Row::sourceWidth), FIELD(增日), FIELD(源, 10)});
 }
 
-RealDecreases realDecreasesOf(const IndexedRegister& assets, Period period) {
+RealDecreases realDecreasesOf(const IndexedRegister& assets, Period period, YearsOfUse years) {
     const Ledger ledger(assets.rows().ledger, itemOf);
     const std::vector<DescribedLine> described = describedLines(assets, period, entry_kind::decrease);
     std::set<RowKey> valued;
@@ -122,7 +122,10 @@ RealDecreases realDecreasesOf(const IndexedRegister& assets, Period period) {
         RealDecrease& line = lines.emplace_back(RealDecrease{reduction});
         line.基日 = assets.policy().基準日;
         line.年限 = assets.findItem(line.編號)->年限;
-        if (!line.增日.isEmpty()) line.已 = monthsBetween(line.增日, line.s1) / monthsPerYear;
+        if (!line.增日.isEmpty()) {
+            line.已 = years == YearsOfUse::whole ? monthsBetween(line.增日, line.s1) / monthsPerYear
+                                                 : line.s1.year() - line.增日.year() + 1;
+        }
         if (line.增日 < line.基日 || std::ranges::any_of(ofItem, registersAsCustodial)) line.來源 = custodial;
         if (valued.insert(itemOf(reduction)).second) setValues(line, ofItem, assets.policy());
 

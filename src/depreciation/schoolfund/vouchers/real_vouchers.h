@@ -39,7 +39,12 @@ struct RealDecrease : DescribedLine {
 
 using RealDecreases = std::vector<RealDecrease>;
 
-RealDecreases realDecreasesOf(const depreciation::IndexedRegister& assets, Period period);
+/// How `已` counts the years of use: whole years from acquisition to decrease, or the calendar years in
+/// which the item was held, both ends counted.
+enum class YearsOfUse { whole, calendar };
+
+RealDecreases realDecreasesOf(const depreciation::IndexedRegister& assets, Period period,
+                              YearsOfUse years = YearsOfUse::whole);
 Report realDecreaseVoucher(DataRoot& root, RealDecreases lines);
 
 /// What the school has spent on a custodial land improvement or building.

@@ -29,6 +29,8 @@ struct VoucherKind {
     /// Saves the kind's work table. The report lacks only what depends on the copies.
     std::function<Report(DataRoot&, const VoucherRequest&)> build;
     movable::CopyStyle copies;
+    /// A kind that is not shown keeps its number among the others.
+    bool isShown = true;
 };
 
 /// Those of the school-fund and private-school regimes.

@@ -72,7 +72,8 @@ void printCopies(Panel& screen, Report report, const CopyChoice& choice, const C
         report.variables[style.variable] = copy.caption;
         report.copy =
             copy.isNumbered ? copy.caption.replaced(" ", "").replaced("　", "").utf8() : std::string();
-        const bool direct = copy.isNumbered && !style.numberedAskForPrinter;
+        using enum CopyStyle::Prompt;
+        const bool direct = style.prompt == none || (copy.isNumbered && style.prompt == unnumberedOnly);
         const Output printer = direct ? Output::PrinterWithoutDialog : Output::Printer;
         screen.print(report, choice.preview ? Output::Preview : printer);
     }

@@ -13,7 +13,10 @@ namespace {
 movable::CopyStyle copyStyleOf(VoucherKind kind) {
     const Text open = "第   　 聯";
     if (kind == VoucherKind::Increase)
-        return {.variable = "GG", .unnumbered = open, .preview = open, .numberedAskForPrinter = false};
+        return {.variable = "GG",
+                .unnumbered = open,
+                .preview = open,
+                .prompt = movable::CopyStyle::Prompt::unnumberedOnly};
     return {.variable = "GG", .preview = kind == VoucherKind::ValueChange ? "第  　  聯" : open};
 }
 
