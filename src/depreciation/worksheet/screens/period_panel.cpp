@@ -34,9 +34,13 @@ std::size_t PeriodPanel::kind() const {
     return kindOptions_ ? std::size_t(kindOptions_->choice() - 1) : 0;
 }
 
+int PeriodPanel::months() const {
+    return kinds_.empty() ? 1 : kinds_[kind()].months;
+}
+
 /// The last month of each period of the kind.
 void PeriodPanel::offerMonths() {
-    const int step = kinds_.empty() ? 1 : kinds_[kind()].months;
+    const int step = months();
     std::vector<Text> months;
     for (int month = step; month <= monthsPerYear; month += step) months.push_back(Text::zeroLed(month, 2));
     month_.setTexts(months);
@@ -52,8 +56,7 @@ void PeriodPanel::chooseKind() {
 }
 
 void PeriodPanel::derivePeriod() {
-    const int months = kinds_.empty() ? 1 : kinds_[kind()].months;
-    const ChosenMonth whole = ChosenMonth::of(year_.text(), int(month_.text().toInt()), months);
+    const ChosenMonth whole = ChosenMonth::of(year_.text(), int(month_.text().toInt()), months());
     compute_.setEnabled(whole.month > 0);
     if (whole.month > 0) {
         start_.setDate(whole.period.start);

@@ -29,6 +29,8 @@ public:
 
 private:
     Options* makeKinds();
+    /// Of the kind chosen.
+    int months() const;
     void offerMonths();
     void chooseKind();
     void derivePeriod();
