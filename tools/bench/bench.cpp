@@ -9,8 +9,7 @@
 #include <sstream>
 
 #include "depreciation/engine/builders.h"
-#include "depreciation/government/passes.h"
-#include "depreciation/government/runs.h"
+#include "depreciation/government/run.h"
 #include "depreciation/schoolfund/month_end.h"
 #include "depreciation/schoolfund/statements.h"
 #include "floors.h"
@@ -123,18 +122,16 @@ const Path& governmentRegisterOf(const State& state) {
     return place->second.path();
 }
 
-/// A government unit's run from loading the register to the filled category balance table, through the
-/// worksheet of each month of the period that ends with December.
+/// A government unit's whole run of the period that ends with December: the register read once, the worksheet
+/// of each month, and everything that the run writes.
 void measureGovernmentRun(State& state, government::PeriodKind kind, int months) {
     DataRoot root(governmentRegisterOf(state));
-    const Period period{(Month(december.period.start) + 1 - months).firstDay(), december.period.end};
+    const worksheet::ChosenMonth chosen{
+        .year = december.year,
+        .month = december.month,
+        .period = {(Month(december.period.start) + 1 - months).firstDay(), december.period.end}};
     measure(
-        state, [&] { root.closeAll(); },
-        [&] {
-            const depreciation::IndexedRegister assets(root, WorkArea::General);
-            Balances balances = clearedBalances(root);
-            government::accumulateBalances(balances, assets, kind, period, government::monthlyRules());
-        });
+        state, [&] { root.closeAll(); }, [&] { government::runDepreciation(root, kind, chosen); });
 }
 
 void government_month(State& state) {

@@ -18,9 +18,12 @@ std::vector<std::vector<Period>> passesOf(PeriodKind kind, Period period) {
 
 void forEachPass(const worksheet::IndexedRegister& assets, const std::vector<std::vector<Period>>& passes,
                  const worksheet::Rules& rules,
-                 const std::function<void(std::size_t subPeriod, const worksheet::Rows&)>& use) {
+                 const std::function<void(std::size_t subPeriod, Period window, worksheet::Rows&)>& use) {
     for (std::size_t subPeriod = 0; subPeriod < passes.size(); ++subPeriod) {
-        for (const Period window : passes[subPeriod]) use(subPeriod, worksheetOf(assets, window, rules));
+        for (const Period window : passes[subPeriod]) {
+            worksheet::Rows rows = worksheetOf(assets, window, rules);
+            use(subPeriod, window, rows);
+        }
     }
 }
 
@@ -44,41 +47,62 @@ BalanceFigures foldedFigures(const std::vector<BalanceFigures>& windows) {
     return folded;
 }
 
-void accumulateBalances(Balances& balances, const worksheet::IndexedRegister& assets, PeriodKind kind,
-                        Period period, const worksheet::Rules& rules) {
-    using Windows = std::vector<BalanceFigures>;
-    const std::vector<std::vector<Period>> passes = passesOf(kind, period);
-    // Per category, per sub-period, the figures of each of its windows.
-    std::vector<std::vector<Windows>> figures(balances.size(), std::vector<Windows>(passes.size()));
-    std::vector<std::size_t> windowsDone(passes.size());
-    forEachPass(assets, passes, rules, [&](std::size_t subPeriod, const worksheet::Rows& computed) {
-        const Period window = passes[subPeriod][windowsDone[subPeriod]++];
-        worksheet::Rows rows = computed;
-        if (window.start == period.start && period.start == assets.policy().基準日) {
-            for (worksheet::Row& row : rows) row.上月 = row.總價;
-        }
-        Balances filled = balances;
-        for (CategoryBalance& row : filled) static_cast<BalanceFigures&>(row) = {};
-        // Land opens with what was entered before the window, whatever its kind.
-        fillCategories(filled, balanceLines(), rows,
-                       [&](const worksheet::Row& row) { return row.新日 < window.start; });
-        closeCategories(filled, balanceLines());
-        for (std::size_t category = 0; category < filled.size(); ++category)
-            figures[category][subPeriod].push_back(filled[category]);
-    });
+bool opensAtCost(Period window, Period period, Date baseDate) {
+    return window.start == period.start && period.start == baseDate;
+}
+
+void openAtCost(worksheet::Rows& rows) {
+    for (worksheet::Row& row : rows) row.上月 = row.總價;
+}
+
+BalanceAccumulation::BalanceAccumulation(const Balances& balances, PeriodKind kind, std::size_t subPeriods)
+    : blank_(balances),
+      kind_(kind),
+      figures_(balances.size(), std::vector<std::vector<BalanceFigures>>(subPeriods)) {
+    for (CategoryBalance& row : blank_) {
+        static_cast<BalanceFigures&>(row) = {};
+        row.subPeriods = {};
+    }
+}
+
+void BalanceAccumulation::add(std::size_t subPeriod, Period window, const worksheet::Rows& rows) {
+    Balances filled = blank_;
+    // Land opens with what was entered before the window, whatever its kind.
+    fillCategories(filled, balanceLines(), rows,
+                   [&](const worksheet::Row& row) { return row.新日 < window.start; });
+    closeCategories(filled, balanceLines());
+    for (std::size_t category = 0; category < filled.size(); ++category)
+        figures_[category][subPeriod].push_back(filled[category]);
+}
+
+Balances BalanceAccumulation::balances() const {
+    Balances balances = blank_;
     for (std::size_t category = 0; category < balances.size(); ++category) {
         CategoryBalance& row = balances[category];
-        if (kind == PeriodKind::month) {
-            static_cast<BalanceFigures&>(row) = foldedFigures(figures[category].front());
+        const auto& subPeriods = figures_[category];
+        if (kind_ == PeriodKind::month) {
+            static_cast<BalanceFigures&>(row) = foldedFigures(subPeriods.front());
             continue;
         }
-        Windows thirds;
-        for (std::size_t subPeriod = 0; subPeriod < passes.size(); ++subPeriod) {
-            row.subPeriods[subPeriod] = foldedFigures(figures[category][subPeriod]);
+        std::vector<BalanceFigures> thirds;
+        for (std::size_t subPeriod = 0; subPeriod < subPeriods.size(); ++subPeriod) {
+            row.subPeriods[subPeriod] = foldedFigures(subPeriods[subPeriod]);
             thirds.push_back(row.subPeriods[subPeriod]);
         }
         static_cast<BalanceFigures&>(row) = foldedFigures(thirds);
     }
+    return balances;
+}
+
+void accumulateBalances(Balances& balances, const worksheet::IndexedRegister& assets, PeriodKind kind,
+                        Period period, const worksheet::Rules& rules) {
+    const std::vector<std::vector<Period>> passes = passesOf(kind, period);
+    BalanceAccumulation accumulation(balances, kind, passes.size());
+    forEachPass(assets, passes, rules, [&](std::size_t subPeriod, Period window, worksheet::Rows& rows) {
+        if (opensAtCost(window, period, assets.policy().基準日)) openAtCost(rows);
+        accumulation.add(subPeriod, window, rows);
+    });
+    balances = accumulation.balances();
 }
 
 }  // namespace vurevidi::government

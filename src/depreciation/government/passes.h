@@ -17,18 +17,41 @@ enum class PeriodKind { month, quarter, halfYear };
 std::vector<std::vector<Period>> passesOf(PeriodKind kind, Period period);
 
 /// Computes the worksheet of every window over one reading of the register, and hands each to `use` with
-/// the number of its sub-period, from 0, in order.
+/// the number of its sub-period, from 0, and the window itself, in order.
 void forEachPass(const worksheet::IndexedRegister& assets, const std::vector<std::vector<Period>>& passes,
                  const worksheet::Rules& rules,
-                 const std::function<void(std::size_t subPeriod, const worksheet::Rows&)>& use);
+                 const std::function<void(std::size_t subPeriod, Period window, worksheet::Rows&)>& use);
 
 /// The figures of consecutive windows as those of one: what the first opened with and the last closed with,
 /// and all that came, left and wore off in between. Nothing for no windows.
 BalanceFigures foldedFigures(const std::vector<BalanceFigures>& windows);
 
-/// Fills the category balance table from the worksheets of the period's windows. A month sets the main
-/// figures; a quarter and a half year set each sub-period's, and the main ones as their fold. Where the
-/// period starts on the base date, its first window opens at cost.
+/// The base date's rule: where the period starts on the base date, its first window opens at cost.
+bool opensAtCost(Period window, Period period, Date baseDate);
+/// Sets every row's opening value to its cost.
+void openAtCost(worksheet::Rows& rows);
+
+/// Sums the worksheets of a period's windows, one after the other, into the category balance table.
+class BalanceAccumulation {
+public:
+    /// `balances` are the table's rows, whose figures are replaced.
+    BalanceAccumulation(const Balances& balances, PeriodKind kind, std::size_t subPeriods);
+
+    /// The worksheet of the next window of the sub-period, the base date's rule applied.
+    void add(std::size_t subPeriod, Period window, const worksheet::Rows& rows);
+
+    /// A month sets the main figures; a quarter and a half year set each sub-period's, and the main ones as
+    /// their fold. A sub-period without windows is all 0.
+    Balances balances() const;
+
+private:
+    Balances blank_;
+    PeriodKind kind_;
+    /// Per category, per sub-period, the figures of each of its windows.
+    std::vector<std::vector<std::vector<BalanceFigures>>> figures_;
+};
+
+/// Fills the category balance table from the worksheets of the period's windows, each computed here.
 void accumulateBalances(Balances& balances, const worksheet::IndexedRegister& assets, PeriodKind kind,
                         Period period, const worksheet::Rules& rules);
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "common/report/report.h"
 #include "common/table/data_root.h"
@@ -21,6 +22,9 @@ struct Run {
     Period period;
     /// The worksheet of the last window, as the run left it.
     worksheet::Rows lastWindow;
+    /// `帳面` of each row of `lastWindow`, in its order: the book value one month before the window's end,
+    /// which the base date's rule keeps when it opens the row at its cost.
+    std::vector<Decimal> bookValues;
     /// A month run that starts on the base date: its opening amortisation statement can be printed.
     bool offersOpeningStatement = false;
 

@@ -5,11 +5,12 @@
 #include <string_view>
 
 #include "common/value/value.h"
+#include "depreciation/worksheet/opening_lines.h"
 
 namespace vurevidi::schoolfund {
 
 /// The work table of the opening statements and of the catalogue, each of which gives it its own columns.
-inline constexpr std::string_view listingTable = "sql/初";
+inline constexpr std::string_view listingTable = worksheet::openingTable;
 
 /// The head of a report as of one day or year.
 struct ReportHead {

@@ -15,6 +15,7 @@ struct SoftwareRows {
     std::span<const SoftwareValueChange> changes;
     std::span<const SoftwareCatalogueItem> catalogue;
     Date 基準日;
+    std::span<const SoftwareReduction> reductions = {};
 
     /// The register of the data root, whose settings give the base date.
     static SoftwareRows of(const SoftwareTables& tables, Date baseDate);

@@ -57,9 +57,13 @@ void showLedgerFunding(std::vector<ExportRow>& rows) {
     }
 }
 
+void saveMonthlyWorkbook(DataRoot& root, const std::vector<ExportRow>& rows, std::string_view workbook) {
+    root.replaceFile(workbook, tableWorkbookBytes(withoutColumns(RowSet::over(rows), {"單價", "s5", "總"})));
+}
+
 void saveMonthlyExport(DataRoot& root, const std::vector<ExportRow>& rows, std::string_view workbook) {
     root.replaceTable(exportTable, RowSet::over(rows));
-    root.replaceFile(workbook, tableWorkbookBytes(withoutColumns(RowSet::over(rows), {"單價", "s5", "總"})));
+    saveMonthlyWorkbook(root, rows, workbook);
 }
 
 void saveYearlyExport(DataRoot& root, const RowSet& rows) {

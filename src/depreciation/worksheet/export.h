@@ -29,8 +29,10 @@ std::vector<ExportRow> exportRowsOf(const Rows& rows);
 /// Shows the funding text of each ledger line in `補助`, where a batch has its funding source.
 void showLedgerFunding(std::vector<ExportRow>& rows);
 
-/// Replaces the export table and writes a month's workbook, which leaves three of the working columns out;
-/// both as part of the caller's transaction.
+/// Writes a month's workbook, which leaves three of the working columns out, as part of the caller's
+/// transaction.
+void saveMonthlyWorkbook(DataRoot& root, const std::vector<ExportRow>& rows, std::string_view workbook);
+/// Replaces the export table as well.
 void saveMonthlyExport(DataRoot& root, const std::vector<ExportRow>& rows, std::string_view workbook);
 /// The same for a year end or a handover, whose workbook has every column of the table.
 void saveYearlyExport(DataRoot& root, const RowSet& rows);

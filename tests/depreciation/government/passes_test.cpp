@@ -79,7 +79,7 @@ TEST_F(GovernmentHalfYear, ComputesEachMonthOfItsThirdsFromOneReading) {
     const depreciation::IndexedRegister register_ = assets();
     std::vector<std::string> seen;
     forEachPass(register_, passesOf(PeriodKind::halfYear, {day("110/07/01"), day("110/12/31")}),
-                monthlyRules(), [&](std::size_t subPeriod, const worksheet::Rows& rows) {
+                monthlyRules(), [&](std::size_t subPeriod, Period, const worksheet::Rows& rows) {
                     seen.push_back(std::to_string(subPeriod) + ":" +
                                    sumOf(rows, &worksheet::Row::上月).toString() + ">" +
                                    sumOf(rows, &worksheet::Row::本月).toString());

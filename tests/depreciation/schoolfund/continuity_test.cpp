@@ -21,44 +21,11 @@ struct Continuity : StoredRegister {
             catalogue.end(),
             {{warehouse, "倉庫", 30, "棟"}, {garage, "車庫", 30, "棟"}, {schoolLand, "學校用地", 0, "筆"}});
         updateSettings(root, [](Settings& unit) { unit.殘 = 1; });
-        addMovables();
+        // Per unit of the first batch: residual 120, and 10 a month. The fifth batch's three units lose 46 a
+        // month; the two that stay after May lose 31.
+        addAYearOfMovables();
         addRealProperty();
         store();
-    }
-
-    void addMovables() {
-        // Per unit: residual 120, and 10 a month.
-        buy(machine, 1, "109/06/10", 720);
-        for (const SerialRange range : {SerialRange{1, 4}, {5, 6}, {7, 7}, {8, 10}}) hold(range, "A");
-        hold({11, 12}, "B");
-        change({1, 7}, "114/01/31", 60);
-        change({8, 10}, "114/03/31", -36);
-        reduce({5, 6}, "114/03/05").單價 = 780;
-        reduce({7, 7}, "114/03/25").單價 = 780;
-        reduce({11, 12}, "114/05/31").單價 = 720;
-        change({1, 4}, "114/09/30", 12);
-        reduce({8, 10}, "114/10/01").單價 = 684;
-        buy(machine, 2, "113/08/20", 1440);
-        batches.back().新日 = day("114/01/30");
-        hold({13, 15});
-        hold({16, 16});
-        reduce({16, 16}, "114/01/31").單價 = 1440;
-        buy(volume, 3, "114/07/31", 333);
-        hold({1, 5});
-        hold({6, 7});
-        change({1, 7}, "114/07/31", 7);
-        reduce({6, 7}, "114/11/11").單價 = 340;
-        // Entered in June, five months after its purchase, and two of its five leave in July.
-        buy(machine, 4, "114/01/10", 12000);
-        batches.back().新日 = day("114/06/15");
-        hold({1, 3}, "A");
-        hold({4, 5}, "A");
-        reduce({4, 5}, "114/07/20").單價 = 12000;
-        // Three units lose 46 a month; the two that stay after May lose 31.
-        buy(machine, 5, "113/01/15", 1100);
-        hold({1, 2}, "A");
-        hold({3, 3}, "A");
-        reduce({3, 3}, "114/05/12").單價 = 1100;
     }
 
     void addRealProperty() {

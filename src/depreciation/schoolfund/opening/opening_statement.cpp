@@ -14,12 +14,7 @@ namespace {
 
 using depreciation::Category;
 
-struct PropertyKind {
-    const char* name;
-    depreciation::Categories categories;
-};
-
-constexpr PropertyKind propertyKinds[] = {
+constexpr worksheet::OpeningKind propertyKinds[] = {
     {"土地", Category::Land},
     {"土地改良物", Category::LandImprovements},
     {"房屋建築及設備", depreciation::allBuildings},
@@ -48,15 +43,9 @@ Opening computeOpening(DataRoot& root) {
 
 std::vector<OpeningLine> openingLines(const worksheet::Rows& rows, OpeningAssets assets) {
     std::vector<OpeningLine> lines;
-    for (const PropertyKind& kind : propertyKinds) {
-        OpeningLine& line = lines.emplace_back(OpeningLine{.名 = kind.name});
-        for (const worksheet::Row& row : rows) {
-            if (!kind.categories.takes(row.編號) || !isAmong(row, assets)) continue;
-            line.原 += row.總價;
-            line.結 += row.上月;
-        }
-        line.累 = line.原 - line.結;
-    }
+    for (const worksheet::OpeningKind& kind : propertyKinds)
+        lines.push_back(worksheet::openingLine(
+            rows, kind, [&](const worksheet::Row& row) { return isAmong(row, assets); }));
     return lines;
 }
 

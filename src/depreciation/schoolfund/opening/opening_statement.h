@@ -4,7 +4,7 @@
 
 #include "common/report/report.h"
 #include "common/table/data_root.h"
-#include "depreciation/worksheet/row.h"
+#include "depreciation/worksheet/opening_lines.h"
 
 /// The opening amortisation: the figures with which the accounting office begins its books at the base date.
 namespace vurevidi::schoolfund {
@@ -18,16 +18,7 @@ struct Opening {
 /// 個別財產折舊計算: values the general property by the stored settings. It writes only the work table.
 Opening computeOpening(DataRoot& root);
 
-/// One kind of property at the base date.
-struct OpeningLine {
-    Text 名;
-    /// Cost, accumulated depreciation and book value. `減` stays 0.
-    Decimal 原, 減, 累, 結;
-
-    Fields fields() const {
-        return {FIELD(名, 14), FIELD(原, 12), FIELD(減, 12), FIELD(累, 12), FIELD(結, 12)};
-    }
-};
+using worksheet::OpeningLine;
 
 /// Here only the property source 代管資產 itself is custodial, and real property is never a fixed asset.
 enum class OpeningAssets { Fixed, Custodial };

@@ -1,0 +1,146 @@
+#include "depreciation/government/run.h"
+
+#include <map>
+#include <string>
+
+#include "depreciation/engine/builders.h"
+#include "depreciation/engine/snapshots.h"
+#include "depreciation/government/runs.h"
+#include "depreciation/worksheet/export.h"
+#include "depreciation/worksheet/period_end.h"
+#include "records/property_number.h"
+
+namespace vurevidi::government {
+namespace {
+
+using depreciation::IndexedRegister;
+using worksheet::Row;
+using worksheet::Rows;
+
+/// A worksheet row as the run saves it: with `帳面`, its opening value before the base date's rule.
+struct SavedRow : Row {
+    Decimal 帳面;
+
+    Fields fields() const {
+        Fields all = Row::fields();
+        all.push_back(FIELD(帳面, amountWidth));
+        return all;
+    }
+};
+using SavedRows = std::vector<SavedRow>;
+
+SavedRow saved(const Row& row, Decimal bookValue) {
+    return {row, bookValue};
+}
+
+/// "old/11006-2.xls" for the second sub-period of a quarter that ends with June 110.
+std::string workbookOf(const worksheet::ChosenMonth& chosen, std::size_t subPeriod) {
+    return "old/" + chosen.stamp().utf8() + "-" + std::to_string(subPeriod + 1) + ".xls";
+}
+
+/// The decreases of the period count each batch's reduced units once, on the first of its rows; the row of
+/// the machinery counts every unit of it that left.
+void countReductions(Balances& balances, SavedRows& decreases, const IndexedRegister& assets, Period period) {
+    std::map<depreciation::RowKey, std::int64_t> reduced;
+    std::int64_t machinery = 0;
+    for (const Reduction& reduction : assets.rows().reductions) {
+        if (!period.contains(reduction.減日)) continue;
+        reduced[IndexedRegister::keyOf(reduction)] += reduction.數量;
+        if (reduction.編號.trimmed().beginsWith("3")) machinery += reduction.數量;
+    }
+    if (CategoryBalance* row = findBalance(balances, "3")) row->減數 = machinery;
+    for (SavedRow& row : decreases) {
+        const auto found = reduced.find(IndexedRegister::keyOf(row));
+        row.數量 = found == reduced.end() ? 0 : -found->second;
+        if (found != reduced.end()) reduced.erase(found);
+    }
+}
+
+/// Each sub-period's workbook holds its last month, and the export the period's.
+void saveExports(DataRoot& root, const worksheet::ChosenMonth& chosen,
+                 const std::vector<std::vector<Period>>& passes, std::size_t subPeriod, Period window,
+                 const Rows& rows) {
+    if (window.start != passes[subPeriod].back().start) return;
+    std::vector<worksheet::ExportRow> exported = worksheet::exportRowsOf(rows);
+    showLedgerFunding(exported);
+    const std::string workbook = workbookOf(chosen, subPeriod);
+    if (subPeriod + 1 == passes.size()) {
+        saveMonthlyExport(root, exported, workbook);
+    } else {
+        saveMonthlyWorkbook(root, exported, workbook);
+    }
+}
+
+/// The additions and the decreases of a window, and of all windows so far.
+struct Movements {
+    SavedRows additions, decreases, allAdditions, allDecreases;
+
+    void take(const Rows& rows, const std::vector<Decimal>& bookValues) {
+        additions.clear();
+        decreases.clear();
+        for (std::size_t at = 0; at < rows.size(); ++at) {
+            if (rows[at].isIncrease()) additions.push_back(saved(rows[at], bookValues[at]));
+            if (rows[at].isDecrease()) decreases.push_back(saved(rows[at], bookValues[at]));
+        }
+        allAdditions.insert(allAdditions.end(), additions.begin(), additions.end());
+        allDecreases.insert(allDecreases.end(), decreases.begin(), decreases.end());
+    }
+
+    void save(DataRoot& root) const {
+        root.saveWorkTable("sql/xy", RowSet::over(additions));
+        root.saveWorkTable("sql/xz", RowSet::over(decreases));
+        root.saveWorkTable("sql/xxy", RowSet::over(allAdditions));
+        root.saveWorkTable("sql/xxz", RowSet::over(allDecreases));
+    }
+};
+
+/// The snapshots of the period's end and, for a quarter or a half year, of each month's end.
+depreciation::AssetEntries saveMonthEnds(DataRoot& root, const IndexedRegister& assets, PeriodKind kind,
+                                         Period period) {
+    if (kind == PeriodKind::month) return 折舊計算_批次(assets, period.end);
+    const int months = kind == PeriodKind::quarter ? 3 : 6;
+    depreciation::AssetEntries entries;
+    for (int month = 1; month <= months; ++month) {
+        entries = 折舊計算_批次(assets, period.monthEnd(month));
+        saveSnapshot(root, depreciation::monthEndSnapshot(month), entries);
+    }
+    return entries;
+}
+
+}  // namespace
+
+Run runDepreciation(DataRoot& root, PeriodKind kind, const worksheet::ChosenMonth& chosen) {
+    const Period period = chosen.period;
+    const IndexedRegister assets(root, WorkArea::General);
+    const std::vector<std::vector<Period>> passes = passesOf(kind, period);
+    BalanceAccumulation accumulation(clearedBalances(root), kind, passes.size());
+    Movements movements;
+    Run run{.kind = kind, .period = period};
+    run.offersOpeningStatement = kind == PeriodKind::month && period.start == assets.policy().基準日;
+
+    Transaction transaction(root);
+    forEachPass(assets, passes, monthlyRules(), [&](std::size_t subPeriod, Period window, Rows& rows) {
+        saveExports(root, chosen, passes, subPeriod, window, rows);
+        run.bookValues.clear();
+        for (const Row& row : rows) run.bookValues.push_back(row.上月);
+        if (opensAtCost(window, period, assets.policy().基準日)) openAtCost(rows);
+        accumulation.add(subPeriod, window, rows);
+        movements.take(rows, run.bookValues);
+        run.lastWindow = std::move(rows);
+    });
+
+    Balances balances = accumulation.balances();
+    countReductions(balances, movements.allDecreases, assets, period);
+    saveBalances(root, balances);
+    SavedRows lastWindow;
+    for (std::size_t at = 0; at < run.lastWindow.size(); ++at)
+        lastWindow.push_back(saved(run.lastWindow[at], run.bookValues[at]));
+    root.saveWorkTable(worksheet::worksheetTable, RowSet::over(lastWindow));
+    movements.save(root);
+
+    worksheet::savePeriodEnd(root, assets, period, saveMonthEnds(root, assets, kind, period));
+    transaction.commit();
+    return run;
+}
+
+}  // namespace vurevidi::government

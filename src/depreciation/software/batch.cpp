@@ -1,0 +1,317 @@
+#include "depreciation/software/batch.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include "depreciation/engine/entry.h"
+#include "records/property_number.h"
+
+namespace vurevidi::software {
+namespace {
+
+using depreciation::rocMonthText;
+
+constexpr int sourceWidth = 10;
+
+bool sameNumber(const Text& a, const Text& b) {
+    return a.trimmedEquals(b);
+}
+
+template <class Row, class Other>
+bool sameBatch(const Row& row, const Other& other) {
+    return row.inx == other.inx && sameNumber(row.編號, other.編號);
+}
+
+template <class Row, class Other>
+bool sameRange(const Row& row, const Other& other) {
+    return sameBatch(row, other) && sameNumber(row.序1, other.序1) && sameNumber(row.序2, other.序2);
+}
+
+std::int64_t unitsOf(const Text& serials) {
+    return serials.mid(serialDigits + 1).toInt() - serials.left(serialDigits).toInt() + 1;
+}
+
+Text serialsOf(const Text& first, const Text& last) {
+    return first.trimmed() + "-" + last.trimmed();
+}
+
+/// The register joined as the rows need it.
+class Joined {
+public:
+    explicit Joined(const SoftwareRows& rows) : rows_(rows) {}
+
+    const SoftwareCatalogueItem* itemOf(const Text& number) const {
+        const auto found = std::ranges::find_if(rows_.catalogue, [&](const SoftwareCatalogueItem& item) {
+            return sameNumber(item.編號, number);
+        });
+        return found == rows_.catalogue.end() ? nullptr : &*found;
+    }
+    template <class Row>
+    const SoftwareBatch* batchOf(const Row& row) const {
+        const auto found = std::ranges::find_if(
+            rows_.batches, [&](const SoftwareBatch& batch) { return sameBatch(batch, row); });
+        return found == rows_.batches.end() ? nullptr : &*found;
+    }
+    /// The holding of exactly the change's range.
+    const SoftwareHolding* holdingOf(const SoftwareValueChange& change) const {
+        const auto found = std::ranges::find_if(
+            rows_.holdings, [&](const SoftwareHolding& holding) { return sameRange(holding, change); });
+        return found == rows_.holdings.end() ? nullptr : &*found;
+    }
+    /// The holding that starts where the reduction does.
+    Text sourceAt(const SoftwareReduction& reduction) const {
+        for (const SoftwareHolding& holding : rows_.holdings) {
+            if (sameBatch(holding, reduction) && sameNumber(holding.序1, reduction.序1))
+                return holding.來源.left(sourceWidth);
+        }
+        return {};
+    }
+    Decimal rateOf(const Text& number) const {
+        const SoftwareCatalogueItem* item = itemOf(number);
+        return item ? item->殘值 : Decimal();
+    }
+
+private:
+    const SoftwareRows& rows_;
+};
+
+struct Computation {
+    const SoftwareRows& rows;
+    Date date;
+
+    Amortisation of(const SoftwareCost& cost) const { return 軟體折舊計算35(cost, date, rows.基準日); }
+
+    void setFigures(SoftwareEntry& entry, const SoftwareCost& cost) const {
+        const Amortisation figures = of(cost);
+        entry.末月月份 = rocMonthText(figures.末月月份);
+        entry.殘值 = figures.殘值;
+        entry.每月折舊 = figures.每月折舊;
+        entry.本月折舊 = figures.本月折舊;
+        entry.末月折舊 = figures.末月折舊;
+        entry.累計折舊 = figures.累計折舊;
+    }
+    /// A reversal books the negated figures, and nothing else of the computation.
+    void setReversed(SoftwareEntry& entry, const SoftwareCost& cost) const {
+        const Amortisation figures = of(cost);
+        entry.本月折舊 = -figures.本月折舊;
+        entry.累計折舊 = -figures.累計折舊;
+    }
+};
+
+bool isReducedBefore(const SoftwareRows& rows, Date monthStart, const auto& candidate) {
+    return std::ranges::any_of(rows.reductions, [&](const SoftwareReduction& reduction) {
+        return reduction.減日 < monthStart && sameRange(reduction, candidate) &&
+               reduction.數量 == candidate.數量;
+    });
+}
+
+void addAcquisitions(SoftwareEntries& entries, const SoftwareRows& rows, const Joined& joined,
+                     const Computation& computation, BatchOptions options) {
+    const Month month(computation.date);
+    using GroupKey = std::tuple<Text, BatchKey, Text, Decimal>;
+    std::map<GroupKey, SoftwareEntry> groups;
+    for (const SoftwareHolding& holding : rows.holdings) {
+        const SoftwareBatch* batch = joined.batchOf(holding);
+        if (!batch || batch->新日 > computation.date) continue;
+        const SoftwareCatalogueItem* item = joined.itemOf(batch->編號);
+        if (!item) continue;
+        if (!options.keepsReduced && isReducedBefore(rows, month.firstDay(), holding)) continue;
+
+        const Text source = holding.來源.left(sourceWidth);
+        const auto [place, isNew] =
+            groups.try_emplace({batch->編號.trimmed(), batch->inx, source.trimmed(), batch->單價});
+        SoftwareEntry& entry = place->second;
+        if (isNew) {
+            entry = {.編號 = batch->編號,
+                     .inx = batch->inx,
+                     .序號 = serialsOf(holding.序1, holding.序2),
+                     .財產名稱 = item->品名,
+                     .軟體名稱 = batch->軟體名稱,
+                     .廠牌 = batch->廠牌,
+                     .購置日期 = batch->購日,
+                     .入帳日期 = batch->新日,
+                     .單價 = batch->單價,
+                     .年限 = batch->年限,
+                     .單位 = item->單位,
+                     .表單別 = "增加",
+                     .公用區分 = batch->公用,
+                     .來源區分 = source,
+                     .經費來源 = batch->補助,
+                     .殘值百分比 = item->殘值,
+                     .單據日期 = batch->新日,
+                     .單據號碼 = batch->新號,
+                     .傳票號碼 = batch->新傳號};
+        } else {
+            // The greatest start serial with the greatest end serial.
+            const Text first = std::max(entry.序號.left(serialDigits), holding.序1.trimmed());
+            const Text last = std::max(entry.序號.mid(serialDigits + 1), holding.序2.trimmed());
+            entry.序號 = serialsOf(first, last);
+        }
+        entry.數量 += holding.數量;
+    }
+    for (auto& [key, entry] : groups) {
+        entry.金額 = (entry.單價 * entry.數量).rounded();
+        if (Month(entry.入帳日期) == month) {
+            entry.本月數量 = entry.數量;
+            entry.本月金額 = entry.金額;
+        }
+        computation.setFigures(entry, {.資料日期 = entry.購置日期,
+                                       .入帳月份 = entry.入帳日期,
+                                       .原值 = entry.單價.rounded(),
+                                       .數量 = unitsOf(entry.序號),
+                                       .使用年限 = entry.年限,
+                                       .殘值百分比 = entry.殘值百分比});
+        entries.push_back(std::move(entry));
+    }
+}
+
+/// What a value change books over `units` of its range: over its batch's life from the batch's entry, longer
+/// by the months to the change, or, where the reduced stay, over what the batch's life has left after it. A
+/// change that comes after its batch's life has ended is written off whole in the month after its own.
+void setChangeFigures(SoftwareEntry& entry, const SoftwareValueChange& change, const SoftwareBatch& batch,
+                      std::int64_t units, const Computation& computation, BatchOptions options) {
+    const bool fromEntry = !options.keepsReduced;
+    computation.setFigures(entry, {.資料日期 = fromEntry ? batch.新日 : change.增日,
+                                   .入帳月份 = fromEntry ? change.增日 : batch.新日,
+                                   .isValueChange = true,
+                                   .原值 = change.增單.rounded(),
+                                   .數量 = units,
+                                   .使用年限 = batch.年限,
+                                   .殘值百分比 = entry.殘值百分比});
+    const Month batchEnds = Month(batch.購日) + batch.年限 * monthsPerYear;
+    if (options.keepsReduced || !(rocMonthText(Month(change.增日)) > rocMonthText(batchEnds))) return;
+    entry.末月月份 = {};
+    entry.末月折舊 = entry.每月折舊 = 0;
+    const int months = Month(computation.date) - Month(change.增日);
+    entry.累計折舊 = months <= 0 ? Decimal() : entry.金額 - entry.殘值;
+    entry.本月折舊 = months == 1 ? entry.累計折舊 : Decimal();
+}
+
+void addChanges(SoftwareEntries& entries, const SoftwareRows& rows, const Joined& joined,
+                const Computation& computation, BatchOptions options) {
+    const Month month(computation.date);
+    for (const SoftwareValueChange& change : rows.changes) {
+        if (change.增日 > computation.date) continue;
+        const SoftwareHolding* holding = joined.holdingOf(change);
+        const SoftwareBatch* batch = joined.batchOf(change);
+        const SoftwareCatalogueItem* item = joined.itemOf(change.編號);
+        if (!holding || !batch || !item) continue;
+        if (!options.keepsReduced && isReducedBefore(rows, month.firstDay(), change)) continue;
+
+        SoftwareEntry& entry =
+            entries.emplace_back(SoftwareEntry{.編號 = change.編號,
+                                               .inx = change.inx,
+                                               .序號 = serialsOf(change.序1, change.序2),
+                                               .財產名稱 = item->品名,
+                                               .軟體名稱 = batch->軟體名稱,
+                                               .廠牌 = batch->廠牌,
+                                               .購置日期 = (Month(batch->新日) + 1).firstDay(),
+                                               .入帳日期 = batch->新日,
+                                               .金額 = (change.增單 * change.數量).rounded(),
+                                               .單價 = change.增單,
+                                               .年限 = batch->年限,
+                                               .表單別 = "增減",
+                                               .公用區分 = batch->公用,
+                                               .來源區分 = holding->來源.left(sourceWidth),
+                                               .增日 = change.增日,
+                                               .殘值百分比 = item->殘值,
+                                               .單據日期 = change.增日,
+                                               .單據號碼 = change.增號,
+                                               .傳票號碼 = change.增傳號});
+        setChangeFigures(entry, change, *batch, unitsOf(entry.序號), computation, options);
+    }
+}
+
+/// Whether the change's range holds all the reduced serials.
+bool covers(const SoftwareValueChange& change, const SoftwareReduction& reduction) {
+    return sameBatch(change, reduction) && change.序1.toInt() <= reduction.序1.toInt() &&
+           change.序2.toInt() >= reduction.序2.toInt();
+}
+
+void addReversals(SoftwareEntries& entries, const SoftwareRows& rows, const Joined& joined,
+                  const Computation& computation, BatchOptions options) {
+    const Date from = options.keepsReduced ? Date() : Month(computation.date).firstDay();
+    std::vector<const SoftwareReduction*> reductions;
+    for (const SoftwareReduction& reduction : rows.reductions) {
+        if (reduction.減日 >= from && reduction.減日 <= computation.date && joined.batchOf(reduction))
+            reductions.push_back(&reduction);
+    }
+    std::ranges::stable_sort(reductions, [](const SoftwareReduction* a, const SoftwareReduction* b) {
+        return std::tuple(a->編號.trimmed(), a->序1.trimmed()) <
+               std::tuple(b->編號.trimmed(), b->序1.trimmed());
+    });
+
+    for (const SoftwareReduction* reduction : reductions) {
+        const SoftwareBatch& batch = *joined.batchOf(*reduction);
+        const Decimal rate = joined.rateOf(batch.編號);
+        const SoftwareEntry common{.編號 = reduction->編號,
+                                   .inx = reduction->inx,
+                                   .序號 = serialsOf(reduction->序1, reduction->序2),
+                                   .入帳日期 = batch.新日,
+                                   .年限 = batch.年限,
+                                   .表單別 = "減損",
+                                   .公用區分 = batch.公用,
+                                   .來源區分 = joined.sourceAt(*reduction),
+                                   .減日 = reduction->減日,
+                                   .單據日期 = reduction->減日,
+                                   .單據號碼 = reduction->減號};
+        // Each change over the reduced units takes back what it booked on them.
+        for (const SoftwareValueChange& change : rows.changes) {
+            if (!covers(change, *reduction) || change.增日 > computation.date) continue;
+            SoftwareEntry entry = common;
+            entry.金額 = (change.增單 * reduction->數量).rounded();
+            entry.殘值百分比 = rate;
+            setChangeFigures(entry, change, batch, reduction->數量, computation, options);
+            SoftwareEntry& reversal = entries.emplace_back(common);
+            reversal.購置日期 = (Month(batch.新日) + 1).firstDay();
+            reversal.金額 = -entry.金額;
+            reversal.單價 = change.增單;
+            reversal.傳票號碼 = change.增傳號;
+            reversal.本月折舊 = -entry.本月折舊;
+            reversal.累計折舊 = -entry.累計折舊;
+        }
+        SoftwareEntry& entry = entries.emplace_back(common);
+        entry.購置日期 = batch.購日;
+        entry.單價 = batch.單價.rounded();
+        entry.金額 = -(entry.單價 * reduction->數量);
+        entry.數量 = -reduction->數量;
+        entry.傳票號碼 = reduction->減傳號;
+        if (options.keepsReduced) {
+            if (const SoftwareCatalogueItem* item = joined.itemOf(batch.編號)) entry.財產名稱 = item->品名;
+            entry.軟體名稱 = batch.軟體名稱;
+            entry.廠牌 = batch.廠牌;
+        }
+        computation.setReversed(entry, {.資料日期 = batch.購日,
+                                        .入帳月份 = batch.新日,
+                                        .原值 = entry.單價,
+                                        .數量 = reduction->數量,
+                                        .使用年限 = batch.年限,
+                                        .殘值百分比 = rate});
+    }
+}
+
+}  // namespace
+
+Fields SoftwareEntry::fields() const {
+    return {FIELD(編號, 11),     FIELD(inx, 10),      FIELD(序號, 11),     FIELD(財產名稱, 30),
+            FIELD(軟體名稱, 50), FIELD(廠牌, 50),     FIELD(購置日期),     FIELD(入帳日期),
+            FIELD(金額, 15),     FIELD(單價, 16, 4),  FIELD(數量, 10),     FIELD(本月數量, 10),
+            FIELD(本月金額, 15), FIELD(年限, 2),      FIELD(單位, 8),      FIELD(殘值, 15),
+            FIELD(末月月份, 5),  FIELD(每月折舊, 15), FIELD(本月折舊, 15), FIELD(末月折舊, 15),
+            FIELD(累計折舊, 15), FIELD(表單別, 4),    FIELD(公用區分, 6),  FIELD(來源區分, 10),
+            FIELD(經費來源, 60), FIELD(增日),         FIELD(減日),         FIELD(殘值百分比, 4, 2),
+            FIELD(單據日期),     FIELD(單據號碼, 12), FIELD(傳票號碼, 10)};
+}
+
+SoftwareEntries 軟體折舊計算_批次(const SoftwareRows& rows, Date 計算日期, BatchOptions options) {
+    const Joined joined(rows);
+    const Computation computation{rows, 計算日期};
+    SoftwareEntries entries;
+    addAcquisitions(entries, rows, joined, computation, options);
+    addChanges(entries, rows, joined, computation, options);
+    addReversals(entries, rows, joined, computation, options);
+    return entries;
+}
+
+}  // namespace vurevidi::software

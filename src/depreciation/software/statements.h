@@ -1,0 +1,72 @@
+#pragma once
+
+#include <vector>
+
+#include "depreciation/software/batch.h"
+
+/// The month's statements of the software register.
+namespace vurevidi::software {
+
+/// A line of 電腦軟體增減結存表.
+struct BalanceTableLine {
+    /// A property number's subtotal, and the grand total.
+    static constexpr int detail = 0, subtotal = -1, total = -2;
+
+    int mode = detail;
+    /// "*" on a detail line with activity in the month.
+    Text rem;
+    /// 1 an acquisition, 2 a value change, 3 a line that a reduction touched.
+    int cc = 0;
+    Date 入帳日期;
+    Text 軟體編號, 序號, 財產名稱, 軟體名稱, 廠牌, 單位;
+    std::int64_t 上期數量 = 0;
+    Decimal 上期總價;
+    std::int64_t 增加數量 = 0;
+    Decimal 增加總價;
+    std::int64_t 減少數量 = 0;
+    Decimal 減少總價, 本期攤銷, 累計攤銷;
+    std::int64_t 本期數量 = 0;
+    Decimal 本期總價;
+
+    bool isPrinted() const { return mode != detail || rem == "*"; }
+    Fields fields() const;
+};
+
+/// `previous` is the register at the end of the month before, `current` at the end of the month. The grand
+/// total comes first, then each number's subtotal and its detail lines; decreases are at book value. Every
+/// line is returned; the statement prints those that `isPrinted`.
+std::vector<BalanceTableLine> balanceTableOf(const SoftwareEntries& previous, const SoftwareEntries& current,
+                                             Month month);
+
+/// A line of 電腦軟體備查簿.
+struct RegisterBookLine {
+    static constexpr int opening = -1, detail = 0, closing = 1;
+
+    int mode = detail;
+    Date 入帳日期;
+    Text 軟體編號, 序號, 財產名稱, 軟體名稱, 廠牌, 單位;
+    int 年限 = 0;
+    Decimal 殘值;
+    std::int64_t 上期數量 = 0;
+    Decimal 上期總價;
+    std::int64_t 增加數量 = 0;
+    Decimal 增加總價;
+    std::int64_t 減少數量 = 0;
+    Decimal 減少總價, 本期攤銷, 累計攤銷;
+    std::int64_t 本期數量 = 0;
+    Decimal 本期總價, 軟體淨值;
+    /// 7-digit ROC dates, "1111231".
+    Text 單據日期, 購置日期;
+    Text 單據號碼, 傳票號碼;
+
+    Fields fields() const;
+};
+
+/// Each number's opening line, its lines of the month, and its closing line; decreases are at cost, and
+/// the opening figures are worked back from the month's lines.
+std::vector<RegisterBookLine> registerBookOf(const SoftwareEntries& current, Month month);
+
+/// "1111231"
+Text rocDateDigits(Date date);
+
+}  // namespace vurevidi::software

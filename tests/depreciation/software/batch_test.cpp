@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "depreciation/software/software_register.h"
+
+namespace vurevidi::software {
+namespace {
+
+using testing::ElementsAre;
+
+TEST_F(SoftwareRegister, AcquisitionsBySourceAndTheirChanges) {
+    EXPECT_THAT(figures("111/12/31"), ElementsAre("增加|00001-00002|行政管理|2|2000|200|50|50|550",
+                                                  "增加|00003-00003|教學訓輔|1|1000|100|25|25|275",
+                                                  "增減|00001-00002|行政管理|0|240|24|5|5|55"));
+    EXPECT_THAT(run("111/12/31", {"末月月份", "末月折舊", "經費來源", "單據號碼"}),
+                ElementsAre("11401|50|自籌|N1", "11401|25|自籌|N1", "11407|11||C1"));
+    // The month after the change books it from February on.
+    EXPECT_THAT(run("111/08/31", {"本月折舊", "累計折舊"})[2], "35|35");
+}
+
+TEST_F(SoftwareRegister, TheEntryMonthCountsTheBatchAndTheNextCatchesUp) {
+    changes.clear();
+    EXPECT_THAT(run("111/01/31", {"本月數量", "本月金額", "殘值", "本月折舊"}),
+                ElementsAre("2|2000|0|0", "1|1000|0|0"));
+    EXPECT_THAT(run("111/02/28", {"本月數量", "本月金額", "殘值", "本月折舊"}),
+                ElementsAre("0|0|200|50", "0|0|100|25"));
+}
+
+TEST_F(SoftwareRegister, AReductionOfTheMonthIsReversedAndOneBeforeItIsGone) {
+    reduce("00001", "00002", 2, "112/03/10");
+    // Fourteen months from February 111: what the two copies and their change booked comes back out.
+    EXPECT_THAT(figures("112/03/31"), ElementsAre("增加|00001-00002|行政管理|2|2000|200|50|50|700",
+                                                  "增加|00003-00003|教學訓輔|1|1000|100|25|25|350",
+                                                  "增減|00001-00002|行政管理|0|240|24|5|5|70",
+                                                  "減損|00001-00002|行政管理|0|-240|0|0|-5|-70",
+                                                  "減損|00001-00002|行政管理|-2|-2000|0|0|-50|-700"));
+    EXPECT_THAT(run("112/03/31", {"單據號碼", "傳票號碼", "減日"})[3], "R1|T1|0112/03/10");
+    EXPECT_THAT(figures("112/04/30"), ElementsAre("增加|00003-00003|教學訓輔|1|1000|100|25|25|375"));
+}
+
+TEST_F(SoftwareRegister, AReductionTakesBackOnlyTheChangesOverItsOwnUnits) {
+    reduce("00003", "00003", 1, "112/03/10");
+    EXPECT_THAT(run("112/03/31", {"表單別", "序號", "累計折舊"}),
+                ElementsAre("增加|00001-00002|700", "增加|00003-00003|350", "增減|00001-00002|70",
+                            "減損|00003-00003|-350"));
+}
+
+TEST_F(SoftwareRegister, AChangeAfterTheEndOfTheLifeIsWrittenOffInTheFollowingMonth) {
+    changes.front().增日 = day("114/03/05");
+    for (const auto& [date, expected] :
+         {std::pair{"114/03/31", "|0|0|0|0"}, {"114/04/30", "|0|0|216|216"}, {"114/05/31", "|0|0|0|216"}}) {
+        EXPECT_EQ(run(date, {"末月月份", "每月折舊", "末月折舊", "本月折舊", "累計折舊"})[2], expected)
+            << date;
+    }
+}
+
+TEST_F(SoftwareRegister, TheVariantKeepsTheReducedAndRunsChangesToTheEndOfTheirBatchsLife) {
+    reduce("00001", "00002", 2, "112/03/10");
+    // The change runs the 30 months from August 111 to January 114 at 7 a month: nine by April 112.
+    EXPECT_THAT(figures("112/04/30", {.keepsReduced = true}),
+                ElementsAre("增加|00001-00002|行政管理|2|2000|200|50|50|750",
+                            "增加|00003-00003|教學訓輔|1|1000|100|25|25|375",
+                            "增減|00001-00002|行政管理|0|240|24|7|7|63",
+                            "減損|00001-00002|行政管理|0|-240|0|0|-7|-63",
+                            "減損|00001-00002|行政管理|-2|-2000|0|0|-50|-750"));
+    EXPECT_THAT(run("112/04/30", {"財產名稱"}, {.keepsReduced = true})[4], "校務系統");
+}
+
+}  // namespace
+}  // namespace vurevidi::software
