@@ -16,7 +16,7 @@ struct GovernmentGallery : Gallery {
     void print(const std::vector<const char*>& statements) {
         for (const char* statement : statements) {
             click(statement);
-            expect("此報表尚未提供");
+            if (std::string(statement) != "期初攤提表") expect("此報表尚未提供");
             click("報表列印");
         }
     }

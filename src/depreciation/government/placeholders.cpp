@@ -1,29 +1,9 @@
-// The run and the statements that the depreciation screen calls, as placeholders until they are written:
-// the run fills the category balance table and hands over its last window, and a statement says that it
-// cannot be printed yet.
+// The statements that the depreciation screen offers and that are not written yet: each says that it
+// cannot be printed.
 
-#include "depreciation/government/run.h"
-#include "depreciation/government/runs.h"
+#include "depreciation/government/statements.h"
 
 namespace vurevidi::government {
-
-Run runDepreciation(DataRoot& root, PeriodKind kind, const worksheet::ChosenMonth& chosen) {
-    const worksheet::IndexedRegister assets(root, WorkArea::General);
-    const Period period = chosen.period;
-    Run run{kind, period, worksheetOf(assets, passesOf(kind, period).back().back(), monthlyRules()),
-            kind == PeriodKind::month && period.start == assets.policy().基準日};
-    Balances balances = clearedBalances(root);
-    for (CategoryBalance& row : balances) {
-        row.折值 = {};
-        row.subPeriods = {};
-    }
-    accumulateBalances(balances, assets, kind, period, monthlyRules());
-    Transaction transaction(root);
-    saveBalances(root, balances);
-    transaction.commit();
-    return run;
-}
-
 namespace {
 
 Report notYet() {
@@ -39,9 +19,6 @@ Report changeList(DataRoot&, const Run&, const StatementRequest&) {
     return notYet();
 }
 Report depreciationSummary(DataRoot&, const Run&, const StatementRequest&) {
-    return notYet();
-}
-Report openingAmortisation(DataRoot&, const Run&, const StatementRequest&) {
     return notYet();
 }
 

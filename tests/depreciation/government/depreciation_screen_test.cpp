@@ -179,10 +179,36 @@ TEST_F(GovernmentScreen, AnyNewPeriodWithdrawsTheReportChoice) {
 }
 
 TEST_F(GovernmentScreen, OnlyAMonthFromTheBaseDateOffersTheOpeningStatement) {
-    updateSettings(root, [](Settings& unit) { unit.基日 = day("114/12/01"); });
+    updateSettings(root, [](Settings& unit) {
+        unit.基日 = day("114/12/01");
+        unit.百分比 = 0.1_dec;
+    });
     run("月報", "114", "12");
     EXPECT_TRUE(isVisible("期初攤提表"));
     click("期初攤提表");
+    click("報表列印");
+    click("預覽");
+    click("用印");
+    click("報表列印");
+    ASSERT_EQ(desktop.prints.size(), 2U);
+    // The snapshot on the eve of the base date holds no depreciation, so the building and the computers
+    // open at cost. The building's eleven instalments of 1,800 are the worksheet's; the computers' eleven
+    // of 180 are December's closing snapshot's, less December's 180 and 45.
+    EXPECT_THAT(stored("sql/初", {"名", "原", "累", "結"}),
+                ElementsAre("土地|500000|0|500000", "土地改良物|0|0|0",
+                            "房屋建築及設備|1200000|19800|1180200", "機械及設備|15000|1980|13020",
+                            "交通及運輸設備|0|0|0", "什項設備|0|0|0", "有價證券|0|0|0", "權利|0|0|0"));
+    for (const bool previewed : {true, false}) {
+        const auto& printout = desktop.prints[previewed ? 0 : 1];
+        EXPECT_EQ(printout.previewed, previewed);
+        EXPECT_EQ(printout.withDialog, !previewed);
+        const Report& report = printout.document.report();
+        EXPECT_EQ(report.layout, "折地_攤提");
+        EXPECT_EQ(report.variables.at("印"), Value(Decimal(previewed ? 1 : 0)));
+        EXPECT_EQ(report.variables.at("public_mode"), Value(Text("地方")));
+        EXPECT_EQ(report.variables.at("結計"), Value(Decimal(500000 + 1180200 + 13020)));
+    }
+
     run("月報", "114", "11");
     EXPECT_FALSE(isVisible("期初攤提表"));
     expect("應先選擇要列印的報表!!");
