@@ -23,7 +23,7 @@ precompiled(test_headers HEADERS ${STANDARD_HEADERS} ${WIDGET_HEADERS} <gmock/gm
 
 # Compiles the files of a top-level folder into the target, as `vurevidi::embedded::<folder>()`.
 function(embed target folder)
-    file(GLOB files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*)
     set(output ${PROJECT_BINARY_DIR}/embedded_${folder}.cpp)
     add_custom_command(OUTPUT ${output} DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/Embed.cmake
         COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DFOLDER=${folder} -DOUTPUT=${output}

@@ -8,7 +8,6 @@
 #include "depreciation/government/runs.h"
 #include "depreciation/worksheet/export.h"
 #include "depreciation/worksheet/period_end.h"
-#include "records/property_number.h"
 
 namespace vurevidi::government {
 namespace {
@@ -110,6 +109,8 @@ depreciation::AssetEntries saveMonthEnds(DataRoot& root, const IndexedRegister& 
 }  // namespace
 
 Run runDepreciation(DataRoot& root, PeriodKind kind, const worksheet::ChosenMonth& chosen) {
+    // The year goes into the names of the workbooks.
+    if (!chosen.isComplete()) throw Error("應先設定「提列折舊年月」!!");
     const Period period = chosen.period;
     const IndexedRegister assets(root, WorkArea::General);
     const std::vector<std::vector<Period>> passes = passesOf(kind, period);

@@ -10,7 +10,8 @@ namespace vurevidi::government {
 /// worksheet of every window, and writes in one transaction what the statements read: the worksheet of the
 /// last window and its export, a workbook per window, the category balance table, the additions and
 /// decreases of all windows, the snapshots with their workbook, and the securities figures of the settings.
-/// `chosen` holds the year and month as chosen and the report period as 自 and 至 hold it.
+/// `chosen` holds the year and month as chosen and the report period as 自 and 至 hold it; a choice that is
+/// not complete is an `Error`, and writes nothing.
 Run runDepreciation(DataRoot& root, PeriodKind kind, const worksheet::ChosenMonth& chosen);
 
 }  // namespace vurevidi::government

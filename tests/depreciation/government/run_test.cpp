@@ -96,6 +96,10 @@ TEST_F(GovernmentQuarter, ARerunReplacesEverythingOrNothing) {
         EXPECT_TRUE(found != std::get<0>(again).end() && found->second == bytes) << file;
     }
     EXPECT_TRUE(std::get<0>(again).contains("11005-1.xls"));
+    // A year that names no date would put its workbooks anywhere.
+    EXPECT_THROW(runDepreciation(root, PeriodKind::quarter, chosen("../x", 6, "110/04/01", "110/06/30")),
+                 Error);
+    EXPECT_TRUE(state() == again);
     EXPECT_EQ(std::get<1>(again), std::get<1>(first));
     EXPECT_EQ(stored("sql/xxz", {"數量"}).size(), 2U);
 }
@@ -138,6 +142,21 @@ TEST_F(GovernmentRegister, AMonthFromTheBaseDateOpensAtCostAndKeepsTheBookValue)
     EXPECT_EQ(machinery().front(), "1 6000 +0 -0 0 -1620 = 1 4380");
     EXPECT_TRUE(files.exists(root.pathOf("old/11007-1.xls")));
     for (const int month : {1, 2, 3}) EXPECT_FALSE(root.hasTable(depreciation::monthEndSnapshot(month)));
+}
+
+TEST_F(GovernmentRegister, AMonthTypedShorterDepreciatesNothingAndTakesItsSnapshotOnTheTypedEnd) {
+    buy(machine, 1, "110/01/10", 6000);
+    hold({1, 1});
+    hold({2, 2});
+    reduce({2, 2}, "110/07/25").單價 = 6000;
+    store();
+    runDepreciation(root, PeriodKind::month, chosen("110", 7, "110/07/01", "110/07/20"));
+    // Five months of 180 are behind it, and July adds none.
+    EXPECT_THAT(stored("sql/xx1", {"數量", "上月", "本月"}), ElementsAre("2|11100|11100"));
+    // The reduction of the 25th comes after the typed end.
+    EXPECT_THAT(stored("old/新折舊", {"數量"}), ElementsAre("2"));
+    runDepreciation(root, PeriodKind::month, chosen("110", 7, "110/07/01", "110/07/31"));
+    EXPECT_THAT(stored("old/新折舊", {"數量"}), ElementsAre("2", "-1"));
 }
 
 }  // namespace
