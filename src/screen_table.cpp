@@ -11,6 +11,7 @@
 #include "documents/screens/ledger_screen.h"
 #include "documents/screens/list_screen.h"
 #include "documents/screens/screening_screen.h"
+#include "private/screens/periodic_reports_screen.h"
 #include "register/movable/screens/change_screen.h"
 #include "register/movable/screens/registration_screen.h"
 #include "register/movable/screens/voucher_screen.h"
@@ -37,6 +38,9 @@ shell::MenuScreens menuScreens() {
     screens.byName["ya3"] = makeScreen<movable::ChangeScreen>;
     screens.byName["yb2"] = makeScreen<movable::VoucherScreen>;
 
+    // The software register of the new intangible scheme
+    screens.byName["電腦軟體_異動"] = makeScreen<movable::SoftwareChangeScreen>;
+
     // The real-property register
     screens.byName["xa1"] = makeScreen<real::RegistrationScreen>;
     screens.byName["xb1"] = makeScreen<real::DocumentsScreen>;
@@ -61,6 +65,9 @@ shell::MenuScreens menuScreens() {
     // Government depreciation
     screens.byName["yd7"] = makeScreen<government::DepreciationScreen>;
     screens.byName["yc91"] = makeScreen<government::VoucherScreen>;
+
+    // Private schools
+    screens.byName["yb6"] = makeScreen<private_school::PeriodicReportsScreen>;
 
     return screens;
 }

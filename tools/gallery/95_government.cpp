@@ -6,17 +6,13 @@ namespace {
 
 /// A local government, on a register of its own so that the school fund's files stay.
 struct GovernmentGallery : Gallery {
-    GovernmentGallery() : Gallery("government") {
-        updateSettings(root, [](Settings& unit) {
-            setRegime(unit, Regime::Local);
-            unit.百分比 = 0.1_dec;
-        });
-    }
+    GovernmentGallery() : Gallery(localGovernmentCopy("government")) {}
 
     void print(const std::vector<const char*>& statements) {
         for (const char* statement : statements) {
             click(statement);
-            if (std::string(statement) != "期初攤提表") expect("此報表尚未提供");
+            if (std::string(statement) == "結存表" || std::string(statement) == "分類量值統計表")
+                expect("此報表尚未提供");
             click("報表列印");
         }
     }

@@ -17,13 +17,12 @@ void prepare(const Path& folder) {
     if (!disk().exists(folder / markerName) && disk().exists(folder / "data")) {
         throw Error((folder / "data").string() + " is not the gallery's own.");
     }
-    for (const char* part : {"data", "government", "screens", "layouts", "workbooks"}) {
+    for (const char* part : {"data", "screens", "layouts", "workbooks"}) {
         if (disk().exists(folder / markerName)) std::filesystem::remove_all(folder / part);
         disk().makeFolder(folder / part);
     }
     disk().write(folder / markerName, "");
     writeSampleRegister(folder / "data", sampleHoldings);
-    writeSampleRegister(folder / "government", sampleHoldings);
 }
 
 bool everyLayoutWasPrinted() {
@@ -38,7 +37,7 @@ bool everyLayoutWasPrinted() {
 
 }  // namespace
 
-Gallery::Gallery(const std::string& data) : Driver(folder / data), found_(settings(root)) {
+Gallery::Gallery(const Path& data) : Driver(data), found_(settings(root)) {
     chooseArea(WorkArea::General);
 }
 
@@ -72,6 +71,19 @@ void Gallery::shoot(QWidget& window, const std::string& name) {
 
 void Gallery::print(Report report) {
     desktop.preview(Document(std::move(report), root.pathOf("paper")));
+}
+
+Path Gallery::localGovernmentCopy(const std::string& name) {
+    const Path copy = folder / name;
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(folder / "data", copy, std::filesystem::copy_options::recursive);
+    DataRoot unit(copy);
+    updateSettings(unit, [](Settings& settings) {
+        settings.私 = settings.中 = false;
+        settings.地 = true;
+        settings.百分比 = 0.1_dec;
+    });
+    return copy;
 }
 
 }  // namespace vurevidi::test

@@ -16,9 +16,8 @@ public:
     static inline std::set<std::string> printedLayouts;
 
 protected:
-    /// On the sample register in `data`, below the gallery's folder: "data", which the tours share, or
-    /// "government", a copy of its own for the tour of a government unit.
-    explicit Gallery(const std::string& data = "data");
+    /// On the sample register that the tours share, or on a copy of it such as `localGovernmentCopy`.
+    explicit Gallery(const Path& data = folder / "data");
     ~Gallery() override;
 
     void chooseArea(WorkArea area);
@@ -28,6 +27,8 @@ protected:
     void shoot(QWidget& window, const std::string& name);
     /// For a layout that no button reaches.
     void print(Report report);
+    /// A copy of the sample register in DIR/<name>, made a local government's with a residual of a tenth.
+    static Path localGovernmentCopy(const std::string& name);
 
 private:
     Settings found_;

@@ -1,5 +1,5 @@
-// The statements that the depreciation screen offers and that are not written yet: each says that it
-// cannot be printed.
+// The balance and classification statements, which the depreciation screen offers, until they are written:
+// they say that they cannot be printed yet.
 
 #include "depreciation/government/statements.h"
 
@@ -13,12 +13,6 @@ Report notYet() {
 }  // namespace
 
 Report balanceStatement(DataRoot&, const Run&, const StatementRequest&) {
-    return notYet();
-}
-Report changeList(DataRoot&, const Run&, const StatementRequest&) {
-    return notYet();
-}
-Report depreciationSummary(DataRoot&, const Run&, const StatementRequest&) {
     return notYet();
 }
 
