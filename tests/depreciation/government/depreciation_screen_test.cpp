@@ -7,6 +7,7 @@ namespace {
 
 using depreciation::day;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// A parcel, an office building and two batches of computers, under a government regime with a residual of
 /// a tenth of the cost. The building (1,200,000 over fifty years) and the first two computers (6,000 each
@@ -14,9 +15,11 @@ using testing::ElementsAre;
 /// third computer of 3,000 comes in on 114/11/05 and depreciates 45 a month from December.
 struct GovernmentScreen : schoolfund::StoredRegister {
     GovernmentScreen() {
+        // The worksheet takes a building's life from the catalogue, the snapshots from the building.
         catalogue[5].年限 = 50;
         acquire(parcel, "110/01/05", 500000);
         acquire(office, "113/12/20", 1200000);
+        buildings.back().年限 = 50;
         buy(machine, 1, "113/12/10", 6000);
         hold({1, 2});
         buy(machine, 2, "114/11/05", 3000);
@@ -65,13 +68,20 @@ TEST_F(GovernmentScreen, RunsAMonthAQuarterAndAHalfYearUnderEitherRegime) {
     struct Case {
         const char *kind, *month, *period;
         std::vector<std::string> building, machinery;
+        /// Lines of the increase/decrease list: each category's depreciation, what came in, the total.
+        std::vector<std::string> listed;
+    };
+    const auto depreciation = [](const char* line, const char* amount) {
+        return std::string(line) + " |  |  |  |  |  |  |  |  | " + amount + " |  | ";
     };
     const std::vector<Case> cases{
         {"月報",
          "12",
          "0114/12/01-0114/12/31",
          {"1 1180200 +0 0 -0 0 -1800 = 1 1178400"},
-         {"3 13020 +0 0 -0 0 -225 = 3 12795"}},
+         {"3 13020 +0 0 -0 0 -225 = 3 12795"},
+         {depreciation("200000 | 房屋建築及設備折舊", "1,800"),
+          depreciation("300000 | 機械及設備折舊", "225"), depreciation(" | 合　　計", "2,025")}},
         // One month in each third: October opens at nine instalments down, and November brings the third
         // computer in at cost.
         {"季報",
@@ -80,7 +90,11 @@ TEST_F(GovernmentScreen, RunsAMonthAQuarterAndAHalfYearUnderEitherRegime) {
          {"1 1183800 +0 0 -0 0 -5400 = 1 1178400", "1 1183800 +0 0 -0 0 -1800 = 1 1182000",
           "1 1182000 +0 0 -0 0 -1800 = 1 1180200", "1 1180200 +0 0 -0 0 -1800 = 1 1178400"},
          {"2 10380 +1 3000 -0 0 -585 = 3 12795", "2 10380 +0 0 -0 0 -180 = 2 10200",
-          "2 10200 +1 3000 -0 0 -180 = 3 13020", "3 13020 +0 0 -0 0 -225 = 3 12795"}},
+          "2 10200 +1 3000 -0 0 -180 = 3 13020", "3 13020 +0 0 -0 0 -225 = 3 12795"},
+         {depreciation("200000 | 房屋建築及設備折舊", "5,400"),
+          depreciation("300000 | 機械及設備折舊", "585"),
+          "314010103 00003 | 電腦 |  | 台 | 3,000 | 5 | 114/11/05 | 1 | 3,000 |  |  |  | ",
+          " | 合　　計 |  |  |  |  |  | 1 | 3,000 |  | 5,985 |  | "}},
         // Two months in each third, from six instalments down at the end of June.
         {"半年報",
          "12",
@@ -88,10 +102,14 @@ TEST_F(GovernmentScreen, RunsAMonthAQuarterAndAHalfYearUnderEitherRegime) {
          {"1 1189200 +0 0 -0 0 -10800 = 1 1178400", "1 1189200 +0 0 -0 0 -3600 = 1 1185600",
           "1 1185600 +0 0 -0 0 -3600 = 1 1182000", "1 1182000 +0 0 -0 0 -3600 = 1 1178400"},
          {"2 10920 +1 3000 -0 0 -1125 = 3 12795", "2 10920 +0 0 -0 0 -360 = 2 10560",
-          "2 10560 +0 0 -0 0 -360 = 2 10200", "2 10200 +1 3000 -0 0 -405 = 3 12795"}},
+          "2 10560 +0 0 -0 0 -360 = 2 10200", "2 10200 +1 3000 -0 0 -405 = 3 12795"},
+         {depreciation("200000 | 房屋建築及設備折舊", "10,800"),
+          depreciation("300000 | 機械及設備折舊", "1,125"),
+          " | 合　　計 |  |  |  |  |  | 1 | 3,000 |  | 11,925 |  | "}},
     };
     for (const Regime regime : {Regime::Local, Regime::Central}) {
         govern(regime);
+        const std::string title = regime == Regime::Local ? "地方" : "中央";
         open<DepreciationScreen>();
         EXPECT_EQ(text("title"),
                   regime == Regime::Local ? "「地方政府」財產折舊計算作業" : "「中央政府」財產折舊計算作業");
@@ -109,6 +127,28 @@ TEST_F(GovernmentScreen, RunsAMonthAQuarterAndAHalfYearUnderEitherRegime) {
             EXPECT_TRUE(isVisible("結存表"));
             EXPECT_EQ(isVisible("財產折舊總表"), std::string(each.kind) == "月報");
             EXPECT_FALSE(isVisible("期初攤提表"));
+
+            click("增減表");
+            click("報表列印");
+            const std::string list = printed().text();
+            EXPECT_THAT(list, HasSubstr(title + "財產增減表"));
+            EXPECT_THAT(list,
+                        HasSubstr("中華民國 " + std::string(each.period).replace(10, 1, " 起至 ") + " 止"));
+            for (const std::string& line : each.listed) EXPECT_THAT(list, HasSubstr(line));
+            if (std::string(each.kind) != "月報") continue;
+
+            click("財產折舊總表");
+            click("報表列印");
+            // The building is an office of its own fund.
+            for (const char* line :
+                 {"自籌 | 原　　值 |  |  | 1,200,000 |",
+                  "合計 | 原　　值 | 500,000 |  | 1,200,000 |  |  | 15,000 |  |  |  |  | 1,715,000",
+                  "本期折舊 |  |  | 1,800 |  |  | 225 |  |  |  |  | 2,025",
+                  "累計折舊 |  |  | 21,600 |  |  | 2,205 |  |  |  |  | 23,805",
+                  "帳面價值 | 500,000 |  | 1,178,400 |  |  | 12,795 |  |  |  |  | 1,691,195"}) {
+                EXPECT_THAT(printed().text(), HasSubstr(line));
+            }
+            EXPECT_THAT(printed().text(), HasSubstr(title + "財產折舊總表"));
         }
         click("回主畫面");
     }
