@@ -1,28 +1,24 @@
 #include "depreciation/government/screens/depreciation_screen.h"
 
 #include "depreciation/government/run.h"
+#include "depreciation/worksheet/screens/rule_texts.h"
 
 namespace vurevidi::government {
 namespace {
 
-struct RuleLine {
-    const char* text;
-    /// A heading over the rules that follow.
-    bool heads = false;
-    bool continues = false;
-};
+using worksheet::RuleLine;
 
 constexpr RuleLine ruleLines[] = {
-    {"財產管理有關", true},
+    {"財產管理有關", RuleLine::heading},
     {"1. 「直線法折舊」開始實施日為「基準日」"},
     {"2. 財產屬「土地、有價證券」者，不計提折舊"},
     {"3. 財產「殘值」= (取得成本 * 殘值所餘 ％ 數) 四捨五入至整數"},
     {"4. 每月一日 (不滿一月者於次月起) 計提折舊"},
-    {"每月四捨五入差額：累積計入最後一個月份之折舊數中", false, true},
-    {"每月折舊數 (取整數) 公式 = (增減值後帳面價值 - 殘值) / 剩餘使用年限總月數", false, true},
+    {"每月四捨五入差額：累積計入最後一個月份之折舊數中", RuleLine::continued},
+    {"每月折舊數 (取整數) 公式 = (增減值後帳面價值 - 殘值) / 剩餘使用年限總月數", RuleLine::continued},
     {"5. 每月產生「增減表、結存表」"},
     {"6. 依「財產使用單位」歸入「行政管理」為「財產來源」"},
-    {"會計登帳有關", true},
+    {"會計登帳有關", RuleLine::heading},
     {"7. 依「基準日」當月所產生「攤提表」，沖銷「累積餘絀」"},
     {"8. 依每月所產生「折舊總表」，登錄「每月固定資產折舊」及「折舊及攤銷」"},
 };
@@ -40,7 +36,7 @@ DepreciationScreen::DepreciationScreen(Session& session)
     setContent(
         ui::Column{
             ui::Grow{ui::Row{
-                ui::Group{"財產「直線法」提列折舊作業說明：", ruleTexts()},
+                ui::Group{"財產「直線法」提列折舊作業說明：", worksheet::ruleTexts(*this, ruleLines)},
                 ui::Grow{ui::Group{"三至五類「財產來源」", ui::Grow{sourceMap_}}},
             }},
             ui::Row{
@@ -54,19 +50,6 @@ DepreciationScreen::DepreciationScreen(Session& session)
     for (QWidget* child : findChildren<QWidget*>()) {
         if (child->property("highlight").isValid()) child->setProperty("highlight", false);
     }
-}
-
-ui::Item DepreciationScreen::ruleTexts() {
-    constexpr int indent = 16;
-    std::vector<ui::Item> lines;
-    for (const RuleLine& line : ruleLines) {
-        Label& label = line.heads ? make<Label>(line.text).heading() : make<Label>(line.text).note();
-        if (line.continues) label.setIndent(indent);
-        lines.push_back(label);
-    }
-    const ui::Column column(lines);
-    column.asLayout()->setSpacing(0);
-    return column;
 }
 
 PeriodKind DepreciationScreen::periodKind() const {

@@ -15,7 +15,6 @@ public:
     explicit DepreciationScreen(Session& session);
 
 private:
-    ui::Item ruleTexts();
     PeriodKind periodKind() const;
     void forgetRun();
     void runPeriod();
