@@ -13,6 +13,7 @@
 #include "depreciation/schoolfund/month_end.h"
 #include "depreciation/schoolfund/statements.h"
 #include "floors.h"
+#include "foundation/reports.h"
 #include "private/periodic_reports.h"
 #include "records/installation.h"
 #include "records/movable.h"
@@ -303,6 +304,14 @@ void private_periodic(State& state) {
         });
 }
 
+/// The foundation's six reports of a year, from reading the register to the saved work tables.
+void foundation_reports(State& state) {
+    DataRoot root(registerOf(state));
+    const foundation::Period year{Date::roc(114, 1, 1), december.period.end, december.period.end};
+    measure(
+        state, [&] { root.closeAll(); }, [&] { foundation::buildReports(root, year); });
+}
+
 /// From the opening of the screen to the painted page.
 void first_page(State& state) {
     Driver clerk(registerOf(state));
@@ -348,6 +357,7 @@ BENCHMARK(government_half_year)->Apply(onBothRegisters);
 BENCHMARK(open_screen)->Apply(onBothRegisters);
 BENCHMARK(statement)->Apply(onBothRegisters);
 BENCHMARK(private_periodic)->Apply(onBothRegisters);
+BENCHMARK(foundation_reports)->Apply(onBothRegisters);
 BENCHMARK(first_page)->Apply(onBothRegisters);
 BENCHMARK(restore)->Apply(onBothRegisters);
 BENCHMARK(restore_memory)->Apply(onBothRegisters)->Iterations(1);

@@ -44,8 +44,11 @@ Gallery::Gallery(const Path& data) : Driver(data), found_(settings(root)) {
 Gallery::~Gallery() {
     for (const auto& printout : desktop.prints) {
         const std::string& layout = printout.document.report().layout;
-        if (printedLayouts.insert(layout).second)
-            printout.document.writePdf(folder / "layouts" / (layout + ".pdf"));
+        if (!printedLayouts.insert(layout).second) continue;
+        // A layout of a folder of paper/ goes into a folder of the same name.
+        const Path file = folder / "layouts" / (layout + ".pdf");
+        disk().makeFolder(file.parent_path());
+        printout.document.writePdf(file);
     }
     for (const auto& [book, name] : desktop.workbooks) {
         const Path file = folder / "workbooks" / (name + ".xlsx");

@@ -85,6 +85,10 @@ SoftwareEntries entriesSavedAt(DataRoot& root, const SoftwareRows& rows, Month m
     return entries;
 }
 
+std::map<std::string, Value> headingOf(Month month) {
+    return {{"年", Period{month.firstDay(), month.lastDay()}.heading()}};
+}
+
 }  // namespace
 
 std::string amortisationWorkbookOf(Month month) {
@@ -99,14 +103,15 @@ Report balanceTableReport(DataRoot& root, Date day) {
     const SoftwareEntries previous = 軟體折舊計算_批次(rows, (month - 1).lastDay());
     std::vector<BalanceTableLine> lines = balanceTableOf(previous, entriesSavedAt(root, rows, month), month);
     std::erase_if(lines, [](const BalanceTableLine& line) { return !line.isPrinted(); });
-    return reportOf(root, "d4/軟體增減結存表", RowSet(std::move(lines)));
+    return reportOf(root, "d4/軟體增減結存表", RowSet(std::move(lines)), headingOf(month));
 }
 
 Report registerBookReport(DataRoot& root, Date day) {
     const Month month(day);
     const SoftwareTables tables(root);
     const SoftwareRows rows = SoftwareRows::of(tables, settings(root).基日);
-    return reportOf(root, "d4/軟體備查簿", RowSet(registerBookOf(entriesSavedAt(root, rows, month), month)));
+    return reportOf(root, "d4/軟體備查簿", RowSet(registerBookOf(entriesSavedAt(root, rows, month), month)),
+                    headingOf(month));
 }
 
 Fields BalanceTableLine::fields() const {
