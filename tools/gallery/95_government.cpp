@@ -11,8 +11,6 @@ struct GovernmentGallery : Gallery {
     void print(const std::vector<const char*>& statements) {
         for (const char* statement : statements) {
             click(statement);
-            if (std::string(statement) == "結存表" || std::string(statement) == "分類量值統計表")
-                expect("此報表尚未提供");
             click("報表列印");
         }
     }

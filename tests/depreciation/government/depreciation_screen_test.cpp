@@ -68,6 +68,8 @@ TEST_F(GovernmentScreen, RunsAMonthAQuarterAndAHalfYearUnderEitherRegime) {
     struct Case {
         const char *kind, *month, *period;
         std::vector<std::string> building, machinery;
+        /// Lines of the balance and classification statements: the building, the computers, the total.
+        std::vector<std::string> balanced;
         /// Lines of the increase/decrease list: each category's depreciation, what came in, the total.
         std::vector<std::string> listed;
     };
@@ -80,6 +82,9 @@ TEST_F(GovernmentScreen, RunsAMonthAQuarterAndAHalfYearUnderEitherRegime) {
          "0114/12/01-0114/12/31",
          {"1 1180200 +0 0 -0 0 -1800 = 1 1178400"},
          {"3 13020 +0 0 -0 0 -225 = 3 12795"},
+         {"辦公房屋 | 棟 | 1 | 1,180,200 |  | 0 |  | 0 | 1,800 | 1 | 1,178,400",
+          "機械及設備 | 件 | 3 | 13,020 |  | 0 |  | 0 | 225 | 3 | 12,795",
+          "總　值 |  | 1,693,220 |  | 0 |  | 0 | 2,025 |  | 1,691,195"},
          {depreciation("200000 | 房屋建築及設備折舊", "1,800"),
           depreciation("300000 | 機械及設備折舊", "225"), depreciation(" | 合　　計", "2,025")}},
         // One month in each third: October opens at nine instalments down, and November brings the third
@@ -91,6 +96,9 @@ TEST_F(GovernmentScreen, RunsAMonthAQuarterAndAHalfYearUnderEitherRegime) {
           "1 1182000 +0 0 -0 0 -1800 = 1 1180200", "1 1180200 +0 0 -0 0 -1800 = 1 1178400"},
          {"2 10380 +1 3000 -0 0 -585 = 3 12795", "2 10380 +0 0 -0 0 -180 = 2 10200",
           "2 10200 +1 3000 -0 0 -180 = 3 13020", "3 13020 +0 0 -0 0 -225 = 3 12795"},
+         {"辦公房屋 | 棟 | 1 | 1,183,800 |  | 0 |  | 0 | 5,400 | 1 | 1,178,400",
+          "機械及設備 | 件 | 2 | 10,380 | 1 | 3,000 |  | 0 | 585 | 3 | 12,795",
+          "總　值 |  | 1,694,180 |  | 3,000 |  | 0 | 5,985 |  | 1,691,195"},
          {depreciation("200000 | 房屋建築及設備折舊", "5,400"),
           depreciation("300000 | 機械及設備折舊", "585"),
           "314010103 00003 | 電腦 |  | 台 | 3,000 | 5 | 114/11/05 | 1 | 3,000 |  |  |  | ",
@@ -103,6 +111,9 @@ TEST_F(GovernmentScreen, RunsAMonthAQuarterAndAHalfYearUnderEitherRegime) {
           "1 1185600 +0 0 -0 0 -3600 = 1 1182000", "1 1182000 +0 0 -0 0 -3600 = 1 1178400"},
          {"2 10920 +1 3000 -0 0 -1125 = 3 12795", "2 10920 +0 0 -0 0 -360 = 2 10560",
           "2 10560 +0 0 -0 0 -360 = 2 10200", "2 10200 +1 3000 -0 0 -405 = 3 12795"},
+         {"辦公房屋 | 棟 | 1 | 1,189,200 |  | 0 |  | 0 | 10,800 | 1 | 1,178,400",
+          "機械及設備 | 件 | 2 | 10,920 | 1 | 3,000 |  | 0 | 1,125 | 3 | 12,795",
+          "總　值 |  | 1,700,120 |  | 3,000 |  | 0 | 11,925 |  | 1,691,195"},
          {depreciation("200000 | 房屋建築及設備折舊", "10,800"),
           depreciation("300000 | 機械及設備折舊", "1,125"),
           " | 合　　計 |  |  |  |  |  | 1 | 3,000 |  | 11,925 |  | "}},
@@ -128,6 +139,15 @@ TEST_F(GovernmentScreen, RunsAMonthAQuarterAndAHalfYearUnderEitherRegime) {
             EXPECT_EQ(isVisible("財產折舊總表"), std::string(each.kind) == "月報");
             EXPECT_FALSE(isVisible("期初攤提表"));
 
+            for (const auto& [statement, printedTitle] : {std::pair{"結存表", "政府財產增減結存表"},
+                                                          {"分類量值統計表", "政府財產分類量值統計報表"}}) {
+                click(statement);
+                click("報表列印");
+                const std::string balance = printed().text();
+                EXPECT_THAT(balance, HasSubstr(title + printedTitle));
+                for (const std::string& line : each.balanced)
+                    EXPECT_THAT(balance, HasSubstr(line)) << statement;
+            }
             click("增減表");
             click("報表列印");
             const std::string list = printed().text();
