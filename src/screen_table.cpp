@@ -2,6 +2,7 @@
 
 #include "depreciation/government/screens/depreciation_screen.h"
 #include "depreciation/government/screens/voucher_screen.h"
+#include "depreciation/old_software/screens/amortisation_screen.h"
 #include "depreciation/schoolfund/screens/month_screen.h"
 #include "depreciation/schoolfund/screens/opening_screen.h"
 #include "depreciation/schoolfund/screens/voucher_screen.h"
@@ -44,6 +45,9 @@ shell::MenuScreens menuScreens() {
     screens.byName["電腦軟體_異動"] = makeScreen<movable::SoftwareChangeScreen>;
     screens.byName["電腦軟體"] = makeScreen<movable::SoftwareRegistrationScreen>;
     screens.byName["電腦軟體_報表"] = makeScreen<software::ReportScreen>;
+
+    // The software of the old intangible scheme
+    screens.byName["xa6"] = makeScreen<old_software::AmortisationScreen>;
 
     // The real-property register
     screens.byName["xa1"] = makeScreen<real::RegistrationScreen>;
