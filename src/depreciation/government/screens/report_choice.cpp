@@ -34,15 +34,8 @@ ReportChoice::ReportChoice(Panel& parent, Action onPrint) : Panel(parent) {
         ui::Row{sealed_, ui::Stretch{}, preview_,
                 make<Button>("報表列印", std::move(onPrint)).named("Command5").primary()},
     });
-    // So that nothing moves when the choice or one of its options comes and goes.
-    std::vector<QWidget*> keepRoom{&options_, openingHeading_};
-    for (int number = 1; number <= int(std::size(offered)); ++number)
-        keepRoom.push_back(&options_.option(number));
-    for (QWidget* widget : keepRoom) {
-        QSizePolicy policy = widget->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        widget->setSizePolicy(policy);
-    }
+    keepRoomOf(options_, *openingHeading_);
+    for (int number = 1; number <= int(std::size(offered)); ++number) keepRoomOf(options_.option(number));
     offer(nullptr);
 }
 
