@@ -14,6 +14,7 @@
 #include "register/movable/screens/change_screen.h"
 #include "register/movable/screens/registration_screen.h"
 #include "register/movable/screens/voucher_screen.h"
+#include "register/old_software/screens/register_screen.h"
 #include "register/real/screens/documents_screen.h"
 #include "register/real/screens/registration_screen.h"
 #include "reports/periodic/screens/change_plan_screen.h"
@@ -39,6 +40,9 @@ shell::MenuScreens menuScreens() {
 
     // The software register of the new intangible scheme
     screens.byName["電腦軟體_異動"] = makeScreen<movable::SoftwareChangeScreen>;
+
+    // The software register of the old intangible scheme
+    screens.byName["xa4"] = makeScreen<old_software::RegisterScreen>;
 
     // The real-property register
     screens.byName["xa1"] = makeScreen<real::RegistrationScreen>;
