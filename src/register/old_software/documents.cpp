@@ -101,7 +101,9 @@ int yearsOf(const SoftwareItem& item, int defaultYears) {
 
 /// The summary of a posting: code, name, quantity in at least three places, and the reason of a reduction.
 Text summaryOf(const SoftwareItem& item, const SoftwareTitle& title, bool disposal) {
-    const Text quantity = Text(std::to_string(item.數量)).paddedLeft(quantityWidth);
+    // A larger quantity is written whole.
+    const std::string digits = std::to_string(item.數量);
+    const Text quantity(std::string(quantityWidth - std::min(quantityWidth, digits.size()), ' ') + digits);
     const Text reason = disposal ? item.減損.trimmed() : Text();
     return (itemCode(item) + title.名稱.trimmed() + quantity + " 套 " + reason)
         .left(periodic::Posting::summaryWidth);
