@@ -48,8 +48,24 @@ Text itemCode(const SoftwareItem& item) {
     return item.編號.trimmed() + " - " + item.序.trimmed();
 }
 
+/// A line of a document, with the fields that it shares with the item and its title, and the item's code.
+template <class Line>
+Line lineOf(const Joined& row) {
+    Line line;
+    copyByName(row.item, line);
+    copyByName(row.title, line);
+    line.號 = itemCode(row.item);
+    return line;
+}
+
 bool isHeld(const SoftwareItem& item) {
     return item.減日.isEmpty();
+}
+
+/// The increase voucher, the labels and the additions of the accounting file leave out every disposed item,
+/// even one that was started in the range.
+auto heldAndStartedIn(DateRange range) {
+    return [range](const SoftwareItem& item) { return isHeld(item) && range.holds(item.啟用); };
 }
 
 Report savedReport(DataRoot& root, const std::string& layout, RowSet rows,
@@ -146,29 +162,15 @@ Fields IncreaseLine::fields() const {
 }
 
 std::vector<IncreaseLine> increaseLines(DataRoot& root, DateRange started) {
-    std::vector<Joined> rows =
-        joinedItems(root, [&](const SoftwareItem& item) { return isHeld(item) && started.holds(item.啟用); });
+    std::vector<Joined> rows = joinedItems(root, heldAndStartedIn(started));
     sortBy(rows, [](const Joined& row) {
         const SoftwareItem& item = row.item;
         return std::tuple(item.使用單位, item.使用人, item.新號, item.傳字, item.傳號);
     });
     std::vector<IncreaseLine> lines;
-    for (const auto& [title, item] : rows) {
-        lines.push_back({.啟用 = item.啟用,
-                         .號 = itemCode(item),
-                         .名稱 = title.名稱,
-                         .功能 = title.功能,
-                         .來源 = item.來源,
-                         .數量 = item.數量,
-                         .總價 = item.總價,
-                         .使用單位 = item.使用單位,
-                         .保管單位 = item.保管單位,
-                         .使用人 = item.使用人,
-                         .會計 = item.會計,
-                         .新號 = item.新號,
-                         .傳票 = item.傳字.trimmed() + item.傳號.trimmed(),
-                         .補助 = item.補助,
-                         .攤 = item.攤});
+    for (const Joined& row : rows) {
+        IncreaseLine& line = lines.emplace_back(lineOf<IncreaseLine>(row));
+        line.傳票 = row.item.傳字.trimmed() + row.item.傳號.trimmed();
     }
     return lines;
 }
@@ -190,27 +192,15 @@ std::vector<ReductionLine> reductionLines(DataRoot& root, DateRange disposed, in
         root, [&](const SoftwareItem& item) { return !item.減日.isEmpty() && disposed.holds(item.減日); });
     sortBy(rows, [](const Joined& row) { return std::tuple(row.item.使用單位); });
     std::vector<ReductionLine> lines;
-    for (const auto& [title, item] : rows) {
+    for (const Joined& row : rows) {
+        const SoftwareItem& item = row.item;
         const int years = std::max(yearsOf(item, defaultYears), 1);
-        const std::int64_t months = years * 12;
-        const Decimal monthly = divide(item.總價, months, 0, Rounding::HalfAwayFromZero);
-        lines.push_back({.啟用 = item.啟用,
-                         .號 = itemCode(item),
-                         .名稱 = title.名稱,
-                         .功能 = title.功能,
-                         .來源 = item.來源,
-                         .數量 = item.數量,
-                         .總價 = item.總價,
-                         .使用單位 = item.使用單位,
-                         .減損 = item.減損,
-                         .減日 = item.減日,
-                         .總月 = months,
-                         .攤 = item.攤,
-                         .源 = item.源,
-                         .帳 = item.總價 - amortisedAtDisposal(item.啟用, item.減日, item.總價, years),
-                         .舊月 = Month(item.減日) - Month(item.啟用),
-                         .折月 = monthly,
-                         .折末 = item.總價 - monthly * (months - 1)});
+        ReductionLine& line = lines.emplace_back(lineOf<ReductionLine>(row));
+        line.總月 = years * 12;
+        line.折月 = divide(item.總價, line.總月, 0, Rounding::HalfAwayFromZero);
+        line.折末 = item.總價 - line.折月 * (line.總月 - 1);
+        line.舊月 = Month(item.減日) - Month(item.啟用);
+        line.帳 = item.總價 - amortisedAtDisposal(item.啟用, item.減日, item.總價, years);
     }
     return lines;
 }
@@ -227,25 +217,10 @@ Fields ItemLabel::fields() const {
 }
 
 std::vector<ItemLabel> itemLabels(DataRoot& root, DateRange started) {
-    std::vector<Joined> rows =
-        joinedItems(root, [&](const SoftwareItem& item) { return isHeld(item) && started.holds(item.啟用); });
+    std::vector<Joined> rows = joinedItems(root, heldAndStartedIn(started));
     sortBy(rows, [](const Joined& row) { return std::tuple(row.item.使用單位, row.item.使用人); });
     std::vector<ItemLabel> labels;
-    for (const auto& [title, item] : rows) {
-        labels.push_back({.啟用 = item.啟用,
-                          .號 = itemCode(item),
-                          .名稱 = title.名稱,
-                          .版本 = item.版本,
-                          .來單 = item.來單,
-                          .別 = title.別,
-                          .總價 = item.總價,
-                          .保管單位 = item.保管單位,
-                          .使用單位 = item.使用單位,
-                          .保管人 = item.保管人,
-                          .使用人 = item.使用人,
-                          .補助 = item.補助,
-                          .攤 = item.攤});
-    }
+    for (const Joined& row : rows) labels.push_back(lineOf<ItemLabel>(row));
     return labels;
 }
 
@@ -264,8 +239,7 @@ Report custodyCard(DataRoot& root, const Text& title, const Text& serial, const 
 }
 
 std::vector<periodic::Posting> itemPostings(DataRoot& root, DateRange range) {
-    std::vector<Joined> added =
-        joinedItems(root, [&](const SoftwareItem& item) { return isHeld(item) && range.holds(item.啟用); });
+    std::vector<Joined> added = joinedItems(root, heldAndStartedIn(range));
     std::vector<Joined> disposed =
         joinedItems(root, [&](const SoftwareItem& item) { return !isHeld(item) && range.holds(item.減日); });
     for (std::vector<Joined>* rows : {&added, &disposed})
