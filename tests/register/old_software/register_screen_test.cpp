@@ -1,6 +1,6 @@
 #include "register/old_software/screens/register_screen.h"
 
-#include "common/sheet/text_file.h"
+#include "records/lists.h"
 #include "register/movable/small_register.h"
 #include "support/driver.h"
 
@@ -112,6 +112,14 @@ TEST_F(OldSchemeRegister, AnItemOfATitleNeverSavedSavesTheTitleToo) {
     EXPECT_EQ(text("序號"), "0002");
     click("存檔細目");
     EXPECT_EQ(softwareItems(root).size(), 1U);
+
+    // A funding source that the list lacks is added on leaving.
+    const std::size_t sources = fundingSources(root).size();
+    type("經費補助", "縣府補助");
+    click("回主畫面");
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(fundingSources(root).size(), sources + 1);
+    EXPECT_TRUE(fundingSources(root).rows().back().補助.trimmedEquals("縣府補助"));
 }
 
 TEST_F(OldSchemeRegister, TheDocumentsAndTheExportOfTwoItems) {

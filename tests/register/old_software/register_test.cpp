@@ -1,5 +1,7 @@
 #include "register/old_software/register.h"
 
+#include "records/installation.h"
+#include "records/structure.h"
 #include "register/movable/small_register.h"
 #include "support/driver.h"
 
@@ -60,6 +62,36 @@ TEST_F(Register, DeletingATitleDeletesItsItems) {
     deleteTitle(root, "0001");
     EXPECT_THAT(linesOf(softwareTitles(root), {"編號"}), ElementsAre("0002"));
     EXPECT_THAT(linesOf(softwareItems(root), {"編號", "序"}), ElementsAre("0002|0001"));
+}
+
+TEST_F(Register, AnItemAndTheTitleSavedWithItAreWrittenTogetherOrNotAtAll) {
+    const SoftwareTitle title{.編號 = "0001", .名稱 = "排課系統"};
+    const SoftwareItem item{.編號 = "0001", .序 = "0001", .使用單位 = "教務處"};
+    const auto before = test::filesBelow(root.pathOf("dbf"));
+    for (int operations = 0;; ++operations) {
+        files.failAfter(operations, test::FailingFiles::Fault::Once);
+        try {
+            saveItem(root, title, item);
+            break;
+        } catch (const Error&) {
+            files.heal();
+            ASSERT_TRUE(test::filesBelow(root.pathOf("dbf")) == before) << operations;
+            ASSERT_EQ(softwareTitles(root).size() + softwareItems(root).size(), 0U) << operations;
+        }
+    }
+    files.heal();
+    EXPECT_EQ(softwareTitles(root).size() + softwareItems(root).size(), 2U);
+}
+
+TEST_F(Register, OpeningTheScreenGivesTheShippedItemsTheirCustodiansUnit) {
+    const FieldSpecs shipped(fieldsOf<SoftwareItem>().begin(), fieldsOf<SoftwareItem>().begin() + 20);
+    rebuild(root, softwareItems.path, shipped);
+    upgradeOldSchemeItems(root);
+    EXPECT_EQ(root.fieldsOf(softwareItems.path).back().name, "保管單位");
+    EXPECT_EQ(root.fieldsOf(softwareItems.path).size(), 21U);
+    // The login adds the rest, and the screen leaves the table alone from then on.
+    upgradeOldSchemeItems(root);
+    EXPECT_EQ(root.fieldsOf(softwareItems.path).size(), 21U);
 }
 
 }  // namespace
