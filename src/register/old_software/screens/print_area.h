@@ -27,7 +27,7 @@ private:
     void exportPostings();
 
     Options& document_ =
-        make<Options>("", std::vector<Words>{"軟體目錄", "增加單", "減損單", "軟體標籤"}, 2).onChoose([this] {
+        make<Options>("", std::vector<Words>{"軟體目錄", "增加單", "減損單", "軟體標籤"}).onChoose([this] {
             documentChosen();
         });
     DateBox& start_ = make<DateBox>("開始").onLeave([this] { startLeft(); });
