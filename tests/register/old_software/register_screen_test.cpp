@@ -63,6 +63,12 @@ protected:
         saveItem();
         EXPECT_THAT(cells("使用單位"), ElementsAre("教務處", "資訊組"));
     }
+    void confirmChange() {
+        expect("確認如上變更??");
+        expect("變更完成!!");
+        click("確認變更");
+    }
+    std::vector<std::string> holders() { return linesOf(softwareItems(root), {"序", "保管人", "使用人"}); }
     std::vector<std::string> storedItems() {
         return linesOf(softwareItems(root), {"編號", "序", "數量", "總價", "啟用", "減日", "減損", "保管單位",
                                              "保管人", "使用單位", "使用人", "補助", "補金"});
@@ -82,20 +88,14 @@ TEST_F(OldSchemeRegister, TwoItemsAreSavedAndOneCustodianIsChangedInItsUnit) {
     EXPECT_THAT(entries("單位"), ElementsAre("資訊組", "總務處"));
     pick("單位", "總務處");
     type("新任", "王");
-    expect("確認如上變更??");
-    expect("變更完成!!");
-    click("確認變更");
-    EXPECT_THAT(linesOf(softwareItems(root), {"序", "保管人", "使用人"}),
-                ElementsAre("0001|王|李", "0002|林|林"));
+    confirmChange();
+    EXPECT_THAT(holders(), ElementsAre("0001|王|李", "0002|林|林"));
 
     // An empty successor clears the holder, here of the one item used by 林.
     click("使用人#2");
     pick("原任", "林");
-    expect("確認如上變更??");
-    expect("變更完成!!");
-    click("確認變更");
-    EXPECT_THAT(linesOf(softwareItems(root), {"序", "保管人", "使用人"}),
-                ElementsAre("0001|王|李", "0002|林|"));
+    confirmChange();
+    EXPECT_THAT(holders(), ElementsAre("0001|王|李", "0002|林|"));
 }
 
 TEST_F(OldSchemeRegister, AnItemOfATitleNeverSavedSavesTheTitleToo) {

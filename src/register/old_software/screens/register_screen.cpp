@@ -7,10 +7,6 @@
 namespace vurevidi::old_software {
 namespace {
 
-std::vector<Text> valuesOf(const std::vector<SoftwareItem>& items, Text SoftwareItem::*field) {
-    return distinctTexts(items, field);
-}
-
 /// The values of `offered` in the items whose `by` begins with `start`.
 std::vector<Text> narrowed(const Table<SoftwareItem>& items, Text SoftwareItem::*by, const Text& start,
                            Text SoftwareItem::*offered) {
@@ -147,7 +143,7 @@ void RegisterScreen::startItem() {
              {&receiver_, &SoftwareItem::轉贈},
              {&account_, &SoftwareItem::會計},
              {&voucherWord_, &SoftwareItem::傳字}})
-        box->setTexts(valuesOf(all, field));
+        box->setTexts(distinctTexts(all, field));
     funding_.setTexts(fundingSourceChoices(root()));
     itemForm_.setEnabled(true);
     setAllEnabled(true, saveItem_, deleteItem_, printCard_);
