@@ -63,6 +63,16 @@ protected:
         saveItem();
         EXPECT_THAT(cells("使用單位"), ElementsAre("教務處", "資訊組"));
     }
+    /// 林 hands the items that he keeps for 總務處 over to 王.
+    void handOverInGeneralAffairs() {
+        click("保管人#2");
+        EXPECT_THAT(entries("原任"), ElementsAre("林"));
+        pick("原任", "林");
+        EXPECT_THAT(entries("單位"), ElementsAre("資訊組", "總務處"));
+        pick("單位", "總務處");
+        type("新任", "王");
+        confirmChange();
+    }
     void confirmChange() {
         expect("確認如上變更??");
         expect("變更完成!!");
@@ -82,13 +92,7 @@ TEST_F(OldSchemeRegister, TwoItemsAreSavedAndOneCustodianIsChangedInItsUnit) {
                             "0001|0002|1|2400|0114/01/10|0114/12/05|毀損|資訊組|林|資訊組|林||0"));
 
     EXPECT_FALSE(isEnabled("確認變更"));
-    click("保管人#2");
-    EXPECT_THAT(entries("原任"), ElementsAre("林"));
-    pick("原任", "林");
-    EXPECT_THAT(entries("單位"), ElementsAre("資訊組", "總務處"));
-    pick("單位", "總務處");
-    type("新任", "王");
-    confirmChange();
+    handOverInGeneralAffairs();
     EXPECT_THAT(holders(), ElementsAre("0001|王|李", "0002|林|林"));
 
     // An empty successor clears the holder, here of the one item used by 林.
@@ -124,6 +128,7 @@ TEST_F(OldSchemeRegister, AnItemOfATitleNeverSavedSavesTheTitleToo) {
 
 TEST_F(OldSchemeRegister, TheDocumentsAndTheExportOfTwoItems) {
     registerTwoItems();
+    handOverInGeneralAffairs();
 
     // The directory by using unit, with the destroyed item too.
     click("軟體目錄");
@@ -136,8 +141,9 @@ TEST_F(OldSchemeRegister, TheDocumentsAndTheExportOfTwoItems) {
     EXPECT_THAT(linesOf(printed().report().rows, {"INX", "編號_a", "名稱", "編號_b", "序", "總價"}),
                 ElementsAre("使用單位：教務處|0001|文書處理軟體|0001|0001|36000",
                             "使用單位：資訊組|0001|文書處理軟體|0001|0002|2400"));
-    EXPECT_THAT(printed().text(), HasSubstr("3 | 36,000"));
-    EXPECT_THAT(printed().text(), HasSubstr("1 | 2,400"));
+    EXPECT_THAT(printed().text(), HasSubstr("小　計 | 3 | 36,000 |"));
+    EXPECT_THAT(printed().text(), HasSubstr("小　計 | 1 | 2,400 |"));
+    EXPECT_THAT(printed().text(), HasSubstr("合　計 | 4 | 38,400 |"));
 
     // The increase voucher has the held item only.
     click("增加單");
@@ -151,6 +157,8 @@ TEST_F(OldSchemeRegister, TheDocumentsAndTheExportOfTwoItems) {
     click("首長用印");
     click("開始列印");
     EXPECT_EQ(printed().report().layout, "無_增加單a");
+    EXPECT_THAT(printed().text(), HasSubstr("合　計 | 3 | 36,000 |"));
+    EXPECT_THAT(printed().text(), HasSubstr("經辦人 | 財產管理單位 | 使用單位 | 主辦主計人員 | 機關首長"));
 
     // The reduction voucher: two years by default, 100 a month, and the ten months from February to November
     // amortised, so 1,400 is left of 2,400.
@@ -160,7 +168,8 @@ TEST_F(OldSchemeRegister, TheDocumentsAndTheExportOfTwoItems) {
     EXPECT_EQ(printed().report().layout, "無_減損單");
     EXPECT_THAT(linesOf(printed().report().rows, {"號", "減日", "總月", "攤", "折月", "折末", "舊月", "帳"}),
                 ElementsAre("0001 - 0002|0114/12/05|24|0|100|100|11|1400"));
-    EXPECT_THAT(printed().text(), HasSubstr("1,400"));
+    EXPECT_THAT(printed().text(), HasSubstr("| 1 | 2,400 | 24 | 100 | 100 | 11 | 1,400 | 毀損"));
+    EXPECT_THAT(printed().text(), HasSubstr("合　計 | 1 | 2,400 |  |  |  |  | 1,400 |"));
 
     // One label for the held item, and its bar code read back from the page.
     click("軟體標籤");
@@ -169,7 +178,7 @@ TEST_F(OldSchemeRegister, TheDocumentsAndTheExportOfTwoItems) {
     click("開始列印");
     EXPECT_EQ(printed().report().layout, "無_標碼");
     EXPECT_THAT(linesOf(printed().report().rows, {"號", "名稱", "保管單位", "保管人", "使用單位", "使用人"}),
-                ElementsAre("0001 - 0001|文書處理軟體|總務處|林|教務處|李"));
+                ElementsAre("0001 - 0001|文書處理軟體|總務處|王|教務處|李"));
     printed().writePdf(root.folder() / "labels.pdf");
     test::outputOf("pdftoppm", {"-r", "200", "-png", "-singlefile", root.folder() / "labels.pdf",
                                 root.folder() / "labels"});
@@ -192,7 +201,7 @@ TEST_F(OldSchemeRegister, TheDocumentsAndTheExportOfTwoItems) {
     click("列印保管單");
     EXPECT_EQ(printed().report().layout, "軟體");
     EXPECT_THAT(linesOf(printed().report().rows, {"編號_a", "名稱", "序", "保管人"}),
-                ElementsAre("0001|文書處理軟體|0001|林"));
+                ElementsAre("0001|文書處理軟體|0001|王"));
     EXPECT_EQ(printed().report().variables.at("人").text().utf8(), "陳");
 }
 
