@@ -18,6 +18,7 @@
 #include "register/movable/screens/change_screen.h"
 #include "register/movable/screens/registration_screen.h"
 #include "register/movable/screens/voucher_screen.h"
+#include "register/old_software/screens/register_screen.h"
 #include "register/real/screens/documents_screen.h"
 #include "register/real/screens/registration_screen.h"
 #include "reports/periodic/screens/change_plan_screen.h"
@@ -48,6 +49,9 @@ shell::MenuScreens menuScreens() {
 
     // The software of the old intangible scheme
     screens.byName["xa6"] = makeScreen<old_software::AmortisationScreen>;
+
+    // The software register of the old intangible scheme
+    screens.byName["xa4"] = makeScreen<old_software::RegisterScreen>;
 
     // The real-property register
     screens.byName["xa1"] = makeScreen<real::RegistrationScreen>;
