@@ -1,5 +1,6 @@
 #include "screen_table.h"
 
+#include "depreciation/government/screens/depreciation_screen.h"
 #include "depreciation/government/screens/voucher_screen.h"
 #include "depreciation/old_software/screens/amortisation_screen.h"
 #include "depreciation/schoolfund/screens/month_screen.h"
@@ -18,6 +19,7 @@
 #include "register/movable/screens/change_screen.h"
 #include "register/movable/screens/registration_screen.h"
 #include "register/movable/screens/voucher_screen.h"
+#include "register/old_software/screens/register_screen.h"
 #include "register/real/screens/documents_screen.h"
 #include "register/real/screens/registration_screen.h"
 #include "reports/periodic/screens/change_plan_screen.h"
@@ -49,6 +51,9 @@ shell::MenuScreens menuScreens() {
     // The software of the old intangible scheme
     screens.byName["xa6"] = makeScreen<old_software::AmortisationScreen>;
 
+    // The software register of the old intangible scheme
+    screens.byName["xa4"] = makeScreen<old_software::RegisterScreen>;
+
     // The real-property register
     screens.byName["xa1"] = makeScreen<real::RegistrationScreen>;
     screens.byName["xb1"] = makeScreen<real::DocumentsScreen>;
@@ -74,6 +79,7 @@ shell::MenuScreens menuScreens() {
     screens.byName["yc9"] = makeScreen<schoolfund::VoucherScreen>;
 
     // Government depreciation
+    screens.byName["yd7"] = makeScreen<government::DepreciationScreen>;
     screens.byName["yc91"] = makeScreen<government::VoucherScreen>;
 
     // Private schools

@@ -24,6 +24,9 @@ void upgradeMovableTables(DataRoot& root, WorkArea area);
 /// When the real-property screen opens.
 void upgradeRealTables(DataRoot& root, WorkArea area);
 
+/// When the software register of the old intangible scheme opens.
+void upgradeOldSchemeItems(DataRoot& root);
+
 /// When the scrapping approval screen opens.
 void upgradeScrappingQueue(DataRoot& root, WorkArea area);
 

@@ -1,6 +1,7 @@
 // What is brought up to date when a work screen opens.
 #include "records/installation.h"
 #include "records/movable.h"
+#include "records/old_software.h"
 #include "records/real.h"
 #include "records/scrapping_queue.h"
 #include "records/structure.h"
@@ -27,6 +28,16 @@ void upgradeRealTables(DataRoot& root, WorkArea area) {
     complete(root, improvementTable, area);
     complete(root, buildingTable, area, {"G013", "編號", "H03", "H04"});
     if (!root.read(ledgerTable.path(area)).has("ss")) complete(root, ledgerTable, area, {"s4"});
+    transaction.commit();
+}
+
+void upgradeOldSchemeItems(DataRoot& root) {
+    // The items' table was once shipped with twenty fields, before the custodian had a unit; the login adds
+    // the fields after it.
+    constexpr std::size_t shippedFields = 20;
+    if (root.fieldsOf(softwareItems.path).size() != shippedFields) return;
+    Transaction transaction(root);
+    complete(root, softwareItems.path, namedFields<SoftwareItem>({"保管單位"}), {});
     transaction.commit();
 }
 

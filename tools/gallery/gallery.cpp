@@ -38,8 +38,6 @@ bool everyLayoutWasPrinted() {
 
 }  // namespace
 
-Gallery::Gallery() : Gallery(folder / "data") {}
-
 Gallery::Gallery(const Path& data) : Driver(data), found_(settings(root)) {
     chooseArea(WorkArea::General);
 }

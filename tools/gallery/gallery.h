@@ -16,9 +16,8 @@ public:
     static inline std::set<std::string> printedLayouts;
 
 protected:
-    Gallery();
-    /// On another copy of the sample register, such as `privateSchoolCopy` makes.
-    explicit Gallery(const Path& data);
+    /// On the sample register that the tours share, or on a copy of it such as `localGovernmentCopy`.
+    explicit Gallery(const Path& data = folder / "data");
     ~Gallery() override;
 
     void chooseArea(WorkArea area);

@@ -9,8 +9,6 @@
 namespace vurevidi::periodic {
 namespace {
 
-constexpr const char* fileName = "私校會計.csv";
-
 /// The first match counts. Non-consumables, securities and rights have no account.
 constexpr std::pair<const char*, const char*> accountCodes[] = {
     {"111", "1321"}, {"1", "1310"}, {"2", "1331"}, {"3", "1341"},
@@ -56,7 +54,8 @@ std::vector<Posting> postingsOf(const ChangeRows& list) {
     return postings;
 }
 
-void writeAccountingFile(DataRoot& root, const Path& folder, const std::vector<Posting>& postings) {
+void writeAccountingFile(DataRoot& root, const Path& folder, const std::vector<Posting>& postings,
+                         const char* fileName) {
     root.files().replace(root.files().resolve(folder, fileName), csvBytes(RowSet::over(postings)));
 }
 

@@ -6,7 +6,7 @@
 #include "common/table/data_root.h"
 #include "reports/periodic/change_list.h"
 
-/// The file that carries a private school's property postings into its accounting system.
+/// The files that carry property postings into the accounting system.
 namespace vurevidi::periodic {
 
 /// One line of 私校會計.csv.
@@ -33,7 +33,12 @@ struct Posting {
 /// A posting for each row of the list.
 std::vector<Posting> postingsOf(const ChangeRows& list);
 
-/// A folder that is missing or cannot be written is an `Error`.
-void writeAccountingFile(DataRoot& root, const Path& folder, const std::vector<Posting>& postings);
+/// The private school's file.
+inline constexpr const char* propertyPostingsFile = "私校會計.csv";
+
+/// Writes the postings as `fileName` in the folder, replacing a file of that name. A folder that is missing
+/// or cannot be written is an `Error`.
+void writeAccountingFile(DataRoot& root, const Path& folder, const std::vector<Posting>& postings,
+                         const char* fileName = propertyPostingsFile);
 
 }  // namespace vurevidi::periodic

@@ -1,7 +1,5 @@
 #include "shell/maintenance/custody_change.h"
 
-#include <set>
-
 #include "common/sheet/table_workbook.h"
 #include "common/value/queries.h"
 
@@ -9,10 +7,6 @@ namespace vurevidi::shell {
 namespace {
 
 constexpr auto valueListTable = "sql/x1";
-
-bool hasOldValue(const Holding& holding, const CustodyChange& change) {
-    return (holding.*change.field).trimmedEquals(change.oldValue);
-}
 
 }  // namespace
 
@@ -27,22 +21,6 @@ std::vector<Text> buildValueList(DataRoot& root, WorkArea area, CustodyField fie
 
 void exportValueList(DataRoot& root) {
     root.replaceFile("一覽.xls", tableWorkbookBytes(root.read(valueListTable).rows()));
-}
-
-std::vector<Text> narrowingValues(const Table<Holding>& holdings, const CustodyChange& change) {
-    std::set<Text> values;
-    for (const Holding& holding : holdings) {
-        if (hasOldValue(holding, change)) values.insert(holding.*change.narrowedBy);
-    }
-    return {values.rbegin(), values.rend()};
-}
-
-void changeCustody(Table<Holding>& holdings, const CustodyChange& change) {
-    const auto matches = [&](const Holding& holding) {
-        return hasOldValue(holding, change) &&
-               (change.narrowedTo.isBlank() || (holding.*change.narrowedBy).trimmedEquals(change.narrowedTo));
-    };
-    holdings.updateIf(matches, [&](Holding& holding) { holding.*change.field = change.newValue; });
 }
 
 }  // namespace vurevidi::shell

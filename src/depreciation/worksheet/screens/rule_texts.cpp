@@ -2,12 +2,17 @@
 
 namespace vurevidi::worksheet {
 
-ui::Item ruleTexts(Panel& panel, std::span<const RuleLine> lines) {
+ui::Item ruleTexts(Panel& screen, std::span<const RuleLine> lines) {
     constexpr int indent = 16;
     std::vector<ui::Item> labels;
     for (const RuleLine& line : lines) {
-        Label& label = panel.make<Label>(line.text).note();
-        if (line.continues) label.setIndent(indent);
+        Label& label = screen.make<Label>(line.text);
+        if (line.kind == RuleLine::heading) {
+            label.heading();
+        } else {
+            label.note();
+        }
+        if (line.kind == RuleLine::continued) label.setIndent(indent);
         labels.push_back(label);
     }
     const ui::Column column(labels);

@@ -6,14 +6,15 @@
 
 namespace vurevidi::worksheet {
 
-/// A line of the rules that a depreciation screen states beside its computation.
+/// One line of the rules that a depreciation screen states beside its work.
 struct RuleLine {
+    enum Kind { rule, continued, heading };
+
     const char* text;
-    /// An unnumbered line that goes on with the rule above, indented.
-    bool continues = false;
+    Kind kind = rule;
 };
 
-/// The lines as notes, close together.
-ui::Item ruleTexts(Panel& panel, std::span<const RuleLine> lines);
+/// The lines one below the other, a continued line set in under its rule.
+ui::Item ruleTexts(Panel& screen, std::span<const RuleLine> lines);
 
 }  // namespace vurevidi::worksheet

@@ -1,5 +1,6 @@
 #include "shell/screens/maintenance/custody_section.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/forms/with_progress.h"
@@ -77,7 +78,9 @@ void CustodySection::chooseField() {
 }
 
 void CustodySection::offerNarrowing() {
-    narrowing_.setTexts(narrowingValues(holdingTable(root(), area_), change()));
+    std::vector<Text> values = narrowingValues(holdingTable(root(), area_), change());
+    std::ranges::reverse(values);
+    narrowing_.setTexts(values);
     narrowing_.clear();
     narrowing_.show();
     narrowedBy_.setVisible(chosenIn(field_).isCustodian());
