@@ -2,7 +2,6 @@
 
 #include "depreciation/engine/fund_kinds.h"
 #include "depreciation/worksheet/closing_steps.h"
-#include "depreciation/worksheet/real_rows.h"
 #include "records/property_number.h"
 
 namespace vurevidi::private_school {
@@ -25,7 +24,6 @@ Rules monthlyRules() {
                 [](const Row& row) {
                     return isBook(row.編號) || row.來源.trimmedEquals(depreciation::fund_kind::custodial);
                 },
-            .carriedSourceWidth = shortSourceWidth,
             .closingSteps = {
                 // The values at the base date.
                 valueAtBaseDate,
