@@ -10,9 +10,12 @@ namespace vurevidi::private_school {
 namespace {
 
 /// A building that leaves in the period is in neither summary; land and its improvements stay, with their
-/// decreases. Securities, rights and non-consumables have no line.
-constexpr schoolfund::SummaryRules summaryRules{
-    .leavesWithReduction = isBuilding, .countsSecurities = false, .countsBooksApart = true};
+/// decreases. Securities, rights and non-consumables have no line, and of the buildings only the classes
+/// 20103 and 20106 have lines of their own.
+constexpr schoolfund::SummaryRules summaryRules{.leavesWithReduction = isBuilding,
+                                                .countsSecurities = false,
+                                                .countsBooksApart = true,
+                                                .linesBuildingsByClass = true};
 
 /// One press of the print button.
 struct Press {

@@ -29,6 +29,10 @@ constexpr std::size_t booksLine = positionOf("50"), securitiesLine = positionOf(
 constexpr std::size_t noLine = SummaryRow::lineCodes.size();
 
 std::size_t lineOf(const Text& 編號, const SummaryRules& rules) {
+    if (rules.linesBuildingsByClass && isBuilding(編號)) {
+        const std::string_view buildingClass = 編號.bytes().substr(0, 5);
+        return positionOf(buildingClass == "20103" || buildingClass == "20106" ? buildingClass : "2");
+    }
     const std::string_view key = balanceKey(depreciation::balanceCategoryOf(編號)).bytes();
     const std::size_t line = positionOf(isRealProperty(編號) ? key : key.substr(0, 1));
     return line == securitiesLine && !rules.countsSecurities ? noLine : line;

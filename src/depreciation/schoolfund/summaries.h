@@ -42,6 +42,9 @@ struct SummaryRules {
     bool countsSecurities = true;
     /// Books count once more on line 50, beside the total, by their own property source.
     bool countsBooksApart = false;
+    /// Lines 20103 and 20106 take only the buildings of exactly those classes, and not the office buildings'
+    /// other classes.
+    bool linesBuildingsByClass = false;
 };
 
 /// A school fund's rules.
