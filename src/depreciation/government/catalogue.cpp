@@ -22,7 +22,8 @@ std::vector<Text> headingsOf(const Text& number) {
     const Text code = number.trimmed();
     std::vector<Text> headings;
     for (const Level level : {Level::Category, Level::Group, Level::Class, Level::Subclass}) {
-        if (level <= Level::Group || code.size() >= lengthOf(level)) headings.push_back(headingOf(code, level));
+        if (level <= Level::Group || code.size() >= lengthOf(level))
+            headings.push_back(headingOf(code, level));
     }
     return headings;
 }
@@ -42,7 +43,8 @@ FiguresByNumber movableIncreases(const IndexedRegister& assets, Period year, Cou
     FiguresByNumber increased;
     for (const Holding& holding : assets.rows().holdings) {
         const Batch* batch = assets.findBatch(holding.編號, holding.inx);
-        if (batch && year.contains(batch->新日) && counts(*batch)) increased.add(holding.編號, {holding.數量});
+        if (batch && year.contains(batch->新日) && counts(*batch))
+            increased.add(holding.編號, {holding.數量});
     }
     return increased;
 }
@@ -81,7 +83,8 @@ WorksheetFigures worksheetFiguresOf(const IndexedRegister& assets, const YearEnd
             figures.increased.add(line.編號, {.count = 1});
     }
     figures.decreased = movableDecreases(assets, year);
-    for (const LedgerCount& line : realDecreasesOf(assets, year)) figures.decreased.add(line.編號, {.count = 1});
+    for (const LedgerCount& line : realDecreasesOf(assets, year))
+        figures.decreased.add(line.編號, {.count = 1});
     return figures;
 }
 

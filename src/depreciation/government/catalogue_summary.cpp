@@ -29,31 +29,32 @@ BalanceLine equipment(Category category, std::string_view line, std::string_view
 }
 
 Decimal bookValueOf(const depreciation::AssetEntries& entries, depreciation::Categories categories) {
-    return depreciation::totalsOf(entries, [&](const depreciation::AssetEntry& entry) {
-               return categories.takes(entry.編號);
-           }).價值;
+    return depreciation::totalsOf(
+               entries, [&](const depreciation::AssetEntry& entry) { return categories.takes(entry.編號); })
+        .價值;
 }
 
 }  // namespace
 
 const worksheet::BalanceTable& catalogueSummaryLines() {
     static const worksheet::BalanceTable table{
-        .lines = {
-            common_line::land,
-            common_line::landImprovements,
-            common_line::officeBuildings,
-            common_line::dormitories,
-            common_line::otherBuildings,
-            withoutCustody(common_line::machinery),
-            equipment(Category::Ships, "41", "4"),
-            equipment(Category::Aircraft, "42", "4"),
-            withoutCustody({.row = Category::MotorVehicles,
-                            .members = {Category::MotorVehicles, Category::Motorcycles},
-                            .cells = {"43", "", "43", "4"}}),
-            equipment(Category::OtherTransport, "44", "4"),
-            {.row = Category::Books, .cells = {"51", "", "51", "5"}},
-            withoutCustody(common_line::otherMiscellaneous),
-        },
+        .lines =
+            {
+                common_line::land,
+                common_line::landImprovements,
+                common_line::officeBuildings,
+                common_line::dormitories,
+                common_line::otherBuildings,
+                withoutCustody(common_line::machinery),
+                equipment(Category::Ships, "41", "4"),
+                equipment(Category::Aircraft, "42", "4"),
+                withoutCustody({.row = Category::MotorVehicles,
+                                .members = {Category::MotorVehicles, Category::Motorcycles},
+                                .cells = {"43", "", "43", "4"}}),
+                equipment(Category::OtherTransport, "44", "4"),
+                {.row = Category::Books, .cells = {"51", "", "51", "5"}},
+                withoutCustody(common_line::otherMiscellaneous),
+            },
         .decreaseIsTheRest = true};
     return table;
 }
@@ -89,7 +90,8 @@ CatalogueSummary catalogueSummaryOf(const YearEnd& yearEnd, const worksheet::Bal
     cells.cell('g', "42") = quantity("40302");
     cells.cell('g', "43") = quantity("40107");
     cells.cell('g', "45") = 0;
-    cells.cell('g', "44") = quantity("4") - cells.cell('g', "41") - cells.cell('g', "42") - cells.cell('g', "43");
+    cells.cell('g', "44") =
+        quantity("4") - cells.cell('g', "41") - cells.cell('g', "42") - cells.cell('g', "43");
     cells.cell('g', "51") = quantity("503");
     cells.cell('g', "52") = quantity("5") - cells.cell('g', "51");
     return summary;

@@ -90,11 +90,12 @@ void MasterCatalogueRow::add(const MasterCatalogueRow& other) {
 
 Fields MasterCatalogueRow::fields() const {
     constexpr int width = amountWidth;
-    return {FIELD(用途別, 12),      FIELD(土地_筆數, width), FIELD(土地_公頃, 11, 6), FIELD(土地_價值, width),
-            FIELD(土改_個數, width), FIELD(土改_價值, width), FIELD(房屋_棟數, width), FIELD(房屋_平方公尺, 9, 2),
-            FIELD(房屋_價值, width), FIELD(機械_數量, width), FIELD(機械_價值, width), FIELD(交通_數量, width),
-            FIELD(交通_價值, width), FIELD(雜項_數量, width), FIELD(雜項_價值, width), FIELD(有價_數量, width),
-            FIELD(有價_價值, width)};
+    return {FIELD(用途別, 12),       FIELD(土地_筆數, width),    FIELD(土地_公頃, 11, 6),
+            FIELD(土地_價值, width), FIELD(土改_個數, width),    FIELD(土改_價值, width),
+            FIELD(房屋_棟數, width), FIELD(房屋_平方公尺, 9, 2), FIELD(房屋_價值, width),
+            FIELD(機械_數量, width), FIELD(機械_價值, width),    FIELD(交通_數量, width),
+            FIELD(交通_價值, width), FIELD(雜項_數量, width),    FIELD(雜項_價值, width),
+            FIELD(有價_數量, width), FIELD(有價_價值, width)};
 }
 
 std::vector<MasterCatalogueRow> masterCatalogueOf(const depreciation::IndexedRegister& assets,

@@ -28,11 +28,21 @@ struct YearCatalogues : depreciation::SmallRegister {
     static constexpr const char *parcel = "1010101", *office = "2010301";
 
     YearCatalogues() {
-        catalogue = {{"1", "土地"},          {"101", "土地"},         {parcel, "校地", 0, "筆"},
-                     {"2", "房屋建築及設備"}, {"201", "房屋建築"},     {"20103", "辦公房屋"},
-                     {office, "大樓", 50, "棟"}, {"3", "機械及設備"}, {"314", "資訊設備"},
-                     {"31401", "電腦設備"},  {"3140101", "電腦主機"}, {computer, "電腦", 5, "台"},
-                     {"5", "雜項設備"},       {"503", "圖書"},         {volume, "圖書", 5, "冊"}};
+        catalogue = {{"1", "土地"},
+                     {"101", "土地"},
+                     {parcel, "校地", 0, "筆"},
+                     {"2", "房屋建築及設備"},
+                     {"201", "房屋建築"},
+                     {"20103", "辦公房屋"},
+                     {office, "大樓", 50, "棟"},
+                     {"3", "機械及設備"},
+                     {"314", "資訊設備"},
+                     {"31401", "電腦設備"},
+                     {"3140101", "電腦主機"},
+                     {computer, "電腦", 5, "台"},
+                     {"5", "雜項設備"},
+                     {"503", "圖書"},
+                     {volume, "圖書", 5, "冊"}};
         policy.regime = Regime::Local;
         policy.殘值百分比 = 0.1_dec;
         policy.基準日 = day("100/01/01");
@@ -68,6 +78,11 @@ struct YearCatalogues : depreciation::SmallRegister {
     }
 
     YearEnd yearEnd() const { return yearEndOf(assets(), 114); }
+    CatalogueSummary summaryOf() const {
+        worksheet::Balances cleared;
+        for (const char* key : balanceCategoryKeys) cleared.push_back({.inx = key});
+        return catalogueSummaryOf(yearEnd(), cleared);
+    }
 };
 
 TEST_F(YearCatalogues, TheWorksheetOfDecember) {
@@ -81,21 +96,19 @@ TEST_F(YearCatalogues, TheWorksheetOfDecember) {
 TEST_F(YearCatalogues, TheCatalogueClosesAsTheEngineHasItAndCountsTheYearsMovements) {
     // Twelve computers at the start of the year, one more in December and four gone; three books came and
     // one went. A class that the catalogue lacks (10101, 50300) has no line.
-    EXPECT_THAT(shown(catalogueOf(assets(), yearEnd()), {"大類", "編號", "上", "增", "減", "結", "總價", "本月"}),
-                ElementsAre("1|1|1|0|0|1|5000000|5000000", "0|101|1|0|0|1|5000000|5000000",
-                            "0|1010101|1|0|0|1|5000000|5000000", "1|2|1|0|0|1|1200000|1093800",
-                            "0|201|1|0|0|1|1200000|1093800", "0|20103|1|0|0|1|1200000|1093800",
-                            "0|2010301|1|0|0|1|1200000|1093800", "1|3|12|1|4|9|60000|17520",
-                            "0|314|12|1|4|9|60000|17520", "0|31401|12|1|4|9|60000|17520",
-                            "0|3140101|12|1|4|9|60000|17520", "1|5|0|3|1|2|2000|1760",
-                            "0|503|0|3|1|2|2000|1760", "0|5030000|0|3|1|2|2000|1760",
-                            "0|9|14|4|5|13|6262000|6113080"));
+    EXPECT_THAT(
+        shown(catalogueOf(assets(), yearEnd()), {"大類", "編號", "上", "增", "減", "結", "總價", "本月"}),
+        ElementsAre("1|1|1|0|0|1|5000000|5000000", "0|101|1|0|0|1|5000000|5000000",
+                    "0|1010101|1|0|0|1|5000000|5000000", "1|2|1|0|0|1|1200000|1093800",
+                    "0|201|1|0|0|1|1200000|1093800", "0|20103|1|0|0|1|1200000|1093800",
+                    "0|2010301|1|0|0|1|1200000|1093800", "1|3|12|1|4|9|60000|17520",
+                    "0|314|12|1|4|9|60000|17520", "0|31401|12|1|4|9|60000|17520",
+                    "0|3140101|12|1|4|9|60000|17520", "1|5|0|3|1|2|2000|1760", "0|503|0|3|1|2|2000|1760",
+                    "0|5030000|0|3|1|2|2000|1760", "0|9|14|4|5|13|6262000|6113080"));
 }
 
 TEST_F(YearCatalogues, TheSummaryTakesDecembersMovementsAndTheEnginesClosingValues) {
-    worksheet::Balances cleared;
-    for (const char* key : balanceCategoryKeys) cleared.push_back({.inx = key});
-    const CatalogueSummary summary = catalogueSummaryOf(yearEnd(), cleared);
+    const CatalogueSummary summary = summaryOf();
     const BalanceCells& cells = summary.cells;
     const auto line = [&](std::string_view count, std::string_view value) {
         std::string shown;
@@ -118,10 +131,23 @@ TEST_F(YearCatalogues, TheSummaryTakesDecembersMovementsAndTheEnginesClosingValu
     EXPECT_EQ(summary.report_交通_本期, 0);
 }
 
+TEST_F(YearCatalogues, EquipmentHeldForOthersIsLeftOutOfTheWorksheetsFiguresButNotOutOfTheEngines) {
+    buy(computer, 5, "112/01/10", 3000);
+    hold({31, 31}, "代管資產");
+    buy(computer, 6, "114/12/15", 1000);
+    hold({41, 41}, "代管資產");
+    const BalanceCells cells = summaryOf().cells;
+    std::string machinery;
+    for (const char stage : {'a', 'b', 'c', 'd', 'f', 'g', 'h'})
+        machinery += cells.cell(stage, "3").toString() + " ";
+    // Neither opens, comes or closes on the worksheet's side; the closing count is the engine's, eleven.
+    EXPECT_EQ(machinery, "8 6240 1 12000 720 11 17520 ");
+}
+
 TEST_F(YearCatalogues, TheMasterCatalogueSplitsTheEnginesFiguresByPublicUse) {
     EXPECT_THAT(shown(masterCatalogueOf(assets(), yearEnd()),
-                      {"用途別", "土地_筆數", "土地_公頃", "土地_價值", "房屋_棟數", "房屋_平方公尺", "房屋_價值",
-                       "機械_數量", "機械_價值", "雜項_數量", "雜項_價值"}),
+                      {"用途別", "土地_筆數", "土地_公頃", "土地_價值", "房屋_棟數", "房屋_平方公尺",
+                       "房屋_價值", "機械_數量", "機械_價值", "雜項_數量", "雜項_價值"}),
                 ElementsAre("甲、公用財產|1|0.12|5000000|1|500|1093800|9|17520|2|1760",
                             "　一、公務用|1|0.12|5000000|0|0|0|9|17520|0|0",
                             "　二、公共用|0|0|0|1|500|1093800|0|0|0|0", "　三、事業用|0|0|0|0|0|0|0|0|2|1760",
