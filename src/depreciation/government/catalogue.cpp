@@ -191,7 +191,7 @@ CatalogueRows catalogueOf(const IndexedRegister& assets, const YearEnd& yearEnd)
 
 Report catalogueReport(DataRoot& root, const YearEnd& yearEnd, Regime regime, bool sealed) {
     const IndexedRegister assets(root, WorkArea::General);
-    RowSet lines = RowSet::over(catalogueOf(assets, yearEnd));
+    RowSet lines = catalogueOf(assets, yearEnd);
     root.saveWorkTable(worksheet::openingTable, lines);
     root.saveWorkTable(catalogueDecreasesTable, RowSet::over(realDecreasesOf(assets, yearEnd.year())));
     return reportOf(root, "折地_目錄", std::move(lines), yearHeading(yearEnd, regime, sealed));

@@ -60,7 +60,8 @@ TEST_F(GovernmentYearEnd, PrintsTheThreeCataloguesUnderEitherRegime) {
     EXPECT_EQ(summary.layout, "折地_目錄總表");
     EXPECT_EQ(summary.variables.at("public_mode"), Value(Text("中央")));
     EXPECT_EQ(summary.variables.at("年"), Value(Text("中華民國 114 年 12 月 31 日")));
-    EXPECT_EQ(stored("dbf/結存", {"g3", "h21"}), std::vector<std::string>{"1|69000"});
+    // The office's own row gives it no life, so the engine keeps its cost, and that is what it closes at.
+    EXPECT_EQ(stored("dbf/結存", {"g3", "h21"}), std::vector<std::string>{"1|600000"});
     EXPECT_THAT(Document(summary, {}).text(), HasSubstr("機械及設備"));
 
     const Report master = masterCatalogue(root, yearEnd, Regime::Local, true);
