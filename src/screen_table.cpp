@@ -1,6 +1,7 @@
 #include "screen_table.h"
 
 #include "depreciation/government/screens/voucher_screen.h"
+#include "depreciation/government/screens/year_screen.h"
 #include "depreciation/schoolfund/screens/month_screen.h"
 #include "depreciation/schoolfund/screens/opening_screen.h"
 #include "depreciation/schoolfund/screens/voucher_screen.h"
@@ -59,6 +60,7 @@ shell::MenuScreens menuScreens() {
 
     // Government depreciation
     screens.byName["yc91"] = makeScreen<government::VoucherScreen>;
+    screens.byName["yd8"] = makeScreen<government::YearScreen>;
 
     return screens;
 }
