@@ -7,12 +7,12 @@
 #include "depreciation/engine/category.h"
 #include "depreciation/government/catalogue.h"
 #include "records/balances.h"
-#include "records/property_number.h"
 
 namespace vurevidi::government {
 namespace {
 
 using depreciation::AssetEntry;
+using depreciation::Category;
 
 /// The lines of the public-use classes, in their order, then what belongs to none of them.
 constexpr std::array publicUses{"公務用", "公共用", "事業用"};
@@ -39,53 +39,48 @@ private:
     std::map<std::pair<Text, Text>, Decimal> areas_;
 };
 
-void add(MasterCatalogueRow& row, const AssetEntry& entry, const AreasByItem& areas) {
-    const Decimal value = entry.bookValue();
-    const std::int64_t count = entry.數量;
-    const bool isAcquisition = entry.isAcquisition();
-    switch (categoryOf(entry.編號)) {
-        case 1:
-            if (isLandImprovement(entry.編號)) {
-                row.土改_個數 += count;
-                row.土改_價值 += value;
-                return;
-            }
-            row.土地_筆數 += count;
-            row.土地_價值 += value;
-            if (isAcquisition) row.土地_公頃 += hectaresOf(areas.of(entry));
-            return;
-        case 2:
-            row.房屋_棟數 += count;
-            row.房屋_價值 += value;
-            if (isAcquisition) row.房屋_平方公尺 += areas.of(entry);
-            return;
-        case 3: row.機械_數量 += count, row.機械_價值 += value; return;
-        case 4: row.交通_數量 += count, row.交通_價值 += value; return;
-        case 5: row.雜項_數量 += count, row.雜項_價值 += value; return;
-        case 8: row.有價_數量 += count, row.有價_價值 += value; return;
-        default: return;
+using Line = MasterCatalogueRow;
+
+/// A class of property: which numbers it holds, and its two columns.
+struct PropertyClass {
+    depreciation::Categories categories;
+    std::int64_t Line::*count;
+    Decimal Line::*value;
+};
+
+/// The rights are not shown.
+constexpr PropertyClass propertyClasses[] = {
+    {Category::Land, &Line::土地_筆數, &Line::土地_價值},
+    {Category::LandImprovements, &Line::土改_個數, &Line::土改_價值},
+    {depreciation::allBuildings, &Line::房屋_棟數, &Line::房屋_價值},
+    {depreciation::allMachinery, &Line::機械_數量, &Line::機械_價值},
+    {depreciation::allTransport, &Line::交通_數量, &Line::交通_價值},
+    {depreciation::allMiscellaneous, &Line::雜項_數量, &Line::雜項_價值},
+    {Category::Securities, &Line::有價_數量, &Line::有價_價值},
+};
+
+/// Counts and values; land and buildings also their areas, by their acquisitions.
+void add(Line& line, const AssetEntry& entry, const AreasByItem& areas) {
+    for (const PropertyClass& kind : propertyClasses) {
+        if (!kind.categories.takes(entry.編號)) continue;
+        line.*kind.count += entry.數量;
+        line.*kind.value += entry.bookValue();
     }
+    if (!entry.isAcquisition()) return;
+    if (depreciation::Categories(Category::Land).takes(entry.編號))
+        line.土地_公頃 += hectaresOf(areas.of(entry));
+    if (depreciation::allBuildings.takes(entry.編號)) line.房屋_平方公尺 += areas.of(entry);
 }
 
 }  // namespace
 
 void MasterCatalogueRow::add(const MasterCatalogueRow& other) {
-    土地_筆數 += other.土地_筆數;
+    for (const PropertyClass& kind : propertyClasses) {
+        this->*kind.count += other.*kind.count;
+        this->*kind.value += other.*kind.value;
+    }
     土地_公頃 += other.土地_公頃;
-    土地_價值 += other.土地_價值;
-    土改_個數 += other.土改_個數;
-    土改_價值 += other.土改_價值;
-    房屋_棟數 += other.房屋_棟數;
     房屋_平方公尺 += other.房屋_平方公尺;
-    房屋_價值 += other.房屋_價值;
-    機械_數量 += other.機械_數量;
-    機械_價值 += other.機械_價值;
-    交通_數量 += other.交通_數量;
-    交通_價值 += other.交通_價值;
-    雜項_數量 += other.雜項_數量;
-    雜項_價值 += other.雜項_價值;
-    有價_數量 += other.有價_數量;
-    有價_價值 += other.有價_價值;
 }
 
 Fields MasterCatalogueRow::fields() const {
