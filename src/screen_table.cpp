@@ -6,11 +6,14 @@
 #include "depreciation/schoolfund/screens/opening_screen.h"
 #include "depreciation/schoolfund/screens/voucher_screen.h"
 #include "depreciation/schoolfund/screens/year_screen.h"
+#include "depreciation/software/screens/report_screen.h"
 #include "documents/screens/approval_screen.h"
 #include "documents/screens/card_screen.h"
 #include "documents/screens/ledger_screen.h"
 #include "documents/screens/list_screen.h"
 #include "documents/screens/screening_screen.h"
+#include "foundation/screens/foundation_screen.h"
+#include "private/screens/periodic_reports_screen.h"
 #include "register/movable/screens/change_screen.h"
 #include "register/movable/screens/registration_screen.h"
 #include "register/movable/screens/voucher_screen.h"
@@ -37,6 +40,11 @@ shell::MenuScreens menuScreens() {
     screens.byName["ya3"] = makeScreen<movable::ChangeScreen>;
     screens.byName["yb2"] = makeScreen<movable::VoucherScreen>;
 
+    // The software register of the new intangible scheme
+    screens.byName["電腦軟體_異動"] = makeScreen<movable::SoftwareChangeScreen>;
+    screens.byName["電腦軟體"] = makeScreen<movable::SoftwareRegistrationScreen>;
+    screens.byName["電腦軟體_報表"] = makeScreen<software::ReportScreen>;
+
     // The real-property register
     screens.byName["xa1"] = makeScreen<real::RegistrationScreen>;
     screens.byName["xb1"] = makeScreen<real::DocumentsScreen>;
@@ -52,6 +60,9 @@ shell::MenuScreens menuScreens() {
     screens.byName["yc2"] = makeScreen<documents::ScreeningScreen>;
     screens.byName["yc3"] = makeScreen<documents::ApprovalScreen>;
 
+    // The foundation that runs the school
+    screens.byName["yc5"] = makeScreen<foundation::FoundationScreen>;
+
     // School-fund depreciation
     screens.byName["yc6"] = makeScreen<schoolfund::MonthScreen>;
     screens.byName["yc7"] = makeScreen<schoolfund::OpeningScreen>;
@@ -61,6 +72,9 @@ shell::MenuScreens menuScreens() {
     // Government depreciation
     screens.byName["yc91"] = makeScreen<government::VoucherScreen>;
     screens.byName["yd8"] = makeScreen<government::YearScreen>;
+
+    // Private schools
+    screens.byName["yb6"] = makeScreen<private_school::PeriodicReportsScreen>;
 
     return screens;
 }

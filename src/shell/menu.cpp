@@ -30,9 +30,10 @@ const std::vector<MenuButton>& menuButtons() {
         {Depreciation, "A20", "增加減損憑單", "1", "yc9", "yc9", "yc91", "撥出減損憑單"},
         {OldSoftware, "A04", "電腦軟體管理", "1", "xa4"},
         {OldSoftware, "A17", "無形資產報表", "1", "xa6"},
-        {NewSoftware, "A01", "電腦軟體管理", "1", "電腦軟體"},
-        {NewSoftware, "A02", "電腦軟體異動", "1", "電腦軟體_異動"},
-        {NewSoftware, "A03", "無形資產報表", "1", "電腦軟體_報表"},
+        // The new scheme's group C2 stands where the old one's stands, under names of its own.
+        {NewSoftware, "C21", "電腦軟體管理", "1", "電腦軟體"},
+        {NewSoftware, "C22", "電腦軟體異動", "1", "電腦軟體_異動"},
+        {NewSoftware, "C23", "無形資產報表", "1", "電腦軟體_報表"},
         {PrivateSchool, "A21", "私校會計表報", "12", "yb6"},
         {PrivateSchool, "A15", "財團法人變更", "1", "yc5"},
         {Maintenance, "A05", "查詢批次備份", "123", "ya5"},

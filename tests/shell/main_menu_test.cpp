@@ -19,8 +19,8 @@ class Menu : public testing::Test, public Driver {
 protected:
     void start() {
         shell::MenuScreens screens;
-        for (const std::string name :
-             {"xa1", "ya2", "yb6", "yc5", "xa4", "yc6", "yc66", "yd7", "yc7", "yc8", "yd8", "yc9", "yc91"}) {
+        for (const std::string name : {"xa1", "ya2", "yb6", "yc5", "xa4", "yc6", "yc66", "yd7", "yc7", "yc8",
+                                       "yd8", "yc9", "yc91", "電腦軟體", "電腦軟體_異動", "電腦軟體_報表"}) {
             screens.byName[name] = [name](Session& shared) { return std::make_unique<Blank>(shared, name); };
         }
         screens.checks = [](Session& shared, bool accepted) {
@@ -67,6 +67,28 @@ TEST_F(Menu, AFirstStartReachesTheScreensOfEachAreaAndRegime) {
     click("中央");
     EXPECT_EQ(reachable(), "xa1 ya2 yb6 yc5 xa4 ");
     EXPECT_EQ(regimeOf(settings(root)), Regime::SchoolFund);
+}
+
+TEST_F(Menu, TheNewSchemeOpensItsSoftwareScreensInTheFirstAreaOnly) {
+    start();
+    type("輸入密碼", "x");
+    click("新制");
+    EXPECT_TRUE(isVisible("C21") && !isVisible("A04"));
+    click("非消耗品");
+    EXPECT_FALSE(isEnabled("C21") || isEnabled("C22"));
+    click("一般財產");
+    for (const auto& [button, mouse, opened] : {std::tuple("C21", Qt::LeftButton, "電腦軟體"),
+                                                {"C22", Qt::LeftButton, "電腦軟體_異動"},
+                                                {"C22", Qt::RightButton, "電腦軟體_異動"},
+                                                {"C23", Qt::LeftButton, "電腦軟體_報表"},
+                                                {"C23", Qt::RightButton, "電腦軟體_報表"}}) {
+        click(button, mouse);
+        EXPECT_EQ(screen().objectName(), opened) << button;
+        click("回主畫面");
+    }
+    click("C21", Qt::RightButton);
+    EXPECT_EQ(screen().objectName(), "主畫面");
+    EXPECT_TRUE(settings(root).無形資產);
 }
 
 TEST_F(Menu, ThreeRefusalsEndTheProgramWithoutABackup) {

@@ -14,6 +14,8 @@
 #include "depreciation/schoolfund/month_end.h"
 #include "depreciation/schoolfund/statements.h"
 #include "floors.h"
+#include "foundation/reports.h"
+#include "private/periodic_reports.h"
 #include "records/installation.h"
 #include "records/movable.h"
 #include "reports/periodic/statement.h"
@@ -294,6 +296,31 @@ void statement(State& state) {
         state, [&] { root.closeAll(); }, statements);
 }
 
+/// A private school's year at cost: the detail table and each of its statements, broken into pages.
+void private_periodic(State& state) {
+    DataRoot root(registerOf(state));
+    const Period year{Date::roc(114, 1, 1), december.period.end};
+    using private_school::ReportOption;
+    measure(
+        state, [&] { root.closeAll(); },
+        [&] {
+            const private_school::DetailRows detail = private_school::calculateDetail(root, year, year.end);
+            for (const ReportOption option : {ReportOption::Balance, ReportOption::ChangeList,
+                                              ReportOption::ClassList, ReportOption::ClassListWithFunding}) {
+                Report report = private_school::periodicReport(root, {option, year}, detail).value();
+                benchmark::DoNotOptimize(Document(std::move(report), root.pathOf("paper")).pageCount());
+            }
+        });
+}
+
+/// The foundation's six reports of a year, from reading the register to the saved work tables.
+void foundation_reports(State& state) {
+    DataRoot root(registerOf(state));
+    const foundation::Period year{Date::roc(114, 1, 1), december.period.end, december.period.end};
+    measure(
+        state, [&] { root.closeAll(); }, [&] { foundation::buildReports(root, year); });
+}
+
 /// From the opening of the screen to the painted page.
 void first_page(State& state) {
     Driver clerk(registerOf(state));
@@ -339,6 +366,8 @@ BENCHMARK(government_half_year)->Apply(onBothRegisters);
 BENCHMARK(government_year_end)->Apply(onBothRegisters);
 BENCHMARK(open_screen)->Apply(onBothRegisters);
 BENCHMARK(statement)->Apply(onBothRegisters);
+BENCHMARK(private_periodic)->Apply(onBothRegisters);
+BENCHMARK(foundation_reports)->Apply(onBothRegisters);
 BENCHMARK(first_page)->Apply(onBothRegisters);
 BENCHMARK(restore)->Apply(onBothRegisters);
 BENCHMARK(restore_memory)->Apply(onBothRegisters)->Iterations(1);

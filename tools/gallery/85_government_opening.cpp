@@ -7,16 +7,8 @@ namespace {
 /// A local government's month that starts on its base date, on a copy of the sample register, and the
 /// opening amortisation statement that only such a month offers.
 TEST_F(Gallery, GovernmentOpening) {
-    const Path copy = folder / "government-opening";
-    std::filesystem::remove_all(copy);
-    std::filesystem::copy(folder / "data", copy, std::filesystem::copy_options::recursive);
-    DataRoot unit(copy);
-    updateSettings(unit, [](Settings& settings) {
-        settings.私 = settings.中 = false;
-        settings.地 = true;
-        settings.百分比 = 0.1_dec;
-        settings.基日 = Month::roc(114, 12).firstDay();
-    });
+    DataRoot unit(localGovernmentCopy("government-opening"));
+    updateSettings(unit, [](Settings& settings) { settings.基日 = Month::roc(114, 12).firstDay(); });
     const government::Run run = government::runDepreciation(unit, government::PeriodKind::month,
                                                             worksheet::ChosenMonth::of("114", 12));
     print(government::openingAmortisation(unit, run, {}));

@@ -44,8 +44,11 @@ Gallery::Gallery() : Driver(folder / "data"), found_(settings(root)) {
 Gallery::~Gallery() {
     for (const auto& printout : desktop.prints) {
         const std::string& layout = printout.document.report().layout;
-        if (printedLayouts.insert(layout).second)
-            printout.document.writePdf(folder / "layouts" / (layout + ".pdf"));
+        if (!printedLayouts.insert(layout).second) continue;
+        // A layout of a folder of paper/ goes into a folder of the same name.
+        const Path file = folder / "layouts" / (layout + ".pdf");
+        disk().makeFolder(file.parent_path());
+        printout.document.writePdf(file);
     }
     for (const auto& [book, name] : desktop.workbooks) {
         const Path file = folder / "workbooks" / (name + ".xlsx");
@@ -71,6 +74,19 @@ void Gallery::shoot(QWidget& window, const std::string& name) {
 
 void Gallery::print(Report report) {
     desktop.preview(Document(std::move(report), root.pathOf("paper")));
+}
+
+Path Gallery::localGovernmentCopy(const std::string& name) {
+    const Path copy = folder / name;
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(folder / "data", copy, std::filesystem::copy_options::recursive);
+    DataRoot unit(copy);
+    updateSettings(unit, [](Settings& settings) {
+        settings.私 = settings.中 = false;
+        settings.地 = true;
+        settings.百分比 = 0.1_dec;
+    });
+    return copy;
 }
 
 }  // namespace vurevidi::test

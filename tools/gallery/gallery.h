@@ -26,6 +26,8 @@ protected:
     void shoot(QWidget& window, const std::string& name);
     /// For a layout that no button reaches.
     void print(Report report);
+    /// A copy of the sample register in DIR/<name>, made a local government's with a residual of a tenth.
+    Path localGovernmentCopy(const std::string& name);
 
 private:
     Settings found_;

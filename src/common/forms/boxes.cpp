@@ -189,7 +189,12 @@ Date DateBox::date() const {
 }
 
 bool DateBox::isAcceptable() {
-    if (Date::parseRoc(text().toStdString())) return true;
+    const std::optional<Date> typed = Date::parseRoc(text().toStdString());
+    if (typed && required_ && typed->isEmpty()) {
+        explain("請輸入日期，例如 0114/12/31；按 Esc 可還原。");
+        return false;
+    }
+    if (typed) return true;
     explain("沒有「" + text() + "」這個日期。請輸入民國年月日，例如 0114/12/31；按 Esc 可還原。");
     selectAll();
     return false;

@@ -112,6 +112,12 @@ class DateBox : public LineBox<DateBox> {
 public:
     explicit DateBox(const Words& caption);
 
+    /// An empty date is refused.
+    DateBox& required() {
+        required_ = true;
+        return *this;
+    }
+
     Date date() const;
     void setDate(Date date) { present(date, Words(date.rocText())); }
     Value value() const override { return date(); }
@@ -120,6 +126,8 @@ public:
 
 private:
     bool isFull() const override;
+
+    bool required_ = false;
 };
 
 /// Text of any length over several lines. Tab leaves it, and so does Enter while it is empty.

@@ -36,6 +36,29 @@ public:
         endInsertRows();
     }
 
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        const Qt::ItemFlags flags = QAbstractListModel::flags(index);
+        if (!movable) return flags;
+        // An entry is dropped between others, never onto one.
+        return index.isValid() ? flags | Qt::ItemIsDragEnabled : flags | Qt::ItemIsDropEnabled;
+    }
+    Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
+
+    /// `before` is the position in front of which the entry goes, counted before it is taken out.
+    bool moveRows(const QModelIndex& from, int row, int count, const QModelIndex& to, int before) override {
+        if (from.isValid() || to.isValid() || count != 1 || row < 0 || row >= int(choices.size()))
+            return false;
+        if (before < 0 || before > int(choices.size())) return false;
+        if (!beginMoveRows({}, row, row, {}, before)) return false;
+        Choice moved = std::move(choices[row]);
+        choices.erase(choices.begin() + row);
+        choices.insert(choices.begin() + (before > row ? before - 1 : before), std::move(moved));
+        endMoveRows();
+        return true;
+    }
+
+    bool movable = false;
+
     /// -1 when there is none.
     int find(Text Choice::*part, const Text& wanted) const {
         const auto found = std::ranges::find_if(
@@ -223,6 +246,21 @@ ListBox& ListBox::onPick(std::function<void(const Choice&)> rule) {
     return *this;
 }
 
+ListBox& ListBox::movable() {
+    model_->movable = true;
+    setDragDropMode(InternalMove);
+    setDefaultDropAction(Qt::MoveAction);
+    setDropIndicatorShown(true);
+    return *this;
+}
+
+void ListBox::moveCurrent(int by) {
+    const int row = currentIndex().row(), target = row + by;
+    if (row < 0 || target < 0 || target >= int(choices().size())) return;
+    model_->moveRow({}, row, {}, by > 0 ? target + 1 : target);
+    setCurrentIndex(model_->index(target));
+}
+
 void ListBox::setChoices(std::vector<Choice> choices) {
     model_->replace(std::move(choices));
 }
@@ -259,6 +297,9 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
     const bool picks =
         event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
     if (picks && currentIndex().isValid()) return pick(currentIndex());
+    const bool moves = model_->movable && event->modifiers() == Qt::ControlModifier &&
+                       (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down);
+    if (moves) return moveCurrent(event->key() == Qt::Key_Up ? -1 : 1);
     QListView::keyPressEvent(event);
 }
 

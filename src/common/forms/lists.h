@@ -77,6 +77,8 @@ public:
     explicit ListBox(const Words& caption, int characters = 24, int lines = 10);
 
     ListBox& onPick(std::function<void(const Choice&)> rule);
+    /// The clerk may drag an entry to another place, or move the highlighted one with Ctrl+↑ and Ctrl+↓.
+    ListBox& movable();
 
     void setChoices(std::vector<Choice> choices);
     void setTexts(const std::vector<Text>& texts) { setChoices(choicesOf(texts)); }
@@ -92,6 +94,7 @@ public:
 
 private:
     void pick(const QModelIndex& index);
+    void moveCurrent(int by);
     void keyPressEvent(QKeyEvent* event) override;
 
     ChoiceModel* model_;

@@ -16,7 +16,6 @@ using depreciation::Category;
 using worksheet::Row;
 using worksheet::Rows;
 
-const Text markerNumber = "9999";
 /// Stands for all land improvements.
 const Text improvementsNumber = "111000";
 
@@ -88,7 +87,7 @@ ChangeList changesOfPeriod(const Rows& rows, Fund fund, std::span<const Catalogu
         change.編號 = improvementsNumber;
         change.q = worksheet::classCodeOf(change.編號);
     }
-    if (list.empty()) list.emplace_back().編號 = markerNumber;
+    if (list.empty()) list.emplace_back().編號 = Change::markerNumber;
     return list;
 }
 
@@ -149,17 +148,6 @@ ChangeList takenOver(const Rows& rows, Fund fund) {
 }
 
 }  // namespace
-
-bool Change::isMarker() const {
-    return 編號.beginsWith(markerNumber);
-}
-
-Fields Change::fieldsWith(Field key) const {
-    Fields all = Row::fields();
-    all.insert(all.end(), {std::move(key), FIELD(減數, 10), FIELD(減值, amountWidth), FIELD(增面, 20, 6),
-                           FIELD(減面, 20, 6)});
-    return all;
-}
 
 ChangeList changeListOf(const Rows& rows, Fund fund, bool isBaseMonth,
                         std::span<const CatalogueItem> catalogue) {

@@ -35,8 +35,12 @@ std::int64_t unitsOf(const ItemEntry& entry) {
 }  // namespace
 
 SoftwareRows SoftwareRows::of(const SoftwareTables& tables, Date baseDate) {
-    return {tables.batches.rows(), tables.holdings.rows(), tables.valueChanges.rows(),
-            tables.catalogue.rows(), baseDate};
+    return {tables.batches.rows(),
+            tables.holdings.rows(),
+            tables.valueChanges.rows(),
+            tables.catalogue.rows(),
+            baseDate,
+            tables.reductions.rows()};
 }
 
 std::vector<ItemEntry> itemEntriesOf(const SoftwareRows& rows, Date 計算日期, const Text& 編號,

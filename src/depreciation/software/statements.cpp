@@ -4,6 +4,9 @@
 #include <map>
 #include <tuple>
 
+#include "common/sheet/table_workbook.h"
+#include "records/settings.h"
+
 namespace vurevidi::software {
 namespace {
 
@@ -73,7 +76,43 @@ std::map<Text, Held> heldByNumber(const SoftwareEntries& entries) {
     return held;
 }
 
+/// The entries at the end of the month, after writing them as the month's workbook.
+SoftwareEntries entriesSavedAt(DataRoot& root, const SoftwareRows& rows, Month month) {
+    SoftwareEntries entries = 軟體折舊計算_批次(rows, month.lastDay());
+    Transaction transaction(root);
+    root.replaceFile(amortisationWorkbookOf(month), tableWorkbookBytes(RowSet::over(entries)));
+    transaction.commit();
+    return entries;
+}
+
+std::map<std::string, Value> headingOf(Month month) {
+    return {{"年", Period{month.firstDay(), month.lastDay()}.heading()}};
+}
+
 }  // namespace
+
+std::string amortisationWorkbookOf(Month month) {
+    return "old/" + std::to_string(month.rocYear()) + "-" + Text::zeroLed(month.number(), 2).utf8() +
+           "無形資產折舊.xls";
+}
+
+Report balanceTableReport(DataRoot& root, Date day) {
+    const Month month(day);
+    const SoftwareTables tables(root);
+    const SoftwareRows rows = SoftwareRows::of(tables, settings(root).基日);
+    const SoftwareEntries previous = 軟體折舊計算_批次(rows, (month - 1).lastDay());
+    std::vector<BalanceTableLine> lines = balanceTableOf(previous, entriesSavedAt(root, rows, month), month);
+    std::erase_if(lines, [](const BalanceTableLine& line) { return !line.isPrinted(); });
+    return reportOf(root, "d4/軟體增減結存表", RowSet(std::move(lines)), headingOf(month));
+}
+
+Report registerBookReport(DataRoot& root, Date day) {
+    const Month month(day);
+    const SoftwareTables tables(root);
+    const SoftwareRows rows = SoftwareRows::of(tables, settings(root).基日);
+    return reportOf(root, "d4/軟體備查簿", RowSet(registerBookOf(entriesSavedAt(root, rows, month), month)),
+                    headingOf(month));
+}
 
 Fields BalanceTableLine::fields() const {
     return {FIELD(mode, 2),      FIELD(rem, 1),       FIELD(cc, 1),        FIELD(入帳日期),

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "common/report/report.h"
+#include "common/table/data_root.h"
 #include "depreciation/software/batch.h"
 
 /// The month's statements of the software register.
@@ -68,5 +70,13 @@ std::vector<RegisterBookLine> registerBookOf(const SoftwareEntries& current, Mon
 
 /// "1111231"
 Text rocDateDigits(Date date);
+
+/// "old/111-12無形資產折舊.xls"
+std::string amortisationWorkbookOf(Month month);
+
+/// The statement of the month of `day`. Each writes the month's amortisation workbook, all of the register's
+/// entries at the month's end.
+Report balanceTableReport(DataRoot& root, Date day);
+Report registerBookReport(DataRoot& root, Date day);
 
 }  // namespace vurevidi::software

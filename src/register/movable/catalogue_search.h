@@ -58,10 +58,11 @@ auto itemsNamed(const RangeRegister<Tables>& ranges, const Text& keyword) {
 }
 
 /// Whether the catalogue has named rows one level below the number. Software is registered only under a code
-/// that has none, whichever way it was chosen.
+/// that has none, whichever way it was chosen. Items of 10 and of 11 characters are one level, so an item has
+/// none even where a longer item begins with its number.
 template <class Tables>
 bool hasEntriesBelow(const RangeRegister<Tables>& ranges, const Text& number) {
-    return !entriesBelow(ranges, number.trimmed()).empty();
+    return levelIn<Tables>(number) != Level::Item && !entriesBelow(ranges, number.trimmed()).empty();
 }
 
 /// Why a typed number is refused, whatever the register; nothing when its catalogue has the number.

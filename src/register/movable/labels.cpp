@@ -61,9 +61,15 @@ void appendPerSerial(std::vector<Label>& labels, Label label, const Text& number
     }
 }
 
-RowSet fromPosition(int start, std::vector<PropertyLabel> labels) {
+/// Blank labels before the first, so that printing begins at the position `start` of a used sheet.
+template <class Label>
+RowSet fromPosition(int start, std::vector<Label> labels) {
     labels.insert(labels.begin(), start - 1, {.印 = "*"});
     return labels;
+}
+
+const char* softwareLayout(bool barCodes) {
+    return barCodes ? "d4/軟體標籤_條碼" : "d4/軟體標籤";
 }
 
 }  // namespace
@@ -75,13 +81,12 @@ Fields PropertyLabel::fields() const {
 }
 
 Fields SoftwareLabel::fields() const {
-    return {FIELD(日期),       FIELD(編號, 20),     FIELD(品名, 60),   FIELD(軟體名稱, 60),
-            FIELD(規格, 60),   FIELD(保管單位, 60), FIELD(保管人, 60), FIELD(使用單位, 60),
-            FIELD(使用人, 60), FIELD(單價, 10),     FIELD(年限, 2),    FIELD(補助, 60)};
+    return {FIELD(日期),         FIELD(編號, 20),   FIELD(品名, 60),     FIELD(軟體名稱, 60), FIELD(規格, 60),
+            FIELD(保管單位, 60), FIELD(保管人, 60), FIELD(使用單位, 60), FIELD(使用人, 60),   FIELD(單價, 10),
+            FIELD(年限, 2),      FIELD(補助, 60),   FIELD(印, 1)};
 }
 
-std::vector<SoftwareLabel> softwareLabelsOf(const RangeRegister<SoftwareTables>& software,
-                                            const std::vector<RowId>& holdings) {
+std::vector<SoftwareLabel> softwareLabelsOf(const Software& software, const std::vector<RowId>& holdings) {
     std::vector<SoftwareLabel> labels;
     for (const RowId id : holdings) {
         const SoftwareHolding& holding = software.holdings[id];
@@ -145,6 +150,20 @@ Report labelReport(DataRoot& root, std::vector<PropertyLabel> labels, bool barCo
     const RowSet rows = fromPosition(start, std::move(labels));
     root.saveWorkTable("sql/標籤", rows);
     return reportOf(root, barCodes ? sheet.barCodeLayout : sheet.layout, rows);
+}
+
+Report softwareLabelReport(DataRoot& root, std::vector<SoftwareLabel> labels, bool barCodes) {
+    const RowSet rows(std::move(labels));
+    root.saveWorkTable("sql/軟體標籤", rows);
+    return reportOf(root, softwareLayout(barCodes), rows);
+}
+
+Report chosenSoftwareLabelReport(DataRoot& root, std::vector<SoftwareLabel> chosen, bool barCodes,
+                                 int start) {
+    const Decimal prices = sumOf(chosen, &SoftwareLabel::單價);
+    const RowSet rows = fromPosition(start, std::move(chosen));
+    root.saveWorkTable("sql/軟體標籤", rows);
+    return reportOf(root, softwareLayout(barCodes), rows, {{"總", prices}});
 }
 
 Report subsidyLabelSheets(DataRoot& root, std::vector<PropertyLabel> labels) {

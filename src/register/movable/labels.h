@@ -72,14 +72,22 @@ struct SoftwareLabel {
     Decimal 單價;
     int 年限 = 0;
     Text 補助;
+    /// "*" when the clerk picked this label.
+    Text 印;
 
     Fields fields() const;
 };
 
 /// The labels of the holdings, one for each serial, in the order given. A holding whose batch or catalogue
 /// row is missing gets none.
-std::vector<SoftwareLabel> softwareLabelsOf(const RangeRegister<SoftwareTables>& software,
-                                            const std::vector<RowId>& holdings);
+std::vector<SoftwareLabel> softwareLabelsOf(const Software& software, const std::vector<RowId>& holdings);
+
+/// Saves the labels as sql\軟體標籤, a table of their own beside the movable labels, and sets them on the
+/// software layout, with or without bar codes. Every label sheet takes the one layout.
+Report softwareLabelReport(DataRoot& root, std::vector<SoftwareLabel> labels, bool barCodes);
+/// The labels that the clerk picked, from the position `start`, counted from 1, with the sum of their prices
+/// as 總.
+Report chosenSoftwareLabelReport(DataRoot& root, std::vector<SoftwareLabel> chosen, bool barCodes, int start);
 
 /// A holding at its current unit value; nothing when its batch or catalogue row is missing.
 std::optional<LabelSource> labelSourceOf(const Movables& movables, const Holding& holding);

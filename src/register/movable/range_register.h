@@ -9,6 +9,7 @@
 #include "common/table/index.h"
 #include "records/movable.h"
 #include "records/property_number.h"
+#include "records/software.h"
 #include "register/movable/range_index.h"
 
 namespace vurevidi::movable {
@@ -101,6 +102,8 @@ public:
 
 /// The movable property of one work area: `Movables movables(root, area)`.
 using Movables = RangeRegister<MovableTables>;
+/// The software of the new intangible scheme: `Software software(root)`.
+using Software = RangeRegister<SoftwareTables>;
 
 inline Text brandAndModel(const Batch& batch) {
     return batch.廠牌.trimmed() + batch.型式.trimmed();

@@ -70,6 +70,17 @@ BalanceTable periodBalances(DataRoot& root, const IndexedRegister& assets, Perio
     return table;
 }
 
+void storeSecurities(DataRoot& root, const BalanceFigures& securities) {
+    updateSettings(root, [&](Settings& settings) {
+        settings.m11 = securities.上數;
+        settings.m12 = securities.上值;
+        settings.m21 = securities.增數;
+        settings.m22 = securities.增值;
+        settings.m31 = securities.減數;
+        settings.m32 = securities.減值;
+    });
+}
+
 void addSecuritiesAndRightsRows(DataRoot& root) {
     Table<CategoryBalance>& table = categoryBalances(root);
     Transaction transaction(root);

@@ -62,6 +62,9 @@ struct Breakdown {
 BalanceTable periodBalances(DataRoot& root, const IndexedRegister& assets, Period period,
                             const Breakdown& breakdown = {});
 
+/// Writes a period's securities into the settings: their opening, increase and decrease.
+void storeSecurities(DataRoot& root, const BalanceFigures& securities);
+
 /// Earlier installations lack the rows of securities and rights.
 void addSecuritiesAndRightsRows(DataRoot& root);
 

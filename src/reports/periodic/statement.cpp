@@ -66,16 +66,8 @@ std::map<std::string, Value> variablesOf(const StatementOption& option, const St
 
 void storeSecurities(DataRoot& root, SecuritiesFigures wanted, const BalanceFigures& row) {
     if (wanted == SecuritiesFigures::Untouched) return;
-    const BalanceFigures figures =
-        wanted == SecuritiesFigures::Flows ? row : BalanceFigures{.上數 = row.結數, .上值 = row.結值};
-    updateSettings(root, [&](Settings& settings) {
-        settings.m11 = figures.上數;
-        settings.m12 = figures.上值;
-        settings.m21 = figures.增數;
-        settings.m22 = figures.增值;
-        settings.m31 = figures.減數;
-        settings.m32 = figures.減值;
-    });
+    periodic::storeSecurities(
+        root, wanted == SecuritiesFigures::Flows ? row : BalanceFigures{.上數 = row.結數, .上值 = row.結值});
 }
 
 RowSet savedAs(DataRoot& root, std::string_view workTable, RowSet rows) {

@@ -55,7 +55,8 @@ std::vector<ui::Item> MainMenu::buttonsOf(MenuGroup group) {
         if (entry.group != group) continue;
         Button& button =
             make<Button>(entry.caption, [this, &entry] { open(entry); }).named(entry.name).disabled();
-        if (group == MenuGroup::NewSoftware && std::string_view(entry.name) != "A01") {
+        // The change screen and the statements of the new scheme open on a right click as well.
+        if (group == MenuGroup::NewSoftware && std::string_view(entry.name) != "C21") {
             button.onRightClick([this, &entry] { open(entry); });
         }
         button.setMinimumSize(buttonSize);

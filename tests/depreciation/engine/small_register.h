@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "depreciation/engine/builders.h"
+#include "records/catalogue.h"
 #include "records/property_number.h"
+#include "records/real.h"
 #include "support/printers.h"
 
 namespace vurevidi::depreciation {
@@ -33,6 +35,22 @@ struct SmallRegister : testing::Test {
                 policy};
     }
     AssetEntries at(const char* date) const { return 折舊計算_批次(assets(), day(date)); }
+
+    /// Writes the register into the data root as work area 1.
+    void storeIn(DataRoot& root) const {
+        constexpr WorkArea area = WorkArea::General;
+        Transaction transaction(root);
+        catalogueTable.write(root, area, catalogue);
+        batchTable.write(root, area, batches);
+        holdingTable.write(root, area, holdings);
+        reductionTable.write(root, area, reductions);
+        valueChangeTable.write(root, area, changes);
+        landTable.write(root, area, land);
+        improvementTable.write(root, area, improvements);
+        buildingTable.write(root, area, buildings);
+        ledgerTable.write(root, area, ledger);
+        transaction.commit();
+    }
 
     /// Starts a batch of five years' life, entered on the day of its purchase. The next three add to it.
     void buy(const Text& number, BatchKey inx, const char* date, Decimal price) {

@@ -18,20 +18,7 @@ struct StoredRegister : WorksheetRegister, test::Driver {
         });
     }
 
-    void store() {
-        constexpr WorkArea area = WorkArea::General;
-        Transaction transaction(root);
-        catalogueTable.write(root, area, catalogue);
-        batchTable.write(root, area, batches);
-        holdingTable.write(root, area, holdings);
-        reductionTable.write(root, area, reductions);
-        valueChangeTable.write(root, area, changes);
-        landTable.write(root, area, land);
-        improvementTable.write(root, area, improvements);
-        buildingTable.write(root, area, buildings);
-        ledgerTable.write(root, area, ledger);
-        transaction.commit();
-    }
+    void store() { storeIn(root); }
 
     /// The named fields of each row of a stored table, with "|" between them.
     std::vector<std::string> stored(std::string_view table, const std::vector<std::string>& fields) {

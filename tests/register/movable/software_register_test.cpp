@@ -44,6 +44,8 @@ TEST_F(SoftwareRegister, TheCatalogueHasGroupsOf4ClassesOf6SubclassesOf8AndItems
     // Only a code without rows below it can be registered under.
     EXPECT_TRUE(hasEntriesBelow(software, "70010201"));
     EXPECT_FALSE(hasEntriesBelow(software, "7001020101"));
+    // Items of 10 and 11 characters are one level, though 70010101011 begins with 7001010101.
+    EXPECT_FALSE(hasEntriesBelow(software, "7001010101"));
 
     // A typed number is refused as on the movable screen: a real-property number, a short number below the
     // books, a number that the catalogue lacks. A software class is long enough, as it lies above 503.

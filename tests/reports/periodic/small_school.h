@@ -12,6 +12,7 @@
 #include "records/settings.h"
 #include "reports/periodic/statement.h"
 #include "support/driver.h"
+#include "support/rows.h"
 
 namespace vurevidi::periodic {
 
@@ -25,16 +26,7 @@ inline Date day(const char* roc) {
 
 inline const Period secondQuarter{day("111/04/01"), day("111/06/30")};
 
-/// Each row as one line of the named fields, with "|" between them.
-inline std::vector<std::string> shown(const RowSet& rows, const std::vector<std::string>& fields) {
-    std::vector<std::string> lines;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        std::string line;
-        for (const std::string& field : fields) line += "|" + rows.at(row, field).text().utf8();
-        lines.push_back(line.substr(1));
-    }
-    return lines;
-}
+using test::shown;
 
 /// An installation with empty catalogues and registers, which a test fills row by row.
 class SmallSchool : public testing::Test, public test::Driver {

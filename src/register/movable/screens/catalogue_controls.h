@@ -25,10 +25,11 @@ private:
     static constexpr int firstCategory = 3;
 };
 
-/// Catalogue rows as a list shows them: by name, each standing for its number.
-inline std::vector<Choice> namesOf(const std::vector<CatalogueItem>& entries) {
+/// Catalogue rows of either register as a list shows them: by name, each standing for its number.
+template <class Entry>
+std::vector<Choice> namesOf(const std::vector<Entry>& entries) {
     std::vector<Choice> choices;
-    for (const CatalogueItem& entry : entries) choices.push_back({entry.品名, entry.編號});
+    for (const Entry& entry : entries) choices.push_back({entry.品名, entry.編號});
     return choices;
 }
 

@@ -7,86 +7,114 @@
 
 namespace vurevidi::movable {
 
-ChangePart::ChangePart(Panel& parent, Movables& movables, Button& save)
-    : Panel(parent), movables_(movables), save_(save) {
+template <class Tables>
+ChangePartOf<Tables>::ChangePartOf(Panel& parent, Register& ranges, Button& save)
+    : Panel(parent), ranges_(ranges), save_(save) {
     std::vector<Text> kinds;
     for (const ChangeKind& kind : changeKinds) kinds.push_back(kind.name);
     kind_.setTexts(kinds);
+    for (const BatchFact<BatchRow>& fact : Look::facts)
+        batchFacts_.push_back(make<TextBox>(fact.caption, 100).readOnly());
+    makeCustodyBoxes();
 
-    // clang-format off
-    const ui::Form form{2, {
-        heldSerials_,    heldQuantity_,
-        unitValue_,      wholeUnitValue_,
-        acquired_,       life_,
-        scrappable_,     ui::Stretch{},
-        ui::Span{model_},
-        ui::Span{""},
-        kind_,           ui::Stretch{},
-        serial_,         quantity_,
-        voucherNumber_,  date_,
-        accountingWord_, accountingNumber_,
-        amount_,         ui::Stretch{},
-        ui::Span{unit_},
-        ui::Span{custodian_},
-        ui::Span{place_},
-        ui::Span{changeReason_},
-        ui::Span{reductionReason_},
-        ui::Span{approval_}}};
-    // clang-format on
-    setContent(ui::Column{hint_, form});
+    setContent(ui::Column{hint_, layout()});
     // The columns stay where they are when their widest caption is hidden.
     quantity_.captionLabel()->setMinimumWidth(accountingNumber_.captionLabel()->sizeHint().width());
     close();
 }
 
-void ChangePart::open(RowId holding) {
+template <class Tables>
+void ChangePartOf<Tables>::makeCustodyBoxes() {
+    for (const CustodyBoxes<HoldingRow>& fields : Look::custody) {
+        Custody& custody = custody_.emplace_back(
+            fields, make<ComboBox>(fields.unitCaption).typable(roomOf(fields.unit)),
+            make<ComboBox>(fields.personCaption).typable(roomOf(fields.person)), ranges_.holdings);
+        custody.unit.onLeave([this, &custody] { unitLeft(custody); });
+    }
+}
+
+template <class Tables>
+ui::Item ChangePartOf<Tables>::layout() {
+    // clang-format off
+    std::vector<ui::Item> lines{
+        heldSerials_,    heldQuantity_,
+        unitValue_,      wholeUnitValue_,
+        acquired_,       life_,
+        scrappable_,     ui::Stretch{}};
+    for (TextBox& fact : batchFacts_) lines.push_back(ui::Span{fact});
+    lines.insert(lines.end(), {
+        ui::Span{""},
+        kind_,           ui::Stretch{},
+        serial_,         quantity_,
+        voucherNumber_,  date_,
+        accountingWord_, accountingNumber_,
+        amount_,         ui::Stretch{}});
+    // clang-format on
+    for (Custody& custody : custody_)
+        lines.insert(lines.end(), {ui::Span{custody.unit}, ui::Span{custody.person}});
+    lines.insert(lines.end(), {ui::Span{place_}, ui::Span{changeReason_}, ui::Span{reductionReason_},
+                               ui::Span{approval_}});
+    return ui::Form{2, lines};
+}
+
+template <class Tables>
+void ChangePartOf<Tables>::open(RowId holding) {
     holding_ = holding;
     hideEntries();
     showFacts();
     kind_.setFocus();
 }
 
-void ChangePart::close() {
+template <class Tables>
+void ChangePartOf<Tables>::close() {
     holding_.reset();
     hideEntries();
     showFacts();
 }
 
-void ChangePart::showFacts() {
-    hint_.setVisible(!holding_);
-    setAllVisible(holding_.has_value(), heldSerials_, heldQuantity_, acquired_, life_, scrappable_,
-                  unitValue_, wholeUnitValue_, model_, kind_);
-    if (!holding_) return;
-    const Batch* stored = movables_.batchOf(holding().inx);
-    const Batch batch = stored ? *stored : Batch();
+template <class Tables>
+void ChangePartOf<Tables>::showFacts() {
+    const bool shown = holding_.has_value();
+    hint_.setVisible(!shown);
+    setAllVisible(shown, heldSerials_, heldQuantity_, acquired_, life_, unitValue_, wholeUnitValue_, kind_);
+    scrappable_.setVisible(shown && Look::showsScrappableDate);
+    for (TextBox& fact : batchFacts_) fact.setVisible(shown);
+    if (!shown) return;
+    const BatchRow* stored = ranges_.batchOf(holding().inx);
+    const BatchRow batch = stored ? *stored : BatchRow();
     heldSerials_.setText(shortRangeText(holding()));
     heldQuantity_.setNumber(holding().數量);
     acquired_.setDate(batch.購日);
     life_.setNumber(batch.年限);
     scrappable_.setDate(scrappableDate(batch.購日, batch.年限));
-    unitValue_.setNumber(movables_.currentUnitValue(holding()));
+    unitValue_.setNumber(ranges_.currentUnitValue(holding()));
     wholeUnitValue_.setNumber(unitValue_.number());
-    model_.setText(brandAndModel(batch));
+    for (std::size_t fact = 0; fact < batchFacts_.size(); ++fact)
+        batchFacts_[fact].get().setText(Look::facts[fact].shown(batch));
 }
 
-void ChangePart::hideEntries() {
+template <class Tables>
+void ChangePartOf<Tables>::hideEntries() {
     const auto hideAndClear = [](auto&... boxes) {
         setAllVisible(false, boxes...);
         clearAll(boxes...);
     };
-    hideAndClear(serial_, quantity_, voucherNumber_, date_, accountingWord_, accountingNumber_, unit_,
-                 custodian_, place_, amount_, changeReason_, reductionReason_, approval_);
+    hideAndClear(serial_, quantity_, voucherNumber_, date_, accountingWord_, accountingNumber_, place_,
+                 amount_, changeReason_, reductionReason_, approval_);
+    for (Custody& custody : custody_) hideAndClear(custody.unit, custody.person);
     date_.setDate(today());
     kind_.clear();
     kind_.setEnabled(true);
     save_.setEnabled(false);
 }
 
-bool ChangePart::changesValue() const {
+template <class Tables>
+bool ChangePartOf<Tables>::changesValue() const {
     return kind().effect == Effect::ValueIncrease || kind().effect == Effect::ValueDecrease;
 }
 
-void ChangePart::kindPicked() {
+template <class Tables>
+void ChangePartOf<Tables>::kindPicked() {
     setAllVisible(true, serial_, quantity_, voucherNumber_, date_);
     quantity_.setNumber(1);
     if (kind().effect == Effect::Transfer) {
@@ -104,51 +132,63 @@ void ChangePart::kindPicked() {
     kind_.setEnabled(false);
 }
 
-void ChangePart::offerTransfer() {
-    setAllVisible(true, unit_, custodian_, place_);
-    place_.setCaption("移入地點");
-    unit_.setTexts(lists_.units.texts());
-    custodian_.setTexts(lists_.custodians.texts());
+template <class Tables>
+void ChangePartOf<Tables>::offerTransfer() {
+    for (Custody& custody : custody_) {
+        setAllVisible(true, custody.unit, custody.person);
+        custody.unit.setTexts(custody.units.texts());
+        custody.person.setTexts(custody.persons.texts());
+        custody.unit.setText(holding().*custody.fields.unit);
+        custody.person.setText(holding().*custody.fields.person);
+    }
+    place_.setVisible(true);
+    place_.setCaption(Look::transferPlace);
+    place_.setLimit(roomOf(&HoldingRow::地點));
     place_.setTexts(lists_.locations.texts());
-    unit_.setText(holding().使用);
-    custodian_.setText(holding().保管);
     place_.setText(holding().地點);
 }
 
-void ChangePart::offerValueChange() {
+template <class Tables>
+void ChangePartOf<Tables>::offerValueChange() {
     setAllVisible(true, amount_, changeReason_);
     approval_.setVisible(kind().effect == Effect::ValueDecrease);
     amount_.setCaption(std::string(kind().name) + "單價");
     changeReason_.setCaption(std::string(kind().name) + "原因");
-    changeReason_.setTexts(distinctTexts(movables_.valueChanges, &ValueChange::增因));
-    approval_.setTexts(distinctTexts(movables_.valueChanges, &ValueChange::減核));
+    changeReason_.setTexts(distinctTexts(ranges_.valueChanges, &ChangeRow::增因));
+    approval_.setTexts(distinctTexts(ranges_.valueChanges, &ChangeRow::減核));
 }
 
-void ChangePart::offerReduction() {
+template <class Tables>
+void ChangePartOf<Tables>::offerReduction() {
     setAllVisible(true, place_, reductionReason_, approval_);
+    const int placeRoom = roomOf(&ReductionRow::地點);
+    place_.setLimit(placeRoom);
     if (kind().effect == Effect::Handover) {
-        const std::vector<Reduction> handovers = where(movables_.reductions, isHandover<Reduction>);
+        const std::vector<ReductionRow> handovers = where(ranges_.reductions, isHandover<ReductionRow>);
         place_.setCaption("機關名稱");
-        place_.setTexts(distinctTexts(handovers, &Reduction::地點));
+        place_.setTexts(distinctTexts(handovers, &ReductionRow::地點));
         reductionReason_.setCaption(std::string(kind().name) + "原因");
-        reductionReason_.setTexts(distinctTexts(handovers, &Reduction::減損));
-        approval_.setTexts(distinctTexts(handovers, &Reduction::減核));
+        reductionReason_.setTexts(distinctTexts(handovers, &ReductionRow::減損));
+        approval_.setTexts(distinctTexts(handovers, &ReductionRow::減核));
     } else {
         place_.setCaption("繳存地點");
         place_.setTexts(lists_.locations.texts());
-        place_.setText(holding().地點);
+        // A reduction may keep less of the place than the holding does.
+        place_.setText(holding().地點.left(placeRoom));
         reductionReason_.setCaption("減損原因");
-        reductionReason_.setTexts(distinctTexts(movables_.reductions, &Reduction::減損));
-        approval_.setTexts(latestApprovals(movables_));
+        reductionReason_.setTexts(distinctTexts(ranges_.reductions, &ReductionRow::減損));
+        approval_.setTexts(latestApprovals(ranges_));
     }
 }
 
-SerialRange ChangePart::serials() const {
+template <class Tables>
+SerialRange ChangePartOf<Tables>::serials() const {
     const std::int64_t start = serial_.text().left(serialText(0).size()).toInt();
     return {start, start + quantity_.number().toInt() - 1};
 }
 
-void ChangePart::serialLeft() {
+template <class Tables>
+void ChangePartOf<Tables>::serialLeft() {
     // An empty box lets the clerk go, or nothing else on the screen could be reached.
     if (serial_.text().isBlank()) return;
     if (!rangeOf(holding()).contains(serials().first)) {
@@ -161,27 +201,52 @@ void ChangePart::serialLeft() {
     save_.setEnabled(true);
 }
 
-void ChangePart::quantityLeft() {
+template <class Tables>
+void ChangePartOf<Tables>::quantityLeft() {
     if (serial_.text().isBlank() || serials().isEmpty()) return;
     const SerialRange part = serials().overlap(rangeOf(holding()));
     quantity_.setNumber(part.size());
     serial_.setText(rangeText(part));
 }
 
-void ChangePart::unitLeft() {
-    const Text unit = unit_.text();
-    const std::optional<RowId> kept = lists_.custodiansOfUnit.firstRow(unit);
-    custodian_.setTexts(lists_.custodiansOfUnit.texts(unit));
+template <class Tables>
+void ChangePartOf<Tables>::unitLeft(Custody& custody) {
+    const Text unit = custody.unit.text();
+    const std::optional<RowId> kept = custody.personsOfUnit.firstRow(unit);
+    custody.person.setTexts(custody.personsOfUnit.texts(unit));
+    custody.person.setText(kept ? ranges_.holdings[*kept].*custody.fields.person : Text());
+    // The place follows the unit of the register's custody lists.
+    if (custody.fields.unit != SchemeOf<Register>::unit) return;
     place_.setTexts(lists_.locationsOfUnit.texts(unit));
-    custodian_.setText(kept ? movables_.holdings[*kept].保管 : Text());
-    place_.setText(kept ? movables_.holdings[*kept].地點 : Text());
+    place_.setText(kept ? ranges_.holdings[*kept].地點 : Text());
 }
 
-void ChangePart::amountLeft() {
+template <class Tables>
+void ChangePartOf<Tables>::amountLeft() {
     if (kind().effect == Effect::ValueDecrease) amount_.setNumber(-amount_.number().abs());
 }
 
-bool ChangePart::post() {
+template <class Tables>
+Change ChangePartOf<Tables>::entered() const {
+    Change change{.kind = kind(),
+                  .serials = serials(),
+                  .date = date_.date(),
+                  .voucherNumber = voucherNumber_.text(),
+                  .accountingWord = accountingWord_.text(),
+                  .accountingNumber = accountingNumber_.text(),
+                  .place = place_.text(),
+                  .amountPerUnit = amount_.number(),
+                  .reason = (changesValue() ? changeReason_ : reductionReason_).text(),
+                  .approval = approval_.text()};
+    for (const Custody& custody : custody_) {
+        change.*custody.fields.newUnit = custody.unit.text();
+        change.*custody.fields.newPerson = custody.person.text();
+    }
+    return change;
+}
+
+template <class Tables>
+bool ChangePartOf<Tables>::post() {
     if (serial_.text().isBlank()) return false;
     if (serials().isEmpty()) {
         if (quantity_.number() < 0) refuse("數量不得小於 1 !!");
@@ -191,21 +256,12 @@ bool ChangePart::post() {
         return false;
     }
     if (!confirm("確認正確存檔??")) return false;
-    postChange(movables_, holding_.value(),
-               {.kind = kind(),
-                .serials = serials(),
-                .date = date_.date(),
-                .voucherNumber = voucherNumber_.text(),
-                .accountingWord = accountingWord_.text(),
-                .accountingNumber = accountingNumber_.text(),
-                .unit = unit_.text(),
-                .custodian = custodian_.text(),
-                .place = place_.text(),
-                .amountPerUnit = amount_.number(),
-                .reason = (changesValue() ? changeReason_ : reductionReason_).text(),
-                .approval = approval_.text()});
+    postChange(ranges_, holding_.value(), entered());
     close();
     return true;
 }
+
+template class ChangePartOf<MovableTables>;
+template class ChangePartOf<SoftwareTables>;
 
 }  // namespace vurevidi::movable

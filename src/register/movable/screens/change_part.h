@@ -1,19 +1,27 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <optional>
-#include <string_view>
+#include <vector>
 
 #include "common/forms/forms.h"
 #include "register/movable/changes.h"
 #include "register/movable/pick_lists.h"
+#include "register/movable/screens/change_look.h"
 
 namespace vurevidi::movable {
 
-/// The facts of one holding, and the entries of a change to it.
-class ChangePart : public Panel {
+/// The facts of one holding, and the entries of a change to it. `Tables` is `MovableTables` or
+/// `SoftwareTables`; `ChangeLook` says how the two differ.
+template <class Tables>
+class ChangePartOf : public Panel {
 public:
+    using Register = RangeRegister<Tables>;
+    using Look = ChangeLook<Tables>;
+
     /// It enables `save` once the change has its serials.
-    ChangePart(Panel& parent, Movables& movables, Button& save);
+    ChangePartOf(Panel& parent, Register& ranges, Button& save);
 
     void open(RowId holding);
     void close();
@@ -21,11 +29,37 @@ public:
     bool post();
 
 private:
+    using HoldingRow = typename Register::HoldingRow;
+    using BatchRow = typename Register::BatchRow;
+    using ReductionRow = typename Register::ReductionRow;
+    using ChangeRow = typename Register::ChangeRow;
+
+    /// The room of a field, in bytes.
     template <RowType Row>
-    static int roomIn(std::string_view field) {
-        return namedFields<Row>({field}).front().width;
+    static int roomOf(Text Row::*member) {
+        static const Row sample{};
+        return layoutOf<Row>().specOf(&sample, &(sample.*member)).width;
     }
 
+    /// The boxes of one unit and its person, with their lists.
+    struct Custody {
+        Custody(const CustodyBoxes<HoldingRow>& fields, ComboBox& unit, ComboBox& person,
+                const Table<HoldingRow>& holdings)
+            : fields(fields),
+              unit(unit),
+              person(person),
+              units(holdings, fields.unit),
+              persons(holdings, fields.person),
+              personsOfUnit(holdings, fields.person, fields.unit) {}
+
+        const CustodyBoxes<HoldingRow>& fields;
+        ComboBox& unit;
+        ComboBox& person;
+        PickList<HoldingRow> units, persons, personsOfUnit;
+    };
+
+    void makeCustodyBoxes();
+    ui::Item layout();
     void showFacts();
     void hideEntries();
     void kindPicked();
@@ -34,16 +68,17 @@ private:
     void offerReduction();
     void serialLeft();
     void quantityLeft();
-    void unitLeft();
+    void unitLeft(Custody& custody);
     void amountLeft();
+    Change entered() const;
 
-    const Holding& holding() const { return movables_.holdings[holding_.value()]; }
+    const HoldingRow& holding() const { return ranges_.holdings[holding_.value()]; }
     const ChangeKind& kind() const { return changeKinds.at(kind_.position().value()); }
     bool changesValue() const;
     SerialRange serials() const;
 
-    Movables& movables_;
-    const PickLists<Movables> lists_{movables_};
+    Register& ranges_;
+    const PickLists<Register> lists_{ranges_};
     Button& save_;
     std::optional<RowId> holding_;
 
@@ -55,25 +90,25 @@ private:
     DateBox& scrappable_ = make<DateBox>("可報廢日期").readOnly();
     NumberBox& unitValue_ = make<NumberBox>("單價", "###,###,###.#####").readOnly();
     NumberBox& wholeUnitValue_ = make<NumberBox>("整數", "###,###,###").readOnly();
-    TextBox& model_ = make<TextBox>("型式", 100).readOnly();
+    std::vector<std::reference_wrapper<TextBox>> batchFacts_;
 
     ComboBox& kind_ = make<ComboBox>("異動項目").onPick([this] { kindPicked(); });
     TextBox& serial_ = make<TextBox>("異動序號", 11).latin().onLeave([this] { serialLeft(); });
     NumberBox& quantity_ =
         make<NumberBox>("數量", "#####").named("異動數量").onLeave([this] { quantityLeft(); });
-    TextBox& voucherNumber_ = make<TextBox>("異動單號", roomIn<Reduction>("減號"));
-    DateBox& date_ = make<DateBox>("日期");
-    ComboBox& accountingWord_ = make<ComboBox>("傳票用字").typable(roomIn<Reduction>("減傳字"));
-    TextBox& accountingNumber_ = make<TextBox>("傳票號碼", roomIn<Reduction>("減傳號"));
-    ComboBox& unit_ =
-        make<ComboBox>("移入單位").typable(roomIn<Holding>("使用")).onLeave([this] { unitLeft(); });
-    ComboBox& custodian_ = make<ComboBox>("新保管人").typable(roomIn<Holding>("保管"));
-    ComboBox& place_ = make<ComboBox>("移入地點").typable(roomIn<Holding>("地點"));
+    TextBox& voucherNumber_ = make<TextBox>("異動單號", roomOf(&ReductionRow::減號));
+    DateBox& date_ = make<DateBox>("日期").required();
+    ComboBox& accountingWord_ = make<ComboBox>("傳票用字").typable(roomOf(&ReductionRow::減傳字));
+    TextBox& accountingNumber_ = make<TextBox>("傳票號碼", roomOf(&ReductionRow::減傳號));
+    std::deque<Custody> custody_;
+    ComboBox& place_ = make<ComboBox>(Look::transferPlace).typable(roomOf(&HoldingRow::地點));
     NumberBox& amount_ =
-        make<NumberBox>("增值單價", "###,###,###").showingZero().onLeave([this] { amountLeft(); });
-    ComboBox& changeReason_ = make<ComboBox>("增值原因").typable(roomIn<ValueChange>("增因"));
-    ComboBox& reductionReason_ = make<ComboBox>("減損原因").typable(roomIn<Reduction>("減損"));
-    ComboBox& approval_ = make<ComboBox>("核准文號").typable(roomIn<Reduction>("減核"));
+        make<NumberBox>("增值單價", Look::amountMask).showingZero().onLeave([this] { amountLeft(); });
+    ComboBox& changeReason_ = make<ComboBox>("增值原因").typable(roomOf(&ChangeRow::增因));
+    ComboBox& reductionReason_ = make<ComboBox>("減損原因").typable(roomOf(&ReductionRow::減損));
+    ComboBox& approval_ = make<ComboBox>("核准文號").typable(roomOf(&ReductionRow::減核));
 };
+
+using ChangePart = ChangePartOf<MovableTables>;
 
 }  // namespace vurevidi::movable
