@@ -107,6 +107,19 @@ TEST_F(YearCatalogues, TheCatalogueClosesAsTheEngineHasItAndCountsTheYearsMoveme
                     "0|5030000|0|3|1|2|2000|1760", "0|9|14|4|5|13|6262000|6113080"));
 }
 
+TEST_F(YearCatalogues, RightsKeepTheWorksheetsFiguresAndStayOutOfTheTotal) {
+    catalogue.insert(catalogue.end(), {{"9", "權利"}, {"9010101", "智慧財產權", 0, "項"}});
+    buy("9010101", 7, "113/01/10", 50000);
+    batches.back().年限 = 0;
+    hold({1, 1});
+    const CatalogueRows lines = catalogueOf(assets(), yearEnd());
+    ASSERT_GE(lines.size(), 3U);
+    EXPECT_THAT(shown(CatalogueRows(lines.end() - 3, lines.end()),
+                      {"大類", "編號", "上", "增", "減", "結", "總價", "本月"}),
+                ElementsAre("0|9|1|0|0|1|50000|50000", "0|9010101|1|0|0|1|50000|50000",
+                            "0|9|14|4|5|13|6262000|6113080"));
+}
+
 TEST_F(YearCatalogues, TheSummaryTakesDecembersMovementsAndTheEnginesClosingValues) {
     const CatalogueSummary summary = summaryOf();
     const BalanceCells& cells = summary.cells;
