@@ -80,13 +80,16 @@ TEST_F(GovernmentYear, RealPropertyIsThePublicBudgetsUnlessItsLedgerSaysCustody)
     improvements.push_back({.編號 = fence, .序 = "0001", .日期 = day("112/03/10"), .源 = "自籌"});
     book(fence, "112/03/10", "增加", 60000, "代管資產");
     book(fence, "113/06/10", "增減", 6000);
-    // December's acquisition names no source, and opens at 0.
+    // December's acquisition names no source, and opens at 0; December's raise of the office takes the
+    // office's, whatever the base date.
     land.push_back({.編號 = parcel, .序 = "0001", .a10 = day("114/12/03")});
     book(parcel, "114/12/03", "增加", 500000);
+    book(office, "114/12/10", "增減", 12000);
     EXPECT_THAT(
         values({"GG", "s6", "來源", "源", "上月", "本月", "原"}),
         ElementsAre("折|增加|代管資產|公務預算|31200|30300|60000", "折|增減|遞延資產|公務預算|3960|3840|0",
-                    "折|增加|公務預算|公務預算|724000|722500|0", "增|增加|||0|500000|500000"));
+                    "折|增加|公務預算|公務預算|724000|722500|0", "增|增加|||0|500000|500000",
+                    "增|增減|公務預算|公務預算|0|12000|12000"));
 }
 
 TEST_F(GovernmentYear, AWornOutCustodialChangeStandsAtItsResidualInBothColumns) {
