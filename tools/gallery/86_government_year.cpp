@@ -7,15 +7,7 @@ namespace {
 /// A local government's year end of 114 on a copy of the sample register, and its three catalogues, each
 /// printed from the screen.
 TEST_F(Gallery, GovernmentYear) {
-    const Path copy = folder / "government-year";
-    std::filesystem::remove_all(copy);
-    std::filesystem::copy(folder / "data", copy, std::filesystem::copy_options::recursive);
-    Driver unit(copy);
-    updateSettings(unit.root, [](Settings& settings) {
-        settings.私 = settings.中 = false;
-        settings.地 = true;
-        settings.百分比 = 0.1_dec;
-    });
+    Driver unit(localGovernmentCopy("government-year"));
     unit.open<government::YearScreen>();
     shoot(unit.screen(), "yd8-opened");
     unit.type("報表年度：", "114");
