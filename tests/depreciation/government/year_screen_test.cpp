@@ -27,6 +27,8 @@ TEST_F(YearEndScreen, ComputesOnlyATypedYearAndShowsTheRegimeInItsCaption) {
         EXPECT_EQ(text("title"),
                   regime == Regime::Local ? "「地方」年度財產目錄" : "「中央單位」年度財產目錄");
         EXPECT_FALSE(isEnabled("個別財產折舊計算"));
+        for (const char* box : {"報表年度：", "基準日", "殘值所餘％數"})
+            EXPECT_FALSE(widget(box).property("highlight").toBool()) << box;
         // Text that is no year of one to three digits is as good as none.
         for (const auto& [typed, computes] :
              {std::pair{"114", true}, {"11a", false}, {"1 4", false}, {"99", true}, {"", false}}) {

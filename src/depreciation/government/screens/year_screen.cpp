@@ -9,19 +9,16 @@ YearScreen::YearScreen(Session& session)
       regime_(settings(root()).地 ? Regime::Local : Regime::Central) {
     if (regime_ == Regime::Local) setCaption("「地方」年度財產目錄");
     setSubtitle(nameOf(WorkArea::General));
-    NumberBox& residual = settings_.number("殘值所餘％數", &Settings::百分比, "#.####");
-    const ui::Group year{
-        "年度作業設定",
-        ui::Column{
-            ui::Form{1, {ui::Row{year_, make<Label>("如 100").note()}, settings_.baseDate(), residual}},
-            computeYear_}};
+    // No box of this screen turns red while it has the focus.
+    NumberBox& residual = settings_.number("殘值所餘％數", &Settings::百分比, "#.####").plain();
+    const ui::Group year{"年度作業設定",
+                         ui::Column{ui::Form{1,
+                                             {ui::Row{year_.plain(), make<Label>("如 100").note()},
+                                              settings_.baseDate().plain(), residual}},
+                                    computeYear_}};
     const ui::Group reports{"報表列印", ui::Row{catalogue_, summary_, master_}};
     setContent(ui::Column{ui::Row{year, reports}}, {choices_, returnButton()});
     settings_.load();
-    // No box of this screen turns red while it has the focus.
-    for (QWidget* child : findChildren<QWidget*>()) {
-        if (child->property("highlight").isValid()) child->setProperty("highlight", false);
-    }
 }
 
 void YearScreen::compute() {
