@@ -1,7 +1,9 @@
 #include "screen_table.h"
 
+#include "depreciation/government/screens/depreciation_screen.h"
 #include "depreciation/government/screens/voucher_screen.h"
 #include "depreciation/government/screens/year_screen.h"
+#include "depreciation/old_software/screens/amortisation_screen.h"
 #include "depreciation/schoolfund/screens/month_screen.h"
 #include "depreciation/schoolfund/screens/opening_screen.h"
 #include "depreciation/schoolfund/screens/voucher_screen.h"
@@ -45,6 +47,9 @@ shell::MenuScreens menuScreens() {
     screens.byName["電腦軟體"] = makeScreen<movable::SoftwareRegistrationScreen>;
     screens.byName["電腦軟體_報表"] = makeScreen<software::ReportScreen>;
 
+    // The software of the old intangible scheme
+    screens.byName["xa6"] = makeScreen<old_software::AmortisationScreen>;
+
     // The real-property register
     screens.byName["xa1"] = makeScreen<real::RegistrationScreen>;
     screens.byName["xb1"] = makeScreen<real::DocumentsScreen>;
@@ -70,6 +75,7 @@ shell::MenuScreens menuScreens() {
     screens.byName["yc9"] = makeScreen<schoolfund::VoucherScreen>;
 
     // Government depreciation
+    screens.byName["yd7"] = makeScreen<government::DepreciationScreen>;
     screens.byName["yc91"] = makeScreen<government::VoucherScreen>;
     screens.byName["yd8"] = makeScreen<government::YearScreen>;
 

@@ -37,7 +37,7 @@ bool everyLayoutWasPrinted() {
 
 }  // namespace
 
-Gallery::Gallery() : Driver(folder / "data"), found_(settings(root)) {
+Gallery::Gallery(const Path& data) : Driver(data), found_(settings(root)) {
     chooseArea(WorkArea::General);
 }
 

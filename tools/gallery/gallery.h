@@ -16,7 +16,8 @@ public:
     static inline std::set<std::string> printedLayouts;
 
 protected:
-    Gallery();
+    /// On the sample register that the tours share, or on a copy of it such as `localGovernmentCopy`.
+    explicit Gallery(const Path& data = folder / "data");
     ~Gallery() override;
 
     void chooseArea(WorkArea area);
@@ -27,7 +28,7 @@ protected:
     /// For a layout that no button reaches.
     void print(Report report);
     /// A copy of the sample register in DIR/<name>, made a local government's with a residual of a tenth.
-    Path localGovernmentCopy(const std::string& name);
+    static Path localGovernmentCopy(const std::string& name);
 
 private:
     Settings found_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "depreciation/engine/entry.h"
@@ -36,44 +37,78 @@ Text serialsOf(const Text& first, const Text& last) {
     return first.trimmed() + "-" + last.trimmed();
 }
 
-/// The register joined as the rows need it.
+/// The register joined as the rows need it, each join looked up in an index.
 class Joined {
 public:
-    explicit Joined(const SoftwareRows& rows) : rows_(rows) {}
-
-    const SoftwareCatalogueItem* itemOf(const Text& number) const {
-        const auto found = std::ranges::find_if(rows_.catalogue, [&](const SoftwareCatalogueItem& item) {
-            return sameNumber(item.編號, number);
-        });
-        return found == rows_.catalogue.end() ? nullptr : &*found;
+    Joined(const SoftwareRows& rows, Date monthStart) {
+        for (const SoftwareCatalogueItem& item : rows.catalogue)
+            items_.try_emplace(item.編號.trimmed(), &item);
+        for (const SoftwareBatch& batch : rows.batches) batches_.try_emplace(batchKeyOf(batch), &batch);
+        for (const SoftwareHolding& holding : rows.holdings) {
+            holdings_.try_emplace(rangeKeyOf(holding), &holding);
+            sources_.try_emplace({batchKeyOf(holding), holding.序1.trimmed()},
+                                 holding.來源.left(sourceWidth));
+        }
+        for (const SoftwareValueChange& change : rows.changes)
+            changes_[batchKeyOf(change)].push_back(&change);
+        for (const SoftwareReduction& reduction : rows.reductions) {
+            if (reduction.減日 < monthStart) reducedBefore_.insert({rangeKeyOf(reduction), reduction.數量});
+        }
     }
+
+    const SoftwareCatalogueItem* itemOf(const Text& number) const { return found(items_, number.trimmed()); }
     template <class Row>
     const SoftwareBatch* batchOf(const Row& row) const {
-        const auto found = std::ranges::find_if(
-            rows_.batches, [&](const SoftwareBatch& batch) { return sameBatch(batch, row); });
-        return found == rows_.batches.end() ? nullptr : &*found;
+        return found(batches_, batchKeyOf(row));
     }
     /// The holding of exactly the change's range.
     const SoftwareHolding* holdingOf(const SoftwareValueChange& change) const {
-        const auto found = std::ranges::find_if(
-            rows_.holdings, [&](const SoftwareHolding& holding) { return sameRange(holding, change); });
-        return found == rows_.holdings.end() ? nullptr : &*found;
+        return found(holdings_, rangeKeyOf(change));
     }
-    /// The holding that starts where the reduction does.
+    /// The source of the holding that starts where the reduction does.
     Text sourceAt(const SoftwareReduction& reduction) const {
-        for (const SoftwareHolding& holding : rows_.holdings) {
-            if (sameBatch(holding, reduction) && sameNumber(holding.序1, reduction.序1))
-                return holding.來源.left(sourceWidth);
-        }
-        return {};
+        const auto source = sources_.find({batchKeyOf(reduction), reduction.序1.trimmed()});
+        return source == sources_.end() ? Text() : source->second;
     }
     Decimal rateOf(const Text& number) const {
         const SoftwareCatalogueItem* item = itemOf(number);
         return item ? item->殘值 : Decimal();
     }
+    const std::vector<const SoftwareValueChange*>& changesOf(const SoftwareBatch& batch) const {
+        static const std::vector<const SoftwareValueChange*> none;
+        const auto changes = changes_.find(batchKeyOf(batch));
+        return changes == changes_.end() ? none : changes->second;
+    }
+    /// Whether a reduction before the month took exactly these serials and units.
+    template <class Row>
+    bool isReducedBefore(const Row& row) const {
+        return reducedBefore_.contains({rangeKeyOf(row), row.數量});
+    }
 
 private:
-    const SoftwareRows& rows_;
+    using BatchOf = std::pair<BatchKey, Text>;
+    using RangeOf = std::tuple<BatchKey, Text, Text, Text>;
+
+    template <class Row>
+    static BatchOf batchKeyOf(const Row& row) {
+        return {row.inx, row.編號.trimmed()};
+    }
+    template <class Row>
+    static RangeOf rangeKeyOf(const Row& row) {
+        return {row.inx, row.編號.trimmed(), row.序1.trimmed(), row.序2.trimmed()};
+    }
+    template <class Map, class Key>
+    static auto found(const Map& map, const Key& key) -> typename Map::mapped_type {
+        const auto place = map.find(key);
+        return place == map.end() ? nullptr : place->second;
+    }
+
+    std::map<Text, const SoftwareCatalogueItem*> items_;
+    std::map<BatchOf, const SoftwareBatch*> batches_;
+    std::map<RangeOf, const SoftwareHolding*> holdings_;
+    std::map<std::pair<BatchOf, Text>, Text> sources_;
+    std::map<BatchOf, std::vector<const SoftwareValueChange*>> changes_;
+    std::set<std::pair<RangeOf, std::int64_t>> reducedBefore_;
 };
 
 struct Computation {
@@ -99,13 +134,6 @@ struct Computation {
     }
 };
 
-bool isReducedBefore(const SoftwareRows& rows, Date monthStart, const auto& candidate) {
-    return std::ranges::any_of(rows.reductions, [&](const SoftwareReduction& reduction) {
-        return reduction.減日 < monthStart && sameRange(reduction, candidate) &&
-               reduction.數量 == candidate.數量;
-    });
-}
-
 void addAcquisitions(SoftwareEntries& entries, const SoftwareRows& rows, const Joined& joined,
                      const Computation& computation, BatchOptions options) {
     const Month month(computation.date);
@@ -116,7 +144,7 @@ void addAcquisitions(SoftwareEntries& entries, const SoftwareRows& rows, const J
         if (!batch || batch->新日 > computation.date) continue;
         const SoftwareCatalogueItem* item = joined.itemOf(batch->編號);
         if (!item) continue;
-        if (!options.keepsReduced && isReducedBefore(rows, month.firstDay(), holding)) continue;
+        if (!options.keepsReduced && joined.isReducedBefore(holding)) continue;
 
         const Text source = holding.來源.left(sourceWidth);
         const auto [place, isNew] =
@@ -197,7 +225,7 @@ void addChanges(SoftwareEntries& entries, const SoftwareRows& rows, const Joined
         const SoftwareBatch* batch = joined.batchOf(change);
         const SoftwareCatalogueItem* item = joined.itemOf(change.編號);
         if (!holding || !batch || !item) continue;
-        if (!options.keepsReduced && isReducedBefore(rows, month.firstDay(), change)) continue;
+        if (!options.keepsReduced && joined.isReducedBefore(change)) continue;
 
         SoftwareEntry& entry =
             entries.emplace_back(SoftwareEntry{.編號 = change.編號,
@@ -257,7 +285,8 @@ void addReversals(SoftwareEntries& entries, const SoftwareRows& rows, const Join
                                    .單據日期 = reduction->減日,
                                    .單據號碼 = reduction->減號};
         // Each change over the reduced units takes back what it booked on them.
-        for (const SoftwareValueChange& change : rows.changes) {
+        for (const SoftwareValueChange* covering : joined.changesOf(batch)) {
+            const SoftwareValueChange& change = *covering;
             if (!covers(change, *reduction) || change.增日 > computation.date) continue;
             SoftwareEntry entry = common;
             entry.金額 = (change.增單 * reduction->數量).rounded();
@@ -305,7 +334,7 @@ Fields SoftwareEntry::fields() const {
 }
 
 SoftwareEntries 軟體折舊計算_批次(const SoftwareRows& rows, Date 計算日期, BatchOptions options) {
-    const Joined joined(rows);
+    const Joined joined(rows, Month(計算日期).firstDay());
     const Computation computation{rows, 計算日期};
     SoftwareEntries entries;
     addAcquisitions(entries, rows, joined, computation, options);

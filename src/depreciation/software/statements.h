@@ -9,16 +9,9 @@
 /// The month's statements of the software register.
 namespace vurevidi::software {
 
-/// A line of 電腦軟體增減結存表.
-struct BalanceTableLine {
-    /// A property number's subtotal, and the grand total.
-    static constexpr int detail = 0, subtotal = -1, total = -2;
-
-    int mode = detail;
-    /// "*" on a detail line with activity in the month.
-    Text rem;
-    /// 1 an acquisition, 2 a value change, 3 a line that a reduction touched.
-    int cc = 0;
+/// What both statements show of a line: the item, and its counts and values before, during and after the
+/// month.
+struct MonthLine {
     Date 入帳日期;
     Text 軟體編號, 序號, 財產名稱, 軟體名稱, 廠牌, 單位;
     std::int64_t 上期數量 = 0;
@@ -29,6 +22,18 @@ struct BalanceTableLine {
     Decimal 減少總價, 本期攤銷, 累計攤銷;
     std::int64_t 本期數量 = 0;
     Decimal 本期總價;
+};
+
+/// A line of 電腦軟體增減結存表.
+struct BalanceTableLine : MonthLine {
+    /// A property number's subtotal, and the grand total.
+    static constexpr int detail = 0, subtotal = -1, total = -2;
+
+    int mode = detail;
+    /// "*" on a detail line with activity in the month.
+    Text rem;
+    /// 1 an acquisition, 2 a value change, 3 a line that a reduction touched.
+    int cc = 0;
 
     bool isPrinted() const { return mode != detail || rem == "*"; }
     Fields fields() const;
@@ -41,22 +46,12 @@ std::vector<BalanceTableLine> balanceTableOf(const SoftwareEntries& previous, co
                                              Month month);
 
 /// A line of 電腦軟體備查簿.
-struct RegisterBookLine {
+struct RegisterBookLine : MonthLine {
     static constexpr int opening = -1, detail = 0, closing = 1;
 
     int mode = detail;
-    Date 入帳日期;
-    Text 軟體編號, 序號, 財產名稱, 軟體名稱, 廠牌, 單位;
     int 年限 = 0;
-    Decimal 殘值;
-    std::int64_t 上期數量 = 0;
-    Decimal 上期總價;
-    std::int64_t 增加數量 = 0;
-    Decimal 增加總價;
-    std::int64_t 減少數量 = 0;
-    Decimal 減少總價, 本期攤銷, 累計攤銷;
-    std::int64_t 本期數量 = 0;
-    Decimal 本期總價, 軟體淨值;
+    Decimal 殘值, 軟體淨值;
     /// 7-digit ROC dates, "1111231".
     Text 單據日期, 購置日期;
     Text 單據號碼, 傳票號碼;

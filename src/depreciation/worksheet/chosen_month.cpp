@@ -10,10 +10,11 @@ std::optional<int> rocYearOf(const Text& typed) {
     return int(year.toInt());
 }
 
-ChosenMonth ChosenMonth::of(const Text& year, int month) {
+ChosenMonth ChosenMonth::of(const Text& year, int month, int months) {
     ChosenMonth chosen{year.trimmed(), month, {}};
     if (const auto rocYear = rocYearOf(year); rocYear && month > 0) {
-        chosen.period = {Month::roc(*rocYear, month).firstDay(), Month::roc(*rocYear, month).lastDay()};
+        const Month last = Month::roc(*rocYear, month);
+        chosen.period = {(last - (months - 1)).firstDay(), last.lastDay()};
     }
     return chosen;
 }

@@ -14,12 +14,13 @@ std::optional<int> rocYearOf(const Text& typed);
 struct ChosenMonth {
     /// As typed, without blanks. It goes into the names of files.
     Text year;
-    /// 1 to 12; 0 while none is chosen.
+    /// 1 to 12, the last month of the period; 0 while none is chosen.
     int month = 0;
     Period period;
 
-    /// The period is the whole month; empty when the two form no date.
-    static ChosenMonth of(const Text& year, int month);
+    /// The period is the whole of the `months` months that end with the chosen one; empty when the year and
+    /// the month form no date.
+    static ChosenMonth of(const Text& year, int month, int months = 1);
 
     bool isComplete() const;
     /// "11412", or "9912" for the year 99.

@@ -1,5 +1,7 @@
 #include "depreciation/worksheet/source_map.h"
 
+#include <algorithm>
+#include <array>
 #include <set>
 #include <unordered_map>
 
@@ -34,6 +36,13 @@ void assignSource(DataRoot& root, const Text& unit, const Text& source) {
     Table<UnitSource>& map = unitSources(root);
     const auto id = map.find([&](const UnitSource& row) { return row.使用.trimmedEquals(unit); });
     if (id) map.update(*id, [&](UnitSource& row) { row.來源 = source; });
+}
+
+Text steppedSource(const Text& source) {
+    static const std::array<Text, 3> cycle{Text(), "行政管理", "教學訓輔"};
+    const auto at = std::ranges::find_if(cycle, [&](const Text& step) { return source.trimmedEquals(step); });
+    if (at == cycle.end()) return source;
+    return at + 1 == cycle.end() ? cycle.front() : *(at + 1);
 }
 
 void copySourcesToHoldings(DataRoot& root, WorkArea area, HeldSources held) {

@@ -18,6 +18,10 @@ std::vector<UnitSource> sortedSourceMap(DataRoot& root, bool onlyWithoutSource);
 /// Changes the map, not the holdings.
 void assignSource(DataRoot& root, const Text& unit, const Text& source);
 
+/// The source that a click on a unit's source gives it: an empty one becomes 行政管理, 行政管理 becomes
+/// 教學訓輔, and 教學訓輔 becomes empty again. Any other source stays.
+Text steppedSource(const Text& source);
+
 enum class HeldSources { Keep, Overwrite };
 
 /// Gives each holding the source of its using unit, which may be blank.

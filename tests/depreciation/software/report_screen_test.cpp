@@ -72,6 +72,7 @@ TEST_F(SoftwareReports, AStatementCoversTheMonthOfTheDateTyped) {
 
     click("電腦軟體增加單");
     EXPECT_TRUE(isVisible("起始編號"));
+    EXPECT_FALSE(isEnabled("起始編號"));
     EXPECT_EQ(find<Options>("列印條件").choice(), 2);
 }
 

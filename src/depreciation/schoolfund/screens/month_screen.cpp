@@ -1,14 +1,12 @@
 #include "depreciation/schoolfund/screens/month_screen.h"
 
 #include "depreciation/schoolfund/month_end.h"
+#include "depreciation/worksheet/screens/rule_texts.h"
 
 namespace vurevidi::schoolfund {
 namespace {
 
-struct RuleLine {
-    const char* text;
-    bool continues = false;
-};
+using worksheet::RuleLine;
 
 constexpr RuleLine ruleLines[] = {
     {"1. 確認「校務基金開始實施日」為「基準日」"},
@@ -17,13 +15,13 @@ constexpr RuleLine ruleLines[] = {
     {"4. 財產屬「土地、圖書503」者，不計提折舊"},
     {"5. 財產「殘值」= (取得成本 / (使用年限 + 1))  或  0"},
     {"6. 每月一日 (不滿一月者於次月起) 計提折舊。"},
-    {"每月四捨五入差額：累積計入最後一個月份之折舊數中", true},
-    {"每月折舊數 (取整數) 公式 = (增減值後帳面價值 - 殘值) / 剩餘使用年限總月數", true},
+    {"每月四捨五入差額：累積計入最後一個月份之折舊數中", RuleLine::continued},
+    {"每月折舊數 (取整數) 公式 = (增減值後帳面價值 - 殘值) / 剩餘使用年限總月數", RuleLine::continued},
     {"7. 依「代管資產、固定資產」分別產生增減表、結存表"},
     {"8. 依「財產使用單位」歸入指定「財產來源」，以產生「折舊總表、分攤表」"},
     {"9. 「代管資產」中「土改、建物」原值為「基準日」價值、提列折舊，其餘各"},
-    {"類不提折舊；遇有「增值」時，其增值金額歸入「遞延資產」產出報表，其", true},
-    {"「攤提年限」依原財產殘餘年限，設為 2 至 5 年", true},
+    {"類不提折舊；遇有「增值」時，其增值金額歸入「遞延資產」產出報表，其", RuleLine::continued},
+    {"「攤提年限」依原財產殘餘年限，設為 2 至 5 年", RuleLine::continued},
     {"10. 「公務預算」不含「教育部」，餘同「代管資產」，依原價、不提列折舊"},
 };
 
@@ -36,7 +34,7 @@ MonthScreen::MonthScreen(Session& session) : WorkScreen(session, "yc6", "「校�
     setContent(
         ui::Column{
             ui::Grow{ui::Row{
-                ui::Group{"財產「直線法」提列折舊作業說明：", ruleTexts()},
+                ui::Group{"財產「直線法」提列折舊作業說明：", worksheet::ruleTexts(*this, ruleLines)},
                 ui::Grow{ui::Group{"三至五類「財產來源」", ui::Grow{sourceMap_}}},
                 ui::Grow{ui::Group{"「財產來源」設定、選項", ui::Grow{sourceList_}}},
             }},
@@ -50,19 +48,6 @@ MonthScreen::MonthScreen(Session& session) : WorkScreen(session, "yc6", "「校�
         {returnButton().named("Command2")});
     settings_.load();
     copySourcesToHoldings(root(), WorkArea::General, worksheet::HeldSources::Keep);
-}
-
-ui::Item MonthScreen::ruleTexts() {
-    constexpr int indent = 16;
-    std::vector<ui::Item> lines;
-    for (const RuleLine& line : ruleLines) {
-        Label& label = make<Label>(line.text).note();
-        if (line.continues) label.setIndent(indent);
-        lines.push_back(label);
-    }
-    const ui::Column column(lines);
-    column.asLayout()->setSpacing(0);
-    return column;
 }
 
 void MonthScreen::forgetComputation() {

@@ -16,7 +16,6 @@ public:
     explicit MonthScreen(Session& session);
 
 private:
-    ui::Item ruleTexts();
     void forgetComputation();
     void compute();
     void printStatement();

@@ -45,10 +45,10 @@ void ReportScreen::reportChosen() {
     lastNumber_.setVisible(!statement);
     unpaged_.setVisible(!statement);
     if (copyGroup_) copyGroup_->setVisible(!statement);
-    if (statement) {
-        mode_.setChoice(ByDate);
-        setAllEnabled(true, firstDay_, lastDay_);
-    }
+    if (statement) mode_.setChoice(ByDate);
+    // Shown again, the number boxes take what the selection allows.
+    setAllEnabled(mode_.choice() == ByNumber, firstNumber_, lastNumber_);
+    setAllEnabled(mode_.choice() == ByDate, firstDay_, lastDay_);
 }
 
 void ReportScreen::modeChosen() {

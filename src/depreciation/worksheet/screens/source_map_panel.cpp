@@ -2,10 +2,17 @@
 
 namespace vurevidi::worksheet {
 
-SourceMapPanel::SourceMapPanel(Panel& parent, WorkArea area) : Panel(parent), area_(area) {
+SourceMapPanel::SourceMapPanel(Panel& parent, WorkArea area, SourceCells cells) : Panel(parent), area_(area) {
     constexpr int unitWidth = 16, sourceWidth = 20;
     units_.column("使用單位", unitWidth, &UnitSource::使用, [] { return new TextBox("", unitWidth); });
-    units_.column("財產來源", sourceWidth, &UnitSource::來源, [] { return new TextBox("", sourceWidth); });
+    const auto sourceBox = [] { return new TextBox("", sourceWidth); };
+    if (cells == SourceCells::Scratch) {
+        units_.column("財產來源", sourceWidth, &UnitSource::來源, sourceBox);
+    } else {
+        units_.column("財產來源", sourceWidth, &UnitSource::來源)
+            .onClick([this](std::size_t row) { store(row, steppedSource(units_.rows()[row].來源)); })
+            .editable(sourceBox, [this](std::size_t row, const Value& typed) { store(row, typed.text()); });
+    }
     setContent(ui::Column{ui::Grow{units_}, ui::Row{onlyUnassigned_, ui::Stretch{}, keepsHeld_}, copy_});
 
     synchroniseSourceMap(root(), area_);
@@ -15,13 +22,17 @@ SourceMapPanel::SourceMapPanel(Panel& parent, WorkArea area) : Panel(parent), ar
 void SourceMapPanel::assignAndAdvance(const Text& source) {
     const std::optional<std::size_t> row = units_.currentRow();
     if (!row) return;
-    assignSource(root(), units_.rows()[*row].使用, source);
-    units_.change(*row, [&](UnitSource& unit) { unit.來源 = source; });
+    store(*row, source);
     if (*row + 1 < units_.rowCount()) {
         units_.setCurrentRow(*row + 1);
     } else {
         units_.selectionModel()->clear();
     }
+}
+
+void SourceMapPanel::store(std::size_t row, const Text& source) {
+    assignSource(root(), units_.rows()[row].使用, source);
+    units_.change(row, [&](UnitSource& unit) { unit.來源 = source; });
 }
 
 void SourceMapPanel::showUnits() {
