@@ -23,7 +23,6 @@ namespace {
 /// What sets one list apart from the others.
 struct ListForm {
     const char* layout;
-    std::string_view table;
     std::vector<std::string> columns;
     /// The title of a month's list.
     const char* monthTitle;
@@ -86,13 +85,11 @@ void a3Ledger(ChangeRow& row, const LedgerLine& line, bool) {
 const ListForm& formOf(ChangeListKind kind) {
     static const std::array<ListForm, 3> forms{{
         {.layout = "增減表",
-         .table = changeListTable,
          .columns = listColumnsWith({"增面", "減面"}),
          .monthTitle = "增減月報表",
          .placeholder = true,
          .ledger = plainLedger},
         {.layout = "增減表_私",
-         .table = privateChangeListTable,
          .columns = listColumns,
          .monthTitle = " 增減月報表",
          .privateGroups = true,
@@ -100,7 +97,6 @@ const ListForm& formOf(ChangeListKind kind) {
          .edgePass = true,
          .ledger = privateLedger},
         {.layout = "增減表A3",
-         .table = changeListTable,
          .columns = listColumnsWith({"memo", "註"}),
          .monthTitle = " 增減月報表",
          .placeholder = true,
@@ -241,7 +237,6 @@ ChangeRows changeRows(DataRoot& root, WorkArea area, const ChangeListRequest& re
 Report changeListReport(DataRoot& root, WorkArea area, const ChangeListRequest& request) {
     const ListForm& form = formOf(request.kind);
     const RowSet rows = RowSet(changeRows(root, area, request)).select(form.columns);
-    root.saveWorkTable(form.table, rows);
     return reportOf(
         root, form.layout, rows,
         {{"z", titleOf(form, request.titleKind)}, {"年", request.heading}, {"印", request.sealed}});

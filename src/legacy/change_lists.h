@@ -1,17 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "common/report/report.h"
 #include "legacy/combined.h"
 
 namespace vurevidi::legacy {
-
-inline constexpr std::string_view changeListTable = "sql/增減表";
-/// The private-school list is printed from a table of its own.
-inline constexpr std::string_view privateChangeListTable = "sql/增減表_A";
 
 enum class ChangeListKind {
     plain,
@@ -57,10 +52,11 @@ struct ChangeRow {
 
 using ChangeRows = std::vector<ChangeRow>;
 
-/// The rows of the list in their printed order, as saved beside the report.
+/// The rows of the list in their printed order.
 ChangeRows changeRows(DataRoot& root, WorkArea area, const ChangeListRequest& request);
 
-/// Builds the list, saves it and hands it to the layout of its kind.
+/// Hands the list to the layout of its kind. The rows stay in the report: the register's list is saved with
+/// other columns under the work table's name, and the exports read it.
 Report changeListReport(DataRoot& root, WorkArea area, const ChangeListRequest& request);
 
 }  // namespace vurevidi::legacy

@@ -200,7 +200,7 @@ void writeNumbersBack(DataRoot& root, WorkArea area, const VoucherRequest& reque
 /// The value-change voucher prints the value before the change beside the change and the value after it.
 RowSet printedRows(VoucherKind kind, const RowSet& rows) {
     if (kind != VoucherKind::valueChange) return rows;
-    return rows.with(FieldSpec::number("原價", 15), [&](std::size_t row) {
+    return rows.with(FieldSpec::number("原價", 15), [rows](std::size_t row) {
         return Value(rows.at(row, "總價").number() - rows.at(row, "增值").number());
     });
 }
@@ -223,7 +223,6 @@ std::optional<Report> voucherReport(DataRoot& root, WorkArea area, const Voucher
 
     const Voucher& voucher = voucherOf(request.kind);
     const RowSet rows = RowSet(std::move(lines)).select(voucher.columns);
-    root.saveWorkTable(voucherTable, rows);
     const bool sealedByHead = request.kind == VoucherKind::increase && request.withHeadSeal;
     return reportOf(root, sealedByHead ? "a3/證_增加單" : voucher.layout, printedRows(request.kind, rows),
                     {{"GG", Text()}});

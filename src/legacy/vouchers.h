@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "common/report/report.h"
@@ -9,8 +8,6 @@
 #include "register/movable/copies.h"
 
 namespace vurevidi::legacy {
-
-inline constexpr std::string_view voucherTable = "sql/證";
 
 enum class VoucherKind { increase, reduction, valueChange, transferOut, transfer };
 
@@ -29,8 +26,9 @@ struct VoucherRequest {
     Reading reading;
 };
 
-/// Selects the ranges of the voucher's kind, writes the base number back into the very rows selected, and
-/// saves the lines as `voucherTable`. Nothing when the request has neither a first number nor a first day.
+/// Selects the ranges of the voucher's kind and writes the base number back into the very rows selected.
+/// The lines stay in the report: the register's vouchers keep other columns under the work table's name.
+/// Nothing when the request has neither a first number nor a first day.
 /// Throws `Error`, with nothing written, when a written-back number would not fit.
 std::optional<Report> voucherReport(DataRoot& root, WorkArea area, const VoucherRequest& request);
 

@@ -16,6 +16,16 @@ using namespace legacy;
 constexpr WorkArea general = WorkArea::General;
 const Date jan1 = Date::roc(114, 1, 1), jan31 = Date::roc(114, 1, 31);
 
+/// The named fields of each printed row, set apart by "|".
+std::vector<std::string> printedLines(const RowSet& rows, const std::vector<std::string>& fields) {
+    std::vector<std::string> lines(rows.size());
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (const std::string& field : fields)
+            lines[row] += (&field == &fields.front() ? "" : "|") + rows.at(row, field).text().utf8();
+    }
+    return lines;
+}
+
 /// Nine ranges whose January of 114 is worked out by hand in each test: three entered (one raised in value),
 /// one of an earlier entry raised, one transferred out, one scrapped, one reduced without a kind, one moved
 /// to another custodian and a book. 501010603 and 501010603A share a prefix and a first serial.
@@ -104,8 +114,9 @@ protected:
 
     std::vector<std::string> voucherLines(VoucherRequest request, const std::vector<std::string>& fields) {
         request.today = jan31;
-        EXPECT_TRUE(voucherReport(root, general, request));
-        return linesOf(root, voucherTable, fields);
+        const std::optional<Report> report = voucherReport(root, general, request);
+        EXPECT_TRUE(report);
+        return report ? printedLines(report->rows, fields) : std::vector<std::string>{};
     }
 };
 
@@ -134,6 +145,13 @@ TEST_F(LegacyPrograms, EachOtherVoucherTakesItsKindAndNumbersTheVeryRowsSelected
                      {"編號", "序1", "總價", "增值", "增號", "新日"}),
         ElementsAre("3140101|00003|31000|1000|Z9|0114/01/05", "501010603|00001|3300|300|Z9|0113/04/01"));
     EXPECT_THAT(column("d1/a3", "增號"), ElementsAre("", "Z9", "", "Z9", "", "", "", "", ""));
+    // The voucher prints the value before the change: 31,000 less 1,000 and 3,300 less 300.
+    const std::optional<Report> raised =
+        voucherReport(root, general, {.kind = VoucherKind::valueChange, .firstNumber = "Z9"});
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(raised->layout, "證_增減值單");
+    EXPECT_EQ(raised->rows.at(0, "原價").number(), 30000);
+    EXPECT_EQ(raised->rows.at(1, "原價").number(), 3000);
 
     // A range reduced without a kind goes on the transfer-out voucher only; 撥出 on both.
     EXPECT_THAT(voucherLines({.kind = VoucherKind::reduction, .firstDay = jan1, .baseNumber = "R1"},
@@ -166,8 +184,10 @@ TEST_F(LegacyPrograms, TheNonConsumablesArePrintedUnderSix) {
         .append(onRange<CombinedRow>(0, "6140101", {1, 1}, {.數量 = 1, .新日 = jan1}));
     for (const char* number : {"3140101", "6140101"})
         catalogueTable(root, WorkArea::NonConsumables).append({.編號 = number, .品名 = "電腦"});
-    ASSERT_TRUE(voucherReport(root, WorkArea::NonConsumables, {.firstDay = jan1, .today = jan31}));
-    EXPECT_THAT(column("sql/證", "編號"), ElementsAre("63140101", "6140101"));
+    const std::optional<Report> report =
+        voucherReport(root, WorkArea::NonConsumables, {.firstDay = jan1, .today = jan31});
+    ASSERT_TRUE(report);
+    EXPECT_THAT(printedLines(report->rows, {"編號"}), ElementsAre("63140101", "6140101"));
 }
 
 class LegacyLists : public LegacyPrograms {
@@ -198,10 +218,10 @@ protected:
                        .s6 = "增減"});
     }
 
-    std::vector<std::string> listLines(ChangeListKind kind, const std::vector<std::string>& fields) {
-        changeListReport(root, general, {.kind = kind, .firstDay = jan1, .lastDay = jan31});
-        return linesOf(root, kind == ChangeListKind::privateSchool ? privateChangeListTable : changeListTable,
-                       fields);
+    std::vector<std::string> listLines(ChangeListKind kind, const std::vector<std::string>& fields,
+                                       Date first = jan1, Date last = jan31) {
+        return printedLines(
+            changeListReport(root, general, {.kind = kind, .firstDay = first, .lastDay = last}).rows, fields);
     }
 };
 
@@ -237,10 +257,7 @@ TEST_F(LegacyLists, TheA3ListNamesTheLedgerDecreaseAndAnEmptyPeriodHasItsPlaceho
     EXPECT_THAT(listLines(ChangeListKind::a3, {"編號", "減損", "註", "新日"}).front(),
                 "1010101|減值|分割|0110/01/02");
     const auto empty = [&](ChangeListKind kind) {
-        changeListReport(root, general,
-                         {.kind = kind, .firstDay = Date::roc(90, 1, 1), .lastDay = Date::roc(90, 1, 31)});
-        return column(kind == ChangeListKind::privateSchool ? privateChangeListTable : changeListTable,
-                      "編號");
+        return listLines(kind, {"編號"}, Date::roc(90, 1, 1), Date::roc(90, 1, 31));
     };
     EXPECT_THAT(empty(ChangeListKind::plain), ElementsAre("9999"));
     EXPECT_THAT(empty(ChangeListKind::a3), ElementsAre("9999"));
