@@ -4,6 +4,7 @@
 #include "records/catalogue.h"
 #include "records/installed.h"
 #include "records/real.h"
+#include "reports/periodic/change_list.h"
 #include "shell/maintenance/combined_rebuild.h"
 #include "shell/register_rows.h"
 
@@ -313,6 +314,48 @@ TEST_F(EarlierTable, TheConversionGivesTheRegisterThatRebuildsTheSameTable) {
     const std::vector<std::string> before = linesOf(prev, earlierCombinedTable, kept);
     shell::rebuildCombinedTable(root, general);
     EXPECT_EQ(linesOf(root, "d1/a3", kept), before);
+}
+
+/// Adds up one figure of the rows that pass a test.
+template <class Row>
+Decimal sumOf(const std::vector<Row>& rows, auto test, auto figure) {
+    Decimal sum;
+    for (const Row& row : rows) {
+        if (test(row)) sum += figure(row);
+    }
+    return sum;
+}
+
+TEST_F(EarlierTable, TheConvertedRegistersListAgreesWithTheLegacyList) {
+    convertEarlierTable(root, prev);
+    const auto inJanuary = [](Date day) { return day.isBetween(jan1, jan31); };
+    const legacy::ChangeRows legacyRows = changeRows(root, general, {.firstDay = jan1, .lastDay = jan31});
+    const depreciation::IndexedRegister assets(root, general);
+    const periodic::ChangeRows rows = periodic::changeList(assets, general, {jan1, jan31});
+    using Origin = periodic::ChangeRow::Origin;
+    const auto of = [](Origin origin) {
+        return [origin](const periodic::ChangeRow& row) { return row.origin == origin; };
+    };
+
+    // Entries: the legacy list gives the current value, 92,500, with the January raise of 1,000 on 3140101
+    // 00003 in it; the register lists the cost, 91,500, and that raise on a row of its own.
+    EXPECT_EQ(sumOf(
+                  legacyRows, [&](const auto& row) { return inJanuary(row.新日); },
+                  [](const auto& row) { return row.總價; }),
+              92500);
+    EXPECT_EQ(sumOf(rows, of(Origin::Registration), [](const auto& row) { return row.總價; }), 91500);
+    // Raises, 1,000 and 300, and reductions, 500,000, 2,000 and 900, agree.
+    EXPECT_EQ(sumOf(
+                  legacyRows, [&](const auto& row) { return inJanuary(row.增日); },
+                  [](const auto& row) { return row.增值; }),
+              1300);
+    EXPECT_EQ(sumOf(rows, of(Origin::ValueChange), [](const auto& row) { return row.增值 - row.減值; }),
+              1300);
+    EXPECT_EQ(sumOf(
+                  legacyRows, [&](const auto& row) { return inJanuary(row.減日); },
+                  [](const auto& row) { return row.總價; }),
+              502900);
+    EXPECT_EQ(sumOf(rows, of(Origin::Reduction), [](const auto& row) { return row.減值; }), 502900);
 }
 
 TEST_F(EarlierTable, AConversionWithNothingToConvertChangesNothing) {
