@@ -7,8 +7,4 @@ bool equalUnder(Comparison comparison, const Text& text, const Text& other) {
     return comparison == Comparison::exact ? trimmed == wanted : trimmed.beginsWith(wanted);
 }
 
-bool isHeld(const CombinedRow& row, Date day) {
-    return row.新日 <= day && (row.減日.isEmpty() || day < row.減日);
-}
-
 }  // namespace vurevidi::legacy

@@ -23,9 +23,6 @@ struct Reading {
 /// `text` equals `other` under the comparison: exactly once trimmed, or by beginning with it.
 bool equalUnder(Comparison comparison, const Text& text, const Text& other);
 
-/// The range is held on `day`: entered by then and not yet reduced.
-bool isHeld(const CombinedRow& row, Date day);
-
 /// The combined table of the work area as the program reads it.
 inline const std::vector<CombinedRow>& combinedRows(DataRoot& root, WorkArea area, const Reading& reading) {
     return combinedTable(root, area, reading.marked).rows();

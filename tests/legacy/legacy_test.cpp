@@ -191,6 +191,22 @@ TEST_F(LegacyPrograms, TheNonConsumablesArePrintedUnderSix) {
     EXPECT_THAT(printedLines(report->rows, {"編號"}), ElementsAre("63140101", "6140101"));
 }
 
+TEST(LegacyComparison, TheLeadingComparisonTakesWhatBeginsWithTheOtherText) {
+    struct Case {
+        const char *text, *other;
+        bool leading, exact;
+    };
+    for (const Case& c : std::vector<Case>{{"總務處王", "總務處", true, false},
+                                           {"總務處", "總務處王", false, false},
+                                           {"總務處 ", " 總務處", true, true},
+                                           {"", "", true, true},
+                                           {"總務處", "", true, false},
+                                           {"", "總務處", false, false}}) {
+        EXPECT_EQ(equalUnder(Comparison::leading, c.text, c.other), c.leading) << c.text << " / " << c.other;
+        EXPECT_EQ(equalUnder(Comparison::exact, c.text, c.other), c.exact) << c.text << " / " << c.other;
+    }
+}
+
 class LegacyLists : public LegacyPrograms {
 protected:
     LegacyLists() {
