@@ -2,6 +2,7 @@
 
 #include "depreciation/government/screens/depreciation_screen.h"
 #include "depreciation/government/screens/voucher_screen.h"
+#include "depreciation/government/screens/year_screen.h"
 #include "depreciation/old_software/screens/amortisation_screen.h"
 #include "depreciation/schoolfund/screens/month_screen.h"
 #include "depreciation/schoolfund/screens/opening_screen.h"
@@ -81,6 +82,7 @@ shell::MenuScreens menuScreens() {
     // Government depreciation
     screens.byName["yd7"] = makeScreen<government::DepreciationScreen>;
     screens.byName["yc91"] = makeScreen<government::VoucherScreen>;
+    screens.byName["yd8"] = makeScreen<government::YearScreen>;
 
     // Private schools
     screens.byName["yb6"] = makeScreen<private_school::PeriodicReportsScreen>;

@@ -10,6 +10,7 @@
 
 #include "depreciation/engine/builders.h"
 #include "depreciation/government/run.h"
+#include "depreciation/government/year_end.h"
 #include "depreciation/schoolfund/month_end.h"
 #include "depreciation/schoolfund/statements.h"
 #include "floors.h"
@@ -144,6 +145,14 @@ void government_quarter(State& state) {
 }
 void government_half_year(State& state) {
     measureGovernmentRun(state, government::PeriodKind::halfYear, 6);
+}
+
+/// The year end of the year that December ends: December's worksheet and everything that it writes.
+void government_year_end(State& state) {
+    DataRoot root(governmentRegisterOf(state));
+    measure(
+        state, [&] { root.closeAll(); },
+        [&] { government::runYearEnd(root, december.period.end.rocYear()); });
 }
 
 /// The backup set of the register under test, made once.
@@ -354,6 +363,7 @@ BENCHMARK(month_end)->Apply(onBothRegisters);
 BENCHMARK(government_month)->Apply(onBothRegisters);
 BENCHMARK(government_quarter)->Apply(onBothRegisters);
 BENCHMARK(government_half_year)->Apply(onBothRegisters);
+BENCHMARK(government_year_end)->Apply(onBothRegisters);
 BENCHMARK(open_screen)->Apply(onBothRegisters);
 BENCHMARK(statement)->Apply(onBothRegisters);
 BENCHMARK(private_periodic)->Apply(onBothRegisters);

@@ -93,6 +93,9 @@ public:
             Input* box = grid_.columns_[cell.column()].makeEditor();
             editor = &box->widget();
             editor->setParent(parent);
+            // A screen without a focus highlight says so on its grids.
+            if (const QVariant highlight = grid_.property("highlight"); highlight.isValid())
+                editor->setProperty("highlight", highlight);
             box->setValue(grid_.columns_[cell.column()].value(cell.row()));
             if (auto* typed = editor->findChild<QLineEdit*>()) typed->selectAll();
         });

@@ -57,15 +57,21 @@ Decimal releaseOwnRows(const BatchRows& batch, const Reduction& reduction) {
     return value;
 }
 
-Row decreaseRow(const Reduction& reduction, const Held& held, const Row* group, Decimal ownValue,
-                const Rules& rules) {
+/// `isUnheld`: the batch has no row that the reduction could take a value from.
+Row decreaseRow(const Reduction& reduction, const Held& held, const Row* group, bool isUnheld,
+                Decimal ownValue, const Rules& rules) {
     Row row = describedRow(held);
     row.GG = row_kind::decrease;
     row.序1 = reduction.序1;
     row.序2 = reduction.序2;
-    if (group) row.使用 = group->使用;
     row.增日 = reduction.減日;
     row.原日 = held.batch->購日;
+    if (group) {
+        row.使用 = group->使用;
+    } else if (isUnheld) {
+        row.使用 = {};
+        row.原日 = {};
+    }
     row.減損 = reduction.減損;
     row.減核 = reduction.減核;
     row.數量 = -reduction.數量;
@@ -124,13 +130,11 @@ void addMovableReductions(Sheet& sheet) {
         if (!held) continue;
         const BatchRows& batch = batches[reduction->inx];
         Row* group = batch.groupOf(*held->holding);
-        if (group) {
-            reducedUnits[group] += reduction->數量;
-        } else if (!sheet.period.contains(held->batch->新日)) {
-            continue;
-        }
+        const bool isUnheld = !group && !sheet.period.contains(held->batch->新日);
+        if (group) reducedUnits[group] += reduction->數量;
+        if (isUnheld && !sheet.rules.booksEveryReduction) continue;
         decreases.push_back(
-            decreaseRow(*reduction, *held, group, releaseOwnRows(batch, *reduction), sheet.rules));
+            decreaseRow(*reduction, *held, group, isUnheld, releaseOwnRows(batch, *reduction), sheet.rules));
     }
     for (const auto& [group, units] : reducedUnits) depreciateRemainder(*group, units, sheet);
     std::ranges::move(decreases, std::back_inserter(sheet.rows));

@@ -15,19 +15,6 @@ namespace {
 
 using depreciation::fitted;
 
-Row carriedRow(const Held& held, const Text& kind) {
-    Row row = describedRow(held);
-    row.GG = kind;
-    row.源 = row.來源;
-    row.單價 = held.batch->單價;
-    row.新日 = row.增日 = held.batch->購日;
-    row.入帳 = held.batch->新日;
-    row.新傳字 = held.batch->新傳字;
-    row.新傳號 = held.batch->新傳號;
-    row.補助 = held.batch->補助;
-    return row;
-}
-
 void addCarriedChanges(Sheet& sheet, const std::vector<Held>& carried) {
     const ChangedHoldings changed(carried);
     std::int64_t count = 0;
@@ -143,6 +130,19 @@ std::int64_t ChangedHoldings::unitsOf(const ValueChange& change) const {
     std::int64_t units = 0;
     for (const Held* held : of(change)) units += held->holding->數量;
     return units;
+}
+
+Row carriedRow(const Held& held, const Text& kind) {
+    Row row = describedRow(held);
+    row.GG = kind;
+    row.源 = row.來源;
+    row.單價 = held.batch->單價;
+    row.新日 = row.增日 = held.batch->購日;
+    row.入帳 = held.batch->新日;
+    row.新傳字 = held.batch->新傳字;
+    row.新傳號 = held.batch->新傳號;
+    row.補助 = held.batch->補助;
+    return row;
 }
 
 Row describedRow(const Held& held) {

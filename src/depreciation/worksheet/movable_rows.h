@@ -55,6 +55,9 @@ std::optional<Held> heldAt(const IndexedRegister& assets, const Posting& posting
 /// The columns that all rows of a holding share: its batch, names, life, using unit and source.
 Row describedRow(const Held& held);
 
+/// Those and the batch's price, dates and voucher, as a row of that kind without a quantity or a cost.
+Row carriedRow(const Held& held, const Text& kind);
+
 /// Appends a carried row for each batch and property source, by property number, with its quantity and cost
 /// but no depreciation yet. It shows the greatest of its using units.
 void addGroups(std::vector<Held> holdings, Rows& rows);

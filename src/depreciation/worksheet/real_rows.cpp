@@ -56,13 +56,19 @@ private:
     std::map<RowKey, std::vector<Row*>> rows_;
 };
 
-void bookLine(Row& row, const Row* acquisition, Date baseDate) {
-    if (!row.isAcquisitionLine() && acquisition) {
+void bookLine(Row& row, const Row* acquisition, const Sheet& sheet) {
+    const bool takesAcquisition = !row.isAcquisitionLine() && acquisition;
+    if (takesAcquisition) {
         row.增日 = acquisition->新日;
         row.源 = fitted(acquisition->源, shortSourceWidth);
     }
     if (!row.總價.isZero()) row.GG = row.總價 > 0 ? row_kind::increase : row_kind::decrease;
     row.原 = row.本月 = row.總價;
+    if (!sheet.rules.fundsLinesByDate) {
+        if (takesAcquisition) row.來源 = acquisition->來源;
+        return;
+    }
+    const Date baseDate = sheet.baseDate();
     row.來源 = row.增日 < baseDate ? fund_kind::custodial : row.源;
     if (improvesCustodialItem(row, baseDate)) row.來源 = fund_kind::deferred;
     if (isLand(row.編號)) row.來源 = row.源;
@@ -166,7 +172,7 @@ void addRealProperty(Sheet& sheet) {
         if (row.isAcquisitionLine()) sheet.rules.takeOrigin(row, sheet.assets, shortSourceWidth);
         items.add(row);
     }
-    for (Row& row : entered) bookLine(row, items.acquisitionOf(row), sheet.baseDate());
+    for (Row& row : entered) bookLine(row, items.acquisitionOf(row), sheet);
     for (Row& row : reductions) bookReduction(row, items);
 
     std::ranges::move(carried, std::back_inserter(sheet.rows));

@@ -38,6 +38,12 @@ struct Rules {
     Cutting lineCutting;
     /// Whether a deferred ledger line is written off over two to five years, whatever its months left.
     bool limitsDeferredMonths = true;
+    /// Whether a ledger line of the period takes its fund kind from its date and the base date. Where not, a
+    /// line takes the fund kind of its item's acquisition line, and an acquisition line keeps its origin's.
+    bool fundsLinesByDate = true;
+    /// Whether a reduction of a batch that has no row still gives a decrease row, without a value that
+    /// leaves (but for what leaves at its cost).
+    bool booksEveryReduction = false;
     /// Later steps read what earlier ones wrote, so their order is part of the rule.
     std::vector<Step> closingSteps;
 

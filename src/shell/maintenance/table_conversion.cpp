@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/value/queries.h"
@@ -27,9 +29,9 @@ void setUnitPrices(CombinedRow& row) {
 }
 
 /// Each row becomes a batch, whose key is its record number. The rows without a quantity go and leave gaps.
-void prepareRows(DataRoot& root, WorkArea area) {
-    root.change(combinedTable.path(area), addUnitPrices);
-    Table<CombinedRow>& table = combinedTable(root, area, Marked::Shown);
+void prepareRows(DataRoot& source, std::string_view combined) {
+    source.change(combined, addUnitPrices);
+    Table<CombinedRow>& table = source.open<CombinedRow>(combined, Marked::Shown);
     for (RowId id = 0; id < table.size(); ++id) {
         table.update(id, [id](CombinedRow& row) {
             row.inx = static_cast<BatchKey>(id) + 1;
@@ -39,13 +41,21 @@ void prepareRows(DataRoot& root, WorkArea area) {
     table.removeIf(std::not_fn(hasQuantity));
 }
 
-void convert(DataRoot& root, WorkArea area) {
+}  // namespace
+
+bool hasRowToConvert(DataRoot& root, std::string_view combined) {
+    return std::ranges::any_of(rowsOf<CombinedRow>(root.read(combined)), hasQuantity);
+}
+
+void convertCombinedTable(DataRoot& root, WorkArea area, DataRoot& source, std::string_view combined) {
+    Transaction transaction(root);
+    Transaction sourceTransaction(source);
     // The register's fields must have their full widths before they receive the values.
     upgradeMovableTables(root, area);
-    prepareRows(root, area);
+    prepareRows(source, combined);
 
-    std::vector<CombinedRow> rows = combinedTable(root, area, Marked::Shown).rows();
-    if (!root.read(combinedTable.path(area)).has("年限")) {
+    std::vector<CombinedRow> rows = source.open<CombinedRow>(combined, Marked::Shown).rows();
+    if (!source.read(combined).has("年限")) {
         const CatalogueIndex catalogue(catalogueTable(root, area));
         for (CombinedRow& row : rows) row.年限 = catalogue[row.編號].年限;
     }
@@ -64,15 +74,15 @@ void convert(DataRoot& root, WorkArea area) {
     refill(holdingTable, rows);
     refill(reductionTable, reduced);
     refill(valueChangeTable, where(rows, [](const CombinedRow& row) { return !row.增日.isEmpty(); }));
+    sourceTransaction.commit();
+    transaction.commit();
 }
-
-}  // namespace
 
 void convertCombinedTables(DataRoot& root) {
     Transaction transaction(root);
     for (const WorkArea area : workAreas) {
-        if (std::ranges::any_of(rowsOf<CombinedRow>(root.read(combinedTable.path(area))), hasQuantity))
-            convert(root, area);
+        const std::string combined = combinedTable.path(area);
+        if (hasRowToConvert(root, combined)) convertCombinedTable(root, area, root, combined);
     }
     transaction.commit();
 }

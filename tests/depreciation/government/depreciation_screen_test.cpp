@@ -293,6 +293,9 @@ TEST_F(GovernmentScreen, AClickStepsAUnitsSourceAndATypedOneIsKept) {
     // A click lands on the cell and steps it once more; F2 then opens it for typing.
     clickCell("財產來源", 0);
     press(Qt::Key_F2);
+    // The screen has no focus highlight, its cells' boxes included.
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_FALSE(QApplication::focusWidget()->property("highlight").toBool());
     keys("補助");
     press(Qt::Key_Return);
     EXPECT_THAT(sources(), ElementsAre("A|補助", "B|自籌", "C|教學訓輔中心"));

@@ -50,6 +50,7 @@ DepreciationScreen::DepreciationScreen(Session& session)
     for (QWidget* child : findChildren<QWidget*>()) {
         if (child->property("highlight").isValid()) child->setProperty("highlight", false);
     }
+    for (Grid* grid : findChildren<Grid*>()) grid->setProperty("highlight", false);
 }
 
 PeriodKind DepreciationScreen::periodKind() const {

@@ -1,0 +1,394 @@
+#include "legacy/change_lists.h"
+#include "legacy/conversion.h"
+#include "legacy/vouchers.h"
+#include "records/catalogue.h"
+#include "records/installed.h"
+#include "records/real.h"
+#include "reports/periodic/change_list.h"
+#include "shell/maintenance/combined_rebuild.h"
+#include "shell/register_rows.h"
+
+namespace vurevidi::test {
+namespace {
+
+using testing::ElementsAre;
+using namespace legacy;
+
+constexpr WorkArea general = WorkArea::General;
+const Date jan1 = Date::roc(114, 1, 1), jan31 = Date::roc(114, 1, 31);
+
+/// The named fields of each printed row, set apart by "|".
+std::vector<std::string> printedLines(const RowSet& rows, const std::vector<std::string>& fields) {
+    std::vector<std::string> lines(rows.size());
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (const std::string& field : fields)
+            lines[row] += (&field == &fields.front() ? "" : "|") + rows.at(row, field).text().utf8();
+    }
+    return lines;
+}
+
+/// Nine ranges whose January of 114 is worked out by hand in each test: three entered (one raised in value),
+/// one of an earlier entry raised, one transferred out, one scrapped, one reduced without a kind, one moved
+/// to another custodian and a book. 501010603 and 501010603A share a prefix and a first serial.
+class LegacyPrograms : public Installed {
+protected:
+    LegacyPrograms() {
+        catalogueTable.write(root, general, {});
+        auto& catalogue = catalogueTable(root, general);
+        for (const auto& [number, name, unit, life] :
+             std::vector<std::tuple<const char*, const char*, const char*, int>>{
+                 {"3140101", "電腦", "台", 5},
+                 {"4010101", "汽車", "輛", 10},
+                 {"5010101", "桌子", "張", 8},
+                 {"501010603", "椅子", "張", 6},
+                 {"501010603A", "折椅", "張", 6},
+                 {"5030101", "圖書", "冊", 2}})
+            catalogue.append({.編號 = number, .品名 = name, .年限 = life, .單位 = unit});
+
+        auto& a3 = combinedTable(root, general);
+        const Date entered = Date::roc(114, 1, 10), bought = Date::roc(114, 1, 5),
+                   old = Date::roc(111, 12, 1);
+        a3.append(onRange<CombinedRow>(0, "3140101", {1, 2},
+                                       {.數量 = 2,
+                                        .總價 = 60000,
+                                        .型式 = "X1",
+                                        .新日 = entered,
+                                        .購日 = bought,
+                                        .使用 = "總務處",
+                                        .保管 = "王"}));
+        a3.append(onRange<CombinedRow>(0, "3140101", {3, 3},
+                                       {.數量 = 1,
+                                        .總價 = 31000,
+                                        .增值 = 1000,
+                                        .新日 = entered,
+                                        .購日 = bought,
+                                        .使用 = "教務處",
+                                        .保管 = "李",
+                                        .增日 = Date::roc(114, 1, 21)}));
+        a3.append(onRange<CombinedRow>(0, "501010603A", {1, 1},
+                                       {.數量 = 1,
+                                        .總價 = 1000,
+                                        .新日 = Date::roc(114, 1, 12),
+                                        .購日 = Date::roc(114, 1, 12),
+                                        .使用 = "總務處",
+                                        .保管 = "王"}));
+        a3.append(onRange<CombinedRow>(0, "501010603", {1, 3},
+                                       {.數量 = 3,
+                                        .總價 = 3300,
+                                        .增值 = 300,
+                                        .新日 = Date::roc(113, 5, 1),
+                                        .購日 = Date::roc(113, 4, 1),
+                                        .使用 = "總務處",
+                                        .增日 = Date::roc(114, 1, 20)}));
+        a3.append(onRange<CombinedRow>(0, "4010101", {1, 1},
+                                       {.數量 = 1,
+                                        .總價 = 500000,
+                                        .新日 = old,
+                                        .購日 = old,
+                                        .地點 = "某國小",
+                                        .減日 = Date::roc(114, 1, 25),
+                                        .減因 = "撥出",
+                                        .減損 = "撥交"}));
+        a3.append(onRange<CombinedRow>(0, "5010101", {1, 2},
+                                       {.數量 = 2,
+                                        .總價 = 2000,
+                                        .新日 = old,
+                                        .購日 = old,
+                                        .減日 = Date::roc(114, 1, 26),
+                                        .減因 = "報廢"}));
+        a3.append(onRange<CombinedRow>(
+            0, "5010101", {3, 3},
+            {.數量 = 1, .總價 = 900, .新日 = old, .購日 = old, .減日 = Date::roc(114, 1, 27)}));
+        a3.append(onRange<CombinedRow>(0, "5010101", {4, 4},
+                                       {.數量 = 1,
+                                        .總價 = 1000,
+                                        .新日 = old,
+                                        .購日 = old,
+                                        .使用 = "教務處",
+                                        .保管 = "李",
+                                        .移日 = Date::roc(114, 1, 28),
+                                        .原保 = "張"}));
+        a3.append(onRange<CombinedRow>(
+            0, "5030101", {1, 1},
+            {.數量 = 1, .總價 = 500, .新日 = Date::roc(114, 1, 3), .購日 = Date::roc(114, 1, 3)}));
+    }
+
+    std::vector<std::string> voucherLines(VoucherRequest request, const std::vector<std::string>& fields) {
+        request.today = jan31;
+        const std::optional<Report> report = voucherReport(root, general, request);
+        EXPECT_TRUE(report);
+        return report ? printedLines(report->rows, fields) : std::vector<std::string>{};
+    }
+};
+
+TEST_F(LegacyPrograms, TheIncreaseVoucherNumbersEachUnitAndCustodianAndFindsItsGroupsByTheBase) {
+    const std::vector<std::string> fields{"編號", "序1", "新號", "品名", "型式"};
+    // The book has no unit and custodian: its group is 000. 教務處 sorts before 總務處, whose custodian 王
+    // holds two numbers in one group.
+    EXPECT_THAT(voucherLines({.firstDay = jan1, .baseNumber = "A11"}, fields),
+                ElementsAre("5030101|00001|A11-000|圖書|", "3140101|00003|A11-001|電腦|",
+                            "3140101|00001|A11-002|電腦|X1", "501010603A|00001|A11-002|折椅|"));
+    EXPECT_THAT(column("d1/a3", "新號"),
+                ElementsAre("A11-002", "A11-001", "A11-002", "", "", "", "", "", "A11-000"));
+
+    EXPECT_THAT(voucherLines({.firstNumber = "A11", .withoutItemNames = true}, fields),
+                ElementsAre("5030101|00001|A11-000||圖書", "3140101|00003|A11-001||電腦",
+                            "3140101|00001|A11-002||X1", "501010603A|00001|A11-002||折椅"));
+    EXPECT_THAT(voucherLines({.firstNumber = "A11-001", .baseNumber = "B"}, {"序1", "新號"}),
+                ElementsAre("00003|A11-001"));
+    EXPECT_EQ(column("d1/a3", "新號")[1], "A11-001");
+}
+
+TEST_F(LegacyPrograms, EachOtherVoucherTakesItsKindAndNumbersTheVeryRowsSelected) {
+    // The raise of 501010603 goes into its own row, not into 501010603A's of the same first serial.
+    EXPECT_THAT(
+        voucherLines({.kind = VoucherKind::valueChange, .firstDay = jan1, .baseNumber = "Z9"},
+                     {"編號", "序1", "總價", "增值", "增號", "新日"}),
+        ElementsAre("3140101|00003|31000|1000|Z9|0114/01/05", "501010603|00001|3300|300|Z9|0113/04/01"));
+    EXPECT_THAT(column("d1/a3", "增號"), ElementsAre("", "Z9", "", "Z9", "", "", "", "", ""));
+    // The voucher prints the value before the change: 31,000 less 1,000 and 3,300 less 300.
+    const std::optional<Report> raised =
+        voucherReport(root, general, {.kind = VoucherKind::valueChange, .firstNumber = "Z9"});
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(raised->layout, "證_增減值單");
+    EXPECT_EQ(raised->rows.at(0, "原價").number(), 30000);
+    EXPECT_EQ(raised->rows.at(1, "原價").number(), 3000);
+
+    // A range reduced without a kind goes on the transfer-out voucher only; 撥出 on both.
+    EXPECT_THAT(voucherLines({.kind = VoucherKind::reduction, .firstDay = jan1, .baseNumber = "R1"},
+                             {"編號", "序1", "減號", "單位", "年限"}),
+                ElementsAre("4010101|00001|R1|輛|10", "5010101|00001|R1|張|8"));
+    EXPECT_THAT(voucherLines({.kind = VoucherKind::transferOut, .firstNumber = "R1", .lastNumber = "R2"},
+                             {"編號", "序1", "地點"}),
+                ElementsAre("4010101|00001|某國小"));
+    EXPECT_THAT(voucherLines({.kind = VoucherKind::transferOut, .firstDay = jan1}, {"編號", "序1", "地點"}),
+                ElementsAre("5010101|00003|", "4010101|00001|某國小"));
+
+    EXPECT_THAT(voucherLines({.kind = VoucherKind::transfer, .firstDay = jan1, .baseNumber = "M7"},
+                             {"編號", "序1", "移號", "保管", "原保", "原使"}),
+                ElementsAre("5010101|00004|M7|李|張|"));
+    EXPECT_THAT(column("d1/a3", "移號"), ElementsAre("", "", "", "", "", "", "", "M7", ""));
+    EXPECT_THAT(column("d1/a3", "減號"), ElementsAre("", "", "", "", "R1", "R1", "", "", ""));
+}
+
+TEST_F(LegacyPrograms, AVoucherWithoutSelectionOrWithANumberTooLongWritesNothing) {
+    EXPECT_FALSE(voucherReport(root, general, {.kind = VoucherKind::reduction}));
+    EXPECT_THAT([&] { voucherLines({.firstDay = jan1, .baseNumber = "ABCDEFGHI"}, {"新號"}); },
+                failsWith("8 碼"));
+    EXPECT_THAT(column("d1/a3", "新號"), ElementsAre("", "", "", "", "", "", "", "", ""));
+}
+
+TEST_F(LegacyPrograms, TheNonConsumablesArePrintedUnderSix) {
+    combinedTable(root, WorkArea::NonConsumables)
+        .append(onRange<CombinedRow>(0, "3140101", {1, 1}, {.數量 = 1, .新日 = jan1}));
+    combinedTable(root, WorkArea::NonConsumables)
+        .append(onRange<CombinedRow>(0, "6140101", {1, 1}, {.數量 = 1, .新日 = jan1}));
+    for (const char* number : {"3140101", "6140101"})
+        catalogueTable(root, WorkArea::NonConsumables).append({.編號 = number, .品名 = "電腦"});
+    const std::optional<Report> report =
+        voucherReport(root, WorkArea::NonConsumables, {.firstDay = jan1, .today = jan31});
+    ASSERT_TRUE(report);
+    EXPECT_THAT(printedLines(report->rows, {"編號"}), ElementsAre("63140101", "6140101"));
+}
+
+TEST(LegacyComparison, TheLeadingComparisonTakesWhatBeginsWithTheOtherText) {
+    struct Case {
+        const char *text, *other;
+        bool leading, exact;
+    };
+    for (const Case& c : std::vector<Case>{{"總務處王", "總務處", true, false},
+                                           {"總務處", "總務處王", false, false},
+                                           {"總務處 ", " 總務處", true, true},
+                                           {"", "", true, true},
+                                           {"總務處", "", true, false},
+                                           {"", "總務處", false, false}}) {
+        EXPECT_EQ(equalUnder(Comparison::leading, c.text, c.other), c.leading) << c.text << " / " << c.other;
+        EXPECT_EQ(equalUnder(Comparison::exact, c.text, c.other), c.exact) << c.text << " / " << c.other;
+    }
+}
+
+class LegacyLists : public LegacyPrograms {
+protected:
+    LegacyLists() {
+        landTable(root, general)
+            .append({.編號 = "1010101",
+                     .序 = "0001",
+                     .品名 = "校地",
+                     .a04段 = "學府段",
+                     .a05本 = "12",
+                     .a05子 = "3",
+                     .a10 = Date::roc(110, 1, 2)});
+        auto& ledger = ledgerTable(root, general);
+        ledger.append({.編號 = "1010101",
+                       .序 = "0001",
+                       .s1 = Date::roc(110, 1, 1),
+                       .s3 = 50,
+                       .s4 = 100000,
+                       .s6 = "增加"});
+        ledger.append({.編號 = "1010101",
+                       .序 = "0001",
+                       .s1 = Date::roc(114, 1, 15),
+                       .s2 = "分割",
+                       .s3 = -20.5_dec,
+                       .s4 = -300,
+                       .s5 = "府核1",
+                       .s6 = "增減"});
+    }
+
+    std::vector<std::string> listLines(ChangeListKind kind, const std::vector<std::string>& fields,
+                                       Date first = jan1, Date last = jan31) {
+        return printedLines(
+            changeListReport(root, general, {.kind = kind, .firstDay = first, .lastDay = last}).rows, fields);
+    }
+};
+
+TEST_F(LegacyLists, TheListHasOneRowPerChangedRangeAndLedgerLineByGroupAndDate) {
+    const std::vector<std::string> fields{"編號", "序1",  "總價", "數量", "新日",
+                                          "減日", "減因", "增值", "q",    "減面"};
+    EXPECT_THAT(
+        listLines(ChangeListKind::plain, fields),
+        ElementsAre("1010101|0001|300|0|0110/01/01|0114/01/15|*|0|1|20.5",
+                    "3140101|00001|60000|2|0114/01/10|||0|3|0", "3140101|00003|31000|1|0114/01/10|||1000|3|0",
+                    "4010101|00001|500000|1|0111/12/01|0114/01/25|撥出|0|4|0",
+                    "5010101|00001|2000|2|0111/12/01|0114/01/26|報廢|0|5|0",
+                    "5010101|00003|900|1|0111/12/01|0114/01/27||0|5|0",
+                    "501010603|00001|3300|3|0113/05/01|||300|5|0", "5030101|00001|500|1|0114/01/03|||0|5|0",
+                    "501010603A|00001|1000|1|0114/01/12|||0|5|0"));
+}
+
+TEST_F(LegacyLists, ThePrivateSchoolListRegroupsAndListsAnEarlierRangesRaiseAsThatRaise) {
+    const std::vector<std::string> fields{"編號", "序1", "總價", "數量", "購日", "減日", "減因", "q"};
+    // The range entered in January and raised in January stays an entry; 501010603, entered before, is
+    // listed as its raise of 300 dated by it. The vehicle goes to group 5, the book to group 4.
+    EXPECT_THAT(listLines(ChangeListKind::privateSchool, fields),
+                ElementsAre("1010101|0001|300|0||0114/01/15|*|1", "3140101|00001|60000|2|0114/01/05|||3",
+                            "3140101|00003|31000|1|0114/01/05|||3", "5030101|00001|500|1|0114/01/03|||4",
+                            "4010101|00001|500000|1|0111/12/01|0114/01/25|撥出|5",
+                            "5010101|00001|2000|2|0111/12/01|0114/01/26|報廢|5",
+                            "5010101|00003|900|1|0111/12/01|0114/01/27||5",
+                            "501010603|00001|300|0|0113/04/01|0114/01/20||5",
+                            "501010603A|00001|1000|1|0114/01/12|||5"));
+}
+
+TEST_F(LegacyLists, TheA3ListNamesTheLedgerDecreaseAndAnEmptyPeriodHasItsPlaceholder) {
+    EXPECT_THAT(listLines(ChangeListKind::a3, {"編號", "減損", "註", "新日"}).front(),
+                "1010101|減值|分割|0110/01/02");
+    const auto empty = [&](ChangeListKind kind) {
+        return listLines(kind, {"編號"}, Date::roc(90, 1, 1), Date::roc(90, 1, 31));
+    };
+    EXPECT_THAT(empty(ChangeListKind::plain), ElementsAre("9999"));
+    EXPECT_THAT(empty(ChangeListKind::a3), ElementsAre("9999"));
+    EXPECT_THAT(empty(ChangeListKind::privateSchool), ElementsAre());
+}
+
+TEST_F(LegacyPrograms, RenumberingCountsEachNumberOnItsOwnInTableOrder) {
+    auto& a3 = combinedTable(root, WorkArea::Precious);
+    for (const auto& [number, quantity] : std::vector<std::pair<const char*, int>>{
+             {"A", 2}, {"A", 3}, {"B", 1}, {"A", 1}, {"AB", 1}, {"A", 0}})
+        a3.append({.編號 = number, .序1 = "00009", .數量 = quantity});
+    renumberRanges(root, WorkArea::Precious);
+    EXPECT_THAT(linesOf(root, "d3/a3", {"編號", "序1", "序2"}),
+                ElementsAre("A|00001|00002", "A|00003|00005", "B|00001|00001", "A|00006|00006",
+                            "AB|00001|00001", "A|00007|00006"));
+
+    a3.append({.編號 = "B", .數量 = lastSerial});
+    EXPECT_THAT([&] { renumberRanges(root, WorkArea::Precious); }, failsWith("99999"));
+    EXPECT_EQ(column("d3/a3", "序1").back(), "");
+}
+
+/// The earlier product line's table: the nine ranges in the layout of 39 fields, and one without quantity.
+class EarlierTable : public LegacyPrograms {
+protected:
+    EarlierTable() {
+        std::vector<CombinedRow> rows = combinedTable(root, general).rows();
+        rows.insert(rows.begin() + 2, CombinedRow{.編號 = "3140101", .總價 = 5});
+        combinedTable.write(prev, general, rows);
+        prev.change(earlierCombinedTable, [](Dbf& dbf) {
+            dbf.restructure({dbf.fields().begin(), dbf.fields().begin() + 39});
+        });
+    }
+
+    ScratchFolder earlier;
+    DataRoot prev{earlier.path()};
+};
+
+TEST_F(EarlierTable, TheConversionGivesTheRegisterThatRebuildsTheSameTable) {
+    const std::vector<std::string> kept{"編號", "序1",  "序2",  "數量", "總價",
+                                        "增值", "新日", "增日", "減日", "減因"};
+    EXPECT_EQ(convertEarlierTable(root, prev), "轉檔完畢!!");
+    // 31,000 less its raise of 1,000 over one item, and 3,300 less 300 over three; every row its own batch,
+    // keyed by its record number, which the row without quantity leaves out.
+    EXPECT_THAT(linesOf(root, "d1/a10", {"inx", "編號", "單價"}),
+                ElementsAre("1|3140101|30000", "2|3140101|30000", "4|501010603A|1000", "5|501010603|1000",
+                            "6|4010101|500000", "7|5010101|1000", "8|5010101|900", "9|5010101|1000",
+                            "10|5030101|500"));
+    EXPECT_THAT(linesOf(root, "d1/a9", {"inx", "增單"}), ElementsAre("2|1000", "5|100"));
+    EXPECT_THAT(linesOf(root, "d1/a8", {"inx", "減因", "單價"}),
+                ElementsAre("6|撥出|500000", "7|報廢|1000", "8||900"));
+    EXPECT_EQ(prev.read(earlierCombinedTable).fields().size(), 42U);
+
+    const std::vector<std::string> before = linesOf(prev, earlierCombinedTable, kept);
+    shell::rebuildCombinedTable(root, general);
+    EXPECT_EQ(linesOf(root, "d1/a3", kept), before);
+}
+
+/// Adds up one figure of the rows that pass a test.
+template <class Row>
+Decimal sumOf(const std::vector<Row>& rows, auto test, auto figure) {
+    Decimal sum;
+    for (const Row& row : rows) {
+        if (test(row)) sum += figure(row);
+    }
+    return sum;
+}
+
+TEST_F(EarlierTable, TheConvertedRegistersListAgreesWithTheLegacyList) {
+    convertEarlierTable(root, prev);
+    const auto inJanuary = [](Date day) { return day.isBetween(jan1, jan31); };
+    const legacy::ChangeRows legacyRows = changeRows(root, general, {.firstDay = jan1, .lastDay = jan31});
+    const depreciation::IndexedRegister assets(root, general);
+    const periodic::ChangeRows rows = periodic::changeList(assets, general, {jan1, jan31});
+    using Origin = periodic::ChangeRow::Origin;
+    const auto of = [](Origin origin) {
+        return [origin](const periodic::ChangeRow& row) { return row.origin == origin; };
+    };
+
+    // Entries: the legacy list gives the current value, 92,500, with the January raise of 1,000 on 3140101
+    // 00003 in it; the register lists the cost, 91,500, and that raise on a row of its own.
+    EXPECT_EQ(sumOf(
+                  legacyRows, [&](const auto& row) { return inJanuary(row.新日); },
+                  [](const auto& row) { return row.總價; }),
+              92500);
+    EXPECT_EQ(sumOf(rows, of(Origin::Registration), [](const auto& row) { return row.總價; }), 91500);
+    // Raises, 1,000 and 300, and reductions, 500,000, 2,000 and 900, agree.
+    EXPECT_EQ(sumOf(
+                  legacyRows, [&](const auto& row) { return inJanuary(row.增日); },
+                  [](const auto& row) { return row.增值; }),
+              1300);
+    EXPECT_EQ(sumOf(rows, of(Origin::ValueChange), [](const auto& row) { return row.增值 - row.減值; }),
+              1300);
+    EXPECT_EQ(sumOf(
+                  legacyRows, [&](const auto& row) { return inJanuary(row.減日); },
+                  [](const auto& row) { return row.總價; }),
+              502900);
+    EXPECT_EQ(sumOf(rows, of(Origin::Reduction), [](const auto& row) { return row.減值; }), 502900);
+}
+
+TEST_F(EarlierTable, AConversionWithNothingToConvertChangesNothing) {
+    const ScratchFolder none;
+    DataRoot empty(none.path());
+    EXPECT_THAT(convertEarlierTable(root, empty), testing::HasSubstr("找不到"));
+    holdingTable(root, general).append({.編號 = "9"});
+    prev.change(earlierCombinedTable, [](Dbf& dbf) {
+        for (std::size_t record = 0; record < dbf.size(); ++record) dbf.set(record, "數量", Value(0));
+    });
+    EXPECT_THAT(convertEarlierTable(root, prev), testing::HasSubstr("數量大於 0"));
+    prev.change(earlierCombinedTable, [](Dbf& dbf) {
+        dbf.restructure({dbf.fields().begin() + 2, dbf.fields().end()});
+    });
+    EXPECT_THAT(convertEarlierTable(root, prev), testing::HasSubstr("缺少欄位 編號"));
+    EXPECT_THAT(column("d1/a7", "編號"), ElementsAre("9"));
+}
+
+}  // namespace
+}  // namespace vurevidi::test

@@ -1,0 +1,31 @@
+#include "gallery.h"
+#include "legacy/change_lists.h"
+#include "legacy/vouchers.h"
+#include "shell/maintenance/combined_rebuild.h"
+
+namespace vurevidi::test {
+namespace {
+
+/// The vouchers and lists of the combined table, over the table rebuilt from the sample register.
+TEST_F(Gallery, LegacyPrograms) {
+    using namespace legacy;
+    shell::rebuildCombinedTable(root, WorkArea::General);
+    const Date first = Date::roc(100, 1, 1), last = Date::roc(120, 12, 31);
+    for (const VoucherKind kind : {VoucherKind::increase, VoucherKind::reduction, VoucherKind::valueChange,
+                                   VoucherKind::transferOut, VoucherKind::transfer}) {
+        if (auto report =
+                voucherReport(root, WorkArea::General, {.kind = kind, .firstDay = first, .lastDay = last}))
+            print(std::move(*report));
+    }
+    if (auto report = voucherReport(root, WorkArea::General,
+                                    {.firstDay = first, .lastDay = last, .withHeadSeal = true}))
+        print(std::move(*report));
+    for (const ChangeListKind kind :
+         {ChangeListKind::plain, ChangeListKind::privateSchool, ChangeListKind::a3})
+        print(changeListReport(
+            root, WorkArea::General,
+            {.kind = kind, .firstDay = first, .lastDay = last, .heading = "中華民國100年至120年"}));
+}
+
+}  // namespace
+}  // namespace vurevidi::test
