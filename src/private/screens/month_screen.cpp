@@ -11,6 +11,7 @@ namespace {
 using worksheet::RuleLine;
 
 constexpr RuleLine ruleLines[] = {
+    {"財產管理有關", RuleLine::heading},
     {"1. 「直線法折舊」開始實施日為「基準日」"},
     {"2. 財產屬「土地、圖書503」者，不計提折舊"},
     {"3. 財產「殘值」= (取得成本 / (使用年限 + 1))  或  0"},
@@ -20,6 +21,7 @@ constexpr RuleLine ruleLines[] = {
     {"5. 每月產生「增減表、結存表、財產折舊總表、分攤表」"},
     {"6. 電腦軟體登錄於「電腦軟體管理、無形資產攤銷」作業"},
     {"7. 依「財產使用單位」歸入「行政管理、教學訓輔」為「財產來源」"},
+    {"會計登帳有關", RuleLine::heading},
     {"8. 依「基準日」當月所產生「攤提表」，沖銷「累積餘絀」"},
     {"9. 依每月所產生「折舊總表」，登錄「每月固定資產折舊」及「折舊及攤銷」"},
 };
@@ -55,7 +57,7 @@ MonthScreen::MonthScreen(Session& session) : WorkScreen(session, "yc66", "「私
                                        ui::Row{adjusting_, adjustments_},
                                    }}},
                 ui::Grow{
-                    ui::Group{"會計登帳有關", ui::Column{ui::Form{1, {folder_}}, ui::Stretch{}, export_}}},
+                    ui::Group{"期初攤提檔案", ui::Column{ui::Form{1, {folder_}}, ui::Stretch{}, export_}}},
             },
         },
         {returnButton().named("Command2")});

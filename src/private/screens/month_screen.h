@@ -32,7 +32,8 @@ private:
     std::optional<worksheet::Rows> worksheet_;
     worksheet::ChosenMonth computedMonth_;
 
-    worksheet::SourceMapPanel& sourceMap_ = make<worksheet::SourceMapPanel>(WorkArea::General);
+    worksheet::SourceMapPanel& sourceMap_ =
+        make<worksheet::SourceMapPanel>(WorkArea::General, worksheet::SourceCells::Stepped);
     worksheet::SettingsBoxes settings_{*this};
     worksheet::PeriodPanel& period_ = make<worksheet::PeriodPanel>(
         "如 98", [this] { forgetComputation(); }, [this] { compute(); });

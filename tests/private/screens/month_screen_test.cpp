@@ -60,6 +60,18 @@ TEST_F(PrivateMonthScreen, ComputesOnlyAChosenMonthAndOffersItsStatementsUntilAn
     EXPECT_FALSE(isEnabled("匯出「私校會計登帳」檔案"));
 }
 
+TEST_F(PrivateMonthScreen, StepsAUnitsSourceByAClick) {
+    open<MonthScreen>();
+    // The machine has no using unit, so the map lists it as 未列單位, without a source.
+    EXPECT_THAT(cells("使用單位"), testing::ElementsAre("未列單位"));
+    std::vector<std::string> steps;
+    for (int click = 0; click < 3; ++click) {
+        clickCell("財產來源", 0);
+        steps.push_back(cells("財產來源").at(0));
+    }
+    EXPECT_THAT(steps, testing::ElementsAre("行政管理", "教學訓輔", ""));
+}
+
 TEST_F(PrivateMonthScreen, ExportsTheOpeningAmortisationOnlyFromItsChoice) {
     computeMarch();
     // With another statement chosen the button writes nothing and says nothing.
