@@ -18,6 +18,22 @@ inline worksheet::ChosenMonth monthOf(int year, int month) {
     return worksheet::ChosenMonth::of(Text::zeroLed(year, 3), month);
 }
 
+/// The eight cells of line 1, from the opening copies and value to the closing ones.
+inline std::string balanceLine(const BalanceCells& cells) {
+    std::string line;
+    for (const auto& [column, code] : {std::pair{'a', "11"},
+                                       {'b', "1"},
+                                       {'c', "11"},
+                                       {'d', "1"},
+                                       {'e', "11"},
+                                       {'f', "1"},
+                                       {'g', "11"},
+                                       {'h', "1"}}) {
+        line += (line.empty() ? "" : " ") + cells.cell(column, code).toString();
+    }
+    return line;
+}
+
 /// One title with six items, worked through May 114 by hand:
 ///
 /// | item | cost | years | started    | source   | disposed   | in May 114                              |

@@ -78,21 +78,7 @@ TEST_F(Statements, TheMonthsBalanceAddsUpAndEachClosingIsTheNextOpening) {
     const std::vector<ListedItem> items = itemList(root, Shown::Amortised, false);
     BalanceCells cells;
     fillBalanceCells(cells, amortisedRun(items, monthOf(114, 5), false), monthOf(114, 5).period, false);
-    const auto lineOne = [](const BalanceCells& cells) {
-        std::string line;
-        for (const auto& [column, code] : {std::pair{'a', "11"},
-                                           {'b', "1"},
-                                           {'c', "11"},
-                                           {'d', "1"},
-                                           {'e', "11"},
-                                           {'f', "1"},
-                                           {'g', "11"},
-                                           {'h', "1"}}) {
-            line += cells.cell(column, code).toString() + " ";
-        }
-        return line;
-    };
-    EXPECT_EQ(lineOne(cells), "4 3312 1 600 1 2354 4 1558 ");
+    EXPECT_EQ(balanceLine(cells), "4 3312 1 600 1 2354 4 1558");
 
     // From the first month of the oldest item's life to a year after the newest one's ends.
     Decimal closing;
@@ -116,11 +102,7 @@ TEST_F(Statements, AtCostTheBalanceCountsEveryItemAtItsCost) {
     const RunRows rows = runAtCost(itemList(root, Shown::All, true), monthOf(114, 5).period);
     BalanceCells cells;
     fillBalanceCells(cells, rows, monthOf(114, 5).period, true);
-    EXPECT_EQ(cells.cell('a', "11").toString() + " " + cells.cell('b', "1").toString() + " " +
-                  cells.cell('c', "11").toString() + " " + cells.cell('d', "1").toString() + " " +
-                  cells.cell('e', "11").toString() + " " + cells.cell('f', "1").toString() + " " +
-                  cells.cell('g', "11").toString() + " " + cells.cell('h', "1").toString(),
-              "6 4272 1 600 1 2400 6 2472");
+    EXPECT_EQ(balanceLine(cells), "6 4272 1 600 1 2400 6 2472");
 
     // Bought and disposed of in the month: its cost is added and leaves again.
     const RunRows both =
