@@ -63,11 +63,13 @@ Report allocation(const Press& press) {
 }
 
 Report opening(const Press& press) {
-    const RowSet lines(openingAmortisation(press.rows));
+    const std::vector<worksheet::OpeningLine> kinds = openingAmortisation(press.rows);
+    const RowSet lines{std::vector<worksheet::OpeningLine>(kinds)};
     press.root.saveWorkTable(worksheet::openingTable, lines);
-    return press.report("折_攤提", lines,
-                        {{"年", worksheet::headingAsOf(press.request.period.start)},
-                         {"標", Text("私立學校 - 固定資產攤提表")}});
+    std::map<std::string, Value> variables = worksheet::openingTotals(kinds);
+    variables.merge(std::map<std::string, Value>{{"年", worksheet::headingAsOf(press.request.period.start)},
+                                                 {"標", Text("私立學校 - 固定資產攤提表")}});
+    return press.report("折_攤提", lines, std::move(variables));
 }
 
 Report build(const Press& press) {

@@ -70,13 +70,7 @@ Report openingAmortisation(DataRoot& root, const Run& run, const StatementReques
 
     std::map<std::string, Value> variables = headingVariables(run, request);
     variables["年"] = worksheet::headingAsOf(run.period.start);
-    worksheet::OpeningLine total;
-    for (const worksheet::OpeningLine& line : lines) {
-        total.原 += line.原;
-        total.累 += line.累;
-        total.結 += line.結;
-    }
-    variables.insert({{"原計", total.原}, {"累計", total.累}, {"結計", total.結}});
+    variables.merge(worksheet::openingTotals(lines));
     return reportOf(root, "折地_攤提", lines, std::move(variables));
 }
 

@@ -13,4 +13,14 @@ OpeningLine openingLine(const Rows& rows, const OpeningKind& kind, const RowTest
     return line;
 }
 
+std::map<std::string, Value> openingTotals(std::span<const OpeningLine> lines) {
+    OpeningLine total;
+    for (const OpeningLine& line : lines) {
+        total.原 += line.原;
+        total.累 += line.累;
+        total.結 += line.結;
+    }
+    return {{"原計", total.原}, {"累計", total.累}, {"結計", total.結}};
+}
+
 }  // namespace vurevidi::worksheet

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <map>
+#include <span>
+#include <string>
+
 #include "depreciation/engine/category.h"
 #include "depreciation/worksheet/row.h"
 
@@ -24,6 +28,9 @@ struct OpeningKind {
     const char* name;
     depreciation::Categories categories;
 };
+
+/// `原計`, `累計` and `結計`: the totals that a statement hands its layout.
+std::map<std::string, Value> openingTotals(std::span<const OpeningLine> lines);
 
 /// Of the rows of the kind that `takes` admits: the cost, the opening value `上月` as the book value, and
 /// the difference as the accumulated depreciation. 0 for none.

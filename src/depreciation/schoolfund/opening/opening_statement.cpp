@@ -51,14 +51,17 @@ std::vector<OpeningLine> openingLines(const worksheet::Rows& rows, OpeningAssets
 
 Report openingStatement(DataRoot& root, const Opening& opening, OpeningAssets assets, bool sealed) {
     const bool isCustodial = assets == OpeningAssets::Custodial;
-    RowSet lines = openingLines(opening.rows, assets);
+    const std::vector<OpeningLine> kinds = openingLines(opening.rows, assets);
+    RowSet lines{std::vector<OpeningLine>(kinds)};
     if (isCustodial) lines = worksheet::withoutColumns(lines, {"減"});
     root.saveWorkTable(listingTable, lines);
 
     const ReportHead head{
         settings(root).基金.trimmed() + (isCustodial ? " - 代管資產攤提表" : " - 固定資產攤提表"),
         worksheet::headingAsOf(opening.baseDate), sealed};
-    return reportOf(root, "折_攤提", std::move(lines), head.variables());
+    std::map<std::string, Value> variables = head.variables();
+    variables.merge(worksheet::openingTotals(kinds));
+    return reportOf(root, "折_攤提", std::move(lines), std::move(variables));
 }
 
 }  // namespace vurevidi::schoolfund
