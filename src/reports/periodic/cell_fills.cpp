@@ -43,6 +43,22 @@ const CellFill g57{
     {.category = NonConsumables, .lines = {"6", "", "6"}, .onlyIn = WorkArea::NonConsumables},
 };
 
+const CellFill landAreaOnly{
+    {Land, {"11", "12", "1"}},
+    {LandImprovements, {"111", "", "111"}},
+    {OfficeBuildings, {"211", "", "2"}},
+    {Dormitories, {"221", "", "2"}},
+    {OtherBuildings, {"231", "", "2"}},
+    {Machinery, {"3", "", "3"}},
+    {Ships, {"41", "", "4"}},
+    {Aircraft, {"42", "", "4"}},
+    {MotorVehicles, {"43", "", "4"}},
+    {OtherTransport, {"44", "", "4"}},
+    {Books, {"51", "", "5"}},
+    {OtherMiscellaneous, {"52", "", "5"}},
+    {NonConsumables, {"6", "", "6"}},
+};
+
 const CellFill g57WithDormitoriesAsOffices =
     amended(g57, {{Dormitories, {"211", "212", "2"}}, {OtherBuildings, {"231", "232", "23"}}});
 
@@ -99,6 +115,11 @@ const CellFill g12{
     {OtherMiscellaneous, {"51", "", "5"}},
     {NonConsumables, {"6", "", "6"}},
 };
+
+CellFill without(CellFill fill, Categories left) {
+    std::erase_if(fill, [&](const CategoryLines& printed) { return left.has(printed.category); });
+    return fill;
+}
 
 void fillCells(BalanceCells& cells, const BalanceTable& balances, const CellFill& fill, WorkArea area) {
     for (const CategoryLines& printed : fill) {
