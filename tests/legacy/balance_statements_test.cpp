@@ -5,6 +5,7 @@
 #include "reports/periodic/small_school.h"
 #include "reports/periodic/stand_alone.h"
 #include "shell/register_rows.h"
+#include "support/scratch.h"
 
 namespace vurevidi::periodic {
 namespace {
@@ -206,6 +207,37 @@ TEST_F(LegacyBalances, TheNonConsumablesReadNoLedgerAndClassifyNumbersAsTheyStan
     book("111/05/01", "增加", 5, 5);
     run(BalanceStatementKind::general);
     EXPECT_EQ(cellsIn('g') + " / " + cellsIn('h'), "3=3 6=3 / 3=30 6=30");
+}
+
+/// The register converted from the combined table, under its own narrow statement: every cell agrees but for
+/// a value change after the end, which the combined table's current value already holds and the register
+/// dates.
+TEST_F(LegacyBalances, TheConvertedRegistersNarrowStatementAgreesButForALaterValueChange) {
+    range("3010101", 1, 1200, {.增值 = 200, .新日 = day("110/01/01"), .增日 = day("111/08/01")});
+    run(BalanceStatementKind::general);
+    const BalanceCells legacyCells = balanceCells(root)[0];
+    const std::vector<std::string> legacyLines = everyCell();
+
+    const test::ScratchFolder earlier;
+    DataRoot prev(earlier.path());
+    combinedTable.write(prev, WorkArea::General, combinedTable(root, WorkArea::General).rows());
+    prev.change(legacy::earlierCombinedTable, [](Dbf& dbf) {
+        dbf.restructure({dbf.fields().begin(), dbf.fields().begin() + 39});
+    });
+    EXPECT_EQ(legacy::convertEarlierTable(root, prev), "轉檔完畢!!");
+    增減結存a(root, secondQuarter.start, secondQuarter.end, "", 2, 2, "第二季", 2);
+    const BalanceCells cells = balanceCells(root)[0];
+
+    EXPECT_EQ(legacyCells.cell('b', "3") - cells.cell('b', "3"), 200);
+    EXPECT_EQ(legacyCells.cell('h', "3") - cells.cell('h', "3"), 200);
+    BalanceCells withoutTheChange = legacyCells;
+    withoutTheChange.cell('b', "3") -= 200;
+    withoutTheChange.cell('h', "3") -= 200;
+    saveCells(root, withoutTheChange);
+    const std::vector<std::string> adjusted = everyCell();
+    saveCells(root, cells);
+    EXPECT_EQ(everyCell(), adjusted);
+    EXPECT_NE(legacyLines, adjusted);
 }
 
 }  // namespace
