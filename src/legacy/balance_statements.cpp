@@ -134,8 +134,8 @@ StatementForm formOf(BalanceStatementKind kind) {
                     statementOrClassificationTitle,
                     [](int) { return "增減結存_小計"; }};
         case subRowsByRegulation:
-            return {withComputersAndMotorcycles,        eachBuildingApart, subRowFill, false, statementTitle,
-                    [](int) { return "增減結存_法細"; }};
+            return {withComputersAndMotorcycles,         eachBuildingApart, subRowFill, false, statementTitle,
+                    [](int) { return "a3/增減結存_法"; }};
     }
     return formOf(general);
 }

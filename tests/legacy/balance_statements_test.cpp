@@ -178,7 +178,7 @@ TEST_F(LegacyBalances, EachStatementTakesItsTitleAndLayoutFromItsArguments) {
                            {precious, 1, 2, 4, "", "增減結存珍"},
                            {precious, 2, 2, 3, "分類量值統計表(季報)", ""},
                            {subRows, 1, 4, 4, "", "增減結存_小計"},
-                           {subRowsByRegulation, 1, 1, 3, "增減結存月報表", "增減結存_法細"}}) {
+                           {subRowsByRegulation, 1, 1, 3, "增減結存月報表", "a3/增減結存_法"}}) {
         const legacy::BalanceStatement statement = run(c.kind, c.y, c.z, c.g);
         EXPECT_EQ(statement.title.value_or("").utf8(), c.title) << c.layout;
         EXPECT_EQ(statement.report ? statement.report->layout : "", c.layout) << c.title;
