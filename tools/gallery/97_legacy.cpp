@@ -1,4 +1,5 @@
 #include "gallery.h"
+#include "legacy/balance_statements.h"
 #include "legacy/change_lists.h"
 #include "legacy/vouchers.h"
 #include "shell/maintenance/combined_rebuild.h"
@@ -25,6 +26,26 @@ TEST_F(Gallery, LegacyPrograms) {
         print(changeListReport(
             root, WorkArea::General,
             {.kind = kind, .firstDay = first, .lastDay = last, .heading = "中華民國100年至120年"}));
+}
+
+/// The balance statements of the combined table, over the same table, for one year.
+TEST_F(Gallery, LegacyBalanceStatements) {
+    using namespace legacy;
+    shell::rebuildCombinedTable(root, WorkArea::General);
+    const BalanceStatementRequest year{.dd1 = Date::roc(113, 1, 1),
+                                       .dd2 = Date::roc(113, 12, 31),
+                                       .z = 4,
+                                       .年 = "中華民國113年1月1日至113年12月31日"};
+    const auto printed = [&](BalanceStatementKind kind, int g) {
+        BalanceStatementRequest request = year;
+        request.g = g;
+        if (auto report = balanceStatement(root, kind, request).report) print(std::move(*report));
+    };
+    for (const int g : {2, 3, 4}) printed(BalanceStatementKind::general, g);
+    printed(BalanceStatementKind::privateSchool, 2);
+    printed(BalanceStatementKind::precious, 2);
+    printed(BalanceStatementKind::subRows, 3);
+    printed(BalanceStatementKind::subRowsByRegulation, 2);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "reports/periodic/balance_table.h"
 
+#include "records/property_number.h"
+
 namespace vurevidi::periodic {
 namespace {
 
@@ -7,6 +9,17 @@ template <class Figure>
 void addFlow(Figure change, Figure& increase, Figure& decrease) {
     if (change > 0) increase += change;
     if (change < 0) decrease -= change;
+}
+
+/// The row that holds the line's value and area; null where the line has no area.
+Category valueRowOf(Category category, const RealPropertyRules& rules) {
+    const bool isBuilding = depreciation::allBuildings.has(category);
+    return isBuilding && rules.buildingValuesTogether ? Category::OtherBuildings : category;
+}
+
+bool hasArea(Category category, const RealPropertyRules& rules) {
+    return category == Category::Land ||
+           (!rules.onlyLandHasArea && depreciation::allRealProperty.has(category));
 }
 
 }  // namespace
@@ -34,9 +47,11 @@ const BalanceFigures& BalanceTable::operator[](Category category) const {
     return row ? *row : zeros;
 }
 
-void BalanceTable::deriveOpening() {
+void BalanceTable::deriveOpening(bool roundValues) {
     for (BalanceFigures& row : rows_) {
-        for (const BalanceStage& stage : balance_stage::all) row.*stage.value = (row.*stage.value).rounded();
+        for (const BalanceStage& stage : balance_stage::all) {
+            if (roundValues) row.*stage.value = (row.*stage.value).rounded();
+        }
         row.上數 = row.結數 + row.減數 - row.增數;
         row.上值 = row.結值 + row.減值 - row.增值;
         row.上面 = row.結面 + row.減面 - row.增面;
@@ -51,6 +66,37 @@ void 結存(BalanceFigures& row, const Movement& movement, Date start) {
     if (movement.countIsFlow) addFlow(movement.count, row.增數, row.減數);
     addFlow(movement.value, row.增值, row.減值);
     addFlow(movement.area, row.增面, row.減面);
+}
+
+void addLedgerLine(BalanceTable& table, const Movement& line, Date start, const RealPropertyRules& rules) {
+    const Category category = depreciation::balanceCategoryOf(*line.編號);
+    if (!depreciation::allRealProperty.has(category)) return;
+    const Category valueRow = valueRowOf(category, rules);
+    結存(table[category], {.date = line.date, .count = line.count}, start);
+    if (!hasArea(category, rules) || category == Category::Land) {
+        const Decimal area = hasArea(category, rules) ? line.area : 0;
+        結存(table[valueRow], {.date = line.date, .value = line.value, .area = area}, start);
+        return;
+    }
+    BalanceFigures& row = table[valueRow];
+    結存(row, {.date = line.date, .value = line.value}, start);
+    row.結面 += line.area;
+    if (!line.isOnOrAfter(start)) return;
+    if (line.value > 0) row.增面 += line.area;
+    if (line.value < 0) row.減面 -= line.area;
+}
+
+void setOpeningAreas(BalanceTable& table, std::span<const LedgerLine> lines, Date start,
+                     const RealPropertyRules& rules) {
+    for (const Category category : {Category::Land, Category::LandImprovements, Category::OfficeBuildings,
+                                    Category::Dormitories, Category::OtherBuildings}) {
+        if (hasArea(category, rules)) table[valueRowOf(category, rules)].上面 = 0;
+    }
+    for (const LedgerLine& line : lines) {
+        const Category category = depreciation::balanceCategoryOf(line.編號);
+        if (!hasArea(category, rules) || !Period::before(start).contains(line.s1)) continue;
+        table[valueRowOf(category, rules)].上面 += line.s3;
+    }
 }
 
 BalanceTable periodBalances(DataRoot& root, const IndexedRegister& assets, Period period,

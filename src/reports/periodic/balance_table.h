@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <utility>
 
 #include "records/balances.h"
@@ -36,8 +37,8 @@ public:
     BalanceFigures& operator[](Category category);
     const BalanceFigures& operator[](Category category) const;
 
-    /// Rounds the values, and works the opening figures back from the closing ones.
-    void deriveOpening();
+    /// Works the opening figures back from the closing ones, after rounding the values unless told not to.
+    void deriveOpening(bool roundValues = true);
 
 private:
     Balances rows_;
@@ -48,6 +49,24 @@ private:
 
 /// Adds a movement to the closing figures and, from `start` on, to the increases or the decreases.
 void 結存(BalanceFigures& row, const Movement& movement, Date start);
+
+/// How a statement that reads the ledger lines as they stand takes real property. Every line counts its item
+/// by its kind alone, whatever its amounts.
+struct RealPropertyRules {
+    /// Offices and dormitories keep their own counts, but their values stand on the other buildings' row.
+    bool buildingValuesTogether = true;
+    /// Only land has an area. Otherwise every row of real property has, and outside land the sign of the
+    /// line's amount, not of its area, says whether the area was added or removed.
+    bool onlyLandHasArea = true;
+};
+
+/// Adds a ledger line to the row of its number. Lines of other numbers add nothing.
+void addLedgerLine(BalanceTable& table, const Movement& line, Date start, const RealPropertyRules& rules);
+
+/// Sets the opening area of each row that has one to what its lines added up to before `start`, undated
+/// lines included; a line whose area never counted as a flow so still stands in it.
+void setOpeningAreas(BalanceTable& table, std::span<const LedgerLine> lines, Date start,
+                     const RealPropertyRules& rules);
 
 /// How finely a statement divides the movables.
 struct Breakdown {

@@ -9,10 +9,15 @@ using enum Category;
 
 constexpr CellLines landLines{.count = "11", .area = "12", .value = "1", .hectares = "12a"};
 
-/// `base` with other lines for some of its categories.
+/// `base` with other lines for some of its categories; a category that it lacks comes last.
 CellFill amended(CellFill base, const CellFill& changes) {
     for (const CategoryLines& change : changes) {
-        *std::ranges::find(base, change.category, &CategoryLines::category) = change;
+        const auto found = std::ranges::find(base, change.category, &CategoryLines::category);
+        if (found == base.end()) {
+            base.push_back(change);
+        } else {
+            *found = change;
+        }
     }
     return base;
 }
@@ -41,6 +46,22 @@ const CellFill g57{
     {OtherMiscellaneous, {"52", "", "5"}},
     {.category = Rights, .lines = {"6", "", "6"}, .onlyIn = WorkArea::General},
     {.category = NonConsumables, .lines = {"6", "", "6"}, .onlyIn = WorkArea::NonConsumables},
+};
+
+const CellFill landAreaOnly{
+    {Land, {"11", "12", "1"}},
+    {LandImprovements, {"111", "", "111"}},
+    {OfficeBuildings, {"211", "", "2"}},
+    {Dormitories, {"221", "", "2"}},
+    {OtherBuildings, {"231", "", "2"}},
+    {Machinery, {"3", "", "3"}},
+    {Ships, {"41", "", "4"}},
+    {Aircraft, {"42", "", "4"}},
+    {MotorVehicles, {"43", "", "4"}},
+    {OtherTransport, {"44", "", "4"}},
+    {Books, {"51", "", "5"}},
+    {OtherMiscellaneous, {"52", "", "5"}},
+    {NonConsumables, {"6", "", "6"}},
 };
 
 const CellFill g57WithDormitoriesAsOffices =
@@ -83,22 +104,18 @@ const CellFill g8{
     {NonConsumables, {"6", "", "6"}},
 };
 
-const CellFill g12{
-    {Land, {"11", "12", "1"}},
-    {LandImprovements, {"111", "", "111"}},
-    {OfficeBuildings, {"211", "", "2"}},
-    {Dormitories, {"221", "", "2"}},
-    {OtherBuildings, {"231", "", "2"}},
-    {Machinery, {"3", "", "3"}},
-    {Books, {"41", "", "4"}},
-    {Ships, {"51", "", "5"}},
-    {Aircraft, {"51", "", "5"}},
-    {MotorVehicles, {"51", "", "5"}},
-    {Motorcycles, {"51", "", "5"}},
-    {OtherTransport, {"51", "", "5"}},
-    {OtherMiscellaneous, {"51", "", "5"}},
-    {NonConsumables, {"6", "", "6"}},
-};
+const CellFill g12 = amended(landAreaOnly, {{Books, {"41", "", "4"}},
+                                            {Ships, {"51", "", "5"}},
+                                            {Aircraft, {"51", "", "5"}},
+                                            {MotorVehicles, {"51", "", "5"}},
+                                            {OtherTransport, {"51", "", "5"}},
+                                            {OtherMiscellaneous, {"51", "", "5"}},
+                                            {Motorcycles, {"51", "", "5"}}});
+
+CellFill without(CellFill fill, Categories left) {
+    std::erase_if(fill, [&](const CategoryLines& printed) { return left.has(printed.category); });
+    return fill;
+}
 
 void fillCells(BalanceCells& cells, const BalanceTable& balances, const CellFill& fill, WorkArea area) {
     for (const CategoryLines& printed : fill) {

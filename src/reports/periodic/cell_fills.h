@@ -21,6 +21,8 @@ using CellFill = std::vector<CategoryLines>;
 
 /// One value each for the buildings, the transport and the miscellaneous equipment.
 extern const CellFill g57;
+/// The same, with areas for land alone, and machinery and motor vehicles undivided.
+extern const CellFill landAreaOnly;
 /// The same, but offices and dormitories share their lines, and the other buildings have their own value.
 extern const CellFill g57WithDormitoriesAsOffices;
 /// Every category on lines of its own.
@@ -29,6 +31,9 @@ extern const CellFill g6;
 extern const CellFill g8;
 /// A private school's accounts: books on line 4, transport with the miscellaneous equipment on line 5.
 extern const CellFill g12;
+
+/// The fill without the lines of some categories.
+CellFill without(CellFill fill, Categories left);
 
 void fillCells(BalanceCells& cells, const BalanceTable& balances, const CellFill& fill, WorkArea area);
 

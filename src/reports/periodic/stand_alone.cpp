@@ -25,38 +25,6 @@ constexpr Admission everyDatedRow{.needsCatalogue = false,
                                   .takesUndatedMovables = false,
                                   .takesUndatedLedgerLines = true};
 
-const CellFill narrowFill{
-    {Category::Land, {"11", "12", "1"}},
-    {Category::LandImprovements, {"111", "", "111"}},
-    {Category::OfficeBuildings, {"211", "", "2"}},
-    {Category::Dormitories, {"221", "", "2"}},
-    {Category::OtherBuildings, {"231", "", "2"}},
-    {Category::Machinery, {"3", "", "3"}},
-    {Category::Ships, {"41", "", "4"}},
-    {Category::Aircraft, {"42", "", "4"}},
-    {Category::MotorVehicles, {"43", "", "4"}},
-    {Category::OtherTransport, {"44", "", "4"}},
-    {Category::Books, {"51", "", "5"}},
-    {Category::OtherMiscellaneous, {"52", "", "5"}},
-    {Category::NonConsumables, {"6", "", "6"}},
-};
-
-Text statisticalTitle(PeriodKind kind) {
-    return periodWord(kind).isBlank() ? "增減結存統計報表" : balanceTitle(kind);
-}
-
-struct BalanceKind {
-    int g;
-    const char* layout;
-    Text (*title)(PeriodKind);
-};
-
-constexpr BalanceKind balanceKinds[] = {
-    {2, "增減結存", statisticalTitle},
-    {3, "增減結存_量", classificationTitle},
-    {4, "增減結存_數", statisticalTitle},
-};
-
 std::optional<Printout> printout(DataRoot& root, const char* layout, RowSet rows, Variables variables,
                                  int y) {
     if (y != toPrinter && y != toPreview) return std::nullopt;
@@ -85,25 +53,6 @@ std::vector<std::string> narrowColumns() {
     return names;
 }
 
-/// Every line counts its item, whatever its amounts. Only land has an area, and all buildings have their
-/// value in one row.
-void addLedgerLine(BalanceTable& table, const Movement& line, Date start) {
-    const Category category = depreciation::balanceCategoryOf(*line.編號);
-    if (!depreciation::allRealProperty.has(category)) return;
-    const Category valueCategory = isBuilding(*line.編號) ? Category::OtherBuildings : category;
-    const Decimal area = category == Category::Land ? line.area : 0;
-    結存(table[category], {.date = line.date, .count = line.count}, start);
-    結存(table[valueCategory], {.date = line.date, .value = line.value, .area = area}, start);
-}
-
-Decimal landAreaBefore(const IndexedRegister& assets, Date start) {
-    Decimal area;
-    for (const LedgerLine& line : assets.rows().ledger) {
-        if (isLand(line.編號) && Period::before(start).contains(line.s1)) area += line.s3;
-    }
-    return area;
-}
-
 BalanceTable narrowBalances(DataRoot& root, WorkArea area, Period period) {
     const IndexedRegister assets(root, area);
     BalanceTable table(root);
@@ -111,15 +60,30 @@ BalanceTable narrowBalances(DataRoot& root, WorkArea area, Period period) {
         if (!movement.line) {
             結存(table[depreciation::balanceCategoryOf(*movement.編號)], movement, period.start);
         } else if (holdsRealProperty(area)) {
-            addLedgerLine(table, movement, period.start);
+            addLedgerLine(table, movement, period.start, {});
         }
     }
     table.deriveOpening();
-    if (holdsRealProperty(area)) table[Category::Land].上面 = landAreaBefore(assets, period.start);
+    if (holdsRealProperty(area)) setOpeningAreas(table, assets.rows().ledger, period.start, {});
     return table;
 }
 
+constexpr BalanceKind balanceKinds[] = {
+    {2, "增減結存", statisticalTitle},
+    {3, "增減結存_量", classificationTitle},
+    {4, "增減結存_數", statisticalTitle},
+};
+
 }  // namespace
+
+Text statisticalTitle(PeriodKind kind) {
+    return periodWord(kind).isBlank() ? "增減結存統計報表" : balanceTitle(kind);
+}
+
+const BalanceKind* balanceKindOf(int g) {
+    const auto kind = std::ranges::find(balanceKinds, g, &BalanceKind::g);
+    return kind == std::end(balanceKinds) ? nullptr : kind;
+}
 
 std::optional<Printout> 增減表a(DataRoot& root, Date dd1, Date dd2, const Text& dd3, int y, int z,
                                 const Text& 年, int g, bool 印) {
@@ -141,17 +105,17 @@ std::optional<Printout> 增減結存a(DataRoot& root, Date dd1, Date dd2, const 
     const WorkArea area = currentArea(root);
     const BalanceTable balances = narrowBalances(root, area, {dd1, dd2});
     BalanceCells cells = blankCells(root);
-    fillCells(cells, balances, narrowFill, area);
+    fillCells(cells, balances, landAreaOnly, area);
 
     Transaction transaction(root);
     saveBalances(root, balances.rows());
     saveCells(root, cells);
     transaction.commit();
 
-    const auto kind = std::ranges::find(balanceKinds, g, &BalanceKind::g);
-    if (kind == std::end(balanceKinds)) return std::nullopt;
+    const BalanceKind* kind = balanceKindOf(g);
+    if (!kind) return std::nullopt;
     const Text title = kind->title(PeriodKind(z));
-    Variables variables = balanceSums(cells, linesOf(narrowFill), {}).variables();
+    Variables variables = balanceSums(cells, linesOf(landAreaOnly), {}).variables();
     variables.merge(Variables{{"dd1", dd1}, {"dd2", dd2}, {"dd3", dd3}, {"z", title}, {"年", 年}, {"g", g}});
     return printout(root, kind->layout, RowSet::of(cells), std::move(variables), y);
 }

@@ -4,6 +4,7 @@
 
 #include "common/report/report.h"
 #include "common/table/data_root.h"
+#include "reports/periodic/headings.h"
 
 /// Two statements of the current work area that are built from arguments, without a screen. They are narrower
 /// than the screen's, and differ from them on purpose.
@@ -21,6 +22,20 @@ struct Printout {
 /// The increase/decrease list, without unit prices, funding sources and remarks. `g` only reaches the layout.
 std::optional<Printout> 增減表a(DataRoot& root, Date dd1, Date dd2, const Text& dd3, int y, int z,
                                 const Text& 年, int g, bool 印);
+
+/// "增減結存月報表" and the like; "增減結存統計報表" for a period of no fixed length.
+Text statisticalTitle(PeriodKind kind);
+
+/// A print kind of the balance statements that are built from arguments: its layout and its title.
+struct BalanceKind {
+    int g;
+    const char* layout;
+    Text (*title)(PeriodKind);
+};
+
+/// 2 the balance statement, 3 the classification statement, 4 the balance statement without quantities;
+/// null for any other kind, which prints nothing.
+const BalanceKind* balanceKindOf(int g);
 
 /// `g` is 2 for the balance statement, 3 for the classification statement and 4 for the balance statement
 /// without quantities; any other value prints nothing.
