@@ -222,8 +222,9 @@ std::vector<ReductionLine> reductionLinesOf(const SoftwareRows& rows, const Vouc
                 copyCustody(line, *holding);
                 line.來源 = holding->來源;
             }
-            line.本期攤銷 = 軟體折舊計算_本期攤銷(rows, Month(reduction.減日).firstDay(), reduction.編號,
-                                                  reduction.序1, batch->inx);
+            // As of the reduction's own day, so that a holding entered earlier in the month is found.
+            line.本期攤銷 =
+                軟體折舊計算_本期攤銷(rows, reduction.減日, reduction.編號, reduction.序1, batch->inx);
         }
         if (request.unpaged) clearCustody(line);
         lines.push_back(std::move(line));

@@ -56,7 +56,8 @@ TEST_F(SoftwareVouchers, AReductionShowsItsHoldingsValueAtTheEndOfItsMonth) {
     // Fourteen months of 25 by the end of March 112.
     EXPECT_THAT(shown(reductionLinesOf(rows(), numbers("7001")), {"序1", "數量", "原價", "本期攤銷", "減號"}),
                 ElementsAre("00003|1|1000|650|R1"));
-    batches.front().新日 = day("112/03/01");
+    // Entered in the month of its reduction, a few days before it: its whole cost.
+    batches.front().新日 = day("112/03/05");
     EXPECT_THAT(shown(reductionLinesOf(rows(), numbers("7001")), {"本期攤銷"}), ElementsAre("1000"));
     reductions.front().inx = 9;
     EXPECT_THAT(shown(reductionLinesOf(rows(), numbers("7001")), {"inx", "本期攤銷"}), ElementsAre("0|0"));
