@@ -15,20 +15,6 @@ using depreciation::rocMonthText;
 
 constexpr int sourceWidth = 10;
 
-bool sameNumber(const Text& a, const Text& b) {
-    return a.trimmedEquals(b);
-}
-
-template <class Row, class Other>
-bool sameBatch(const Row& row, const Other& other) {
-    return row.inx == other.inx && sameNumber(row.編號, other.編號);
-}
-
-template <class Row, class Other>
-bool sameRange(const Row& row, const Other& other) {
-    return sameBatch(row, other) && sameNumber(row.序1, other.序1) && sameNumber(row.序2, other.序2);
-}
-
 std::int64_t unitsOf(const Text& serials) {
     return serials.mid(serialDigits + 1).toInt() - serials.left(serialDigits).toInt() + 1;
 }
@@ -251,10 +237,11 @@ void addChanges(SoftwareEntries& entries, const SoftwareRows& rows, const Joined
     }
 }
 
-/// Whether the change's range holds all the reduced serials.
-bool covers(const SoftwareValueChange& change, const SoftwareReduction& reduction) {
-    return sameBatch(change, reduction) && change.序1.toInt() <= reduction.序1.toInt() &&
-           change.序2.toInt() >= reduction.序2.toInt();
+/// How many serials of "00001-00005" the reduction takes.
+std::int64_t sharedSerials(const Text& serials, const SoftwareReduction& reduction) {
+    const std::int64_t first = std::max(serials.left(serialDigits).toInt(), reduction.序1.toInt());
+    const std::int64_t last = std::min(serials.mid(serialDigits + 1).toInt(), reduction.序2.toInt());
+    return std::max<std::int64_t>(last - first + 1, 0);
 }
 
 void addReversals(SoftwareEntries& entries, const SoftwareRows& rows, const Joined& joined,
@@ -270,6 +257,7 @@ void addReversals(SoftwareEntries& entries, const SoftwareRows& rows, const Join
                std::tuple(b->編號.trimmed(), b->序1.trimmed());
     });
 
+    const std::size_t changeRows = entries.size();
     for (const SoftwareReduction* reduction : reductions) {
         const SoftwareBatch& batch = *joined.batchOf(*reduction);
         const Decimal rate = joined.rateOf(batch.編號);
@@ -284,21 +272,23 @@ void addReversals(SoftwareEntries& entries, const SoftwareRows& rows, const Join
                                    .減日 = reduction->減日,
                                    .單據日期 = reduction->減日,
                                    .單據號碼 = reduction->減號};
-        // Each change over the reduced units takes back what it booked on them.
-        for (const SoftwareValueChange* covering : joined.changesOf(batch)) {
-            const SoftwareValueChange& change = *covering;
-            if (!covers(change, *reduction) || change.增日 > computation.date) continue;
-            SoftwareEntry entry = common;
-            entry.金額 = (change.增單 * reduction->數量).rounded();
-            entry.殘值百分比 = rate;
-            setChangeFigures(entry, change, batch, reduction->數量, computation, options);
+        // Each change row that shares serials with the reduction gives back their share of what it booked.
+        for (std::size_t row = 0; row < changeRows; ++row) {
+            const SoftwareEntry change = entries[row];
+            const bool isOfBatch = change.inx == batch.inx && change.編號.trimmedEquals(batch.編號);
+            if (change.表單別 != "增減" || !isOfBatch) continue;
+            const std::int64_t shared = sharedSerials(change.序號, *reduction), units = unitsOf(change.序號);
+            if (shared <= 0 || units <= 0) continue;
+            const auto share = [&](Decimal figure) {
+                return divide(figure * shared, units, 0, Rounding::HalfAwayFromZero);
+            };
             SoftwareEntry& reversal = entries.emplace_back(common);
-            reversal.購置日期 = (Month(batch.新日) + 1).firstDay();
-            reversal.金額 = -entry.金額;
-            reversal.單價 = change.增單;
-            reversal.傳票號碼 = change.增傳號;
-            reversal.本月折舊 = -entry.本月折舊;
-            reversal.累計折舊 = -entry.累計折舊;
+            reversal.購置日期 = change.購置日期;
+            reversal.金額 = -share(change.金額);
+            reversal.單價 = change.單價;
+            reversal.傳票號碼 = change.傳票號碼;
+            reversal.本月折舊 = -share(change.本月折舊);
+            reversal.累計折舊 = -share(change.累計折舊);
         }
         SoftwareEntry& entry = entries.emplace_back(common);
         entry.購置日期 = batch.購日;

@@ -44,6 +44,15 @@ TEST_F(SoftwareRegister, AReductionTakesBackOnlyTheChangesOverItsOwnUnits) {
                             "減損|00003-00003|-350"));
 }
 
+TEST_F(SoftwareRegister, AReductionOfPartOfAChangesRangeTakesBackItsShare) {
+    reduce("00002", "00002", 1, "112/03/10");
+    // Half of the change's 240, 5 and 70, rounded away from zero; one copy's 25 a month for fourteen months.
+    EXPECT_THAT(run("112/03/31", {"表單別", "序號", "數量", "金額", "本月折舊", "累計折舊"}),
+                ElementsAre("增加|00001-00002|2|2000|50|700", "增加|00003-00003|1|1000|25|350",
+                            "增減|00001-00002|0|240|5|70", "減損|00002-00002|0|-120|-3|-35",
+                            "減損|00002-00002|-1|-1000|-25|-350"));
+}
+
 TEST_F(SoftwareRegister, AChangeAfterTheEndOfTheLifeIsWrittenOffInTheFollowingMonth) {
     changes.front().增日 = day("114/03/05");
     for (const auto& [date, expected] :
