@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/report/report.h"
+#include "legacy/combined.h"
+
+namespace vurevidi::legacy {
+
+/// What one code came to by the end of the period: held, added in it and reduced in it.
+struct Tally {
+    std::int64_t 本數 = 0, 增數 = 0, 減數 = 0;
+    Decimal 本值, 增值, 減值;
+};
+
+/// The codes in the order they were first fed, each with its tally.
+struct Tallies {
+    std::vector<std::pair<Text, Tally>> codes;
+    std::map<Text, std::size_t> positions;
+
+    Tally& operator[](const Text& code);
+};
+
+/// How the ledger lines of real property are counted: the catalogue counts an addition or a removal only by
+/// the sign of its amount and takes an undated line as one before the period; the handover list does neither.
+struct LedgerCounting {
+    bool bySign = true, takesUndated = true;
+};
+
+/// Feeds each range and each ledger line taken by the end of `period` into the codes that `codesOf` gives
+/// for its number. A range counts as added when it was entered in the period, whether or not it is held at
+/// its end; a value change in the period, of an `a3` range entered outside it or of a ledger line, is an
+/// increase or a decrease of value by its sign.
+Tallies tallied(DataRoot& root, WorkArea area, Period period, const Reading& reading, bool withRealProperty,
+                const LedgerCounting& counting,
+                const std::function<std::vector<Text>(const Text&, bool)>& codesOf);
+
+enum class CatalogueKind {
+    /// A row for each category, group, class and subclass, indented by level.
+    byLevel,
+    /// A row for each property number and a subtotal for each category, land improvements apart.
+    byNumber,
+    /// The same table, printed for the count.
+    inventory,
+};
+
+struct CatalogueRequest {
+    CatalogueKind kind = CatalogueKind::byLevel;
+    Period period;
+    Text heading;
+    Reading reading;
+};
+
+/// One code of the catalogue, a subtotal or the total ("9", "9A" once the subtotals are coded).
+struct CatalogueRow {
+    Text 編號, 品名, 單位;
+    /// Counts: opening, added, reduced and closing.
+    std::int64_t 上年 = 0, 本增 = 0, 本減 = 0, 本結 = 0;
+    Decimal 總值;
+
+    Fields fields() const;
+};
+
+struct Catalogue {
+    /// In the order of their codes.
+    std::vector<CatalogueRow> rows;
+    /// How many rows, the total's aside, begin with each first digit ("a1" to "a6"; "a11" for land
+    /// improvements of the flat catalogue).
+    std::map<std::string, Value> counters;
+};
+
+Catalogue catalogue(DataRoot& root, WorkArea area, const CatalogueRequest& request);
+Report catalogueReport(DataRoot& root, WorkArea area, const CatalogueRequest& request);
+
+}  // namespace vurevidi::legacy
