@@ -195,6 +195,23 @@ TEST_F(LegacyPrograms, TheNonConsumablesArePrintedUnderSix) {
     EXPECT_THAT(printedLines(report->rows, {"編號"}), ElementsAre("63140101", "6140101"));
 }
 
+TEST_F(LegacyPrograms, TheNonConsumablesLedgerIsUnderSixWhileTheHandoverListKeepsTheStoredNumbers) {
+    constexpr WorkArea nonConsumables = WorkArea::NonConsumables;
+    combinedTable(root, nonConsumables)
+        .append(onRange<CombinedRow>(0, "3140101", {1, 1},
+                                     {.數量 = 1, .總價 = 800, .新日 = jan1, .減日 = Date::roc(114, 1, 20)}));
+    combinedTable(root, nonConsumables)
+        .append(onRange<CombinedRow>(0, "6140101", {1, 1}, {.數量 = 1, .總價 = 900, .新日 = jan1}));
+    for (const char* number : {"3140101", "6140101"})
+        catalogueTable(root, nonConsumables).append({.編號 = number, .品名 = "電腦"});
+    // The ledger is ordered and grouped by the printed number.
+    EXPECT_THAT(printedLines(movementLedgerLines(root, nonConsumables, {}), {"編號", "數量_a", "數量_b"}),
+                ElementsAre("6140101|1|1", "63140101|1|1", "63140101|-1|0"));
+    EXPECT_THAT(printedLines(handoverList(root, nonConsumables, {.term = {jan1, jan31}}).rows,
+                             {"編號", "增數", "減數", "本數"}),
+                ElementsAre("3140101|1|1|0", "6140101|1|0|1"));
+}
+
 TEST(LegacyComparison, TheLeadingComparisonTakesWhatBeginsWithTheOtherText) {
     struct Case {
         const char *text, *other;
