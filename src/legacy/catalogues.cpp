@@ -210,7 +210,9 @@ Report catalogueReport(DataRoot& root, WorkArea area, const CatalogueRequest& re
     Catalogue built = catalogue(root, area, request);
     std::map<std::string, Value> variables = std::move(built.counters);
     variables["年"] = request.heading;
-    return reportOf(root, layouts.at(std::size_t(request.kind)), std::move(built.rows), std::move(variables));
+    const RowSet rows = std::move(built.rows);
+    root.saveWorkTable("sql/財產目錄", rows);
+    return reportOf(root, layouts.at(std::size_t(request.kind)), rows, std::move(variables));
 }
 
 }  // namespace vurevidi::legacy

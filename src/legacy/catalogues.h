@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -73,6 +74,7 @@ struct Catalogue {
 };
 
 Catalogue catalogue(DataRoot& root, WorkArea area, const CatalogueRequest& request);
+/// Saves sql\財產目錄.
 Report catalogueReport(DataRoot& root, WorkArea area, const CatalogueRequest& request);
 
 }  // namespace vurevidi::legacy

@@ -50,7 +50,9 @@ Report handoverReport(DataRoot& root, WorkArea area, const HandoverRequest& requ
     HandoverList list = handoverList(root, area, request);
     std::map<std::string, Value> variables = std::move(list.counters);
     variables["年"] = request.heading;
-    return reportOf(root, "a3/目錄_移交", std::move(list.rows), std::move(variables));
+    const RowSet rows = std::move(list.rows);
+    root.saveWorkTable("sql/移交清冊", rows);
+    return reportOf(root, "a3/目錄_移交", rows, std::move(variables));
 }
 
 }  // namespace vurevidi::legacy

@@ -40,6 +40,7 @@ struct HandoverList {
 };
 
 HandoverList handoverList(DataRoot& root, WorkArea area, const HandoverRequest& request);
+/// Saves sql\移交清冊.
 Report handoverReport(DataRoot& root, WorkArea area, const HandoverRequest& request);
 
 }  // namespace vurevidi::legacy
