@@ -13,6 +13,15 @@ Fields CatalogueRow::fields() const {
             FIELD(本增, 10), FIELD(本減, 10), FIELD(本結, 10), FIELD(總值, 15)};
 }
 
+void Tally::operator+=(const Tally& more) {
+    本數 += more.本數;
+    增數 += more.增數;
+    減數 += more.減數;
+    本值 += more.本值;
+    增值 += more.增值;
+    減值 += more.減值;
+}
+
 Tally& Tallies::operator[](const Text& code) {
     const auto [found, added] = positions.try_emplace(code, codes.size());
     if (added) codes.emplace_back(code, Tally{});
@@ -162,12 +171,13 @@ void codeAsSubtotal(CatalogueRow& row) {
     }
 }
 
-void add(CatalogueRow& sum, const CatalogueRow& part) {
-    sum.上年 += part.上年;
-    sum.本增 += part.本增;
-    sum.本減 += part.本減;
-    sum.本結 += part.本結;
-    sum.總值 += part.總值;
+CatalogueRow figuresOf(const Text& code, const Tally& tally) {
+    return {.編號 = code,
+            .上年 = tally.本數 + tally.減數 - tally.增數,
+            .本增 = tally.增數,
+            .本減 = tally.減數,
+            .本結 = tally.本數,
+            .總值 = tally.本值};
 }
 
 }  // namespace
@@ -178,16 +188,10 @@ Catalogue catalogue(DataRoot& root, WorkArea area, const CatalogueRequest& reque
                                     byLevel ? levelCodes : numberCodes);
     const CatalogueIndex names(catalogueTable(root, area));
     Catalogue result;
-    CatalogueRow total{.編號 = totalCode};
+    Tally total;
     for (const auto& [code, tally] : tallies.codes) {
         const CatalogueItem& item = names[code];
-        CatalogueRow& row =
-            result.rows.emplace_back(CatalogueRow{.編號 = code,
-                                                  .上年 = tally.本數 + tally.減數 - tally.增數,
-                                                  .本增 = tally.增數,
-                                                  .本減 = tally.減數,
-                                                  .本結 = tally.本數,
-                                                  .總值 = tally.本值});
+        CatalogueRow& row = result.rows.emplace_back(figuresOf(code, tally));
         if (byLevel) {
             row.品名 = levelName(code, item.品名);
         } else if (isDetail(code)) {
@@ -196,10 +200,10 @@ Catalogue catalogue(DataRoot& root, WorkArea area, const CatalogueRequest& reque
         } else {
             row.品名 = item.品名;
         }
-        if (code.size() == 1 || (!byLevel && code == Text("111"))) add(total, row);
+        if (code.size() == 1 || (!byLevel && code == Text("111"))) total += tally;
     }
     result.counters = countersOf(result.rows, !byLevel);
-    result.rows.push_back(total);
+    result.rows.push_back(figuresOf(totalCode, total));
     if (!byLevel) std::ranges::for_each(result.rows, codeAsSubtotal);
     sortBy(result.rows, &CatalogueRow::編號);
     return result;
@@ -207,12 +211,8 @@ Catalogue catalogue(DataRoot& root, WorkArea area, const CatalogueRequest& reque
 
 Report catalogueReport(DataRoot& root, WorkArea area, const CatalogueRequest& request) {
     static const std::array<const char*, 3> layouts{"a3/目錄_財產", "a3/目錄_財產號", "a3/目錄_盤存"};
-    Catalogue built = catalogue(root, area, request);
-    std::map<std::string, Value> variables = std::move(built.counters);
-    variables["年"] = request.heading;
-    const RowSet rows = std::move(built.rows);
-    root.saveWorkTable("sql/財產目錄", rows);
-    return reportOf(root, layouts.at(std::size_t(request.kind)), rows, std::move(variables));
+    return countedReport(root, layouts.at(std::size_t(request.kind)), "sql/財產目錄",
+                         catalogue(root, area, request), request.heading);
 }
 
 }  // namespace vurevidi::legacy

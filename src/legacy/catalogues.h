@@ -4,10 +4,12 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/report/report.h"
 #include "legacy/combined.h"
+#include "records/settings.h"
 
 namespace vurevidi::legacy {
 
@@ -15,6 +17,8 @@ namespace vurevidi::legacy {
 struct Tally {
     std::int64_t 本數 = 0, 增數 = 0, 減數 = 0;
     Decimal 本值, 增值, 減值;
+
+    void operator+=(const Tally& more);
 };
 
 /// The codes in the order they were first fed, each with its tally.
@@ -65,13 +69,27 @@ struct CatalogueRow {
     Fields fields() const;
 };
 
-struct Catalogue {
-    /// In the order of their codes.
-    std::vector<CatalogueRow> rows;
-    /// How many rows, the total's aside, begin with each first digit ("a1" to "a6"; "a11" for land
-    /// improvements of the flat catalogue).
+/// The rows of a list in printed order, and the counters that its layout reads beside them.
+template <class Row>
+struct CountedRows {
+    std::vector<Row> rows;
     std::map<std::string, Value> counters;
 };
+
+/// Saves the rows as the work table and hands them to the layout with the counters and the heading `年`.
+template <class Row>
+Report countedReport(DataRoot& root, std::string layout, std::string_view workTable, CountedRows<Row> list,
+                     const Text& heading) {
+    std::map<std::string, Value> variables = std::move(list.counters);
+    variables["年"] = heading;
+    const RowSet rows = std::move(list.rows);
+    root.saveWorkTable(workTable, rows);
+    return reportOf(root, std::move(layout), rows, std::move(variables));
+}
+
+/// Counted by the rows that begin with each first digit, the total's aside: "a1" to "a6", and "a11" for
+/// land improvements in the flat catalogue.
+using Catalogue = CountedRows<CatalogueRow>;
 
 Catalogue catalogue(DataRoot& root, WorkArea area, const CatalogueRequest& request);
 /// Saves sql\財產目錄.

@@ -47,12 +47,8 @@ HandoverList handoverList(DataRoot& root, WorkArea area, const HandoverRequest& 
 }
 
 Report handoverReport(DataRoot& root, WorkArea area, const HandoverRequest& request) {
-    HandoverList list = handoverList(root, area, request);
-    std::map<std::string, Value> variables = std::move(list.counters);
-    variables["年"] = request.heading;
-    const RowSet rows = std::move(list.rows);
-    root.saveWorkTable("sql/移交清冊", rows);
-    return reportOf(root, "a3/目錄_移交", rows, std::move(variables));
+    return countedReport(root, "a3/目錄_移交", "sql/移交清冊", handoverList(root, area, request),
+                         request.heading);
 }
 
 }  // namespace vurevidi::legacy

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/report/report.h"
-#include "legacy/combined.h"
+#include "legacy/catalogues.h"
 
 namespace vurevidi::legacy {
 
@@ -32,12 +32,9 @@ struct HandoverRow {
     Fields fields() const;
 };
 
-struct HandoverList {
-    /// In number order; numbers with nothing to show are left out.
-    std::vector<HandoverRow> rows;
-    /// "a1" to "a6": how many numbers begin with each digit, those left out included.
-    std::map<std::string, Value> counters;
-};
+/// In number order, numbers with nothing to show left out; counted by the numbers that begin with each
+/// digit, "a1" to "a6", those left out included.
+using HandoverList = CountedRows<HandoverRow>;
 
 HandoverList handoverList(DataRoot& root, WorkArea area, const HandoverRequest& request);
 /// Saves sql\移交清冊.
