@@ -1,5 +1,9 @@
+#include "legacy/catalogues.h"
 #include "legacy/change_lists.h"
 #include "legacy/conversion.h"
+#include "legacy/handover_list.h"
+#include "legacy/ledgers.h"
+#include "legacy/scrapped_lists.h"
 #include "legacy/vouchers.h"
 #include "records/catalogue.h"
 #include "records/installed.h"
@@ -189,6 +193,23 @@ TEST_F(LegacyPrograms, TheNonConsumablesArePrintedUnderSix) {
         voucherReport(root, WorkArea::NonConsumables, {.firstDay = jan1, .today = jan31});
     ASSERT_TRUE(report);
     EXPECT_THAT(printedLines(report->rows, {"編號"}), ElementsAre("63140101", "6140101"));
+}
+
+TEST_F(LegacyPrograms, TheNonConsumablesLedgerIsUnderSixWhileTheHandoverListKeepsTheStoredNumbers) {
+    constexpr WorkArea nonConsumables = WorkArea::NonConsumables;
+    combinedTable(root, nonConsumables)
+        .append(onRange<CombinedRow>(0, "3140101", {1, 1},
+                                     {.數量 = 1, .總價 = 800, .新日 = jan1, .減日 = Date::roc(114, 1, 20)}));
+    combinedTable(root, nonConsumables)
+        .append(onRange<CombinedRow>(0, "6140101", {1, 1}, {.數量 = 1, .總價 = 900, .新日 = jan1}));
+    for (const char* number : {"3140101", "6140101"})
+        catalogueTable(root, nonConsumables).append({.編號 = number, .品名 = "電腦"});
+    // The ledger is ordered and grouped by the printed number.
+    EXPECT_THAT(printedLines(movementLedgerLines(root, nonConsumables, {}), {"編號", "數量_a", "數量_b"}),
+                ElementsAre("6140101|1|1", "63140101|1|1", "63140101|-1|0"));
+    EXPECT_THAT(printedLines(handoverList(root, nonConsumables, {.term = {jan1, jan31}}).rows,
+                             {"編號", "增數", "減數", "本數"}),
+                ElementsAre("3140101|1|1|0", "6140101|1|0|1"));
 }
 
 TEST(LegacyComparison, TheLeadingComparisonTakesWhatBeginsWithTheOtherText) {
@@ -388,6 +409,171 @@ TEST_F(EarlierTable, AConversionWithNothingToConvertChangesNothing) {
     });
     EXPECT_THAT(convertEarlierTable(root, prev), testing::HasSubstr("缺少欄位 編號"));
     EXPECT_THAT(column("d1/a7", "編號"), ElementsAre("9"));
+}
+
+/// The lines of a ledger, each with its group's balance after it.
+std::vector<std::string> ledgerLines(DataRoot& root, const MovementLedgerRequest& request) {
+    return printedLines(movementLedgerLines(root, general, request),
+                        {"使用", "編號", "序1", "新日", "數量_a", "總價_a", "數量_b", "總價_b"});
+}
+
+TEST_F(LegacyPrograms, TheLedgerRunsEachNumbersBalanceThroughItsEntriesAndReductions) {
+    // 5010101: three ranges entered on one day, by serial, then two reductions in January take 2 and 1.
+    EXPECT_THAT(
+        ledgerLines(root, {}),
+        ElementsAre(
+            "總務處|3140101|00001|0114/01/10|2|60000|2|60000",
+            "教務處|3140101|00003|0114/01/10|1|31000|3|91000", "|4010101|00001|0111/12/01|1|500000|1|500000",
+            "|4010101|00001|0114/01/25|-1|-500000|0|0", "|5010101|00001|0111/12/01|2|2000|2|2000",
+            "|5010101|00003|0111/12/01|1|900|3|2900", "教務處|5010101|00004|0111/12/01|1|1000|4|3900",
+            "|5010101|00001|0114/01/26|-2|-2000|2|1900", "|5010101|00003|0114/01/27|-1|-900|1|1000",
+            "總務處|501010603|00001|0113/05/01|3|3300|3|3300",
+            "總務處|501010603A|00001|0114/01/12|1|1000|1|1000", "|5030101|00001|0114/01/03|1|500|1|500"));
+    // Without the reduced ranges; and only what the caller's condition takes.
+    EXPECT_THAT(ledgerLines(root, {.heldOnly = true})[2], "教務處|5010101|00004|0111/12/01|1|1000|1|1000");
+    EXPECT_THAT(ledgerLines(root, {.condition =
+                                       [](const CombinedRow& range, const CatalogueItem& item) {
+                                           return range.使用 == Text("總務處") && item.年限 == 6;
+                                       }}),
+                ElementsAre("總務處|501010603|00001|0113/05/01|3|3300|3|3300",
+                            "總務處|501010603A|00001|0114/01/12|1|1000|1|1000"));
+}
+
+TEST_F(LegacyPrograms, TheLedgerByUnitStartsEachUnitsBalanceOfANumberFromNothing) {
+    const std::vector<std::string> lines = ledgerLines(root, {.byUnit = true});
+    EXPECT_THAT(
+        lines, ElementsAre(
+                   "|4010101|00001|0111/12/01|1|500000|1|500000", "|4010101|00001|0114/01/25|-1|-500000|0|0",
+                   "|5010101|00001|0111/12/01|2|2000|2|2000", "|5010101|00003|0111/12/01|1|900|3|2900",
+                   "|5010101|00001|0114/01/26|-2|-2000|1|900", "|5010101|00003|0114/01/27|-1|-900|0|0",
+                   "|5030101|00001|0114/01/03|1|500|1|500", "教務處|3140101|00003|0114/01/10|1|31000|1|31000",
+                   "教務處|5010101|00004|0111/12/01|1|1000|1|1000",
+                   "總務處|3140101|00001|0114/01/10|2|60000|2|60000",
+                   "總務處|501010603|00001|0113/05/01|3|3300|3|3300",
+                   "總務處|501010603A|00001|0114/01/12|1|1000|1|1000"));
+}
+
+TEST_F(LegacyPrograms, TheScrappableListTakesTheHeldRangesWhoseLifeHasRunOut) {
+    // A book bought on 29 February of a leap year, with a life of two years, runs out on 28 February.
+    combinedTable(root, general)
+        .append(onRange<CombinedRow>(
+            0, "5030101", {2, 2},
+            {.數量 = 1, .總價 = 400, .新日 = Date::roc(113, 3, 1), .購日 = Date::roc(113, 2, 29)}));
+    const auto listed = [&](Date lastDay, bool withBooks) {
+        return printedLines(scrappableRows(root, general, {.lastDay = lastDay, .withBooks = withBooks}),
+                            {"使用", "保管", "編號", "序1", "廢日"});
+    };
+    EXPECT_THAT(listed(Date::roc(115, 2, 27), true), ElementsAre());
+    EXPECT_THAT(listed(Date::roc(115, 2, 28), true), ElementsAre("||5030101|00002|0115/02/28"));
+    // The life of 501010603 runs out on the last day itself; the computers' before it. The reduced ranges of
+    // 5010101 are not listed, nor the held one, whose life runs to 119/12/01.
+    EXPECT_THAT(listed(Date::roc(119, 4, 1), true),
+                ElementsAre("||5030101|00002|0115/02/28", "||5030101|00001|0116/01/03",
+                            "教務處|李|3140101|00003|0119/01/05", "總務處||501010603|00001|0119/04/01",
+                            "總務處|王|3140101|00001|0119/01/05"));
+    EXPECT_THAT(listed(Date::roc(119, 4, 1), false),
+                ElementsAre("教務處|李|3140101|00003|0119/01/05", "總務處||501010603|00001|0119/04/01",
+                            "總務處|王|3140101|00001|0119/01/05"));
+}
+
+TEST_F(LegacyPrograms, TheScrappedListTakesOnlyWhatWasScrappedInThePeriod) {
+    // Scrapped on the last day; 4010101 was transferred out and 5010101 00003 has no kind.
+    combinedTable(root, general)
+        .append(onRange<CombinedRow>(0, "3140101", {4, 4},
+                                     {.數量 = 1,
+                                      .總價 = 30000,
+                                      .新日 = Date::roc(110, 1, 1),
+                                      .保管 = "王",
+                                      .減日 = jan31,
+                                      .減因 = " 報廢"}));
+    const auto listed = [&](bool byCustodian) {
+        return printedLines(
+            scrappedRows(root, general, {.firstDay = jan1, .lastDay = jan31, .byCustodian = byCustodian}),
+            {"類", "保管", "編號", "序1", "減日"});
+    };
+    EXPECT_THAT(listed(false), ElementsAre("3|王|3140101|00004|0114/01/31", "5||5010101|00001|0114/01/26"));
+    EXPECT_THAT(listed(true), ElementsAre("5||5010101|00001|0114/01/26", "3|王|3140101|00004|0114/01/31"));
+    EXPECT_TRUE(scrappedRows(root, general, {.firstDay = jan1, .lastDay = Date::roc(114, 1, 25)}).empty());
+}
+
+class LegacyCatalogues : public LegacyLists {
+protected:
+    LegacyCatalogues() {
+        auto& catalogue = catalogueTable(root, general);
+        catalogue.append({.編號 = "1010101", .品名 = "校地", .單位 = "平方公尺"});
+        catalogue.append({.編號 = "3", .品名 = "機械及設備"});
+        // Entered and reduced in January: added and reduced, so it was never in the opening.
+        combinedTable(root, general)
+            .append(onRange<CombinedRow>(0, "3140101", {4, 4},
+                                         {.數量 = 1,
+                                          .總價 = 500,
+                                          .新日 = Date::roc(114, 1, 11),
+                                          .減日 = Date::roc(114, 1, 30),
+                                          .減因 = "報廢"}));
+    }
+
+    std::vector<std::string> catalogueLines(CatalogueKind kind) {
+        return printedLines(catalogue(root, general, {.kind = kind, .period = {jan1, jan31}}).rows,
+                            {"編號", "品名", "單位", "上年", "本增", "本減", "本結", "總值"});
+    }
+};
+
+TEST_F(LegacyCatalogues, TheFlatCatalogueClosesEachCategoryWithItsSubtotal) {
+    // Land: held since 110 and lowered by 300 in January. 3140101: four entered, one of them reduced.
+    // 5010101: four held at the start, three reduced. 501010603 entered before January.
+    EXPECT_THAT(catalogueLines(CatalogueKind::byNumber),
+                ElementsAre("1010101|　校地|筆|1|0|0|1|99700", "10A|土地(小計)||1|0|0|1|99700",
+                            "3140101|　電腦|台|0|4|1|3|91000", "3A|機械及設備||0|4|1|3|91000",
+                            "4010101|　汽車|輛|1|0|1|0|0", "4A|||1|0|1|0|0", "5010101|　桌子|張|4|0|3|1|1000",
+                            "501010603|　椅子|張|3|0|0|3|3300", "501010603A|　折椅|張|0|1|0|1|1000",
+                            "5030101|　圖書|冊|0|1|0|1|500", "5A|||7|2|3|6|5800", "9A|||9|6|5|10|196500"));
+    const Catalogue flat =
+        catalogue(root, general, {.kind = CatalogueKind::byNumber, .period = {jan1, jan31}});
+    EXPECT_EQ(flat.counters.at("a1").number(), 2);
+    EXPECT_EQ(flat.counters.at("a11").number(), 0);
+    EXPECT_EQ(flat.counters.at("a5").number(), 5);
+}
+
+TEST_F(LegacyCatalogues, TheCatalogueByLevelFeedsEveryLevelAboveTheNumber) {
+    // Books feed their group and category only; every other number its subclass, class, group and category.
+    const std::vector<std::string> lines = catalogueLines(CatalogueKind::byLevel);
+    std::vector<std::string> codes;
+    for (const std::string& line : lines) codes.push_back(line.substr(0, line.find('|')));
+    EXPECT_THAT(codes,
+                ElementsAre("1", "101", "10101", "1010101", "3", "314", "31401", "3140101", "4", "401",
+                            "40101", "4010101", "5", "501", "50101", "5010101", "5010106", "503", "9"));
+    EXPECT_EQ(lines[4], "3|機械及設備||0|4|1|3|91000");
+    EXPECT_EQ(lines[7], "3140101|　　　電腦||0|4|1|3|91000");
+    EXPECT_EQ(lines[13], "501|　||7|1|3|5|5300");
+    EXPECT_EQ(lines[16], "5010106|　　　||3|1|0|4|4300");
+    EXPECT_EQ(lines.back(), "9|||9|6|5|10|196500");
+}
+
+TEST_F(LegacyCatalogues, TheHandoverListKeepsAValueBesideEachQuantity) {
+    auto& ledger = ledgerTable(root, general);
+    // A building that came and went in January.
+    ledger.append({.編號 = "2010101", .s1 = Date::roc(114, 1, 5), .s4 = 5000, .s6 = "增加"});
+    ledger.append({.編號 = "2010101", .s1 = Date::roc(114, 1, 28), .s4 = -5000, .s6 = "減損"});
+    // Gone before January: counted, not listed.
+    combinedTable(root, general)
+        .append(onRange<CombinedRow>(
+            0, "6010101", {1, 1},
+            {.數量 = 1, .總價 = 70, .新日 = Date::roc(100, 1, 1), .減日 = Date::roc(113, 1, 1)}));
+    const HandoverList list = handoverList(root, general, {.term = {jan1, jan31}});
+    // The land's lowering of 300 and the raise of 300 of 501010603, entered before January, are value
+    // movements of the term, so both open at their value before it.
+    EXPECT_THAT(
+        printedLines(list.rows, {"編號", "品名", "單位", "上數", "上值", "增數", "增值", "減數", "減值",
+                                 "本數", "本值"}),
+        ElementsAre("1010101|校地|平方公尺|1|100000|0|0|0|300|1|99700", "2010101|||0|0|1|5000|1|5000|0|0",
+                    "3140101|電腦|台|0|0|4|91500|1|500|3|91000", "4010101|汽車|輛|1|500000|0|0|1|500000|0|0",
+                    "5010101|桌子|張|4|3900|0|0|3|2900|1|1000", "501010603|椅子|張|3|3000|0|300|0|0|3|3300",
+                    "501010603A|折椅|張|0|0|1|1000|0|0|1|1000", "5030101|圖書|冊|0|0|1|500|0|0|1|500"));
+    EXPECT_EQ(list.counters.at("a5").number(), 4);
+    EXPECT_EQ(list.counters.at("a6").number(), 1);
+    handoverReport(root, general, {.term = {jan1, jan31}});
+    EXPECT_THAT(column("sql/移交清冊", "上值"),
+                ElementsAre("100000", "0", "0", "500000", "3900", "3000", "0", "0"));
 }
 
 }  // namespace

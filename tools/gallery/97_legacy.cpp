@@ -1,6 +1,10 @@
 #include "gallery.h"
 #include "legacy/balance_statements.h"
+#include "legacy/catalogues.h"
 #include "legacy/change_lists.h"
+#include "legacy/handover_list.h"
+#include "legacy/ledgers.h"
+#include "legacy/scrapped_lists.h"
 #include "legacy/vouchers.h"
 #include "shell/maintenance/combined_rebuild.h"
 
@@ -26,6 +30,20 @@ TEST_F(Gallery, LegacyPrograms) {
         print(changeListReport(
             root, WorkArea::General,
             {.kind = kind, .firstDay = first, .lastDay = last, .heading = "中華民國100年至120年"}));
+
+    for (const bool byUnit : {false, true})
+        print(movementLedgerReport(root, WorkArea::General, {.byUnit = byUnit}));
+    const Text heading = "中華民國100年1月1日至120年12月31日";
+    print(scrappableReport(root, WorkArea::General, {.lastDay = last, .heading = heading}));
+    for (const bool byCustodian : {false, true})
+        print(scrappedReport(
+            root, WorkArea::General,
+            {.firstDay = first, .lastDay = last, .byCustodian = byCustodian, .heading = heading}));
+    for (const CatalogueKind kind :
+         {CatalogueKind::byLevel, CatalogueKind::byNumber, CatalogueKind::inventory})
+        print(catalogueReport(root, WorkArea::General,
+                              {.kind = kind, .period = {first, last}, .heading = heading}));
+    print(handoverReport(root, WorkArea::General, {.term = {first, last}, .heading = heading}));
 }
 
 /// The balance statements of the combined table, over the same table, for one year.

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "common/report/report.h"
+#include "legacy/combined.h"
+
+namespace vurevidi::legacy {
+
+/// One range of the scrappable or the scrapped list; each list prints its own columns of it.
+struct ScrapRow {
+    /// The category: the number's first character.
+    Text 類;
+    Text 編號, 品名, 序1, 序2, 型式;
+    std::int64_t 數量 = 0;
+    Decimal 總價;
+    Text 使用, 保管;
+    Date 購日;
+    int 年限 = 0;
+    Text 單位;
+    /// When the service life has run out.
+    Date 廢日;
+    Date 減日;
+
+    Fields fields() const;
+};
+
+struct ScrappableRequest {
+    /// The service life must have run out by this day.
+    Date lastDay;
+    /// Books (numbers under 503) are left out unless asked for.
+    bool withBooks = true;
+    Text heading;
+    Reading reading;
+};
+
+struct ScrappedRequest {
+    Date firstDay, lastDay;
+    /// By custodian, else by category.
+    bool byCustodian = false;
+    Text heading;
+    Reading reading;
+};
+
+/// The held ranges whose life has run out, by using unit, custodian, that day and number.
+std::vector<ScrapRow> scrappableRows(DataRoot& root, WorkArea area, const ScrappableRequest& request);
+/// The ranges scrapped in the period: by category, day and number, or first by custodian.
+std::vector<ScrapRow> scrappedRows(DataRoot& root, WorkArea area, const ScrappedRequest& request);
+
+/// Both save sql\可報廢.
+Report scrappableReport(DataRoot& root, WorkArea area, const ScrappableRequest& request);
+Report scrappedReport(DataRoot& root, WorkArea area, const ScrappedRequest& request);
+
+}  // namespace vurevidi::legacy
