@@ -211,8 +211,8 @@ Catalogue catalogue(DataRoot& root, WorkArea area, const CatalogueRequest& reque
 
 Report catalogueReport(DataRoot& root, WorkArea area, const CatalogueRequest& request) {
     static const std::array<const char*, 3> layouts{"a3/目錄_財產", "a3/目錄_財產號", "a3/目錄_盤存"};
-    return countedReport(root, layouts.at(std::size_t(request.kind)), "sql/財產目錄",
-                         catalogue(root, area, request), request.heading);
+    return countedReport(root, layouts.at(std::size_t(request.kind)), catalogue(root, area, request),
+                         request.heading);
 }
 
 }  // namespace vurevidi::legacy

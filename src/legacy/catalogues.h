@@ -76,15 +76,13 @@ struct CountedRows {
     std::map<std::string, Value> counters;
 };
 
-/// Saves the rows as the work table and hands them to the layout with the counters and the heading `年`.
+/// Hands the rows to the layout with the counters and the heading `年`. The rows stay in the report: the
+/// register's own lists keep their work tables under the same names with other columns.
 template <class Row>
-Report countedReport(DataRoot& root, std::string layout, std::string_view workTable, CountedRows<Row> list,
-                     const Text& heading) {
+Report countedReport(DataRoot& root, std::string layout, CountedRows<Row> list, const Text& heading) {
     std::map<std::string, Value> variables = std::move(list.counters);
     variables["年"] = heading;
-    const RowSet rows = std::move(list.rows);
-    root.saveWorkTable(workTable, rows);
-    return reportOf(root, std::move(layout), rows, std::move(variables));
+    return reportOf(root, std::move(layout), RowSet(std::move(list.rows)), std::move(variables));
 }
 
 /// Counted by the rows that begin with each first digit, the total's aside: "a1" to "a6", and "a11" for
@@ -92,7 +90,6 @@ Report countedReport(DataRoot& root, std::string layout, std::string_view workTa
 using Catalogue = CountedRows<CatalogueRow>;
 
 Catalogue catalogue(DataRoot& root, WorkArea area, const CatalogueRequest& request);
-/// Saves sql\財產目錄.
 Report catalogueReport(DataRoot& root, WorkArea area, const CatalogueRequest& request);
 
 }  // namespace vurevidi::legacy

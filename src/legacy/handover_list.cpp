@@ -47,8 +47,7 @@ HandoverList handoverList(DataRoot& root, WorkArea area, const HandoverRequest& 
 }
 
 Report handoverReport(DataRoot& root, WorkArea area, const HandoverRequest& request) {
-    return countedReport(root, "a3/目錄_移交", "sql/移交清冊", handoverList(root, area, request),
-                         request.heading);
+    return countedReport(root, "a3/目錄_移交", handoverList(root, area, request), request.heading);
 }
 
 }  // namespace vurevidi::legacy

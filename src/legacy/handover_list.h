@@ -37,7 +37,6 @@ struct HandoverRow {
 using HandoverList = CountedRows<HandoverRow>;
 
 HandoverList handoverList(DataRoot& root, WorkArea area, const HandoverRequest& request);
-/// Saves sql\移交清冊.
 Report handoverReport(DataRoot& root, WorkArea area, const HandoverRequest& request);
 
 }  // namespace vurevidi::legacy

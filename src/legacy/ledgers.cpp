@@ -106,7 +106,6 @@ Report movementLedgerReport(DataRoot& root, WorkArea area, const MovementLedgerR
         }
         lines = lines.select(columns);
     }
-    root.saveWorkTable("sql/明細帳", lines);
     return reportOf(root, request.byUnit ? "明細帳_單位" : "明細帳", lines);
 }
 

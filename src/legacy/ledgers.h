@@ -45,7 +45,7 @@ struct MovementLine {
 std::vector<MovementLine> movementLedgerLines(DataRoot& root, WorkArea area,
                                               const MovementLedgerRequest& request);
 
-/// The ledger in layout 明細帳, or 明細帳_單位 by using unit. Saves sql\明細帳.
+/// The ledger in layout 明細帳, or 明細帳_單位 by using unit.
 Report movementLedgerReport(DataRoot& root, WorkArea area, const MovementLedgerRequest& request);
 
 }  // namespace vurevidi::legacy

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int monthsPerYear = 12;
 /// Both lists leave their ranges in one work table.
-constexpr std::string_view scrapWorkTable = "sql/可報廢";
 
 /// The ranges that have a catalogue row and pass the test, with the row's name, unit and life.
 std::vector<ScrapRow> listed(DataRoot& root, WorkArea area, const Reading& reading,
@@ -80,7 +79,6 @@ Report scrappableReport(DataRoot& root, WorkArea area, const ScrappableRequest& 
     const RowSet rows = RowSet(scrappableRows(root, area, request))
                             .select({"編號", "品名", "序1", "序2", "型式", "數量", "總價", "使用", "保管",
                                      "購日", "年限", "單位", "廢日"});
-    root.saveWorkTable(scrapWorkTable, rows);
     return reportOf(root, "a3/目錄_可報廢", rows, {{"年", request.heading}});
 }
 
@@ -88,7 +86,6 @@ Report scrappedReport(DataRoot& root, WorkArea area, const ScrappedRequest& requ
     const RowSet rows = RowSet(scrappedRows(root, area, request))
                             .select({"類", "編號", "品名", "序1", "序2", "型式", "數量", "總價", "使用",
                                      "購日", "年限", "單位", "減日", "保管"});
-    root.saveWorkTable(scrapWorkTable, rows);
     return reportOf(root, request.byCustodian ? "a3/目錄_已報廢人" : "a3/目錄_已報廢", rows,
                     {{"年", request.heading}});
 }

@@ -48,7 +48,6 @@ std::vector<ScrapRow> scrappableRows(DataRoot& root, WorkArea area, const Scrapp
 /// The ranges scrapped in the period: by category, day and number, or first by custodian.
 std::vector<ScrapRow> scrappedRows(DataRoot& root, WorkArea area, const ScrappedRequest& request);
 
-/// Both save sql\可報廢.
 Report scrappableReport(DataRoot& root, WorkArea area, const ScrappableRequest& request);
 Report scrappedReport(DataRoot& root, WorkArea area, const ScrappedRequest& request);
 

@@ -571,9 +571,10 @@ TEST_F(LegacyCatalogues, TheHandoverListKeepsAValueBesideEachQuantity) {
                     "501010603A|折椅|張|0|0|1|1000|0|0|1|1000", "5030101|圖書|冊|0|0|1|500|0|0|1|500"));
     EXPECT_EQ(list.counters.at("a5").number(), 4);
     EXPECT_EQ(list.counters.at("a6").number(), 1);
-    handoverReport(root, general, {.term = {jan1, jan31}});
-    EXPECT_THAT(column("sql/移交清冊", "上值"),
-                ElementsAre("100000", "0", "0", "500000", "3900", "3000", "0", "0"));
+    // The printed list is the one worked out, and the register's work table of that name is left alone.
+    const Report report = handoverReport(root, general, {.term = {jan1, jan31}});
+    EXPECT_EQ(report.rows.size(), list.rows.size());
+    EXPECT_FALSE(std::filesystem::exists(root.pathOf("sql/移交清冊.dbf")));
 }
 
 }  // namespace
