@@ -164,7 +164,7 @@ private:
         row.減核 = reduction.減核.left(DetailRow::reasonWidth);
     }
 
-    /// A land improvement by its specification and a building by its name, with the summary in brackets.
+    /// A land improvement by its 規格 and a building by its name, with the summary in brackets.
     Text described(const LedgerLine& line) const {
         const Text& summary = line.s2;
         const Text number = line.編號.trimmed();
