@@ -1,6 +1,7 @@
 #include "depreciation/software/vouchers.h"
 
 #include <algorithm>
+#include <map>
 
 #include "common/value/queries.h"
 #include "records/property_number.h"
@@ -18,23 +19,51 @@ bool selects(const VoucherRequest& request, const Text& number, Date day) {
     return own.left(first.size()) >= first && own.left(last.size()) <= last;
 }
 
-template <class Row>
-bool isOfBatch(const Row& row, const SoftwareBatch& batch) {
-    return row.inx == batch.inx && row.編號.trimmedEquals(batch.編號);
-}
+/// The register's joins, each looked up in an index built once for a voucher.
+class Lookups {
+public:
+    explicit Lookups(const SoftwareRows& rows) {
+        for (const SoftwareCatalogueItem& item : rows.catalogue)
+            items_.try_emplace(item.編號.trimmed(), item);
+        for (const SoftwareBatch& batch : rows.batches) batches_.try_emplace(keyOf(batch), &batch);
+        for (const SoftwareHolding& holding : rows.holdings) holdings_[keyOf(holding)].push_back(&holding);
+        for (const SoftwareValueChange& change : rows.changes) changes_[change.inx].push_back(&change);
+    }
 
-const SoftwareBatch* batchOf(const SoftwareRows& rows, const auto& row) {
-    const auto found =
-        std::ranges::find_if(rows.batches, [&](const SoftwareBatch& batch) { return isOfBatch(row, batch); });
-    return found == rows.batches.end() ? nullptr : &*found;
-}
+    /// A catalogue row that is missing leaves the name and unit blank.
+    SoftwareCatalogueItem itemOf(const Text& number) const {
+        const auto found = items_.find(number.trimmed());
+        return found == items_.end() ? SoftwareCatalogueItem() : found->second;
+    }
+    template <class Row>
+    const SoftwareBatch* batchOf(const Row& row) const {
+        const auto found = batches_.find(keyOf(row));
+        return found == batches_.end() ? nullptr : found->second;
+    }
+    template <class Row>
+    const std::vector<const SoftwareHolding*>& holdingsOf(const Row& row) const {
+        const auto found = holdings_.find(keyOf(row));
+        return found == holdings_.end() ? none_ : found->second;
+    }
+    const std::vector<const SoftwareValueChange*>& changesOf(BatchKey inx) const {
+        const auto found = changes_.find(inx);
+        return found == changes_.end() ? noChanges_ : found->second;
+    }
 
-/// A catalogue row that is missing leaves the name and unit blank.
-SoftwareCatalogueItem itemOf(const SoftwareRows& rows, const Text& number) {
-    const auto found = std::ranges::find_if(
-        rows.catalogue, [&](const SoftwareCatalogueItem& item) { return item.編號.trimmedEquals(number); });
-    return found == rows.catalogue.end() ? SoftwareCatalogueItem() : *found;
-}
+private:
+    using Key = std::pair<BatchKey, Text>;
+    template <class Row>
+    static Key keyOf(const Row& row) {
+        return {row.inx, row.編號.trimmed()};
+    }
+
+    std::map<Text, SoftwareCatalogueItem> items_;
+    std::map<Key, const SoftwareBatch*> batches_;
+    std::map<Key, std::vector<const SoftwareHolding*>> holdings_;
+    std::map<BatchKey, std::vector<const SoftwareValueChange*>> changes_;
+    std::vector<const SoftwareHolding*> none_;
+    std::vector<const SoftwareValueChange*> noChanges_;
+};
 
 template <class Line>
 void clearCustody(Line& line) {
@@ -99,10 +128,11 @@ Fields ReductionLine::fields() const {
 }
 
 std::vector<IncreaseLine> increaseLinesOf(const SoftwareRows& rows, const VoucherRequest& request) {
+    const Lookups lookups(rows);
     std::vector<IncreaseLine> lines;
     for (const SoftwareBatch& batch : rows.batches) {
         if (!selects(request, batch.編號, batch.新日)) continue;
-        const SoftwareCatalogueItem item = itemOf(rows, batch.編號);
+        const SoftwareCatalogueItem item = lookups.itemOf(batch.編號);
         const auto lineOf = [&](const SoftwareHolding* holding) {
             IncreaseLine line{.新號 = batch.新號,
                               .購日 = batch.購日,
@@ -130,13 +160,9 @@ std::vector<IncreaseLine> increaseLinesOf(const SoftwareRows& rows, const Vouche
             }
             return line;
         };
-        bool hasHolding = false;
-        for (const SoftwareHolding& holding : rows.holdings) {
-            if (!isOfBatch(holding, batch)) continue;
-            lines.push_back(lineOf(&holding));
-            hasHolding = true;
-        }
-        if (!hasHolding) lines.push_back(lineOf(nullptr));
+        const std::vector<const SoftwareHolding*>& holdings = lookups.holdingsOf(batch);
+        for (const SoftwareHolding* holding : holdings) lines.push_back(lineOf(holding));
+        if (holdings.empty()) lines.push_back(lineOf(nullptr));
     }
     if (request.unpaged) {
         for (IncreaseLine& line : lines) clearCustody(line);
@@ -150,12 +176,13 @@ std::vector<IncreaseLine> increaseLinesOf(const SoftwareRows& rows, const Vouche
 }
 
 std::vector<ValueChangeLine> valueChangeLinesOf(const SoftwareRows& rows, const VoucherRequest& request) {
+    const Lookups lookups(rows);
     std::vector<ValueChangeLine> lines;
     for (const SoftwareValueChange& change : rows.changes) {
         if (!selects(request, change.編號, change.增日)) continue;
-        const SoftwareBatch* batch = batchOf(rows, change);
+        const SoftwareBatch* batch = lookups.batchOf(change);
         if (!batch) continue;
-        const SoftwareCatalogueItem item = itemOf(rows, change.編號);
+        const SoftwareCatalogueItem item = lookups.itemOf(change.編號);
         ValueChangeLine& line = lines.emplace_back(ValueChangeLine{.新日 = batch->購日,
                                                                    .編號 = change.編號,
                                                                    .序1 = change.序1,
@@ -179,9 +206,8 @@ std::vector<ValueChangeLine> valueChangeLinesOf(const SoftwareRows& rows, const 
             line.增號 = line.增傳號 = {};
         }
         // What the earlier changes had added to these serials.
-        for (const SoftwareValueChange& earlier : rows.changes) {
-            if (earlier.inx == change.inx && earlier.增日 < change.增日)
-                line.原價 += earlier.增單 * overlapOf(earlier, line);
+        for (const SoftwareValueChange* earlier : lookups.changesOf(change.inx)) {
+            if (earlier->增日 < change.增日) line.原價 += earlier->增單 * overlapOf(*earlier, line);
         }
     }
     sortBy(lines, &ValueChangeLine::保管單位, &ValueChangeLine::保管人, &ValueChangeLine::使用單位,
@@ -191,10 +217,11 @@ std::vector<ValueChangeLine> valueChangeLinesOf(const SoftwareRows& rows, const 
 }
 
 std::vector<ReductionLine> reductionLinesOf(const SoftwareRows& rows, const VoucherRequest& request) {
+    const Lookups lookups(rows);
     std::vector<ReductionLine> lines;
     for (const SoftwareReduction& reduction : rows.reductions) {
         if (!selects(request, reduction.編號, reduction.減日)) continue;
-        const SoftwareCatalogueItem item = itemOf(rows, reduction.編號);
+        const SoftwareCatalogueItem item = lookups.itemOf(reduction.編號);
         ReductionLine line{.編號 = reduction.編號,
                            .序1 = reduction.序1,
                            .序2 = reduction.序2,
@@ -206,21 +233,22 @@ std::vector<ReductionLine> reductionLinesOf(const SoftwareRows& rows, const Vouc
                            .減傳字 = reduction.減傳字,
                            .減傳號 = reduction.減傳號,
                            .減日 = reduction.減日};
-        if (const SoftwareBatch* batch = batchOf(rows, reduction)) {
+        if (const SoftwareBatch* batch = lookups.batchOf(reduction)) {
             line.新 = batch->新日;
             line.新日 = batch->購日;
             line.軟體名稱 = batch->軟體名稱;
             line.廠牌 = batch->廠牌;
             line.inx = batch->inx;
             line.年限 = batch->年限;
-            const auto holding = std::ranges::find_if(rows.holdings, [&](const SoftwareHolding& holding) {
-                return isOfBatch(holding, *batch) && holding.序1.trimmedEquals(reduction.序1);
+            const std::vector<const SoftwareHolding*>& holdings = lookups.holdingsOf(*batch);
+            const auto holding = std::ranges::find_if(holdings, [&](const SoftwareHolding* held) {
+                return held->序1.trimmedEquals(reduction.序1);
             });
-            if (holding != rows.holdings.end()) {
-                line.數量 = holding->數量;
-                line.原價 = (holding->數量 * batch->單價).rounded();
-                copyCustody(line, *holding);
-                line.來源 = holding->來源;
+            if (holding != holdings.end()) {
+                line.數量 = (*holding)->數量;
+                line.原價 = ((*holding)->數量 * batch->單價).rounded();
+                copyCustody(line, **holding);
+                line.來源 = (*holding)->來源;
             }
             // As of the reduction's own day, so that a holding entered earlier in the month is found.
             line.本期攤銷 =
