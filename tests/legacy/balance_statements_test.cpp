@@ -86,6 +86,17 @@ protected:
         }
     }
 
+    /// The combined table, cut to the earlier product line's 39 fields, becomes the register of work area 1.
+    void convertIntoTheRegister() {
+        const test::ScratchFolder earlier;
+        DataRoot prev(earlier.path());
+        combinedTable.write(prev, WorkArea::General, combinedTable(root, WorkArea::General).rows());
+        prev.change(legacy::earlierCombinedTable, [](Dbf& dbf) {
+            dbf.restructure({dbf.fields().begin(), dbf.fields().begin() + 39});
+        });
+        ASSERT_EQ(legacy::convertEarlierTable(root, prev), "轉檔完畢!!");
+    }
+
 private:
     std::map<std::string, std::int64_t> serial_;
 };
@@ -218,13 +229,7 @@ TEST_F(LegacyBalances, TheConvertedRegistersNarrowStatementAgreesButForALaterVal
     const BalanceCells legacyCells = balanceCells(root)[0];
     const std::vector<std::string> legacyLines = everyCell();
 
-    const test::ScratchFolder earlier;
-    DataRoot prev(earlier.path());
-    combinedTable.write(prev, WorkArea::General, combinedTable(root, WorkArea::General).rows());
-    prev.change(legacy::earlierCombinedTable, [](Dbf& dbf) {
-        dbf.restructure({dbf.fields().begin(), dbf.fields().begin() + 39});
-    });
-    EXPECT_EQ(legacy::convertEarlierTable(root, prev), "轉檔完畢!!");
+    convertIntoTheRegister();
     增減結存a(root, secondQuarter.start, secondQuarter.end, "", 2, 2, "第二季", 2);
     const BalanceCells cells = balanceCells(root)[0];
 
@@ -238,6 +243,165 @@ TEST_F(LegacyBalances, TheConvertedRegistersNarrowStatementAgreesButForALaterVal
     saveCells(root, cells);
     EXPECT_EQ(everyCell(), adjusted);
     EXPECT_NE(legacyLines, adjusted);
+}
+
+/// The quarter's ranges converted into the register, which the periodic reports screen then states. Every
+/// number has its catalogue row, as the register's statements ask, but for one range that shows the rule.
+/// Three more ranges, and some of the quarter's own, show where the two reckon by different rules:
+///
+/// | what                                     | legacy statement            | screen's statement            |
+/// |------------------------------------------|-----------------------------|-------------------------------|
+/// | the land's 增加 line without a date,     | before the period: opens    | not taken                     |
+/// |   100,000, 500 m2                        |   and closes 1, 100,000, 500|                               |
+/// | 3020101, 1 item of 50 entered 111/05/10, | added 1, 50; closes 1, 50   | not taken                     |
+/// |   no catalogue row                       |                             |                               |
+/// | 3010101, 1,200 with a raise of 200 on    | opens and closes at 1,200   | opens and closes at its cost, |
+/// |   111/08/01, after the quarter           |                             |   1,000                       |
+/// | 5010101, 900 after a decrease of 100,    | added at 900                | added at its cost, 1,000, and |
+/// |   both entered and lowered in the quarter|                             |   lowered by 100              |
+/// | 6010101, category 6 in work area 1       | line 6                      | the general statements print  |
+/// |   (1 item, 7)                            |                             |   the rights on line 6 there  |
+/// | 5040101, class 504 (opens 1 at 10,000,   | precious: line 53;          | 504 apart only in the precious|
+/// |   leaves 1 at 10,000)                    |   private school: line 4    |   area; private school line 5 |
+/// | the offices' area change of 15 with no   | neither added nor removed   | added by the sign of the area |
+/// |   amount (sub-row statements)            |                             |                               |
+class ConvertedLegacyBalances : public LegacyBalances {
+protected:
+    ConvertedLegacyBalances() {
+        range("3020101", 1, 50, {.新日 = day("111/05/10")});
+        range("3010101", 1, 1200, {.增值 = 200, .新日 = day("110/01/01"), .增日 = day("111/08/01")});
+        range("5010101", 1, 900, {.增值 = -100, .新日 = day("111/04/10"), .增日 = day("111/05/15")});
+        for (const CombinedRow& row : combinedTable(root, area()).rows()) {
+            if (row.編號 != Text("3020101")) name(row.編號);
+        }
+        convertIntoTheRegister();
+    }
+
+    /// The legacy statement's cells, checked to close line by line, and its totals against its lines.
+    BalanceCells legacyCells(BalanceStatementKind kind, int g, const std::vector<std::string>& countLines,
+                             const std::vector<std::string>& valueLines) {
+        const legacy::BalanceStatement statement = run(kind, 1, 2, g);
+        const BalanceCells& cells = statement.cells;
+        for (const std::string& line : countLines) {
+            // The offices' area change without an amount stands only in their closing area.
+            const Decimal unflowed = line == "212" && kind >= BalanceStatementKind::subRows ? 15 : 0;
+            EXPECT_EQ(cells.cell('a', line) + cells.cell('c', line) - cells.cell('e', line) + unflowed,
+                      cells.cell('g', line))
+                << line;
+        }
+        for (const std::string& line : valueLines) {
+            EXPECT_EQ(cells.cell('b', line) + cells.cell('d', line) - cells.cell('f', line),
+                      cells.cell('h', line))
+                << line;
+        }
+        EXPECT_TRUE(statement.report);
+        if (!statement.report) return cells;
+        // The total counts items, not areas.
+        static const std::set<std::string> areaLines{"12", "12a", "112", "212", "222", "232"};
+        const auto sumOf = [&](char column, const std::vector<std::string>& lines) {
+            Decimal sum;
+            for (const std::string& line : lines) {
+                if (!areaLines.contains(line)) sum += cells.cell(column, line);
+            }
+            return sum;
+        };
+        for (const char column : std::string_view("abcdefgh")) {
+            const bool counts = BalanceCells::countColumns.find(column) != std::string_view::npos;
+            EXPECT_EQ(statement.report->variables.at(std::string(1, column) + "t").number(),
+                      sumOf(column, counts ? countLines : valueLines))
+                << column;
+        }
+        return cells;
+    }
+
+    /// The cells of a statement of the periodic reports screen, as it leaves them in the print record.
+    BalanceCells screenCells(int option) {
+        statement(option);
+        return balanceCells(root)[0];
+    }
+
+    /// Legacy less screen, column by column, over the lines that both print: "b: 1=100000 3=200".
+    static std::vector<std::string> differences(const BalanceCells& legacy, const BalanceCells& screen,
+                                                const std::vector<std::string>& countLines,
+                                                const std::vector<std::string>& valueLines) {
+        std::vector<std::string> columns;
+        for (const char column : std::string_view("abcdefgh")) {
+            const bool counts = BalanceCells::countColumns.find(column) != std::string_view::npos;
+            std::string line = std::string(1, column) + ":";
+            for (const std::string& code : counts ? countLines : valueLines) {
+                const Decimal difference = legacy.cell(column, code) - screen.cell(column, code);
+                if (!difference.isZero()) line += " " + code + "=" + difference.toString();
+            }
+            columns.push_back(line);
+        }
+        return columns;
+    }
+};
+
+TEST_F(ConvertedLegacyBalances, TheGeneralStatementsAgreeWithTheScreensButForTheirRules) {
+    const std::vector<std::string> counts{"11", "12", "111", "211", "221", "231", "3",
+                                          "41", "42", "43",  "44",  "51",  "52",  "6"};
+    const std::vector<std::string> values{"1", "111", "2", "3", "4", "5", "6"};
+    // The undated land line; the raise after the quarter and the range without a catalogue row on line 3;
+    // the decrease of a range entered in the quarter on line 5; category 6.
+    const std::vector<std::string> general{
+        "a: 11=1 12=500", "b: 1=100000 3=200",      "c: 3=1 6=1",           "d: 3=50 5=-100 6=7", "e:",
+        "f: 5=-100",      "g: 11=1 12=500 3=1 6=1", "h: 1=100000 3=250 6=7"};
+    // The balance statement, the classification statement and the one without quantities.
+    for (const auto& [g, option] : std::vector<std::pair<int, int>>{{2, 5}, {3, 9}, {4, 7}}) {
+        const BalanceCells legacy = legacyCells(BalanceStatementKind::general, g, counts, values);
+        EXPECT_EQ(differences(legacy, screenCells(option), counts, values), general) << g;
+    }
+
+    // Class 504 on a line of its own, where the screen splits it off in the precious area only.
+    std::vector<std::string> precious = general;
+    precious[0] = "a: 11=1 12=500 52=-1 53=1";
+    precious[4] = "e: 52=-1 53=1";
+    std::vector<std::string> preciousCounts = counts;
+    preciousCounts.insert(preciousCounts.end() - 1, "53");
+    EXPECT_EQ(differences(legacyCells(BalanceStatementKind::precious, 2, preciousCounts, values),
+                          screenCells(23), preciousCounts, values),
+              precious);
+}
+
+TEST_F(ConvertedLegacyBalances, ThePrivateSchoolStatementAgreesButForClass504AmongTheBooks) {
+    const std::vector<std::string> counts{"11", "12", "111", "211", "221", "231", "3", "41", "51", "6"};
+    const std::vector<std::string> values{"1", "111", "2", "3", "4", "5", "6"};
+    // 5040101 opens at 10,000 and leaves at its 8,000 with its decrease of 2,000: on line 4 with the books
+    // here, on line 5 with the other equipment on the screen. Category 6 is on line 6 in both.
+    EXPECT_THAT(differences(legacyCells(BalanceStatementKind::privateSchool, 2, counts, values),
+                            screenCells(12), counts, values),
+                ElementsAre("a: 11=1 12=500 41=1 51=-1", "b: 1=100000 3=200 4=10000 5=-10000", "c: 3=1",
+                            "d: 3=50 5=-100", "e: 41=1 51=-1", "f: 4=10000 5=-10100", "g: 11=1 12=500 3=1",
+                            "h: 1=100000 3=250"));
+}
+
+TEST_F(ConvertedLegacyBalances, TheSubRowStatementsAgreeButForTheAreaWithoutAnAmount) {
+    const std::vector<std::string> counts{"11",  "12",  "12a", "111", "112", "211", "212",
+                                          "221", "222", "231", "232", "31",  "32",  "41",
+                                          "42",  "43",  "44",  "45",  "51",  "52",  "6"};
+    const std::vector<std::string> values{"1",  "111", "21", "22", "23", "31", "32", "41",
+                                          "42", "43",  "44", "45", "51", "52", "6"};
+    // The hectares follow the square metres; the screen adds the offices' 15 m2 by the sign of the area.
+    EXPECT_THAT(
+        differences(legacyCells(BalanceStatementKind::subRows, 3, counts, values), screenCells(10), counts,
+                    values),
+        ElementsAre("a: 11=1 12=500 12a=0.05", "b: 1=100000 32=200", "c: 212=-15 32=1", "d: 32=50 52=-100",
+                    "e:", "f: 52=-100", "g: 11=1 12=500 12a=0.05 32=1", "h: 1=100000 32=250"));
+
+    // The regulation's form on the screen keeps machinery whole on line 3: the legacy lines 31 and 32 added.
+    BalanceCells legacy = legacyCells(BalanceStatementKind::subRowsByRegulation, 2, counts, values);
+    for (const char column : std::string_view("abcdefgh"))
+        legacy.cell(column, "3") = legacy.cell(column, "31") + legacy.cell(column, "32");
+    std::vector<std::string> regulationCounts = counts, regulationValues = values;
+    std::erase(regulationCounts, "31");
+    std::erase(regulationValues, "31");
+    std::ranges::replace(regulationCounts, std::string("32"), std::string("3"));
+    std::ranges::replace(regulationValues, std::string("32"), std::string("3"));
+    EXPECT_THAT(
+        differences(legacy, screenCells(8), regulationCounts, regulationValues),
+        ElementsAre("a: 11=1 12=500 12a=0.05", "b: 1=100000 3=200", "c: 212=-15 3=1", "d: 3=50 52=-100",
+                    "e:", "f: 52=-100", "g: 11=1 12=500 12a=0.05 3=1", "h: 1=100000 3=250"));
 }
 
 }  // namespace
