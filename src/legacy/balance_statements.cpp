@@ -69,9 +69,15 @@ std::optional<Text> statementTitle(int, PeriodKind period) {
     return periodic::statisticalTitle(period);
 }
 
+/// The combined table gives an area to land alone, so its statements print no other area; the one without
+/// quantities prints none at all.
 const char* generalLayout(int g) {
-    const periodic::BalanceKind* kind = periodic::balanceKindOf(g);
-    return kind ? kind->layout : nullptr;
+    switch (g) {
+        case 2: return "a3/增減結存";
+        case 3: return "a3/增減結存_量";
+        case 4: return "增減結存_數";
+        default: return nullptr;
+    }
 }
 
 const CellFill& preciousFill() {
@@ -125,7 +131,7 @@ StatementForm formOf(BalanceStatementKind kind) {
                     preciousFill,
                     true,
                     statementOrClassificationTitle,
-                    [](int) { return "增減結存珍"; }};
+                    [](int) { return "a3/增減結存珍"; }};
         case subRows:
             return {withComputersAndMotorcycles,
                     eachBuildingApart,
@@ -248,9 +254,12 @@ BalanceStatement balanceStatement(DataRoot& root, BalanceStatementKind kind,
                                      {"dd2", request.dd2},
                                      {"dd3", request.dd3},
                                      {"z", statement.title ? Value(*statement.title) : Value(request.z)},
+                                     {"ZZ", periodic::periodWord(PeriodKind(request.z))},
                                      {"年", request.年},
                                      {"g", request.g},
-                                     {"y", request.y}});
+                                     {"y", request.y},
+                                     // A statement has no seal flag of its own: it always carries the seals.
+                                     {"印", 1}});
     statement.report = reportOf(root, layout, RowSet::of(statement.cells), std::move(variables));
     return statement;
 }

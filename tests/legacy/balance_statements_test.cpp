@@ -97,6 +97,12 @@ protected:
         ASSERT_EQ(legacy::convertEarlierTable(root, prev), "轉檔完畢!!");
     }
 
+    static int count(const std::string& text, const std::string& word) {
+        int found = 0;
+        for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++found;
+        return found;
+    }
+
 private:
     std::map<std::string, std::int64_t> serial_;
 };
@@ -123,7 +129,7 @@ TEST_F(LegacyBalances, TheGeneralStatementSumsRealPropertyRangesAndAccountOnlyBa
     EXPECT_EQ(balance("4010705", "數"), "0|0|0|0");
 
     ASSERT_TRUE(statement.report);
-    EXPECT_EQ(statement.report->layout, "增減結存");
+    EXPECT_EQ(statement.report->layout, "a3/增減結存");
     EXPECT_EQ(statement.report->variables.at("z").text().utf8(), "增減結存季報表");
     // The totals: every item, and every value line.
     EXPECT_EQ(statement.report->variables.at("gt").text().utf8(), "24");
@@ -179,22 +185,32 @@ TEST_F(LegacyBalances, EachStatementTakesItsTitleAndLayoutFromItsArguments) {
         int y, z, g;
         const char* title;
         const char* layout;
+        /// The rows of an area that the statement fills: land alone, or land, its improvements and each
+        /// building.
+        int areaRows = 1;
     };
     using enum BalanceStatementKind;
     for (const Case& c :
-         std::vector<Case>{{general, 1, 1, 3, "分類量值統計表(月報)", "增減結存_量"},
-                           {general, 0, 9, 4, "增減結存統計報表", "增減結存_數"},
+         std::vector<Case>{{general, 1, 1, 3, "分類量值統計表(月報)", "a3/增減結存_量"},
+                           {general, 0, 9, 4, "增減結存統計報表", "增減結存_數", 0},
                            {general, 1, 4, 5, "", ""},
                            {privateSchool, 1, 3, 3, "增減結存半年報表", "增減結存_私"},
-                           {precious, 1, 2, 4, "", "增減結存珍"},
+                           {precious, 1, 2, 4, "", "a3/增減結存珍"},
                            {precious, 2, 2, 3, "分類量值統計表(季報)", ""},
-                           {subRows, 1, 4, 4, "", "增減結存_小計"},
-                           {subRowsByRegulation, 1, 1, 3, "增減結存月報表", "a3/增減結存_法"}}) {
+                           {subRows, 1, 4, 4, "", "增減結存_小計", 5},
+                           {subRowsByRegulation, 1, 1, 3, "增減結存月報表", "a3/增減結存_法", 5}}) {
         const legacy::BalanceStatement statement = run(c.kind, c.y, c.z, c.g);
         EXPECT_EQ(statement.title.value_or("").utf8(), c.title) << c.layout;
         EXPECT_EQ(statement.report ? statement.report->layout : "", c.layout) << c.title;
         if (statement.report) {
-            EXPECT_THAT(pagesOf(*statement.report), HasSubstr("青嵐高中"));
+            const std::string pages = pagesOf(*statement.report);
+            EXPECT_THAT(pages, HasSubstr("青嵐高中"));
+            // The heads name the period's kind, and the seals close the statement.
+            const std::map<int, const char*> heads{{1, "本月增加"}, {2, "本季增加"}, {4, "本年度增加"}};
+            EXPECT_THAT(pages, HasSubstr(heads.contains(c.z) ? heads.at(c.z) : "本期增加")) << c.layout;
+            EXPECT_THAT(pages, HasSubstr("製表")) << c.layout;
+            EXPECT_EQ(count(pages, "平方公尺"), c.areaRows) << c.layout;
+            EXPECT_EQ(count(pages, "公頃"), c.areaRows == 5) << c.layout;
         }
         EXPECT_EQ(cellsIn('g').substr(0, 4), "11=1") << "every run fills the tables";
     }
