@@ -1,6 +1,7 @@
 #include "legacy/catalogues.h"
 
 #include <array>
+#include <utility>
 
 #include "common/value/queries.h"
 #include "records/real.h"
@@ -211,8 +212,10 @@ Catalogue catalogue(DataRoot& root, WorkArea area, const CatalogueRequest& reque
 
 Report catalogueReport(DataRoot& root, WorkArea area, const CatalogueRequest& request) {
     static const std::array<const char*, 3> layouts{"a3/目錄_財產", "a3/目錄_財產號", "a3/目錄_盤存"};
-    return countedReport(root, layouts.at(std::size_t(request.kind)), catalogue(root, area, request),
-                         request.heading);
+    Catalogue printed = catalogue(root, area, request);
+    // The catalogue has no seal flag of its own: it always carries the seals.
+    printed.counters["印"] = 1;
+    return countedReport(root, layouts.at(std::size_t(request.kind)), std::move(printed), request.heading);
 }
 
 }  // namespace vurevidi::legacy

@@ -1,3 +1,4 @@
+#include "common/report/document.h"
 #include "legacy/catalogues.h"
 #include "legacy/change_lists.h"
 #include "legacy/conversion.h"
@@ -532,6 +533,17 @@ TEST_F(LegacyCatalogues, TheFlatCatalogueClosesEachCategoryWithItsSubtotal) {
     EXPECT_EQ(flat.counters.at("a1").number(), 2);
     EXPECT_EQ(flat.counters.at("a11").number(), 0);
     EXPECT_EQ(flat.counters.at("a5").number(), 5);
+
+    // Printed, each catalogue ends in its total and its seals.
+    for (const auto& [kind, seal] :
+         std::vector<std::pair<CatalogueKind, const char*>>{{CatalogueKind::byLevel, "財產管理單位主管"},
+                                                            {CatalogueKind::byNumber, "財產管理單位主管"},
+                                                            {CatalogueKind::inventory, "盤點人"}}) {
+        const std::string pages =
+            Document(catalogueReport(root, general, {.kind = kind, .period = {jan1, jan31}}), {}).text();
+        EXPECT_THAT(pages, testing::HasSubstr("合　計"));
+        EXPECT_THAT(pages, testing::HasSubstr(seal));
+    }
 }
 
 TEST_F(LegacyCatalogues, TheCatalogueByLevelFeedsEveryLevelAboveTheNumber) {
