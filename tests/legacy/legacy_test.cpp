@@ -419,7 +419,14 @@ std::vector<std::string> ledgerLines(DataRoot& root, const MovementLedgerRequest
 }
 
 TEST_F(LegacyPrograms, TheLedgerRunsEachNumbersBalanceThroughItsEntriesAndReductions) {
-    // 5010101: three ranges entered on one day, by serial, then two reductions in January take 2 and 1.
+    // By number, date and first serial, each balance starting afresh with its number:
+    // | 3140101   | 2 at 60,000, then 1 at 31,000 (its raise in it)       | 2, 60,000 -> 3, 91,000  |
+    // | 4010101   | 1 at 500,000 in 111, leaving on 114/01/25             | 1, 500,000 -> 0, 0      |
+    // | 5010101   | 2,000 + 900 + 1,000 entered on 111/12/01, by serial;  | 2, 2,000 -> 3, 2,900    |
+    // |           |   2 and 1 leave on 01/26 and 01/27                    | -> 4, 3,900 -> 2, 1,900 |
+    // |           |                                                       | -> 1, 1,000             |
+    // | 501010603 | 3 at 3,300, and 501010603A apart, though one begins   | 3, 3,300; 1, 1,000      |
+    // |           |   with the other                                      |                         |
     EXPECT_THAT(
         ledgerLines(root, {}),
         ElementsAre(
@@ -438,6 +445,24 @@ TEST_F(LegacyPrograms, TheLedgerRunsEachNumbersBalanceThroughItsEntriesAndReduct
                                        }}),
                 ElementsAre("總務處|501010603|00001|0113/05/01|3|3300|3|3300",
                             "總務處|501010603A|00001|0114/01/12|1|1000|1|1000"));
+}
+
+TEST_F(LegacyPrograms, TheLedgerPutsAnUndatedEntryFirstAndAReductionBehindTheEntryOfItsDay) {
+    auto& a3 = combinedTable(root, general);
+    a3.append(onRange<CombinedRow>(0, "5030101", {2, 2},
+                                   {.數量 = 1,
+                                    .總價 = 400,
+                                    .新日 = Date::roc(114, 1, 3),
+                                    .減日 = Date::roc(114, 1, 3),
+                                    .減因 = "損失"}));
+    a3.append(onRange<CombinedRow>(0, "5030101", {3, 3}, {.數量 = 1, .總價 = 300}));
+    // 300 undated; + 500 and + 400 on 01/03, by serial; the 400 leaves that same day: 1, 300 -> 2, 800 ->
+    // 3, 1,200 -> 2, 800, back where it stood before the range.
+    const std::vector<std::string> lines = ledgerLines(root, {});
+    EXPECT_THAT(
+        std::vector(lines.end() - 4, lines.end()),
+        ElementsAre("|5030101|00003||1|300|1|300", "|5030101|00001|0114/01/03|1|500|2|800",
+                    "|5030101|00002|0114/01/03|1|400|3|1200", "|5030101|00002|0114/01/03|-1|-400|2|800"));
 }
 
 TEST_F(LegacyPrograms, TheLedgerByUnitStartsEachUnitsBalanceOfANumberFromNothing) {
@@ -466,8 +491,9 @@ TEST_F(LegacyPrograms, TheScrappableListTakesTheHeldRangesWhoseLifeHasRunOut) {
     };
     EXPECT_THAT(listed(Date::roc(115, 2, 27), true), ElementsAre());
     EXPECT_THAT(listed(Date::roc(115, 2, 28), true), ElementsAre("||5030101|00002|0115/02/28"));
-    // The life of 501010603 runs out on the last day itself; the computers' before it. The reduced ranges of
-    // 5010101 are not listed, nor the held one, whose life runs to 119/12/01.
+    // Bought + 12 x life months: 3140101 114/01/05 + 60 = 119/01/05; 501010603 113/04/01 + 72 = 119/04/01,
+    // the last day itself; 5030101 00001 114/01/03 + 24 = 116/01/03. The reduced ranges of 5010101 are not
+    // listed, nor the held one: 111/12/01 + 96 = 119/12/01.
     EXPECT_THAT(listed(Date::roc(119, 4, 1), true),
                 ElementsAre("||5030101|00002|0115/02/28", "||5030101|00001|0116/01/03",
                             "教務處|李|3140101|00003|0119/01/05", "總務處||501010603|00001|0119/04/01",
@@ -566,21 +592,41 @@ TEST_F(LegacyCatalogues, TheHandoverListKeepsAValueBesideEachQuantity) {
     // A building that came and went in January.
     ledger.append({.編號 = "2010101", .s1 = Date::roc(114, 1, 5), .s4 = 5000, .s6 = "增加"});
     ledger.append({.編號 = "2010101", .s1 = Date::roc(114, 1, 28), .s4 = -5000, .s6 = "減損"});
+    // A building of 1,000 raised by 300 in January.
+    ledger.append({.編號 = "2010102", .s1 = Date::roc(110, 1, 1), .s4 = 1000, .s6 = "增加"});
+    ledger.append({.編號 = "2010102", .s1 = Date::roc(114, 1, 10), .s4 = 300, .s6 = "增減"});
+    auto& a3 = combinedTable(root, general);
+    // A desk of 1,000 held since 113, lowered by 200 in January.
+    a3.append(onRange<CombinedRow>(
+        0, "5010101", {5, 5},
+        {.數量 = 1, .總價 = 800, .增值 = -200, .新日 = Date::roc(113, 1, 1), .增日 = Date::roc(114, 1, 15)}));
     // Gone before January: counted, not listed.
-    combinedTable(root, general)
-        .append(onRange<CombinedRow>(
-            0, "6010101", {1, 1},
-            {.數量 = 1, .總價 = 70, .新日 = Date::roc(100, 1, 1), .減日 = Date::roc(113, 1, 1)}));
+    a3.append(onRange<CombinedRow>(
+        0, "6010101", {1, 1},
+        {.數量 = 1, .總價 = 70, .新日 = Date::roc(100, 1, 1), .減日 = Date::roc(113, 1, 1)}));
     const HandoverList list = handoverList(root, general, {.term = {jan1, jan31}});
-    // The land's lowering of 300 and the raise of 300 of 501010603, entered before January, are value
-    // movements of the term, so both open at their value before it.
+    // Worked by hand, in items and 元; a value change of the term moves the value only, by its sign, so each
+    // changed number opens at its value before the change (opening = closing + reduced - added):
+    // | number     | added                          | reduced                          | closing   | opening
+    // | | 1010101    | -                              | 300 (增減 -300)                  | 1, 99,700 | 1,
+    // 100,000| | 2010101    | 1, 5,000                       | 1, 5,000                         | 0, 0      |
+    // 0, 0      | | 2010102    | 300 (增減 +300)                | -                                | 1, 1,300
+    // | 1, 1,000  | | 3140101    | 4, 60,000 + 31,000 + 500 (the  | 1, 500                           | 3,
+    // 91,000 | 0, 0      | |            |   last entered and reduced)    |                                  |
+    // |           | | 4010101    | -                              | 1, 500,000                       | 0, 0
+    // | 1, 500,000| | 5010101    | -                              | 3, 2,000 + 900 reduced, and the  | 2,
+    // 1,800  | 5, 4,900  | |            |                                |   decrease of 200                |
+    // |           | | 501010603  | 300 (a3 raise, entered in 113) | -                                | 3,
+    // 3,300  | 3, 3,000  | | 501010603A | 1, 1,000                       | -                                |
+    // 1, 1,000  | 0, 0      | | 5030101    | 1, 500                         | - | 1, 500    | 0, 0      |
     EXPECT_THAT(
         printedLines(list.rows, {"編號", "品名", "單位", "上數", "上值", "增數", "增值", "減數", "減值",
                                  "本數", "本值"}),
         ElementsAre("1010101|校地|平方公尺|1|100000|0|0|0|300|1|99700", "2010101|||0|0|1|5000|1|5000|0|0",
-                    "3140101|電腦|台|0|0|4|91500|1|500|3|91000", "4010101|汽車|輛|1|500000|0|0|1|500000|0|0",
-                    "5010101|桌子|張|4|3900|0|0|3|2900|1|1000", "501010603|椅子|張|3|3000|0|300|0|0|3|3300",
-                    "501010603A|折椅|張|0|0|1|1000|0|0|1|1000", "5030101|圖書|冊|0|0|1|500|0|0|1|500"));
+                    "2010102|||1|1000|0|300|0|0|1|1300", "3140101|電腦|台|0|0|4|91500|1|500|3|91000",
+                    "4010101|汽車|輛|1|500000|0|0|1|500000|0|0", "5010101|桌子|張|5|4900|0|0|3|3100|2|1800",
+                    "501010603|椅子|張|3|3000|0|300|0|0|3|3300", "501010603A|折椅|張|0|0|1|1000|0|0|1|1000",
+                    "5030101|圖書|冊|0|0|1|500|0|0|1|500"));
     EXPECT_EQ(list.counters.at("a5").number(), 4);
     EXPECT_EQ(list.counters.at("a6").number(), 1);
     // The printed list is the one worked out, and the register's work table of that name is left alone.
