@@ -231,8 +231,8 @@ BalanceStatement balanceStatement(DataRoot& root, BalanceStatementKind kind,
     if (!form.startsAfresh) {
         record = storedCells(root);
         record.校名 = cells.校名;
+        // What the record kept belongs to the statement that wrote it: only this statement's cells print.
         copyLines(record, cells, form.fill());
-        cells.remarks = record.remarks;
     }
 
     Transaction transaction(root);

@@ -162,9 +162,16 @@ TEST_F(LegacyBalances, TheSubRowStatementGivesEachBuildingItsAreaAndWritesOnlyIt
     before.cell('h', "31") = 777;
     before.cell('a', "53") = 99;
     before.cell('h', "3") = 5;
+    before.remarks[0] = "上次的備註";
     saveCells(root, before);
 
-    run(BalanceStatementKind::subRows);
+    // The record keeps what this statement does not write, but prints none of it.
+    const legacy::BalanceStatement statement = run(BalanceStatementKind::subRows, 1);
+    EXPECT_EQ(balanceCells(root)[0].remarks[0].utf8(), "上次的備註");
+    ASSERT_TRUE(statement.report);
+    const std::string pages = pagesOf(*statement.report);
+    EXPECT_THAT(pages, Not(HasSubstr("上次的備註")));
+    EXPECT_THAT(pages, Not(HasSubstr("777")));
     // The offices' area change of 15 without an amount stands only in their closing area.
     EXPECT_THAT(
         everyCell(),
