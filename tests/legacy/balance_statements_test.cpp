@@ -321,18 +321,23 @@ protected:
         if (!statement.report) return cells;
         // The total counts items, not areas.
         static const std::set<std::string> areaLines{"12", "12a", "112", "212", "222", "232"};
-        const auto sumOf = [&](char column, const std::vector<std::string>& lines) {
+        const auto sumOf = [&](char column, const std::vector<std::string>& lines,
+                               const std::string& digits) {
             Decimal sum;
             for (const std::string& line : lines) {
-                if (!areaLines.contains(line)) sum += cells.cell(column, line);
+                if (!areaLines.contains(line) && line.starts_with(digits)) sum += cells.cell(column, line);
             }
             return sum;
         };
-        for (const char column : std::string_view("abcdefgh")) {
-            const bool counts = BalanceCells::countColumns.find(column) != std::string_view::npos;
-            EXPECT_EQ(statement.report->variables.at(std::string(1, column) + "t").number(),
-                      sumOf(column, counts ? countLines : valueLines))
-                << column;
+        // The subtotals "2t" to "5t" of the buildings, machinery, transport and other equipment take the
+        // lines of their first digit; the total "t" every line.
+        for (const std::string digits : {"", "2", "3", "4", "5"}) {
+            for (const char column : std::string_view("abcdefgh")) {
+                const bool counts = BalanceCells::countColumns.find(column) != std::string_view::npos;
+                EXPECT_EQ(statement.report->variables.at(column + digits + "t").number(),
+                          sumOf(column, counts ? countLines : valueLines, digits))
+                    << column << digits;
+            }
         }
         return cells;
     }
