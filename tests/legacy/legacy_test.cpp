@@ -587,6 +587,25 @@ TEST_F(LegacyCatalogues, TheCatalogueByLevelFeedsEveryLevelAboveTheNumber) {
     EXPECT_EQ(lines.back(), "9|||9|6|5|10|196500");
 }
 
+TEST_F(LegacyCatalogues, ARightSharesItsCategoryCodeWithTheTotalAndBothArePrinted) {
+    catalogueTable(root, general).append({.編號 = "9", .品名 = "權利"});
+    catalogueTable(root, general).append({.編號 = "9010101", .品名 = "專利權", .單位 = "件"});
+    combinedTable(root, general)
+        .append(onRange<CombinedRow>(0, "9010101", {1, 1},
+                                     {.數量 = 1, .總價 = 100, .新日 = Date::roc(114, 1, 5)}));
+    // The rights' subtotal comes first, then the total with the right in it: 196,500 + 100.
+    const std::vector<std::string> lines = catalogueLines(CatalogueKind::byNumber);
+    EXPECT_THAT(
+        std::vector(lines.end() - 3, lines.end()),
+        ElementsAre("9010101|　專利權|件|0|1|0|1|100", "9A|權利||0|1|0|1|100", "9A|||9|7|5|11|196600"));
+    for (const CatalogueKind kind : {CatalogueKind::byLevel, CatalogueKind::byNumber}) {
+        const std::string pages =
+            Document(catalogueReport(root, general, {.kind = kind, .period = {jan1, jan31}}), {}).text();
+        EXPECT_THAT(pages, testing::HasSubstr(kind == CatalogueKind::byLevel ? "9 | 權利" : "權利(小計)"));
+        EXPECT_THAT(pages, testing::HasSubstr("合　計 | 9 | 7 | 5 | 11 | 196,600"));
+    }
+}
+
 TEST_F(LegacyCatalogues, TheHandoverListKeepsAValueBesideEachQuantity) {
     auto& ledger = ledgerTable(root, general);
     // A building that came and went in January.
@@ -600,6 +619,9 @@ TEST_F(LegacyCatalogues, TheHandoverListKeepsAValueBesideEachQuantity) {
     a3.append(onRange<CombinedRow>(
         0, "5010101", {5, 5},
         {.數量 = 1, .總價 = 800, .增值 = -200, .新日 = Date::roc(113, 1, 1), .增日 = Date::roc(114, 1, 15)}));
+    // A right entered in January: listed, but in no counter.
+    a3.append(
+        onRange<CombinedRow>(0, "9010101", {1, 1}, {.數量 = 1, .總價 = 100, .新日 = Date::roc(114, 1, 5)}));
     // Gone before January: counted, not listed.
     a3.append(onRange<CombinedRow>(
         0, "6010101", {1, 1},
@@ -626,7 +648,7 @@ TEST_F(LegacyCatalogues, TheHandoverListKeepsAValueBesideEachQuantity) {
                     "2010102|||1|1000|0|300|0|0|1|1300", "3140101|電腦|台|0|0|4|91500|1|500|3|91000",
                     "4010101|汽車|輛|1|500000|0|0|1|500000|0|0", "5010101|桌子|張|5|4900|0|0|3|3100|2|1800",
                     "501010603|椅子|張|3|3000|0|300|0|0|3|3300", "501010603A|折椅|張|0|0|1|1000|0|0|1|1000",
-                    "5030101|圖書|冊|0|0|1|500|0|0|1|500"));
+                    "5030101|圖書|冊|0|0|1|500|0|0|1|500", "9010101|||0|0|1|100|0|0|1|100"));
     EXPECT_EQ(list.counters.at("a5").number(), 4);
     EXPECT_EQ(list.counters.at("a6").number(), 1);
     // The printed list is the one worked out, and the register's work table of that name is left alone.
