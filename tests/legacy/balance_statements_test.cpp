@@ -4,6 +4,7 @@
 #include "reports/periodic/cell_fills.h"
 #include "reports/periodic/small_school.h"
 #include "reports/periodic/stand_alone.h"
+#include "shell/maintenance/table_conversion.h"
 #include "shell/register_rows.h"
 #include "support/scratch.h"
 
@@ -390,6 +391,19 @@ TEST_F(ConvertedLegacyBalances, TheGeneralStatementsAgreeWithTheScreensButForThe
     EXPECT_EQ(differences(legacyCells(BalanceStatementKind::precious, 2, preciousCounts, values),
                           screenCells(23), preciousCounts, values),
               precious);
+
+    // The same table and ledger in the precious area, converted there: both set class 504 apart.
+    constexpr WorkArea preciousArea = WorkArea::Precious;
+    combinedTable.write(root, preciousArea, combinedTable(root, WorkArea::General).rows());
+    ledgerTable.write(root, preciousArea, ledgerTable(root, WorkArea::General).rows());
+    catalogueTable.write(root, preciousArea, catalogueTable(root, WorkArea::General).rows());
+    setAccountOnly(preciousArea, BalanceClass::Machinery, {.quantity = 10, .amount = 1000});
+    shell::convertCombinedTable(root, preciousArea, root, combinedTable.path(preciousArea));
+    chooseArea(preciousArea);
+    EXPECT_EQ(differences(legacyCells(BalanceStatementKind::precious, 2, preciousCounts, values),
+                          screenCells(23), preciousCounts, values),
+              general);
+    EXPECT_EQ(balanceCells(root)[0].cell('a', "53"), 1);
 }
 
 TEST_F(ConvertedLegacyBalances, ThePrivateSchoolStatementAgreesButForClass504AmongTheBooks) {
