@@ -61,7 +61,11 @@ TEST_F(Gallery, LegacyBalanceStatements) {
     };
     for (const int g : {2, 3, 4}) printed(BalanceStatementKind::general, g);
     printed(BalanceStatementKind::privateSchool, 2);
+    // The precious property's statement over the precious area's own table.
+    shell::rebuildCombinedTable(root, WorkArea::Precious);
+    chooseArea(WorkArea::Precious);
     printed(BalanceStatementKind::precious, 2);
+    chooseArea(WorkArea::General);
     printed(BalanceStatementKind::subRows, 3);
     printed(BalanceStatementKind::subRowsByRegulation, 2);
 }
