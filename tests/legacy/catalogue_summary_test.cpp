@@ -220,6 +220,14 @@ TEST_F(LegacySummary, ARangeWithoutAnEntryDateIsHeldAndOneWithoutANumberIsNot) {
               "a231=2 b2=3000000 a3=10 b3=1000 a51=100 a52=2 b5=21200");
 }
 
+/// Without its row the dormitories' line shows nothing, not even the floor area of its building; its value
+/// stands with the other buildings' anyway.
+TEST_F(LegacySummary, ALineWithoutItsRowInTheBalanceTableStaysEmpty) {
+    categoryBalances(root).removeIf([](const CategoryBalance& row) { return row.inx == Text("20106"); });
+    EXPECT_THAT(filled(run(CatalogueSummaryKind::plain).record),
+                HasSubstr("a211=1 a212=540 a231=2 b2=19000000 a3=14"));
+}
+
 TEST_F(LegacySummary, ItPreviewsOrPrintsByYAndOtherwiseOnlyFillsTheTables) {
     for (const auto& [y, printed] : std::vector<std::pair<int, bool>>{{1, true}, {0, true}, {2, false}}) {
         const legacy::CatalogueSummary summary = run(CatalogueSummaryKind::subRows, y);
