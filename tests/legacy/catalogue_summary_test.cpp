@@ -142,19 +142,20 @@ TEST_F(LegacySummary, ThePreciousSummaryGivesEveryLineItsValueAndClass504ALine) 
 /// does, for a period that ends on the same day. The precious summary's split of the building values has no
 /// counterpart there.
 TEST_F(LegacySummary, ItsFiguresAreTheClosingOfTheBalanceStatementForTheSameDay) {
+    /// Each summary cell, and the statement's cells whose sum it is.
+    using CellSums = std::vector<std::pair<const char*, std::vector<const char*>>>;
     struct Case {
         CatalogueSummaryKind summary;
         legacy::BalanceStatementKind statement;
-        std::vector<std::pair<const char*, std::vector<const char*>>> cells;
+        CellSums cells;
     };
     using enum CatalogueSummaryKind;
     using Statement = legacy::BalanceStatementKind;
-    const std::vector<std::pair<const char*, std::vector<const char*>>> shared{
-        {"a11", {"g11"}},   {"a12", {"g12"}},   {"b1", {"h1"}},     {"a111", {"g111"}},
-        {"b111", {"h111"}}, {"a211", {"g211"}}, {"a221", {"g221"}}, {"a231", {"g231"}},
-        {"a41", {"g41"}},   {"a42", {"g42"}},   {"a43", {"g43"}},   {"a44", {"g44"}},
-        {"a51", {"g51"}},   {"a52", {"g52"}},   {"a6", {"g6"}},     {"b6", {"h6"}}};
-    auto withShared = [&](std::vector<std::pair<const char*, std::vector<const char*>>> own) {
+    const CellSums shared{{"a11", {"g11"}},   {"a12", {"g12"}},   {"b1", {"h1"}},     {"a111", {"g111"}},
+                          {"b111", {"h111"}}, {"a211", {"g211"}}, {"a221", {"g221"}}, {"a231", {"g231"}},
+                          {"a41", {"g41"}},   {"a42", {"g42"}},   {"a43", {"g43"}},   {"a44", {"g44"}},
+                          {"a51", {"g51"}},   {"a52", {"g52"}},   {"a6", {"g6"}},     {"b6", {"h6"}}};
+    auto withShared = [&](CellSums own) {
         own.insert(own.end(), shared.begin(), shared.end());
         return own;
     };
