@@ -1,6 +1,5 @@
 #include "depreciation/software/screens/report_screen.h"
-#include "depreciation/software/software_register.h"
-#include "support/driver.h"
+#include "depreciation/software/stored_register.h"
 
 namespace vurevidi::software {
 namespace {
@@ -9,17 +8,11 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 /// The register stored in a data root, with the voucher screen open on it.
-struct SoftwareReports : SoftwareRegister, test::Driver {
+struct SoftwareReports : StoredSoftwareRegister {
     SoftwareReports() {
         holdings[1].保管人 = "林";
         reduce("00003", "00003", 1, "112/03/10");
-        Transaction transaction(root);
-        softwareBatches.write(root, batches);
-        softwareHoldings.write(root, holdings);
-        softwareValueChanges.write(root, changes);
-        softwareReductions.write(root, reductions);
-        softwareCatalogue.write(root, catalogue);
-        transaction.commit();
+        store();
         open<ReportScreen>();
     }
 
