@@ -59,9 +59,20 @@ TEST_F(SoftwareReports, AStatementCoversTheMonthOfTheDateTyped) {
     type("開始日期", "0112/03/10");
     EXPECT_EQ(text("開始日期"), "0112/03/01");
     EXPECT_EQ(text("結束日期"), "0112/03/31");
+    // Choosing the date selection again keeps the month.
+    click("依「入帳日期」條件列印 ");
+    EXPECT_EQ(text("結束日期"), "0112/03/31");
+    click("預覽");
     click("開始列印");
+    ASSERT_EQ(desktop.prints.size(), 1U);
+    EXPECT_TRUE(desktop.prints.back().previewed);
     EXPECT_THAT(printed().text(), HasSubstr("總　　計"));
     EXPECT_TRUE(std::filesystem::exists(root.pathOf("old/112-03無形資產折舊.xls")));
+
+    click("重新設定");
+    expect("應先輸入「結束日期」!!");
+    click("開始列印");
+    EXPECT_EQ(desktop.prints.size(), 1U);
 
     click("電腦軟體增加單");
     EXPECT_TRUE(isVisible("起始編號"));
