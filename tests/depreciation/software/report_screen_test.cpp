@@ -41,10 +41,14 @@ TEST_F(SoftwareReports, AVoucherPrintsOnceOrInEachChosenCopy) {
 }
 
 TEST_F(SoftwareReports, TheReductionVoucherByDateShowsTheHoldingsValue) {
+    type("起始編號", "7001");
     click("電腦軟體減損單");
     click("依「入帳日期」條件列印 ");
     EXPECT_FALSE(isEnabled("起始編號"));
+    EXPECT_EQ(text("起始編號"), "         ");
+    EXPECT_FALSE(isEnabled("開始列印"));
     type("開始日期", "0112/03/01");
+    EXPECT_TRUE(isEnabled("開始列印"));
     type("結束日期", "0112/03/31");
     click("開始列印");
     // Fourteen months of 25 on the third copy by the end of March 112.
@@ -68,11 +72,14 @@ TEST_F(SoftwareReports, AStatementCoversTheMonthOfTheDateTyped) {
     EXPECT_TRUE(desktop.prints.back().previewed);
     EXPECT_THAT(printed().text(), HasSubstr("總　　計"));
     EXPECT_TRUE(std::filesystem::exists(root.pathOf("old/112-03無形資產折舊.xls")));
+    click("預覽");
+    click("開始列印");
+    EXPECT_TRUE(desktop.prints.back().withDialog);
 
     click("重新設定");
     expect("應先輸入「結束日期」!!");
     click("開始列印");
-    EXPECT_EQ(desktop.prints.size(), 1U);
+    EXPECT_EQ(desktop.prints.size(), 2U);
 
     click("電腦軟體增加單");
     EXPECT_TRUE(isVisible("起始編號"));
