@@ -33,7 +33,14 @@ TEST_F(SoftwareReports, AVoucherPrintsOnceOrInEachChosenCopy) {
     EXPECT_THAT(printed().text(), HasSubstr("2 | 1,000 | 2,000"));
 
     desktop.prints.clear();
-    for (const char* box : {"不分聯", "有第四聯", "第四聯", "開始列印"}) click(box);
+    // The fourth copy alone leaves the unnumbered print ticked, and that is all that prints.
+    for (const char* box : {"有第四聯", "第四聯", "開始列印"}) click(box);
+    ASSERT_TRUE(isChecked("不分聯"));
+    ASSERT_EQ(desktop.prints.size(), 1U);
+    EXPECT_EQ(copyCaption(0), "");
+
+    desktop.prints.clear();
+    for (const char* box : {"不分聯", "開始列印"}) click(box);
     ASSERT_EQ(desktop.prints.size(), 4U);
     EXPECT_EQ(copyCaption(0), "第一聯");
     EXPECT_EQ(copyCaption(3), "第四聯");

@@ -81,7 +81,9 @@ void ReportScreen::resetSelection() {
 }
 
 void ReportScreen::printReport() {
-    const movable::CopyChoice copies = copies_.choice();
+    movable::CopyChoice copies = copies_.choice();
+    // An unnumbered print is the only one, even beside a fourth copy ticked while the first three are not.
+    if (copies.unnumbered) copies.numbered = {};
     const bool byDate = mode_.choice() == ByDate;
     if (isStatement()) {
         const Date end = lastDay_.date();
