@@ -72,10 +72,10 @@ TEST_F(SoftwareRegister, AChangeCountsTheCopiesOfItsRangeThatItsBatchHolds) {
     changes.back().序2 = "00003";
     changes.back().增單 = 50;
     // Over two holdings of two sources: 100, keeping 10, over 42 months at 2, the source of the first.
-    EXPECT_EQ(figures("111/12/31")[3], "增減|00002-00003|行政管理|0|100|10|2|2|22");
+    EXPECT_EQ(figures("111/12/31").at(3), "增減|00002-00003|行政管理|0|100|10|2|2|22");
     // Once 00003 has gone: 50, keeping 5, at 1 for the fourteen months to March 112.
     reduce("00003", "00003", 1, "112/02/10");
-    EXPECT_EQ(figures("112/03/31")[2], "增減|00002-00003|行政管理|0|50|5|1|1|14");
+    EXPECT_EQ(figures("112/03/31").at(2), "增減|00002-00003|行政管理|0|50|5|1|1|14");
 }
 
 TEST_F(SoftwareRegister, AReductionOfASplitHoldingTakesItsCopiesFromItsGroup) {
