@@ -45,6 +45,7 @@ using testing::ElementsAre;
 /// acquisition and 1,400 - 220 + 20 = 1,200 of the change, 2,810; its amortisation is 150 + 100 - 30 - 20.
 struct SoftwareLife : testing::Test, test::Driver {
     static constexpr const char* system = "7001010101";
+    static constexpr const char* records = "7001020201";
     movable::Software software{root};
 
     void registerBatch(const char* number, std::int64_t copies, Decimal total, const char* bought,
@@ -75,6 +76,17 @@ struct SoftwareLife : testing::Test, test::Driver {
         post("增值", system, {1, 10}, "111/07/05", {.amountPerUnit = 700});
         post("移動", system, {4, 6}, "111/09/15", {.unit = "教務處", .custodian = "王"});
         post("報廢", system, {4, 5}, "112/03/10");
+    }
+
+    /// Beside the batch: 行政資訊系統 (five years, keeping nothing), one copy at 60,000 entered on 15 June
+    /// 111 and lowered by 6,000 on 10 November; and a second batch of 作業系統, 00011-00012 at 3,000 entered
+    /// on 10 August 111 and scrapped whole on 20 December.
+    void liveTheYear() {
+        liveTheWholeLife();
+        registerBatch(records, 1, 60'000, "111/06/01", "111/06/15");
+        post("減值", records, {1, 1}, "111/11/10", {.amountPerUnit = -6000});
+        registerBatch(system, 2, 6000, "111/08/10", "111/08/10");
+        post("報廢", system, {11, 12}, "111/12/20");
     }
 
     SoftwareRows rows() const { return SoftwareRows::of(software, Date()); }
@@ -208,6 +220,65 @@ TEST_F(SoftwareLife, TheRegisterBookClosesAsTheBalanceTableButWorksItsOpeningBac
                 "-1|10|14640|0|0|0");
     EXPECT_THAT(shown(lines, {"mode", "本期數量", "本期總價", "減少數量", "減少總價", "本期攤銷"}).back(),
                 "1|8|11040|2|3400|200");
+}
+
+/// The twelve months from May 111, over the three batches. 行政資訊系統 loses 1,000 a month from July 111;
+/// its decrease runs over 60 months and the 5 from June to November, at -92 since -6,000 / 65 = -92.3, and
+/// catches up July to December in December: -552. The batch of two loses 90 a month from September 111, and
+/// leaves in December at its 6,000 less the 270 of September to November.
+///
+///   month   open  +copies +in   -copies -out  -amort  accumulated  close  copies
+///   111/05  10000         0            0      600        600      9400    10
+///   111/06   9400    1  60000          0      150        750     69250    11
+///   111/07  69250       7000           0     1150       1900     75100    11
+///   111/08  75100    2   6000          0     1550       3450     79550    13
+///   111/09  79550          0           0     1340       4790     78210    13
+///   111/10  78210          0           0     1340       6130     76870    13
+///   111/11  76870          0        6000     1340       7470     69530    13
+///   111/12  69530          0    2   5730      698       7898     63102    11
+///   112/01  63102          0           0     1158       9056     61944    11
+///   112/02  61944          0           0     1158      10214     60786    11
+///   112/03  60786          0    2   2810     1108      10732     56868     9
+///   112/04  56868          0           0     1108      11840     55760     9
+TEST_F(SoftwareLife, EachMonthOfTheBalanceTableOpensWhereTheLastClosed) {
+    liveTheYear();
+    const char* const totals[] = {
+        "10|10000|0|0|0|0|600|600|10|9400",       "10|9400|1|60000|0|0|150|750|11|69250",
+        "11|69250|0|7000|0|0|1150|1900|11|75100", "11|75100|2|6000|0|0|1550|3450|13|79550",
+        "13|79550|0|0|0|0|1340|4790|13|78210",    "13|78210|0|0|0|0|1340|6130|13|76870",
+        "13|76870|0|0|0|6000|1340|7470|13|69530", "13|69530|0|0|2|5730|698|7898|11|63102",
+        "11|63102|0|0|0|0|1158|9056|11|61944",    "11|61944|0|0|0|0|1158|10214|11|60786",
+        "11|60786|0|0|2|2810|1108|10732|9|56868", "9|56868|0|0|0|0|1108|11840|9|55760",
+    };
+    std::map<Text, std::pair<std::int64_t, Decimal>> closed;
+    const auto close = [&](const std::vector<BalanceTableLine>& lines) {
+        closed.clear();
+        for (const BalanceTableLine& line : lines) {
+            if (line.mode != BalanceTableLine::detail) closed[line.軟體編號] = {line.本期數量, line.本期總價};
+        }
+    };
+    close(tableOf(monthOf("111/04")));
+    Month month = monthOf("111/05");
+    for (const char* total : totals) {
+        const std::vector<BalanceTableLine> lines = tableOf(month);
+        EXPECT_EQ(shown(lines, balanceFields).at(0), total) << rocMonthText(month).utf8();
+        expectEveryLineAddsUp(lines, month);
+        for (const BalanceTableLine& line : lines) {
+            if (line.mode == BalanceTableLine::detail) continue;
+            const auto last = closed.find(line.軟體編號);
+            const auto [copies, value] =
+                last == closed.end() ? std::pair{std::int64_t(0), Decimal()} : last->second;
+            EXPECT_EQ(line.上期數量, copies) << rocMonthText(month).utf8() << " " << line.軟體編號.utf8();
+            EXPECT_EQ(line.上期總價, value) << rocMonthText(month).utf8() << " " << line.軟體編號.utf8();
+        }
+        close(lines);
+        month = month + 1;
+    }
+    // Both numbers have their subtotal from June on; 行政資訊系統 opens at nothing in the month it is
+    // entered.
+    EXPECT_THAT(shown(tableOf(monthOf("111/06")), {"mode", "軟體編號", "上期總價", "本期總價"}),
+                ElementsAre("-2||9400|69250", "-1|7001010101|9400|9250", "0|7001010101|0|10000",
+                            "-1|7001020201|0|60000", "0|7001020201|0|60000"));
 }
 
 }  // namespace
