@@ -47,7 +47,8 @@ public:
     const SoftwareBatch* batchOf(const Row& row) const {
         return index_.batchOf(software::batchOf(row));
     }
-    /// Whether a reduction before the month took exactly the holding's serials and units.
+    /// Whether a reduction before the month took exactly the holding's serials and units. Where the reduced
+    /// stay, none is.
     bool isReducedBefore(const SoftwareHolding& holding) const { return !held_.contains(&holding); }
     /// The batch's holdings that are still held as the month begins, by start serial.
     std::span<const SoftwareHolding* const> heldOf(const SoftwareBatch& batch) const {
@@ -74,6 +75,7 @@ private:
     }
 
     RegisterIndex index_;
+    /// The holdings that are not reduced before the month; `heldByBatch_` lists the same by batch.
     std::set<const SoftwareHolding*> held_;
     std::map<BatchOf, std::vector<const SoftwareHolding*>> heldByBatch_;
 };
