@@ -24,6 +24,20 @@ TEST_F(SoftwareRegister, TheBalanceTableOfAMonthWithAReduction) {
     EXPECT_EQ(std::ranges::count_if(lines, &BalanceTableLine::isPrinted), 3);
 }
 
+TEST_F(SoftwareRegister, AReductionOfASplitHoldingLowersTheAcquisitionLineOfItsSource) {
+    split("00001", 2);
+    reduce("00001", "00001", 1, "112/03/10");
+    // What leaves, as March began: the copy at 1,000 less 13 months of 25, 675, and half the change, 120,
+    // less half of its 70 by March, 35, short of half of its 5 of March, 3: 88. The group keeps the other
+    // copy.
+    const auto lines = balanceTableOf(entries("112/02/28"), entries("112/03/31"), Month(day("112/03/01")));
+    EXPECT_THAT(shown(lines, movements),
+                ElementsAre("-2||0||3|2200|0|0|1|763|52|735|2|1385", "-1||0||3|2200|0|0|1|763|52|735|2|1385",
+                            "0||2|00001-00002|0|0|0|0|0|0|5|70|0|170",
+                            "0|*|3|00002-00002|0|0|0|0|1|763|22|315|1|1000",
+                            "0||1|00003-00003|0|0|0|0|0|0|25|350|1|1000"));
+}
+
 TEST_F(SoftwareRegister, TheBalanceTableMarksTheMonthsAcquisitionsAndChanges) {
     batches.front().新日 = day("111/07/20");
     changes.front().增單 = -100;
