@@ -166,21 +166,21 @@ void addAcquisitions(SoftwareEntries& entries, const SoftwareRows& rows, const J
 /// What a value change books over `units` of its range: over its batch's life from the batch's entry, longer
 /// by the months to the change, or, where the reduced stay, over what the batch's life has left after it. A
 /// change that comes after its batch's life has ended is written off whole in the month after its own.
-void setChangeFigures(SoftwareEntry& entry, const SoftwareValueChange& change, const SoftwareBatch& batch,
-                      std::int64_t units, const Computation& computation, BatchOptions options) {
+void setChangeFigures(SoftwareEntry& entry, const SoftwareBatch& batch, std::int64_t units,
+                      const Computation& computation, BatchOptions options) {
     const bool fromEntry = !options.keepsReduced;
-    computation.setFigures(entry, {.資料日期 = fromEntry ? batch.新日 : change.增日,
-                                   .入帳月份 = fromEntry ? change.增日 : batch.新日,
+    computation.setFigures(entry, {.資料日期 = fromEntry ? batch.新日 : entry.增日,
+                                   .入帳月份 = fromEntry ? entry.增日 : batch.新日,
                                    .isValueChange = true,
-                                   .原值 = change.增單.rounded(),
+                                   .原值 = entry.單價.rounded(),
                                    .數量 = units,
                                    .使用年限 = batch.年限,
                                    .殘值百分比 = entry.殘值百分比});
     const Month batchEnds = Month(batch.購日) + batch.年限 * monthsPerYear;
-    if (options.keepsReduced || !(rocMonthText(Month(change.增日)) > rocMonthText(batchEnds))) return;
+    if (options.keepsReduced || !(rocMonthText(Month(entry.增日)) > rocMonthText(batchEnds))) return;
     entry.末月月份 = {};
     entry.末月折舊 = entry.每月折舊 = 0;
-    const int months = Month(computation.date) - Month(change.增日);
+    const int months = Month(computation.date) - Month(entry.增日);
     entry.累計折舊 = months <= 0 ? Decimal() : entry.金額 - entry.殘值;
     entry.本月折舊 = months == 1 ? entry.累計折舊 : Decimal();
 }
@@ -222,7 +222,7 @@ void addChanges(SoftwareEntries& entries, const SoftwareRows& rows, const Joined
                                                .單據號碼 = change.增號,
                                                .傳票號碼 = change.增傳號,
                                                .增減值數量 = units});
-        setChangeFigures(entry, change, *batch, units, computation, options);
+        setChangeFigures(entry, *batch, units, computation, options);
     }
 }
 
@@ -244,10 +244,34 @@ void addReversals(SoftwareEntries& entries, const SoftwareRows& rows, const Join
                std::tuple(b->編號.trimmed(), b->序1.trimmed());
     });
 
+    // The rows that a reduction takes copies from, and how many copies each has left as the reductions of
+    // the month are taken one after another.
     std::map<BatchOf, std::vector<std::size_t>> changeRows;
+    std::map<std::pair<BatchOf, Text>, std::size_t> acquisitionRows;
+    std::map<std::size_t, std::int64_t> copiesLeft;
     for (std::size_t row = 0; row < entries.size(); ++row) {
-        if (entries[row].表單別 == "增減") changeRows[batchOf(entries[row])].push_back(row);
+        const SoftwareEntry& entry = entries[row];
+        if (entry.表單別 == "增減") {
+            changeRows[batchOf(entry)].push_back(row);
+            copiesLeft[row] = entry.增減值數量;
+        } else {
+            acquisitionRows.try_emplace({batchOf(entry), entry.來源區分.trimmed()}, row);
+            copiesLeft[row] = entry.數量;
+        }
     }
+    // What a row takes back for `copies` of the `left` it has: what it books over all of them less what it
+    // books over those that stay, so that the copies that stay go on from exactly what is left. Taking all
+    // that are left takes back all that the row booked.
+    const auto takeBack = [](SoftwareEntry& reversal, std::int64_t& left, std::int64_t copies,
+                             const auto& bookedOver) {
+        const std::int64_t staying = std::max<std::int64_t>(left - copies, 0);
+        const SoftwareEntry all = bookedOver(left), stay = bookedOver(staying);
+        reversal.本月折舊 = -(all.本月折舊 - stay.本月折舊);
+        reversal.累計折舊 = -(all.累計折舊 - stay.累計折舊);
+        left = staying;
+        return all.金額 - stay.金額;
+    };
+
     for (const SoftwareReduction* reduction : reductions) {
         const SoftwareBatch& batch = *joined.batchOf(*reduction);
         const Decimal rate = joined.rateOf(batch.編號);
@@ -264,21 +288,21 @@ void addReversals(SoftwareEntries& entries, const SoftwareRows& rows, const Join
                                    .單據號碼 = reduction->減號};
         // Each change row that shares serials with the reduction gives back their share of what it booked.
         for (const std::size_t row : changeRows[batchOf(batch)]) {
+            const std::int64_t shared = rangeNamed(entries[row].序號).sharedCount(rangeOf(*reduction));
+            std::int64_t& left = copiesLeft[row];
+            if (shared <= 0 || left <= 0) continue;
             // A copy, since the reversals grow the entries.
             const SoftwareEntry change = entries[row];
-            const std::int64_t shared = rangeNamed(change.序號).sharedCount(rangeOf(*reduction)),
-                               units = change.增減值數量;
-            if (shared <= 0 || units <= 0) continue;
-            const auto share = [&](Decimal figure) {
-                return divide(figure * shared, units, 0, Rounding::HalfAwayFromZero);
-            };
             SoftwareEntry& reversal = entries.emplace_back(common);
             reversal.購置日期 = change.購置日期;
-            reversal.金額 = -share(change.金額);
             reversal.單價 = change.單價;
             reversal.傳票號碼 = change.傳票號碼;
-            reversal.本月折舊 = -share(change.本月折舊);
-            reversal.累計折舊 = -share(change.累計折舊);
+            reversal.金額 = -takeBack(reversal, left, shared, [&](std::int64_t copies) {
+                SoftwareEntry over = change;
+                over.金額 = (change.單價 * copies).rounded();
+                setChangeFigures(over, batch, copies, computation, options);
+                return over;
+            });
         }
         SoftwareEntry& entry = entries.emplace_back(common);
         entry.購置日期 = batch.購日;
@@ -291,12 +315,26 @@ void addReversals(SoftwareEntries& entries, const SoftwareRows& rows, const Join
             entry.軟體名稱 = batch.軟體名稱;
             entry.廠牌 = batch.廠牌;
         }
-        computation.setReversed(entry, {.資料日期 = batch.購日,
-                                        .入帳月份 = batch.新日,
-                                        .原值 = entry.單價,
-                                        .數量 = reduction->數量,
-                                        .使用年限 = batch.年限,
-                                        .殘值百分比 = rate});
+        const SoftwareCost cost{.資料日期 = batch.購日,
+                                .入帳月份 = batch.新日,
+                                .原值 = entry.單價,
+                                .數量 = reduction->數量,
+                                .使用年限 = batch.年限,
+                                .殘值百分比 = rate};
+        const auto group = acquisitionRows.find({batchOf(batch), entry.來源區分.trimmed()});
+        std::int64_t* left = group == acquisitionRows.end() ? nullptr : &copiesLeft[group->second];
+        if (!left || *left < reduction->數量) {
+            // No line holds these copies: they give back what they booked by themselves.
+            computation.setReversed(entry, cost);
+            continue;
+        }
+        takeBack(entry, *left, reduction->數量, [&](std::int64_t copies) {
+            SoftwareEntry over;
+            SoftwareCost part = cost;
+            part.數量 = copies;
+            computation.setFigures(over, part);
+            return over;
+        });
     }
 }
 

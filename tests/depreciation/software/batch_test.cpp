@@ -46,10 +46,12 @@ TEST_F(SoftwareRegister, AReductionTakesBackOnlyTheChangesOverItsOwnUnits) {
 
 TEST_F(SoftwareRegister, AReductionOfPartOfAChangesRangeTakesBackItsShare) {
     reduce("00002", "00002", 1, "112/03/10");
-    // Half of the change's 240, 5 and 70, rounded away from zero; one copy's 25 a month for fourteen months.
+    // The change over both copies, 240 keeping 24 at 5 a month, less the same over the copy that stays, 120
+    // keeping 12 at 2 a month (3 would overrun 108 in 41 months): 120, 5 - 2 and 70 - 28. One copy's 25 a
+    // month for fourteen months.
     EXPECT_THAT(run("112/03/31", {"表單別", "序號", "數量", "金額", "本月折舊", "累計折舊"}),
                 ElementsAre("增加|00001-00002|2|2000|50|700", "增加|00003-00003|1|1000|25|350",
-                            "增減|00001-00002|0|240|5|70", "減損|00002-00002|0|-120|-3|-35",
+                            "增減|00001-00002|0|240|5|70", "減損|00002-00002|0|-120|-3|-42",
                             "減損|00002-00002|-1|-1000|-25|-350"));
 }
 
@@ -84,7 +86,7 @@ TEST_F(SoftwareRegister, AReductionOfASplitHoldingTakesItsCopiesFromItsGroup) {
     EXPECT_THAT(figures("112/03/31"), ElementsAre("增加|00002-00002|行政管理|2|2000|200|50|50|700",
                                                   "增加|00003-00003|教學訓輔|1|1000|100|25|25|350",
                                                   "增減|00001-00002|行政管理|0|240|24|5|5|70",
-                                                  "減損|00001-00001|行政管理|0|-120|0|0|-3|-35",
+                                                  "減損|00001-00001|行政管理|0|-120|0|0|-3|-42",
                                                   "減損|00001-00001|行政管理|-1|-1000|0|0|-25|-350"));
     // The copy that stays: 25 a month for fifteen months; its change, 120 keeping 12, at 2 over 42 months.
     EXPECT_THAT(figures("112/04/30"), ElementsAre("增加|00002-00002|行政管理|1|1000|100|25|25|375",
