@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "legacy/combined_categories.h"
 #include "records/real.h"
 #include "records/settings.h"
 #include "reports/periodic/cell_fills.h"
@@ -13,7 +14,6 @@
 namespace vurevidi::legacy {
 namespace {
 
-using depreciation::Categories;
 using depreciation::Category;
 using periodic::BalanceTable;
 using periodic::CellFill;
@@ -22,26 +22,6 @@ using periodic::Movements;
 using periodic::PeriodKind;
 
 constexpr int toPrinter = 0, toPreview = 1;
-
-/// The combined table holds no real property: a number of it counts by its first digit alone.
-Category movableCategory(const Text& 編號, Categories splitOff) {
-    const Category category = depreciation::balanceCategoryOf(編號, splitOff);
-    if (category == Category::LandImprovements) return Category::Land;
-    if (depreciation::allBuildings.has(category)) return Category::OtherBuildings;
-    return category;
-}
-
-Category wholeCategories(const Text& 編號) {
-    return movableCategory(編號, {});
-}
-
-Category withClass504(const Text& 編號) {
-    return movableCategory(編號, Category::Class504);
-}
-
-Category withComputersAndMotorcycles(const Text& 編號) {
-    return movableCategory(編號, {Category::Computers, Category::Motorcycles});
-}
 
 /// A private school's accounts put transport with the other equipment, and the classes 503 to 505 with the
 /// books.
@@ -117,8 +97,6 @@ struct StatementForm {
 
 StatementForm formOf(BalanceStatementKind kind) {
     using enum BalanceStatementKind;
-    constexpr periodic::RealPropertyRules eachBuildingApart{.buildingValuesTogether = false,
-                                                            .onlyLandHasArea = false};
     switch (kind) {
         case general: return {wholeCategories, {}, generalFill, true, generalTitle, generalLayout};
         case privateSchool:
@@ -168,15 +146,6 @@ Movements rangeMovements(const std::vector<CombinedRow>& ranges, Period period) 
     return movements;
 }
 
-Movement ledgerMovement(const LedgerLine& line) {
-    return {.編號 = &line.編號,
-            .date = line.s1,
-            .count = int(periodic::registersItem(line)) - int(periodic::removesItem(line)),
-            .value = line.s4,
-            .area = line.s3,
-            .line = &line};
-}
-
 BalanceTable balancesOf(DataRoot& root, WorkArea area, const StatementForm& form,
                         const BalanceStatementRequest& request) {
     const Period period{request.dd1, request.dd2};
@@ -187,11 +156,7 @@ BalanceTable balancesOf(DataRoot& root, WorkArea area, const StatementForm& form
     const std::vector<LedgerLine>* ledger = nullptr;
     if (holdsRealProperty(area)) {
         ledger = &ledgerTable(root, area).rows();
-        for (const LedgerLine& line : *ledger) {
-            if (line.s1.isEmpty() || line.s1 <= period.end) {
-                periodic::addLedgerLine(table, ledgerMovement(line), period.start, form.realProperty);
-            }
-        }
+        addLedgerLines(table, *ledger, period, form.realProperty);
     }
     table.deriveOpening(false);
     periodic::setOpeningAreas(table,

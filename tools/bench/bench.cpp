@@ -13,6 +13,7 @@
 #include "depreciation/government/year_end.h"
 #include "depreciation/schoolfund/month_end.h"
 #include "depreciation/schoolfund/statements.h"
+#include "depreciation/software/statements.h"
 #include "floors.h"
 #include "foundation/reports.h"
 #include "private/periodic_reports.h"
@@ -23,6 +24,7 @@
 #include "sample/sample_register.h"
 #include "screen_table.h"
 #include "shell/backup.h"
+#include "software_register.h"
 #include "support/driver.h"
 
 namespace vurevidi::bench {
@@ -153,6 +155,23 @@ void government_year_end(State& state) {
     measure(
         state, [&] { root.closeAll(); },
         [&] { government::runYearEnd(root, december.period.end.rocYear()); });
+}
+
+/// A software register of the size under test, made once.
+const Path& softwareRegisterOf(const State& state) {
+    static std::map<std::int64_t, test::ScratchFolder> folders;
+    const auto [place, isNew] = folders.try_emplace(state.range(0));
+    if (isNew) writeSoftwareRegister(place->second.path(), int(state.range(0)));
+    return place->second.path();
+}
+
+/// The software balance table of December: the register read, the amortisation at the end of November and of
+/// December, the month's workbook and the statement's lines.
+void software_month(State& state) {
+    DataRoot root(softwareRegisterOf(state));
+    measure(
+        state, [&] { root.closeAll(); },
+        [&] { benchmark::DoNotOptimize(software::balanceTableReport(root, december.period.end)); });
 }
 
 /// The backup set of the register under test, made once.
@@ -364,6 +383,7 @@ BENCHMARK(government_month)->Apply(onBothRegisters);
 BENCHMARK(government_quarter)->Apply(onBothRegisters);
 BENCHMARK(government_half_year)->Apply(onBothRegisters);
 BENCHMARK(government_year_end)->Apply(onBothRegisters);
+BENCHMARK(software_month)->Apply(onBothRegisters);
 BENCHMARK(open_screen)->Apply(onBothRegisters);
 BENCHMARK(statement)->Apply(onBothRegisters);
 BENCHMARK(private_periodic)->Apply(onBothRegisters);

@@ -15,10 +15,6 @@ using depreciation::rocMonthText;
 
 constexpr int sourceWidth = 10;
 
-std::int64_t unitsOf(const Text& serials) {
-    return serials.mid(serialDigits + 1).toInt() - serials.left(serialDigits).toInt() + 1;
-}
-
 Text serialsOf(const Text& first, const Text& last) {
     return first.trimmed() + "-" + last.trimmed();
 }
@@ -26,75 +22,62 @@ Text serialsOf(const Text& first, const Text& last) {
 /// The register joined as the rows need it, each join looked up in an index.
 class Joined {
 public:
-    Joined(const SoftwareRows& rows, Date monthStart) {
-        for (const SoftwareCatalogueItem& item : rows.catalogue)
-            items_.try_emplace(item.編號.trimmed(), &item);
-        for (const SoftwareBatch& batch : rows.batches) batches_.try_emplace(batchKeyOf(batch), &batch);
-        for (const SoftwareHolding& holding : rows.holdings) {
-            holdings_.try_emplace(rangeKeyOf(holding), &holding);
-            sources_.try_emplace({batchKeyOf(holding), holding.序1.trimmed()},
-                                 holding.來源.left(sourceWidth));
+    Joined(const SoftwareRows& rows, Date monthStart, BatchOptions options) : index_(rows) {
+        std::set<std::pair<RangeOf, std::int64_t>> reducedBefore;
+        if (!options.keepsReduced) {
+            for (const SoftwareReduction& reduction : rows.reductions) {
+                if (reduction.減日 < monthStart)
+                    reducedBefore.insert({rangeKeyOf(reduction), reduction.數量});
+            }
         }
-        for (const SoftwareValueChange& change : rows.changes)
-            changes_[batchKeyOf(change)].push_back(&change);
-        for (const SoftwareReduction& reduction : rows.reductions) {
-            if (reduction.減日 < monthStart) reducedBefore_.insert({rangeKeyOf(reduction), reduction.數量});
+        for (const SoftwareHolding& holding : rows.holdings) {
+            if (!reducedBefore.contains({rangeKeyOf(holding), holding.數量})) held_.insert(&holding);
+        }
+        for (const SoftwareBatch& batch : rows.batches) {
+            const auto [place, isNew] = heldByBatch_.try_emplace(software::batchOf(batch));
+            if (!isNew) continue;
+            for (const SoftwareHolding* holding : index_.holdingsOf(software::batchOf(batch))) {
+                if (held_.contains(holding)) place->second.push_back(holding);
+            }
         }
     }
 
-    const SoftwareCatalogueItem* itemOf(const Text& number) const { return found(items_, number.trimmed()); }
+    const SoftwareCatalogueItem* itemOf(const Text& number) const { return index_.itemOf(number); }
     template <class Row>
     const SoftwareBatch* batchOf(const Row& row) const {
-        return found(batches_, batchKeyOf(row));
+        return index_.batchOf(software::batchOf(row));
     }
-    /// The holding of exactly the change's range.
-    const SoftwareHolding* holdingOf(const SoftwareValueChange& change) const {
-        return found(holdings_, rangeKeyOf(change));
+    /// Whether a reduction before the month took exactly the holding's serials and units. Where the reduced
+    /// stay, none is.
+    bool isReducedBefore(const SoftwareHolding& holding) const { return !held_.contains(&holding); }
+    /// The batch's holdings that are still held as the month begins, by start serial.
+    std::span<const SoftwareHolding* const> heldOf(const SoftwareBatch& batch) const {
+        const auto held = heldByBatch_.find(software::batchOf(batch));
+        if (held == heldByBatch_.end()) return {};
+        return held->second;
     }
-    /// The source of the holding that starts where the reduction does.
-    Text sourceAt(const SoftwareReduction& reduction) const {
-        const auto source = sources_.find({batchKeyOf(reduction), reduction.序1.trimmed()});
-        return source == sources_.end() ? Text() : source->second;
+    /// The source of the holding that holds the reduced serials.
+    Text sourceOf(const SoftwareReduction& reduction) const {
+        const SoftwareHolding* holding = index_.holdingContaining(reduction);
+        return holding ? holding->來源.left(sourceWidth) : Text();
     }
     Decimal rateOf(const Text& number) const {
         const SoftwareCatalogueItem* item = itemOf(number);
         return item ? item->殘值 : Decimal();
     }
-    const std::vector<const SoftwareValueChange*>& changesOf(const SoftwareBatch& batch) const {
-        static const std::vector<const SoftwareValueChange*> none;
-        const auto changes = changes_.find(batchKeyOf(batch));
-        return changes == changes_.end() ? none : changes->second;
-    }
-    /// Whether a reduction before the month took exactly these serials and units.
-    template <class Row>
-    bool isReducedBefore(const Row& row) const {
-        return reducedBefore_.contains({rangeKeyOf(row), row.數量});
-    }
 
 private:
-    using BatchOf = std::pair<BatchKey, Text>;
     using RangeOf = std::tuple<BatchKey, Text, Text, Text>;
 
-    template <class Row>
-    static BatchOf batchKeyOf(const Row& row) {
-        return {row.inx, row.編號.trimmed()};
-    }
     template <class Row>
     static RangeOf rangeKeyOf(const Row& row) {
         return {row.inx, row.編號.trimmed(), row.序1.trimmed(), row.序2.trimmed()};
     }
-    template <class Map, class Key>
-    static auto found(const Map& map, const Key& key) -> typename Map::mapped_type {
-        const auto place = map.find(key);
-        return place == map.end() ? nullptr : place->second;
-    }
 
-    std::map<Text, const SoftwareCatalogueItem*> items_;
-    std::map<BatchOf, const SoftwareBatch*> batches_;
-    std::map<RangeOf, const SoftwareHolding*> holdings_;
-    std::map<std::pair<BatchOf, Text>, Text> sources_;
-    std::map<BatchOf, std::vector<const SoftwareValueChange*>> changes_;
-    std::set<std::pair<RangeOf, std::int64_t>> reducedBefore_;
+    RegisterIndex index_;
+    /// The holdings that are not reduced before the month; `heldByBatch_` lists the same by batch.
+    std::set<const SoftwareHolding*> held_;
+    std::map<BatchOf, std::vector<const SoftwareHolding*>> heldByBatch_;
 };
 
 struct Computation {
@@ -121,7 +104,7 @@ struct Computation {
 };
 
 void addAcquisitions(SoftwareEntries& entries, const SoftwareRows& rows, const Joined& joined,
-                     const Computation& computation, BatchOptions options) {
+                     const Computation& computation) {
     const Month month(computation.date);
     using GroupKey = std::tuple<Text, BatchKey, Text, Decimal>;
     std::map<GroupKey, SoftwareEntry> groups;
@@ -130,7 +113,7 @@ void addAcquisitions(SoftwareEntries& entries, const SoftwareRows& rows, const J
         if (!batch || batch->新日 > computation.date) continue;
         const SoftwareCatalogueItem* item = joined.itemOf(batch->編號);
         if (!item) continue;
-        if (!options.keepsReduced && joined.isReducedBefore(holding)) continue;
+        if (joined.isReducedBefore(holding)) continue;
 
         const Text source = holding.來源.left(sourceWidth);
         const auto [place, isNew] =
@@ -173,7 +156,7 @@ void addAcquisitions(SoftwareEntries& entries, const SoftwareRows& rows, const J
         computation.setFigures(entry, {.資料日期 = entry.購置日期,
                                        .入帳月份 = entry.入帳日期,
                                        .原值 = entry.單價.rounded(),
-                                       .數量 = unitsOf(entry.序號),
+                                       .數量 = entry.數量,
                                        .使用年限 = entry.年限,
                                        .殘值百分比 = entry.殘值百分比});
         entries.push_back(std::move(entry));
@@ -183,35 +166,40 @@ void addAcquisitions(SoftwareEntries& entries, const SoftwareRows& rows, const J
 /// What a value change books over `units` of its range: over its batch's life from the batch's entry, longer
 /// by the months to the change, or, where the reduced stay, over what the batch's life has left after it. A
 /// change that comes after its batch's life has ended is written off whole in the month after its own.
-void setChangeFigures(SoftwareEntry& entry, const SoftwareValueChange& change, const SoftwareBatch& batch,
-                      std::int64_t units, const Computation& computation, BatchOptions options) {
+void setChangeFigures(SoftwareEntry& entry, const SoftwareBatch& batch, std::int64_t units,
+                      const Computation& computation, BatchOptions options) {
     const bool fromEntry = !options.keepsReduced;
-    computation.setFigures(entry, {.資料日期 = fromEntry ? batch.新日 : change.增日,
-                                   .入帳月份 = fromEntry ? change.增日 : batch.新日,
+    computation.setFigures(entry, {.資料日期 = fromEntry ? batch.新日 : entry.增日,
+                                   .入帳月份 = fromEntry ? entry.增日 : batch.新日,
                                    .isValueChange = true,
-                                   .原值 = change.增單.rounded(),
+                                   .原值 = entry.單價.rounded(),
                                    .數量 = units,
                                    .使用年限 = batch.年限,
                                    .殘值百分比 = entry.殘值百分比});
     const Month batchEnds = Month(batch.購日) + batch.年限 * monthsPerYear;
-    if (options.keepsReduced || !(rocMonthText(Month(change.增日)) > rocMonthText(batchEnds))) return;
+    if (options.keepsReduced || !(rocMonthText(Month(entry.增日)) > rocMonthText(batchEnds))) return;
     entry.末月月份 = {};
     entry.末月折舊 = entry.每月折舊 = 0;
-    const int months = Month(computation.date) - Month(change.增日);
+    const int months = Month(computation.date) - Month(entry.增日);
     entry.累計折舊 = months <= 0 ? Decimal() : entry.金額 - entry.殘值;
     entry.本月折舊 = months == 1 ? entry.累計折舊 : Decimal();
 }
 
+/// A value change counts the copies of its range that its batch still holds as the month begins, and takes
+/// the property source of the first holding among them.
 void addChanges(SoftwareEntries& entries, const SoftwareRows& rows, const Joined& joined,
                 const Computation& computation, BatchOptions options) {
-    const Month month(computation.date);
     for (const SoftwareValueChange& change : rows.changes) {
         if (change.增日 > computation.date) continue;
-        const SoftwareHolding* holding = joined.holdingOf(change);
         const SoftwareBatch* batch = joined.batchOf(change);
         const SoftwareCatalogueItem* item = joined.itemOf(change.編號);
-        if (!holding || !batch || !item) continue;
-        if (!options.keepsReduced && joined.isReducedBefore(change)) continue;
+        if (!batch || !item) continue;
+        const std::span<const SoftwareHolding* const> held = joined.heldOf(*batch);
+        const SerialRange range = rangeOf(change);
+        const std::int64_t units = copiesIn(held, range);
+        if (units == 0) continue;
+        const auto first = std::ranges::find_if(
+            held, [&](const SoftwareHolding* holding) { return rangeOf(*holding).overlaps(range); });
 
         SoftwareEntry& entry =
             entries.emplace_back(SoftwareEntry{.編號 = change.編號,
@@ -222,26 +210,25 @@ void addChanges(SoftwareEntries& entries, const SoftwareRows& rows, const Joined
                                                .廠牌 = batch->廠牌,
                                                .購置日期 = (Month(batch->新日) + 1).firstDay(),
                                                .入帳日期 = batch->新日,
-                                               .金額 = (change.增單 * change.數量).rounded(),
+                                               .金額 = (change.增單 * units).rounded(),
                                                .單價 = change.增單,
                                                .年限 = batch->年限,
                                                .表單別 = "增減",
                                                .公用區分 = batch->公用,
-                                               .來源區分 = holding->來源.left(sourceWidth),
+                                               .來源區分 = (*first)->來源.left(sourceWidth),
                                                .增日 = change.增日,
                                                .殘值百分比 = item->殘值,
                                                .單據日期 = change.增日,
                                                .單據號碼 = change.增號,
-                                               .傳票號碼 = change.增傳號});
-        setChangeFigures(entry, change, *batch, unitsOf(entry.序號), computation, options);
+                                               .傳票號碼 = change.增傳號,
+                                               .增減值數量 = units});
+        setChangeFigures(entry, *batch, units, computation, options);
     }
 }
 
-/// How many serials of "00001-00005" the reduction takes.
-std::int64_t sharedSerials(const Text& serials, const SoftwareReduction& reduction) {
-    const std::int64_t first = std::max(serials.left(serialDigits).toInt(), reduction.序1.toInt());
-    const std::int64_t last = std::min(serials.mid(serialDigits + 1).toInt(), reduction.序2.toInt());
-    return std::max<std::int64_t>(last - first + 1, 0);
+/// The serials of "00001-00005".
+SerialRange rangeNamed(const Text& serials) {
+    return {serials.left(serialDigits).toInt(), serials.mid(serialDigits + 1).toInt()};
 }
 
 void addReversals(SoftwareEntries& entries, const SoftwareRows& rows, const Joined& joined,
@@ -257,7 +244,34 @@ void addReversals(SoftwareEntries& entries, const SoftwareRows& rows, const Join
                std::tuple(b->編號.trimmed(), b->序1.trimmed());
     });
 
-    const std::size_t changeRows = entries.size();
+    // The rows that a reduction takes copies from, and how many copies each has left as the reductions of
+    // the month are taken one after another.
+    std::map<BatchOf, std::vector<std::size_t>> changeRows;
+    std::map<std::pair<BatchOf, Text>, std::size_t> acquisitionRows;
+    std::map<std::size_t, std::int64_t> copiesLeft;
+    for (std::size_t row = 0; row < entries.size(); ++row) {
+        const SoftwareEntry& entry = entries[row];
+        if (entry.表單別 == "增減") {
+            changeRows[batchOf(entry)].push_back(row);
+            copiesLeft[row] = entry.增減值數量;
+        } else {
+            acquisitionRows.try_emplace({batchOf(entry), entry.來源區分.trimmed()}, row);
+            copiesLeft[row] = entry.數量;
+        }
+    }
+    // What a row takes back for `copies` of the `left` it has: what it books over all of them less what it
+    // books over those that stay, so that the copies that stay go on from exactly what is left. Taking all
+    // that are left takes back all that the row booked.
+    const auto takeBack = [](SoftwareEntry& reversal, std::int64_t& left, std::int64_t copies,
+                             const auto& bookedOver) {
+        const std::int64_t staying = std::max<std::int64_t>(left - copies, 0);
+        const SoftwareEntry all = bookedOver(left), stay = bookedOver(staying);
+        reversal.本月折舊 = -(all.本月折舊 - stay.本月折舊);
+        reversal.累計折舊 = -(all.累計折舊 - stay.累計折舊);
+        left = staying;
+        return all.金額 - stay.金額;
+    };
+
     for (const SoftwareReduction* reduction : reductions) {
         const SoftwareBatch& batch = *joined.batchOf(*reduction);
         const Decimal rate = joined.rateOf(batch.編號);
@@ -268,27 +282,27 @@ void addReversals(SoftwareEntries& entries, const SoftwareRows& rows, const Join
                                    .年限 = batch.年限,
                                    .表單別 = "減損",
                                    .公用區分 = batch.公用,
-                                   .來源區分 = joined.sourceAt(*reduction),
+                                   .來源區分 = joined.sourceOf(*reduction),
                                    .減日 = reduction->減日,
                                    .單據日期 = reduction->減日,
                                    .單據號碼 = reduction->減號};
         // Each change row that shares serials with the reduction gives back their share of what it booked.
-        for (std::size_t row = 0; row < changeRows; ++row) {
+        for (const std::size_t row : changeRows[batchOf(batch)]) {
+            const std::int64_t shared = rangeNamed(entries[row].序號).sharedCount(rangeOf(*reduction));
+            std::int64_t& left = copiesLeft[row];
+            if (shared <= 0 || left <= 0) continue;
+            // A copy, since the reversals grow the entries.
             const SoftwareEntry change = entries[row];
-            const bool isOfBatch = change.inx == batch.inx && change.編號.trimmedEquals(batch.編號);
-            if (change.表單別 != "增減" || !isOfBatch) continue;
-            const std::int64_t shared = sharedSerials(change.序號, *reduction), units = unitsOf(change.序號);
-            if (shared <= 0 || units <= 0) continue;
-            const auto share = [&](Decimal figure) {
-                return divide(figure * shared, units, 0, Rounding::HalfAwayFromZero);
-            };
             SoftwareEntry& reversal = entries.emplace_back(common);
             reversal.購置日期 = change.購置日期;
-            reversal.金額 = -share(change.金額);
             reversal.單價 = change.單價;
             reversal.傳票號碼 = change.傳票號碼;
-            reversal.本月折舊 = -share(change.本月折舊);
-            reversal.累計折舊 = -share(change.累計折舊);
+            reversal.金額 = -takeBack(reversal, left, shared, [&](std::int64_t copies) {
+                SoftwareEntry over = change;
+                over.金額 = (change.單價 * copies).rounded();
+                setChangeFigures(over, batch, copies, computation, options);
+                return over;
+            });
         }
         SoftwareEntry& entry = entries.emplace_back(common);
         entry.購置日期 = batch.購日;
@@ -301,12 +315,26 @@ void addReversals(SoftwareEntries& entries, const SoftwareRows& rows, const Join
             entry.軟體名稱 = batch.軟體名稱;
             entry.廠牌 = batch.廠牌;
         }
-        computation.setReversed(entry, {.資料日期 = batch.購日,
-                                        .入帳月份 = batch.新日,
-                                        .原值 = entry.單價,
-                                        .數量 = reduction->數量,
-                                        .使用年限 = batch.年限,
-                                        .殘值百分比 = rate});
+        const SoftwareCost cost{.資料日期 = batch.購日,
+                                .入帳月份 = batch.新日,
+                                .原值 = entry.單價,
+                                .數量 = reduction->數量,
+                                .使用年限 = batch.年限,
+                                .殘值百分比 = rate};
+        const auto group = acquisitionRows.find({batchOf(batch), entry.來源區分.trimmed()});
+        std::int64_t* left = group == acquisitionRows.end() ? nullptr : &copiesLeft[group->second];
+        if (!left || *left < reduction->數量) {
+            // No line holds these copies: they give back what they booked by themselves.
+            computation.setReversed(entry, cost);
+            continue;
+        }
+        takeBack(entry, *left, reduction->數量, [&](std::int64_t copies) {
+            SoftwareEntry over;
+            SoftwareCost part = cost;
+            part.數量 = copies;
+            computation.setFigures(over, part);
+            return over;
+        });
     }
 }
 
@@ -324,10 +352,10 @@ Fields SoftwareEntry::fields() const {
 }
 
 SoftwareEntries 軟體折舊計算_批次(const SoftwareRows& rows, Date 計算日期, BatchOptions options) {
-    const Joined joined(rows, Month(計算日期).firstDay());
+    const Joined joined(rows, Month(計算日期).firstDay(), options);
     const Computation computation{rows, 計算日期};
     SoftwareEntries entries;
-    addAcquisitions(entries, rows, joined, computation, options);
+    addAcquisitions(entries, rows, joined, computation);
     addChanges(entries, rows, joined, computation, options);
     addReversals(entries, rows, joined, computation, options);
     return entries;

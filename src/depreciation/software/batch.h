@@ -32,6 +32,8 @@ struct SoftwareEntry {
     Decimal 殘值百分比;
     Date 單據日期;
     Text 單據號碼, 傳票號碼;
+    /// The copies that a value change counts: those of its range that its batch holds. Not a column.
+    std::int64_t 增減值數量 = 0;
 
     Decimal bookValue() const { return 金額 - 累計折舊; }
     Fields fields() const;
@@ -46,8 +48,8 @@ struct BatchOptions {
 };
 
 /// The software register as of the month of the date: acquisition groups by number, batch and source, then
-/// the value changes over exactly one holding's range in their stored order, then each reduction of the
-/// month, by number and serial, with its batch's changes before its own units.
+/// the value changes over the copies of their ranges still held, in their stored order, then each reduction
+/// of the month, by number and serial, with its batch's changes before its own units.
 SoftwareEntries 軟體折舊計算_批次(const SoftwareRows& rows, Date 計算日期, BatchOptions options = {});
 
 }  // namespace vurevidi::software

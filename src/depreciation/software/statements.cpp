@@ -140,8 +140,15 @@ Text rocDateDigits(Date date) {
 std::vector<BalanceTableLine> balanceTableOf(const SoftwareEntries& previous, const SoftwareEntries& current,
                                              Month month) {
     std::vector<BalanceTableLine> details;
+    // Where a reduction finds its line: the acquisition of its batch and source, or else its batch's first
+    // line.
+    std::map<std::tuple<Text, BatchKey, Text>, std::size_t> acquisitionLines;
+    std::map<BatchOf, std::size_t> firstLines;
     for (const SoftwareEntry& entry : current) {
         if (isAcquisition(entry)) {
+            acquisitionLines.try_emplace({entry.編號.trimmed(), entry.inx, entry.來源區分.trimmed()},
+                                         details.size());
+            firstLines.try_emplace(batchOf(entry), details.size());
             BalanceTableLine& line = details.emplace_back(describedBy<BalanceTableLine>(entry));
             line.增加數量 = entry.本月數量;
             line.增加總價 = entry.本月金額;
@@ -150,6 +157,7 @@ std::vector<BalanceTableLine> balanceTableOf(const SoftwareEntries& previous, co
             line.rem = entry.本月金額 != 0 ? "*" : "";
             line.cc = 1;
         } else if (isChange(entry)) {
+            firstLines.try_emplace(batchOf(entry), details.size());
             BalanceTableLine& line = details.emplace_back(describedBy<BalanceTableLine>(entry));
             if (month.contains(entry.增日)) line.rem = "*";
             countChangeOfMonth(line, entry, month);
@@ -157,22 +165,26 @@ std::vector<BalanceTableLine> balanceTableOf(const SoftwareEntries& previous, co
             line.本期總價 = entry.bookValue();
         }
     }
-    // A reduction of the month leaves the first line of its serials at a book value of nothing. What leaves
-    // is valued as the month began, since the month's amortisation of it is taken back.
     for (const SoftwareEntry& reversal : current) {
         if (!isReversal(reversal)) continue;
-        const auto line = std::ranges::find_if(details, [&](const BalanceTableLine& line) {
-            return line.軟體編號.trimmedEquals(reversal.編號) && line.序號.trimmedEquals(reversal.序號);
-        });
-        if (line == details.end()) continue;
-        line->cc = 3;
-        line->rem = "*";
-        line->減少數量 += -reversal.數量;
-        line->減少總價 += -(reversal.金額 - (reversal.累計折舊 - reversal.本月折舊));
-        line->本期攤銷 += reversal.本月折舊;
-        line->累計攤銷 += reversal.累計折舊;
-        line->本期數量 = 0;
-        line->本期總價 = 0;
+        const auto acquisition =
+            acquisitionLines.find({reversal.編號.trimmed(), reversal.inx, reversal.來源區分.trimmed()});
+        const auto first = firstLines.find(batchOf(reversal));
+        if (acquisition == acquisitionLines.end() && first == firstLines.end()) continue;
+        BalanceTableLine& line =
+            details[acquisition != acquisitionLines.end() ? acquisition->second : first->second];
+        line.cc = 3;
+        line.rem = "*";
+        // What leaves is valued as the month began, since the month's amortisation of it is taken back.
+        line.減少數量 += -reversal.數量;
+        line.減少總價 += -(reversal.金額 - (reversal.累計折舊 - reversal.本月折舊));
+        line.本期攤銷 += reversal.本月折舊;
+        line.累計攤銷 += reversal.累計折舊;
+        // The line keeps the cost of the copies that stay. A change's reversal takes no copies, and its cost
+        // was never the acquisition's.
+        line.本期數量 += reversal.數量;
+        if (reversal.數量 != 0) line.本期總價 += reversal.金額;
+        if (line.本期數量 == 0) line.本期總價 = 0;
     }
 
     std::map<Text, BalanceTableLine> sums;

@@ -19,51 +19,11 @@ bool selects(const VoucherRequest& request, const Text& number, Date day) {
     return own.left(first.size()) >= first && own.left(last.size()) <= last;
 }
 
-/// The register's joins, each looked up in an index built once for a voucher.
-class Lookups {
-public:
-    explicit Lookups(const SoftwareRows& rows) {
-        for (const SoftwareCatalogueItem& item : rows.catalogue)
-            items_.try_emplace(item.編號.trimmed(), item);
-        for (const SoftwareBatch& batch : rows.batches) batches_.try_emplace(keyOf(batch), &batch);
-        for (const SoftwareHolding& holding : rows.holdings) holdings_[keyOf(holding)].push_back(&holding);
-        for (const SoftwareValueChange& change : rows.changes) changes_[change.inx].push_back(&change);
-    }
-
-    /// A catalogue row that is missing leaves the name and unit blank.
-    SoftwareCatalogueItem itemOf(const Text& number) const {
-        const auto found = items_.find(number.trimmed());
-        return found == items_.end() ? SoftwareCatalogueItem() : found->second;
-    }
-    template <class Row>
-    const SoftwareBatch* batchOf(const Row& row) const {
-        const auto found = batches_.find(keyOf(row));
-        return found == batches_.end() ? nullptr : found->second;
-    }
-    template <class Row>
-    const std::vector<const SoftwareHolding*>& holdingsOf(const Row& row) const {
-        const auto found = holdings_.find(keyOf(row));
-        return found == holdings_.end() ? none_ : found->second;
-    }
-    const std::vector<const SoftwareValueChange*>& changesOf(BatchKey inx) const {
-        const auto found = changes_.find(inx);
-        return found == changes_.end() ? noChanges_ : found->second;
-    }
-
-private:
-    using Key = std::pair<BatchKey, Text>;
-    template <class Row>
-    static Key keyOf(const Row& row) {
-        return {row.inx, row.編號.trimmed()};
-    }
-
-    std::map<Text, SoftwareCatalogueItem> items_;
-    std::map<Key, const SoftwareBatch*> batches_;
-    std::map<Key, std::vector<const SoftwareHolding*>> holdings_;
-    std::map<BatchKey, std::vector<const SoftwareValueChange*>> changes_;
-    std::vector<const SoftwareHolding*> none_;
-    std::vector<const SoftwareValueChange*> noChanges_;
-};
+/// A catalogue row that is missing leaves the name and unit blank.
+SoftwareCatalogueItem itemOf(const RegisterIndex& index, const Text& number) {
+    const SoftwareCatalogueItem* item = index.itemOf(number);
+    return item ? *item : SoftwareCatalogueItem();
+}
 
 template <class Line>
 void clearCustody(Line& line) {
@@ -128,11 +88,11 @@ Fields ReductionLine::fields() const {
 }
 
 std::vector<IncreaseLine> increaseLinesOf(const SoftwareRows& rows, const VoucherRequest& request) {
-    const Lookups lookups(rows);
+    const RegisterIndex index(rows);
     std::vector<IncreaseLine> lines;
     for (const SoftwareBatch& batch : rows.batches) {
         if (!selects(request, batch.編號, batch.新日)) continue;
-        const SoftwareCatalogueItem item = lookups.itemOf(batch.編號);
+        const SoftwareCatalogueItem item = itemOf(index, batch.編號);
         const auto lineOf = [&](const SoftwareHolding* holding) {
             IncreaseLine line{.新號 = batch.新號,
                               .購日 = batch.購日,
@@ -160,7 +120,7 @@ std::vector<IncreaseLine> increaseLinesOf(const SoftwareRows& rows, const Vouche
             }
             return line;
         };
-        const std::vector<const SoftwareHolding*>& holdings = lookups.holdingsOf(batch);
+        const std::span<const SoftwareHolding* const> holdings = index.holdingsOf(batchOf(batch));
         for (const SoftwareHolding* holding : holdings) lines.push_back(lineOf(holding));
         if (holdings.empty()) lines.push_back(lineOf(nullptr));
     }
@@ -176,13 +136,13 @@ std::vector<IncreaseLine> increaseLinesOf(const SoftwareRows& rows, const Vouche
 }
 
 std::vector<ValueChangeLine> valueChangeLinesOf(const SoftwareRows& rows, const VoucherRequest& request) {
-    const Lookups lookups(rows);
+    const RegisterIndex index(rows);
     std::vector<ValueChangeLine> lines;
     for (const SoftwareValueChange& change : rows.changes) {
         if (!selects(request, change.編號, change.增日)) continue;
-        const SoftwareBatch* batch = lookups.batchOf(change);
+        const SoftwareBatch* batch = index.batchOf(batchOf(change));
         if (!batch) continue;
-        const SoftwareCatalogueItem item = lookups.itemOf(change.編號);
+        const SoftwareCatalogueItem item = itemOf(index, change.編號);
         ValueChangeLine& line = lines.emplace_back(ValueChangeLine{.新日 = batch->購日,
                                                                    .編號 = change.編號,
                                                                    .序1 = change.序1,
@@ -206,7 +166,7 @@ std::vector<ValueChangeLine> valueChangeLinesOf(const SoftwareRows& rows, const 
             line.增號 = line.增傳號 = {};
         }
         // What the earlier changes had added to these serials.
-        for (const SoftwareValueChange* earlier : lookups.changesOf(change.inx)) {
+        for (const SoftwareValueChange* earlier : index.changesOf(batchOf(change))) {
             if (earlier->增日 < change.增日) line.原價 += earlier->增單 * overlapOf(*earlier, line);
         }
     }
@@ -217,11 +177,12 @@ std::vector<ValueChangeLine> valueChangeLinesOf(const SoftwareRows& rows, const 
 }
 
 std::vector<ReductionLine> reductionLinesOf(const SoftwareRows& rows, const VoucherRequest& request) {
-    const Lookups lookups(rows);
+    const ItemValuation valuation(rows);
+    const RegisterIndex& index = valuation.index;
     std::vector<ReductionLine> lines;
     for (const SoftwareReduction& reduction : rows.reductions) {
         if (!selects(request, reduction.編號, reduction.減日)) continue;
-        const SoftwareCatalogueItem item = lookups.itemOf(reduction.編號);
+        const SoftwareCatalogueItem item = itemOf(index, reduction.編號);
         ReductionLine line{.編號 = reduction.編號,
                            .序1 = reduction.序1,
                            .序2 = reduction.序2,
@@ -233,14 +194,14 @@ std::vector<ReductionLine> reductionLinesOf(const SoftwareRows& rows, const Vouc
                            .減傳字 = reduction.減傳字,
                            .減傳號 = reduction.減傳號,
                            .減日 = reduction.減日};
-        if (const SoftwareBatch* batch = lookups.batchOf(reduction)) {
+        if (const SoftwareBatch* batch = index.batchOf(batchOf(reduction))) {
             line.新 = batch->新日;
             line.新日 = batch->購日;
             line.軟體名稱 = batch->軟體名稱;
             line.廠牌 = batch->廠牌;
             line.inx = batch->inx;
             line.年限 = batch->年限;
-            const std::vector<const SoftwareHolding*>& holdings = lookups.holdingsOf(*batch);
+            const std::span<const SoftwareHolding* const> holdings = index.holdingsOf(batchOf(*batch));
             const auto holding = std::ranges::find_if(holdings, [&](const SoftwareHolding* held) {
                 return held->序1.trimmedEquals(reduction.序1);
             });
@@ -251,8 +212,7 @@ std::vector<ReductionLine> reductionLinesOf(const SoftwareRows& rows, const Vouc
                 line.來源 = (*holding)->來源;
             }
             // As of the reduction's own day, so that a holding entered earlier in the month is found.
-            line.本期攤銷 =
-                軟體折舊計算_本期攤銷(rows, reduction.減日, reduction.編號, reduction.序1, batch->inx);
+            line.本期攤銷 = valuation.valueOf(reduction.減日, reduction.編號, reduction.序1, batch->inx);
         }
         if (request.unpaged) clearCustody(line);
         lines.push_back(std::move(line));

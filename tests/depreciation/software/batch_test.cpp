@@ -46,11 +46,52 @@ TEST_F(SoftwareRegister, AReductionTakesBackOnlyTheChangesOverItsOwnUnits) {
 
 TEST_F(SoftwareRegister, AReductionOfPartOfAChangesRangeTakesBackItsShare) {
     reduce("00002", "00002", 1, "112/03/10");
-    // Half of the change's 240, 5 and 70, rounded away from zero; one copy's 25 a month for fourteen months.
+    // The change over both copies, 240 keeping 24 at 5 a month, less the same over the copy that stays, 120
+    // keeping 12 at 2 a month (3 would overrun 108 in 41 months): 120, 5 - 2 and 70 - 28. One copy's 25 a
+    // month for fourteen months.
     EXPECT_THAT(run("112/03/31", {"表單別", "序號", "數量", "金額", "本月折舊", "累計折舊"}),
                 ElementsAre("增加|00001-00002|2|2000|50|700", "增加|00003-00003|1|1000|25|350",
-                            "增減|00001-00002|0|240|5|70", "減損|00002-00002|0|-120|-3|-35",
+                            "增減|00001-00002|0|240|5|70", "減損|00002-00002|0|-120|-3|-42",
                             "減損|00002-00002|-1|-1000|-25|-350"));
+}
+
+TEST_F(SoftwareRegister, ATransferThatSplitsAHoldingChangesNoFigure) {
+    const std::vector<std::string> fields{"表單別",   "來源區分", "數量",     "金額",    "殘值",
+                                          "每月折舊", "本月折舊", "累計折舊", "末月折舊"};
+    const std::array dates{"111/07/31", "111/12/31", "114/01/31", "114/07/31"};
+    std::vector<std::vector<std::string>> whole;
+    for (const char* date : dates) whole.push_back(run(date, fields));
+    split("00001", 2);
+    for (std::size_t at = 0; at < dates.size(); ++at)
+        EXPECT_EQ(run(dates[at], fields), whole[at]) << dates[at];
+    // The group names its greatest start and end serials.
+    EXPECT_EQ(run("111/12/31", {"序號"})[0], "00002-00002");
+}
+
+TEST_F(SoftwareRegister, AChangeCountsTheCopiesOfItsRangeThatItsBatchHolds) {
+    changes.push_back(changes.front());
+    changes.back().序1 = "00002";
+    changes.back().序2 = "00003";
+    changes.back().增單 = 50;
+    // Over two holdings of two sources: 100, keeping 10, over 42 months at 2, the source of the first.
+    EXPECT_EQ(figures("111/12/31").at(3), "增減|00002-00003|行政管理|0|100|10|2|2|22");
+    // Once 00003 has gone: 50, keeping 5, at 1 for the fourteen months to March 112.
+    reduce("00003", "00003", 1, "112/02/10");
+    EXPECT_EQ(figures("112/03/31").at(2), "增減|00002-00003|行政管理|0|50|5|1|1|14");
+}
+
+TEST_F(SoftwareRegister, AReductionOfASplitHoldingTakesItsCopiesFromItsGroup) {
+    split("00001", 2);
+    reduce("00001", "00001", 1, "112/03/10");
+    EXPECT_THAT(figures("112/03/31"), ElementsAre("增加|00002-00002|行政管理|2|2000|200|50|50|700",
+                                                  "增加|00003-00003|教學訓輔|1|1000|100|25|25|350",
+                                                  "增減|00001-00002|行政管理|0|240|24|5|5|70",
+                                                  "減損|00001-00001|行政管理|0|-120|0|0|-3|-42",
+                                                  "減損|00001-00001|行政管理|-1|-1000|0|0|-25|-350"));
+    // The copy that stays: 25 a month for fifteen months; its change, 120 keeping 12, at 2 over 42 months.
+    EXPECT_THAT(figures("112/04/30"), ElementsAre("增加|00002-00002|行政管理|1|1000|100|25|25|375",
+                                                  "增加|00003-00003|教學訓輔|1|1000|100|25|25|375",
+                                                  "增減|00001-00002|行政管理|0|120|12|2|2|30"));
 }
 
 TEST_F(SoftwareRegister, AChangeAfterTheEndOfTheLifeIsWrittenOffInTheFollowingMonth) {

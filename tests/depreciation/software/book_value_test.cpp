@@ -46,6 +46,26 @@ TEST_F(SoftwareBookValue, AHoldingLosesItsShareAndItsChangesRunToTheEndOfTheBatc
     EXPECT_EQ(valueOf("111/12/31", "00002"), 0);
 }
 
+TEST_F(SoftwareBookValue, AHoldingSplitOffCountsEveryChangeOverItsCopies) {
+    // A transfer of 00002 has split the holding after its change; a later change covers all three copies.
+    holdings[0].序2 = "00001";
+    holdings[0].數量 = 1;
+    holdings.push_back({.inx = 1, .編號 = number, .序1 = "00002", .序2 = "00002", .數量 = 1});
+    changes.push_back({.inx = 1,
+                       .編號 = number,
+                       .序1 = "00001",
+                       .序2 = "00003",
+                       .數量 = 3,
+                       .增日 = day("111/07/05"),
+                       .增單 = 50});
+    // Each copy loses 25 a month from February. Over the 30 months from August, one copy's 120, keeping 12,
+    // runs at 3 a month, since 4 would overrun, and its 50, keeping 5, at 1.
+    const Decimal copy = 1000 - 11 * 25;
+    EXPECT_EQ(valueOf("111/12/31", "00001"), copy + (120 - 5 * 3) + (50 - 5 * 1));
+    EXPECT_EQ(valueOf("111/12/31", "00002"), copy + (120 - 5 * 3) + (50 - 5 * 1));
+    EXPECT_EQ(valueOf("111/12/31", "00003"), copy + (50 - 5 * 1));
+}
+
 TEST_F(SoftwareBookValue, AChangeAtTheEndOfTheLifeStaysWholeAndALaterOneIsWrittenOff) {
     changes.front().增日 = day("114/01/10");
     EXPECT_EQ(valueOf("114/03/31", "00001"), 200 + 240);

@@ -1,6 +1,5 @@
 #include "depreciation/software/screens/report_screen.h"
-#include "depreciation/software/software_register.h"
-#include "support/driver.h"
+#include "depreciation/software/stored_register.h"
 
 namespace vurevidi::software {
 namespace {
@@ -9,17 +8,11 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 /// The register stored in a data root, with the voucher screen open on it.
-struct SoftwareReports : SoftwareRegister, test::Driver {
+struct SoftwareReports : StoredSoftwareRegister {
     SoftwareReports() {
         holdings[1].保管人 = "林";
         reduce("00003", "00003", 1, "112/03/10");
-        Transaction transaction(root);
-        softwareBatches.write(root, batches);
-        softwareHoldings.write(root, holdings);
-        softwareValueChanges.write(root, changes);
-        softwareReductions.write(root, reductions);
-        softwareCatalogue.write(root, catalogue);
-        transaction.commit();
+        store();
         open<ReportScreen>();
     }
 
@@ -40,7 +33,14 @@ TEST_F(SoftwareReports, AVoucherPrintsOnceOrInEachChosenCopy) {
     EXPECT_THAT(printed().text(), HasSubstr("2 | 1,000 | 2,000"));
 
     desktop.prints.clear();
-    for (const char* box : {"不分聯", "有第四聯", "第四聯", "開始列印"}) click(box);
+    // The fourth copy alone leaves the unnumbered print ticked, and that is all that prints.
+    for (const char* box : {"有第四聯", "第四聯", "開始列印"}) click(box);
+    ASSERT_TRUE(isChecked("不分聯"));
+    ASSERT_EQ(desktop.prints.size(), 1U);
+    EXPECT_EQ(copyCaption(0), "");
+
+    desktop.prints.clear();
+    for (const char* box : {"不分聯", "開始列印"}) click(box);
     ASSERT_EQ(desktop.prints.size(), 4U);
     EXPECT_EQ(copyCaption(0), "第一聯");
     EXPECT_EQ(copyCaption(3), "第四聯");
@@ -48,10 +48,14 @@ TEST_F(SoftwareReports, AVoucherPrintsOnceOrInEachChosenCopy) {
 }
 
 TEST_F(SoftwareReports, TheReductionVoucherByDateShowsTheHoldingsValue) {
+    type("起始編號", "7001");
     click("電腦軟體減損單");
     click("依「入帳日期」條件列印 ");
     EXPECT_FALSE(isEnabled("起始編號"));
+    EXPECT_EQ(text("起始編號"), "         ");
+    EXPECT_FALSE(isEnabled("開始列印"));
     type("開始日期", "0112/03/01");
+    EXPECT_TRUE(isEnabled("開始列印"));
     type("結束日期", "0112/03/31");
     click("開始列印");
     // Fourteen months of 25 on the third copy by the end of March 112.
@@ -66,9 +70,23 @@ TEST_F(SoftwareReports, AStatementCoversTheMonthOfTheDateTyped) {
     type("開始日期", "0112/03/10");
     EXPECT_EQ(text("開始日期"), "0112/03/01");
     EXPECT_EQ(text("結束日期"), "0112/03/31");
+    // Choosing the date selection again keeps the month.
+    click("依「入帳日期」條件列印 ");
+    EXPECT_EQ(text("結束日期"), "0112/03/31");
+    click("預覽");
     click("開始列印");
+    ASSERT_EQ(desktop.prints.size(), 1U);
+    EXPECT_TRUE(desktop.prints.back().previewed);
     EXPECT_THAT(printed().text(), HasSubstr("總　　計"));
     EXPECT_TRUE(std::filesystem::exists(root.pathOf("old/112-03無形資產折舊.xls")));
+    click("預覽");
+    click("開始列印");
+    EXPECT_TRUE(desktop.prints.back().withDialog);
+
+    click("重新設定");
+    expect("應先輸入「結束日期」!!");
+    click("開始列印");
+    EXPECT_EQ(desktop.prints.size(), 2U);
 
     click("電腦軟體增加單");
     EXPECT_TRUE(isVisible("起始編號"));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "depreciation/engine/small_register.h"
 #include "depreciation/software/batch.h"
 
@@ -51,6 +53,16 @@ struct SoftwareRegister : testing::Test {
         return run(date,
                    {"表單別", "序號", "來源區分", "數量", "金額", "殘值", "每月折舊", "本月折舊", "累計折舊"},
                    options);
+    }
+    /// Gives the copies from `serial` on of the holding that starts at `first` a row of their own, as a
+    /// transfer of them does.
+    void split(const char* first, std::int64_t serial) {
+        const auto holding =
+            std::ranges::find_if(holdings, [&](const SoftwareHolding& row) { return row.序1 == first; });
+        SoftwareHolding rest = *holding;
+        setRange(rest, {serial, rangeOf(*holding).last});
+        setRange(*holding, {rangeOf(*holding).first, serial - 1});
+        holdings.push_back(rest);
     }
     void reduce(const char* first, const char* last, std::int64_t units, const char* date) {
         reductions.push_back({.inx = 1,

@@ -24,6 +24,25 @@ TEST_F(SoftwareRegister, TheBalanceTableOfAMonthWithAReduction) {
     EXPECT_EQ(std::ranges::count_if(lines, &BalanceTableLine::isPrinted), 3);
 }
 
+TEST_F(SoftwareRegister, AReductionOfASplitHoldingLowersTheAcquisitionLineOfItsSource) {
+    split("00001", 2);
+    reduce("00001", "00001", 1, "112/03/10");
+    // What leaves, as March began: the copy at 1,000 less 13 months of 25, 675, and the change's 120 for it,
+    // less what that copy had taken of the change by the end of March, 42 (70 over both copies less 28 over
+    // the one that stays, at 2 a month), short of its part of March's amortisation, 5 - 2 = 3: 81. The
+    // group keeps the other copy.
+    const auto lines = balanceTableOf(entries("112/02/28"), entries("112/03/31"), Month(day("112/03/01")));
+    EXPECT_THAT(shown(lines, movements),
+                ElementsAre("-2||0||3|2200|0|0|1|756|52|728|2|1392", "-1||0||3|2200|0|0|1|756|52|728|2|1392",
+                            "0||2|00001-00002|0|0|0|0|0|0|5|70|0|170",
+                            "0|*|3|00002-00002|0|0|0|0|1|756|22|308|1|1000",
+                            "0||1|00003-00003|0|0|0|0|0|0|25|350|1|1000"));
+    // April goes on from there: 25 for each copy and 2 for the change that stays over one, 1,392 - 52.
+    EXPECT_THAT(shown(balanceTableOf(entries("112/03/31"), entries("112/04/30"), Month(day("112/04/01"))),
+                      {"mode", "上期總價", "本期攤銷", "累計攤銷", "本期總價"})[0],
+                "-2|1392|52|780|1340");
+}
+
 TEST_F(SoftwareRegister, TheBalanceTableMarksTheMonthsAcquisitionsAndChanges) {
     batches.front().新日 = day("111/07/20");
     changes.front().增單 = -100;

@@ -59,6 +59,14 @@ TEST_F(SoftwareVouchers, AReductionShowsItsHoldingsValueAtTheEndOfItsMonth) {
     // Entered in the month of its reduction, a few days before it: its whole cost.
     batches.front().新日 = day("112/03/05");
     EXPECT_THAT(shown(reductionLinesOf(rows(), numbers("7001")), {"本期攤銷"}), ElementsAre("1000"));
+    // Split off by a transfer, the first copy still counts its share of the change: 120, keeping 12, at 3 a
+    // month over the 30 months from August 111, eight of them by March 112.
+    batches.front().新日 = day("111/01/20");
+    split("00001", 2);
+    reductions.front() = {
+        .inx = 1, .編號 = number, .序1 = "00001", .序2 = "00001", .數量 = 1, .減日 = day("112/03/10")};
+    EXPECT_THAT(shown(reductionLinesOf(rows(), numbers("7001")), {"序1", "數量", "原價", "本期攤銷"}),
+                ElementsAre("00001|1|1000|" + std::to_string(1000 - 14 * 25 + 120 - 8 * 3)));
     reductions.front().inx = 9;
     EXPECT_THAT(shown(reductionLinesOf(rows(), numbers("7001")), {"inx", "本期攤銷"}), ElementsAre("0|0"));
 }

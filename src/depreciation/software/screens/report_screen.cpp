@@ -24,8 +24,7 @@ ReportScreen::ReportScreen(Session& session)
     for (int copy = 1; const char* name : {"第一聯", "第二聯", "第三聯", "第四聯"})
         copies_.numbered(copy++).named(name);
     copies_.hasFourth().named("有第四聯");
-    firstNumber_.setText(Text(std::string(numberLength, ' ')));
-    lastNumber_.setText(Text(std::string(numberLength, ' ')));
+    emptyNumbers();
 
     const ui::Group conditions{
         "設  定  列  印  條  件",
@@ -57,7 +56,7 @@ void ReportScreen::modeChosen() {
     setAllEnabled(!byDate, firstNumber_, lastNumber_);
     setAllEnabled(byDate, firstDay_, lastDay_);
     if (byDate) {
-        resetSelection();
+        emptyNumbers();
         firstDay_.setFocus();
     } else {
         clearAll(firstDay_, lastDay_);
@@ -72,14 +71,19 @@ void ReportScreen::spreadToMonth(DateBox& typed) {
     lastDay_.setDate(month.lastDay());
 }
 
+void ReportScreen::emptyNumbers() {
+    for (TextBox* box : {&firstNumber_, &lastNumber_}) box->setText(Text(std::string(numberLength, ' ')));
+}
+
 void ReportScreen::resetSelection() {
-    firstNumber_.setText(Text(std::string(numberLength, ' ')));
-    lastNumber_.setText(Text(std::string(numberLength, ' ')));
+    emptyNumbers();
     clearAll(firstDay_, lastDay_);
 }
 
 void ReportScreen::printReport() {
-    const movable::CopyChoice copies = copies_.choice();
+    movable::CopyChoice copies = copies_.choice();
+    // An unnumbered print is the only one, even beside a fourth copy ticked while the first three are not.
+    if (copies.unnumbered) copies.numbered = {};
     const bool byDate = mode_.choice() == ByDate;
     if (isStatement()) {
         const Date end = lastDay_.date();
