@@ -72,14 +72,14 @@ WorksheetFigures worksheetFiguresOf(const IndexedRegister& assets, const YearEnd
         figures.rows.add(row.編號, {row.數量, row.總價, row.本月});
         for (Text& code : headingsOf(row.編號)) figures.codes.insert(std::move(code));
         if (row.inx != 0) batches.insert(row.inx);
-        if (isRealProperty(row.編號)) items.emplace(row.編號.trimmed(), row.序1.trimmed());
+        if (isRealProperty(row.編號)) items.emplace(row.編號, row.序1);
     }
     const Period year = yearEnd.year();
     figures.increased =
         movableIncreases(assets, year, [&](const Batch& batch) { return batches.contains(batch.inx); });
     for (const LedgerLine& line : assets.rows().ledger) {
         if (line.s6 == entry_kind::acquisition && year.contains(line.s1) &&
-            items.contains({line.編號.trimmed(), line.序.trimmed()}))
+            items.contains(depreciation::RowKey(line.編號, line.序)))
             figures.increased.add(line.編號, {.count = 1});
     }
     figures.decreased = movableDecreases(assets, year);

@@ -30,11 +30,14 @@ constexpr std::size_t noLine = SummaryRow::lineCodes.size();
 
 std::size_t lineOf(const Text& 編號, const SummaryRules& rules) {
     if (rules.linesBuildingsByClass && isBuilding(編號)) {
-        const std::string_view buildingClass = 編號.bytes().substr(0, 5);
-        return positionOf(buildingClass == "20103" || buildingClass == "20106" ? buildingClass : "2");
+        const std::string buildingClass = 編號.bytes().substr(0, 5);
+        return positionOf(
+            buildingClass == "20103" || buildingClass == "20106" ? std::string_view(buildingClass) : "2");
     }
-    const std::string_view key = balanceKey(depreciation::balanceCategoryOf(編號)).bytes();
-    const std::size_t line = positionOf(isRealProperty(編號) ? key : key.substr(0, 1));
+    // The key's bytes are kept: a view of them would outlive the text they came from.
+    const std::string key = balanceKey(depreciation::balanceCategoryOf(編號)).bytes();
+    const std::size_t line =
+        positionOf(isRealProperty(編號) ? std::string_view(key) : std::string_view(key).substr(0, 1));
     return line == securitiesLine && !rules.countsSecurities ? noLine : line;
 }
 
