@@ -165,9 +165,12 @@ BalanceTable balancesOf(DataRoot& root, WorkArea area, const StatementForm& form
     return table;
 }
 
-/// Sets the cells of the fill's lines in `record` to those of `cells`.
-void copyLines(BalanceCells& record, const BalanceCells& cells, const CellFill& fill) {
+/// Sets the cells of the fill's lines in `record` to those of `cells`. A line whose category has no row in
+/// the balance table was not worked out, so its cells keep what the record held.
+void copyLines(BalanceCells& record, const BalanceCells& cells, const CellFill& fill,
+               const BalanceTable& balances) {
     for (const periodic::CategoryLines& printed : fill) {
+        if (!findBalance(balances.rows(), depreciation::balanceKey(printed.category))) continue;
         for (const BalanceStage& stage : balance_stage::all) {
             for (const std::string_view line : {printed.lines.count, printed.lines.area}) {
                 if (!line.empty()) record.cell(stage.countColumn, line) = cells.cell(stage.countColumn, line);
@@ -197,7 +200,7 @@ BalanceStatement balanceStatement(DataRoot& root, BalanceStatementKind kind,
         record = storedCells(root);
         record.校名 = cells.校名;
         // What the record kept belongs to the statement that wrote it: only this statement's cells print.
-        copyLines(record, cells, form.fill());
+        copyLines(record, cells, form.fill(), balances);
     }
 
     Transaction transaction(root);
