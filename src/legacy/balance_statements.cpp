@@ -22,6 +22,7 @@ using periodic::Movements;
 using periodic::PeriodKind;
 
 constexpr int toPrinter = 0, toPreview = 1;
+const Text untitledHeading = "增減結存表";
 
 /// A private school's accounts put transport with the other equipment, and the classes 503 to 505 with the
 /// books.
@@ -221,7 +222,9 @@ BalanceStatement balanceStatement(DataRoot& root, BalanceStatementKind kind,
         std::map<std::string, Value>{{"dd1", request.dd1},
                                      {"dd2", request.dd2},
                                      {"dd3", request.dd3},
-                                     {"z", statement.title ? Value(*statement.title) : Value(request.z)},
+                                     // A print kind without a title leaves the period's number in z, which
+                                     // is no heading: the page is headed by the statement's own name.
+                                     {"z", statement.title.value_or(untitledHeading)},
                                      {"ZZ", periodic::periodWord(PeriodKind(request.z))},
                                      {"年", request.年},
                                      {"g", request.g},

@@ -229,6 +229,9 @@ TEST_F(LegacyBalances, EachStatementTakesItsTitleAndLayoutFromItsArguments) {
         if (statement.report) {
             const std::string pages = pagesOf(*statement.report);
             EXPECT_THAT(pages, HasSubstr("青嵐高中"));
+            // Without a title of its own the statement is headed by its name, never by the period's number.
+            EXPECT_THAT(pages, HasSubstr(std::string("財產") + (*c.title ? c.title : "增減結存表")))
+                << c.layout;
             // The heads name the period's kind, and the seals close the statement.
             const std::map<int, const char*> heads{{1, "本月增加"}, {2, "本季增加"}, {4, "本年度增加"}};
             EXPECT_THAT(pages, HasSubstr(heads.contains(c.z) ? heads.at(c.z) : "本期增加")) << c.layout;
