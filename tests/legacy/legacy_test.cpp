@@ -598,6 +598,12 @@ TEST_F(LegacyCatalogues, ARightSharesItsCategoryCodeWithTheTotalAndBothArePrinte
     EXPECT_THAT(
         std::vector(lines.end() - 3, lines.end()),
         ElementsAre("9010101|　專利權|件|0|1|0|1|100", "9A|權利||0|1|0|1|100", "9A|||9|7|5|11|196600"));
+    // By level the right feeds its class and group, which sort behind the category "9"; the total still
+    // closes the catalogue.
+    const std::vector<std::string> levels = catalogueLines(CatalogueKind::byLevel);
+    EXPECT_THAT(std::vector(levels.end() - 4, levels.end()),
+                ElementsAre("9|權利||0|1|0|1|100", "901|　||0|1|0|1|100", "90101|　　||0|1|0|1|100",
+                            "9|||9|7|5|11|196600"));
     for (const CatalogueKind kind : {CatalogueKind::byLevel, CatalogueKind::byNumber}) {
         const std::string pages =
             Document(catalogueReport(root, general, {.kind = kind, .period = {jan1, jan31}}), {}).text();
