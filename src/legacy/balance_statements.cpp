@@ -22,6 +22,7 @@ using periodic::Movements;
 using periodic::PeriodKind;
 
 constexpr int toPrinter = 0, toPreview = 1;
+const Text untitledHeading = "增減結存表";
 
 /// A private school's accounts put transport with the other equipment, and the classes 503 to 505 with the
 /// books.
@@ -165,9 +166,12 @@ BalanceTable balancesOf(DataRoot& root, WorkArea area, const StatementForm& form
     return table;
 }
 
-/// Sets the cells of the fill's lines in `record` to those of `cells`.
-void copyLines(BalanceCells& record, const BalanceCells& cells, const CellFill& fill) {
+/// Sets the cells of the fill's lines in `record` to those of `cells`. A line whose category has no row in
+/// the balance table was not worked out, so its cells keep what the record held.
+void copyLines(BalanceCells& record, const BalanceCells& cells, const CellFill& fill,
+               const BalanceTable& balances) {
     for (const periodic::CategoryLines& printed : fill) {
+        if (!findBalance(balances.rows(), depreciation::balanceKey(printed.category))) continue;
         for (const BalanceStage& stage : balance_stage::all) {
             for (const std::string_view line : {printed.lines.count, printed.lines.area}) {
                 if (!line.empty()) record.cell(stage.countColumn, line) = cells.cell(stage.countColumn, line);
@@ -197,7 +201,7 @@ BalanceStatement balanceStatement(DataRoot& root, BalanceStatementKind kind,
         record = storedCells(root);
         record.校名 = cells.校名;
         // What the record kept belongs to the statement that wrote it: only this statement's cells print.
-        copyLines(record, cells, form.fill());
+        copyLines(record, cells, form.fill(), balances);
     }
 
     Transaction transaction(root);
@@ -218,7 +222,9 @@ BalanceStatement balanceStatement(DataRoot& root, BalanceStatementKind kind,
         std::map<std::string, Value>{{"dd1", request.dd1},
                                      {"dd2", request.dd2},
                                      {"dd3", request.dd3},
-                                     {"z", statement.title ? Value(*statement.title) : Value(request.z)},
+                                     // A print kind without a title leaves the period's number in z, which
+                                     // is no heading: the page is headed by the statement's own name.
+                                     {"z", statement.title.value_or(untitledHeading)},
                                      {"ZZ", periodic::periodWord(PeriodKind(request.z))},
                                      {"年", request.年},
                                      {"g", request.g},

@@ -220,7 +220,12 @@ CatalogueSummary catalogueSummary(DataRoot& root, CatalogueSummaryKind kind,
     if (request.y != toPrinter && request.y != toPreview) return summary;
     summary.report = reportOf(
         root, form.layout, RowSet::of(summary.record),
-        {{"d2", request.d2}, {"y", request.y}, {"年", request.年}, {"bt", totalValue(summary.record)}});
+        {{"d2", request.d2},
+         {"y", request.y},
+         {"年", request.年},
+         {"bt", totalValue(summary.record)},
+         // The summary has no seal flag of its own: like the statements, it always carries the seals.
+         {"印", 1}});
     return summary;
 }
 

@@ -204,9 +204,15 @@ Catalogue catalogue(DataRoot& root, WorkArea area, const CatalogueRequest& reque
         if (code.size() == 1 || (!byLevel && code == Text("111"))) total += tally;
     }
     result.counters = countersOf(result.rows, !byLevel);
-    result.rows.push_back(figuresOf(totalCode, total));
-    if (!byLevel) std::ranges::for_each(result.rows, codeAsSubtotal);
+    CatalogueRow totalRow = figuresOf(totalCode, total);
+    if (!byLevel) {
+        std::ranges::for_each(result.rows, codeAsSubtotal);
+        codeAsSubtotal(totalRow);
+    }
+    // The total closes the catalogue, even behind the rights' class and group rows, whose codes sort after
+    // the "9" that the total shares with their category.
     sortBy(result.rows, &CatalogueRow::編號);
+    result.rows.push_back(std::move(totalRow));
     return result;
 }
 

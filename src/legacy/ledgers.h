@@ -45,7 +45,8 @@ struct MovementLine {
 std::vector<MovementLine> movementLedgerLines(DataRoot& root, WorkArea area,
                                               const MovementLedgerRequest& request);
 
-/// The ledger in layout 明細帳, or 明細帳_單位 by using unit.
+/// The ledger in layout 明細帳, or 明細帳_單位 by using unit. Its lines stay in the report: the register's
+/// own ledger keeps its work table sql\明細帳 with other columns.
 Report movementLedgerReport(DataRoot& root, WorkArea area, const MovementLedgerRequest& request);
 
 }  // namespace vurevidi::legacy

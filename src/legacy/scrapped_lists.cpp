@@ -18,7 +18,6 @@ Fields ScrapRow::fields() const {
 namespace {
 
 constexpr int monthsPerYear = 12;
-/// Both lists leave their ranges in one work table.
 
 /// The ranges that have a catalogue row and pass the test, with the row's name, unit and life.
 std::vector<ScrapRow> listed(DataRoot& root, WorkArea area, const Reading& reading,

@@ -48,6 +48,8 @@ std::vector<ScrapRow> scrappableRows(DataRoot& root, WorkArea area, const Scrapp
 /// The ranges scrapped in the period: by category, day and number, or first by custodian.
 std::vector<ScrapRow> scrappedRows(DataRoot& root, WorkArea area, const ScrappedRequest& request);
 
+/// The rows stay in the report: the register's own lists keep their work table sql\可報廢 with other
+/// columns.
 Report scrappableReport(DataRoot& root, WorkArea area, const ScrappableRequest& request);
 Report scrappedReport(DataRoot& root, WorkArea area, const ScrappedRequest& request);
 

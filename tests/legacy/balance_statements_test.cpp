@@ -187,6 +187,22 @@ TEST_F(LegacyBalances, TheSubRowStatementGivesEachBuildingItsAreaAndWritesOnlyIt
     EXPECT_EQ(balance("20103", "面"), "200|0|0|215");
 }
 
+/// Without the computer equipment's row the statement works out no figures for that line, so the record keeps
+/// what an earlier statement left in its cells, and the page shows the line empty.
+TEST_F(LegacyBalances, TheSubRowStatementLeavesTheCellsOfALineWithoutItsRow) {
+    categoryBalances(root).removeIf([](const CategoryBalance& row) { return row.inx == Text("314"); });
+    BalanceCells before = blankCells(root);
+    before.cell('a', "31") = 4;
+    before.cell('h', "31") = 777;
+    saveCells(root, before);
+
+    const legacy::BalanceStatement statement = run(BalanceStatementKind::subRows, 1);
+    EXPECT_EQ(cellsIn('a'), "11=1 12=500 12a=0.05 211=1 212=200 31=4 32=10 43=1 45=1 52=6");
+    EXPECT_EQ(cellsIn('h'), "1=99660 111=300 21=9000 22=4000 31=777 32=1000 45=30000 52=5100 6=7");
+    ASSERT_TRUE(statement.report);
+    EXPECT_THAT(pagesOf(*statement.report), Not(HasSubstr("777")));
+}
+
 TEST_F(LegacyBalances, EachStatementTakesItsTitleAndLayoutFromItsArguments) {
     struct Case {
         BalanceStatementKind kind;
@@ -213,6 +229,9 @@ TEST_F(LegacyBalances, EachStatementTakesItsTitleAndLayoutFromItsArguments) {
         if (statement.report) {
             const std::string pages = pagesOf(*statement.report);
             EXPECT_THAT(pages, HasSubstr("青嵐高中"));
+            // Without a title of its own the statement is headed by its name, never by the period's number.
+            EXPECT_THAT(pages, HasSubstr(std::string("財產") + (*c.title ? c.title : "增減結存表")))
+                << c.layout;
             // The heads name the period's kind, and the seals close the statement.
             const std::map<int, const char*> heads{{1, "本月增加"}, {2, "本季增加"}, {4, "本年度增加"}};
             EXPECT_THAT(pages, HasSubstr(heads.contains(c.z) ? heads.at(c.z) : "本期增加")) << c.layout;

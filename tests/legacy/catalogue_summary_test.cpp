@@ -238,8 +238,9 @@ TEST_F(LegacySummary, ItPreviewsOrPrintsByYAndOtherwiseOnlyFillsTheTables) {
         EXPECT_EQ(summary.report->layout, "a3/目錄_總表小計");
         // The layout prints the record's cells, and the total of every value line that it is handed.
         const std::string pages = pagesOf(*summary.report);
-        for (const char* line : {"青嵐高中\n", "中華民國111年6月30日止\n", "公頃 | 2.500000\n",
-                                 "平方公尺 | 120.00\n", "機　車 | 輛 | 1\n", "總　值 |  | 20,985,307\n"})
+        for (const char* line :
+             {"青嵐高中\n", "中華民國111年6月30日止\n", "公頃 | 2.500000\n", "平方公尺 | 120.00\n",
+              "機　車 | 輛 | 1\n", "總　值 |  | 20,985,307\n", "製表 | 財產管理單位主管"})
             EXPECT_THAT(pages, HasSubstr(line));
         const Dbf& stored = root.read("sql/總表");
         ASSERT_EQ(stored.size(), 1U);

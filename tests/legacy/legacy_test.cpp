@@ -598,6 +598,12 @@ TEST_F(LegacyCatalogues, ARightSharesItsCategoryCodeWithTheTotalAndBothArePrinte
     EXPECT_THAT(
         std::vector(lines.end() - 3, lines.end()),
         ElementsAre("9010101|　專利權|件|0|1|0|1|100", "9A|權利||0|1|0|1|100", "9A|||9|7|5|11|196600"));
+    // By level the right feeds its class and group, which sort behind the category "9"; the total still
+    // closes the catalogue.
+    const std::vector<std::string> levels = catalogueLines(CatalogueKind::byLevel);
+    EXPECT_THAT(std::vector(levels.end() - 4, levels.end()),
+                ElementsAre("9|權利||0|1|0|1|100", "901|　||0|1|0|1|100", "90101|　　||0|1|0|1|100",
+                            "9|||9|7|5|11|196600"));
     for (const CatalogueKind kind : {CatalogueKind::byLevel, CatalogueKind::byNumber}) {
         const std::string pages =
             Document(catalogueReport(root, general, {.kind = kind, .period = {jan1, jan31}}), {}).text();
@@ -629,18 +635,17 @@ TEST_F(LegacyCatalogues, TheHandoverListKeepsAValueBesideEachQuantity) {
     const HandoverList list = handoverList(root, general, {.term = {jan1, jan31}});
     // Worked by hand, in items and 元; a value change of the term moves the value only, by its sign, so each
     // changed number opens at its value before the change (opening = closing + reduced - added):
-    // | number     | added                          | reduced                          | closing   | opening
-    // | | 1010101    | -                              | 300 (增減 -300)                  | 1, 99,700 | 1,
-    // 100,000| | 2010101    | 1, 5,000                       | 1, 5,000                         | 0, 0      |
-    // 0, 0      | | 2010102    | 300 (增減 +300)                | -                                | 1, 1,300
-    // | 1, 1,000  | | 3140101    | 4, 60,000 + 31,000 + 500 (the  | 1, 500                           | 3,
-    // 91,000 | 0, 0      | |            |   last entered and reduced)    |                                  |
-    // |           | | 4010101    | -                              | 1, 500,000                       | 0, 0
-    // | 1, 500,000| | 5010101    | -                              | 3, 2,000 + 900 reduced, and the  | 2,
-    // 1,800  | 5, 4,900  | |            |                                |   decrease of 200                |
-    // |           | | 501010603  | 300 (a3 raise, entered in 113) | -                                | 3,
-    // 3,300  | 3, 3,000  | | 501010603A | 1, 1,000                       | -                                |
-    // 1, 1,000  | 0, 0      | | 5030101    | 1, 500                         | - | 1, 500    | 0, 0      |
+    // | number     | added                        | reduced                       | closing   | opening    |
+    // | 1010101    | -                            | 300 (增減 -300)               | 1, 99,700 | 1, 100,000 |
+    // | 2010101    | 1, 5,000                     | 1, 5,000                      | 0, 0      | 0, 0       |
+    // | 2010102    | 300 (增減 +300)              | -                             | 1, 1,300  | 1, 1,000   |
+    // | 3140101    | 4, 60,000 + 31,000 + 500     | 1, 500 (entered in January)   | 3, 91,000 | 0, 0       |
+    // | 4010101    | -                            | 1, 500,000                    | 0, 0      | 1, 500,000 |
+    // | 5010101    | -                            | 3, 2,000 + 900, and 200 lower | 2, 1,800  | 5, 4,900   |
+    // | 501010603  | 300 (raised, entered in 113) | -                             | 3, 3,300  | 3, 3,000   |
+    // | 501010603A | 1, 1,000                     | -                             | 1, 1,000  | 0, 0       |
+    // | 5030101    | 1, 500                       | -                             | 1, 500    | 0, 0       |
+    // | 9010101    | 1, 100                       | -                             | 1, 100    | 0, 0       |
     EXPECT_THAT(
         printedLines(list.rows, {"編號", "品名", "單位", "上數", "上值", "增數", "增值", "減數", "減值",
                                  "本數", "本值"}),
