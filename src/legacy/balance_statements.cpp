@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "legacy/combined_categories.h"
+#include "legacy/printout.h"
 #include "records/real.h"
 #include "records/settings.h"
 #include "reports/periodic/cell_fills.h"
@@ -21,7 +22,6 @@ using periodic::Movement;
 using periodic::Movements;
 using periodic::PeriodKind;
 
-constexpr int toPrinter = 0, toPreview = 1;
 const Text untitledHeading = "增減結存表";
 
 /// A private school's accounts put transport with the other equipment, and the classes 503 to 505 with the
@@ -214,7 +214,7 @@ BalanceStatement balanceStatement(DataRoot& root, BalanceStatementKind kind,
                                .title = form.title(request.g, PeriodKind(request.z)),
                                .preview = request.y == toPreview};
     const char* layout = form.layout(request.g);
-    if (!layout || (request.y != toPrinter && request.y != toPreview)) return statement;
+    if (!layout || !isPrinted(request.y)) return statement;
 
     std::map<std::string, Value> variables =
         balanceSums(statement.cells, periodic::linesOf(form.fill()), {}).variables();

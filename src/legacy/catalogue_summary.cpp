@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "legacy/combined_categories.h"
+#include "legacy/printout.h"
 #include "records/real.h"
 #include "records/settings.h"
 #include "reports/periodic/look_ups.h"
@@ -39,8 +40,6 @@ namespace {
 
 using depreciation::Category;
 using periodic::BalanceTable;
-
-constexpr int toPrinter = 0, toPreview = 1;
 
 /// Where one category's closing figures go. An empty name is no cell.
 struct SummaryLine {
@@ -217,7 +216,7 @@ CatalogueSummary catalogueSummary(DataRoot& root, CatalogueSummaryKind kind,
 
     CatalogueSummary summary{
         .balances = std::move(balances), .record = std::move(record), .preview = request.y == toPreview};
-    if (request.y != toPrinter && request.y != toPreview) return summary;
+    if (!isPrinted(request.y)) return summary;
     summary.report = reportOf(
         root, form.layout, RowSet::of(summary.record),
         {{"d2", request.d2},

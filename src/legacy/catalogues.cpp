@@ -216,12 +216,15 @@ Catalogue catalogue(DataRoot& root, WorkArea area, const CatalogueRequest& reque
     return result;
 }
 
-Report catalogueReport(DataRoot& root, WorkArea area, const CatalogueRequest& request) {
+std::optional<Printout> catalogueReport(DataRoot& root, WorkArea area, const CatalogueRequest& request) {
     static const std::array<const char*, 3> layouts{"a3/目錄_財產", "a3/目錄_財產號", "a3/目錄_盤存"};
     Catalogue printed = catalogue(root, area, request);
     // The catalogue has no seal flag of its own: it always carries the seals.
     printed.counters["印"] = 1;
-    return countedReport(root, layouts.at(std::size_t(request.kind)), std::move(printed), request.heading);
+    return printoutFor(request.y, [&] {
+        return countedReport(root, layouts.at(std::size_t(request.kind)), std::move(printed),
+                             request.heading);
+    });
 }
 
 }  // namespace vurevidi::legacy

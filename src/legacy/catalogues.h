@@ -9,6 +9,7 @@
 
 #include "common/report/report.h"
 #include "legacy/combined.h"
+#include "legacy/printout.h"
 #include "records/settings.h"
 
 namespace vurevidi::legacy {
@@ -56,6 +57,8 @@ struct CatalogueRequest {
     CatalogueKind kind = CatalogueKind::byLevel;
     Period period;
     Text heading;
+    /// 1 preview, 0 print after the printer prompt; any other value prints nothing.
+    int y = 1;
     Reading reading;
 };
 
@@ -90,6 +93,6 @@ Report countedReport(DataRoot& root, std::string layout, CountedRows<Row> list, 
 using Catalogue = CountedRows<CatalogueRow>;
 
 Catalogue catalogue(DataRoot& root, WorkArea area, const CatalogueRequest& request);
-Report catalogueReport(DataRoot& root, WorkArea area, const CatalogueRequest& request);
+std::optional<Printout> catalogueReport(DataRoot& root, WorkArea area, const CatalogueRequest& request);
 
 }  // namespace vurevidi::legacy

@@ -234,12 +234,14 @@ ChangeRows changeRows(DataRoot& root, WorkArea area, const ChangeListRequest& re
     return rows;
 }
 
-Report changeListReport(DataRoot& root, WorkArea area, const ChangeListRequest& request) {
+std::optional<Printout> changeListReport(DataRoot& root, WorkArea area, const ChangeListRequest& request) {
     const ListForm& form = formOf(request.kind);
     const RowSet rows = RowSet(changeRows(root, area, request)).select(form.columns);
-    return reportOf(
-        root, form.layout, rows,
-        {{"z", titleOf(form, request.titleKind)}, {"年", request.heading}, {"印", request.sealed}});
+    return printoutFor(request.y, [&] {
+        return reportOf(
+            root, form.layout, rows,
+            {{"z", titleOf(form, request.titleKind)}, {"年", request.heading}, {"印", request.sealed}});
+    });
 }
 
 }  // namespace vurevidi::legacy

@@ -5,6 +5,7 @@
 
 #include "common/report/report.h"
 #include "legacy/combined.h"
+#include "legacy/printout.h"
 
 namespace vurevidi::legacy {
 
@@ -25,6 +26,8 @@ struct ChangeListRequest {
     /// The period as the heading prints it, and whether the seal row is printed.
     Text heading;
     bool sealed = false;
+    /// 1 preview, 0 print after the printer prompt; any other value prints nothing.
+    int y = 1;
     Reading reading;
 };
 
@@ -57,6 +60,6 @@ ChangeRows changeRows(DataRoot& root, WorkArea area, const ChangeListRequest& re
 
 /// Hands the list to the layout of its kind. The rows stay in the report: the register's list is saved with
 /// other columns under the work table's name, and the exports read it.
-Report changeListReport(DataRoot& root, WorkArea area, const ChangeListRequest& request);
+std::optional<Printout> changeListReport(DataRoot& root, WorkArea area, const ChangeListRequest& request);
 
 }  // namespace vurevidi::legacy

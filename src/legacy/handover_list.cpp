@@ -46,8 +46,10 @@ HandoverList handoverList(DataRoot& root, WorkArea area, const HandoverRequest& 
     return list;
 }
 
-Report handoverReport(DataRoot& root, WorkArea area, const HandoverRequest& request) {
-    return countedReport(root, "a3/目錄_移交", handoverList(root, area, request), request.heading);
+std::optional<Printout> handoverReport(DataRoot& root, WorkArea area, const HandoverRequest& request) {
+    HandoverList list = handoverList(root, area, request);
+    return printoutFor(request.y,
+                       [&] { return countedReport(root, "a3/目錄_移交", std::move(list), request.heading); });
 }
 
 }  // namespace vurevidi::legacy

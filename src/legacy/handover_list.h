@@ -14,6 +14,8 @@ struct HandoverRequest {
     /// The term; its last day is the handover.
     Period term;
     Text heading;
+    /// 1 preview, 0 print after the printer prompt; any other value prints nothing.
+    int y = 1;
     Reading reading;
 };
 
@@ -37,6 +39,6 @@ struct HandoverRow {
 using HandoverList = CountedRows<HandoverRow>;
 
 HandoverList handoverList(DataRoot& root, WorkArea area, const HandoverRequest& request);
-Report handoverReport(DataRoot& root, WorkArea area, const HandoverRequest& request);
+std::optional<Printout> handoverReport(DataRoot& root, WorkArea area, const HandoverRequest& request);
 
 }  // namespace vurevidi::legacy

@@ -97,7 +97,8 @@ std::vector<MovementLine> movementLedgerLines(DataRoot& root, WorkArea area,
     return lines;
 }
 
-Report movementLedgerReport(DataRoot& root, WorkArea area, const MovementLedgerRequest& request) {
+std::optional<Printout> movementLedgerReport(DataRoot& root, WorkArea area,
+                                             const MovementLedgerRequest& request) {
     RowSet lines = movementLedgerLines(root, area, request);
     if (!request.byUnit) {
         std::vector<std::string> columns;
@@ -106,7 +107,8 @@ Report movementLedgerReport(DataRoot& root, WorkArea area, const MovementLedgerR
         }
         lines = lines.select(columns);
     }
-    return reportOf(root, request.byUnit ? "明細帳_單位" : "明細帳", lines);
+    return printoutFor(request.y,
+                       [&] { return reportOf(root, request.byUnit ? "明細帳_單位" : "明細帳", lines); });
 }
 
 }  // namespace vurevidi::legacy

@@ -6,6 +6,7 @@
 
 #include "common/report/report.h"
 #include "legacy/combined.h"
+#include "legacy/printout.h"
 
 namespace vurevidi::legacy {
 
@@ -16,6 +17,8 @@ struct MovementLedgerRequest {
     std::function<bool(const CombinedRow&, const CatalogueItem&)> condition;
     /// Leaves out every reduced range, so that no reduction line is written.
     bool heldOnly = false;
+    /// 1 preview, 0 print after the printer prompt; any other value prints nothing.
+    int y = 1;
     Reading reading;
 };
 
@@ -47,6 +50,7 @@ std::vector<MovementLine> movementLedgerLines(DataRoot& root, WorkArea area,
 
 /// The ledger in layout 明細帳, or 明細帳_單位 by using unit. Its lines stay in the report: the register's
 /// own ledger keeps its work table sql\明細帳 with other columns.
-Report movementLedgerReport(DataRoot& root, WorkArea area, const MovementLedgerRequest& request);
+std::optional<Printout> movementLedgerReport(DataRoot& root, WorkArea area,
+                                             const MovementLedgerRequest& request);
 
 }  // namespace vurevidi::legacy

@@ -74,19 +74,23 @@ std::vector<ScrapRow> scrappedRows(DataRoot& root, WorkArea area, const Scrapped
     return rows;
 }
 
-Report scrappableReport(DataRoot& root, WorkArea area, const ScrappableRequest& request) {
+std::optional<Printout> scrappableReport(DataRoot& root, WorkArea area, const ScrappableRequest& request) {
     const RowSet rows = RowSet(scrappableRows(root, area, request))
                             .select({"編號", "品名", "序1", "序2", "型式", "數量", "總價", "使用", "保管",
                                      "購日", "年限", "單位", "廢日"});
-    return reportOf(root, "a3/目錄_可報廢", rows, {{"年", request.heading}});
+    return printoutFor(request.y, [&] {
+        return reportOf(root, "a3/目錄_可報廢", rows, {{"年", request.heading}});
+    });
 }
 
-Report scrappedReport(DataRoot& root, WorkArea area, const ScrappedRequest& request) {
+std::optional<Printout> scrappedReport(DataRoot& root, WorkArea area, const ScrappedRequest& request) {
     const RowSet rows = RowSet(scrappedRows(root, area, request))
                             .select({"類", "編號", "品名", "序1", "序2", "型式", "數量", "總價", "使用",
                                      "購日", "年限", "單位", "減日", "保管"});
-    return reportOf(root, request.byCustodian ? "a3/目錄_已報廢人" : "a3/目錄_已報廢", rows,
-                    {{"年", request.heading}});
+    return printoutFor(request.y, [&] {
+        return reportOf(root, request.byCustodian ? "a3/目錄_已報廢人" : "a3/目錄_已報廢", rows,
+                        {{"年", request.heading}});
+    });
 }
 
 }  // namespace vurevidi::legacy

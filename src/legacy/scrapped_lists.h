@@ -5,6 +5,7 @@
 
 #include "common/report/report.h"
 #include "legacy/combined.h"
+#include "legacy/printout.h"
 
 namespace vurevidi::legacy {
 
@@ -32,6 +33,8 @@ struct ScrappableRequest {
     /// Books (numbers under 503) are left out unless asked for.
     bool withBooks = true;
     Text heading;
+    /// 1 preview, 0 print after the printer prompt; any other value prints nothing.
+    int y = 1;
     Reading reading;
 };
 
@@ -40,6 +43,8 @@ struct ScrappedRequest {
     /// By custodian, else by category.
     bool byCustodian = false;
     Text heading;
+    /// 1 preview, 0 print after the printer prompt; any other value prints nothing.
+    int y = 1;
     Reading reading;
 };
 
@@ -50,7 +55,7 @@ std::vector<ScrapRow> scrappedRows(DataRoot& root, WorkArea area, const Scrapped
 
 /// The rows stay in the report: the register's own lists keep their work table sql\可報廢 with other
 /// columns.
-Report scrappableReport(DataRoot& root, WorkArea area, const ScrappableRequest& request);
-Report scrappedReport(DataRoot& root, WorkArea area, const ScrappedRequest& request);
+std::optional<Printout> scrappableReport(DataRoot& root, WorkArea area, const ScrappableRequest& request);
+std::optional<Printout> scrappedReport(DataRoot& root, WorkArea area, const ScrappedRequest& request);
 
 }  // namespace vurevidi::legacy

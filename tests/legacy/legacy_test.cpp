@@ -260,7 +260,8 @@ protected:
     std::vector<std::string> listLines(ChangeListKind kind, const std::vector<std::string>& fields,
                                        Date first = jan1, Date last = jan31) {
         return printedLines(
-            changeListReport(root, general, {.kind = kind, .firstDay = first, .lastDay = last}).rows, fields);
+            changeListReport(root, general, {.kind = kind, .firstDay = first, .lastDay = last})->report.rows,
+            fields);
     }
 };
 
@@ -566,7 +567,8 @@ TEST_F(LegacyCatalogues, TheFlatCatalogueClosesEachCategoryWithItsSubtotal) {
                                                             {CatalogueKind::byNumber, "財產管理單位主管"},
                                                             {CatalogueKind::inventory, "盤點人"}}) {
         const std::string pages =
-            Document(catalogueReport(root, general, {.kind = kind, .period = {jan1, jan31}}), {}).text();
+            Document(catalogueReport(root, general, {.kind = kind, .period = {jan1, jan31}})->report, {})
+                .text();
         EXPECT_THAT(pages, testing::HasSubstr("合　計"));
         EXPECT_THAT(pages, testing::HasSubstr(seal));
     }
@@ -606,7 +608,8 @@ TEST_F(LegacyCatalogues, ARightSharesItsCategoryCodeWithTheTotalAndBothArePrinte
                             "9|||9|7|5|11|196600"));
     for (const CatalogueKind kind : {CatalogueKind::byLevel, CatalogueKind::byNumber}) {
         const std::string pages =
-            Document(catalogueReport(root, general, {.kind = kind, .period = {jan1, jan31}}), {}).text();
+            Document(catalogueReport(root, general, {.kind = kind, .period = {jan1, jan31}})->report, {})
+                .text();
         EXPECT_THAT(pages, testing::HasSubstr(kind == CatalogueKind::byLevel ? "9 | 權利" : "權利(小計)"));
         EXPECT_THAT(pages, testing::HasSubstr("合　計 | 9 | 7 | 5 | 11 | 196,600"));
     }
@@ -657,9 +660,16 @@ TEST_F(LegacyCatalogues, TheHandoverListKeepsAValueBesideEachQuantity) {
     EXPECT_EQ(list.counters.at("a5").number(), 4);
     EXPECT_EQ(list.counters.at("a6").number(), 1);
     // The printed list is the one worked out, and the register's work table of that name is left alone.
-    const Report report = handoverReport(root, general, {.term = {jan1, jan31}});
-    EXPECT_EQ(report.rows.size(), list.rows.size());
+    const std::optional<Printout> preview = handoverReport(root, general, {.term = {jan1, jan31}});
+    ASSERT_TRUE(preview);
+    EXPECT_TRUE(preview->preview);
+    EXPECT_EQ(preview->report.rows.size(), list.rows.size());
     EXPECT_FALSE(std::filesystem::exists(root.pathOf("sql/移交清冊.dbf")));
+    // 0 prints after the printer prompt, and any other value prints nothing.
+    const std::optional<Printout> printed = handoverReport(root, general, {.term = {jan1, jan31}, .y = 0});
+    ASSERT_TRUE(printed);
+    EXPECT_FALSE(printed->preview);
+    EXPECT_FALSE(handoverReport(root, general, {.term = {jan1, jan31}, .y = 2}));
 }
 
 }  // namespace

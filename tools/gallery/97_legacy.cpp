@@ -13,6 +13,9 @@ namespace {
 
 /// The vouchers and lists of the combined table, over the table rebuilt from the sample register.
 TEST_F(Gallery, LegacyPrograms) {
+    const auto printOut = [&](std::optional<legacy::Printout> printout) {
+        print(std::move(printout.value().report));
+    };
     using namespace legacy;
     shell::rebuildCombinedTable(root, WorkArea::General);
     const Date first = Date::roc(100, 1, 1), last = Date::roc(120, 12, 31);
@@ -27,23 +30,23 @@ TEST_F(Gallery, LegacyPrograms) {
         print(std::move(*report));
     for (const ChangeListKind kind :
          {ChangeListKind::plain, ChangeListKind::privateSchool, ChangeListKind::a3})
-        print(changeListReport(
+        printOut(changeListReport(
             root, WorkArea::General,
             {.kind = kind, .firstDay = first, .lastDay = last, .heading = "中華民國100年至120年"}));
 
     for (const bool byUnit : {false, true})
-        print(movementLedgerReport(root, WorkArea::General, {.byUnit = byUnit}));
+        printOut(movementLedgerReport(root, WorkArea::General, {.byUnit = byUnit}));
     const Text heading = "中華民國100年1月1日至120年12月31日";
-    print(scrappableReport(root, WorkArea::General, {.lastDay = last, .heading = heading}));
+    printOut(scrappableReport(root, WorkArea::General, {.lastDay = last, .heading = heading}));
     for (const bool byCustodian : {false, true})
-        print(scrappedReport(
+        printOut(scrappedReport(
             root, WorkArea::General,
             {.firstDay = first, .lastDay = last, .byCustodian = byCustodian, .heading = heading}));
     for (const CatalogueKind kind :
          {CatalogueKind::byLevel, CatalogueKind::byNumber, CatalogueKind::inventory})
-        print(catalogueReport(root, WorkArea::General,
-                              {.kind = kind, .period = {first, last}, .heading = heading}));
-    print(handoverReport(root, WorkArea::General, {.term = {first, last}, .heading = heading}));
+        printOut(catalogueReport(root, WorkArea::General,
+                                 {.kind = kind, .period = {first, last}, .heading = heading}));
+    printOut(handoverReport(root, WorkArea::General, {.term = {first, last}, .heading = heading}));
 }
 
 /// The balance statements of the combined table, over the same table, for one year.
