@@ -9,7 +9,8 @@ namespace {
 
 /// The sample's software with a month of December 0114 that has every kind of line: the image software bought
 /// in two ranges of different sources, the design software raised in March and again in December, the
-/// database lowered in December, and the administration system retired beside the office suite.
+/// database lowered in December, and the administration system retired beside the office suite. The design
+/// software keeps a tenth of its cost, so that the residual columns print.
 struct SoftwareReportsGallery : Gallery {
     SoftwareReportsGallery() : Gallery(sampleCopy("software-reports", [](Settings&) {})) {
         const SoftwareTables tables(root);
@@ -19,6 +20,9 @@ struct SoftwareReportsGallery : Gallery {
                 return row.編號.trimmedEquals(number) && row.序1.trimmedEquals(first);
             };
         };
+        tables.catalogue.updateIf(
+            [](const SoftwareCatalogueItem& item) { return item.編號.trimmedEquals("7001020102"); },
+            [](SoftwareCatalogueItem& item) { item.殘值 = Decimal::scaled(1, 1); });
         const RowId images = tables.holdings.find(of("7001020102", "00013")).value();
         tables.holdings.update(images, [](SoftwareHolding& holding) { setRange(holding, {13, 15}); });
         SoftwareHolding second = tables.holdings[images];

@@ -176,6 +176,8 @@ void setChangeFigures(SoftwareEntry& entry, const SoftwareBatch& batch, std::int
                                    .數量 = units,
                                    .使用年限 = batch.年限,
                                    .殘值百分比 = entry.殘值百分比});
+    // Where the batch's acquisition row would end; so a change whose batch has no acquisition row among the
+    // entries is written off late all the same.
     const Month batchEnds = Month(batch.購日) + batch.年限 * monthsPerYear;
     if (options.keepsReduced || !(rocMonthText(Month(entry.增日)) > rocMonthText(batchEnds))) return;
     entry.末月月份 = {};

@@ -47,12 +47,29 @@ TEST_F(SoftwareReports, AVoucherPrintsOnceOrInEachChosenCopy) {
     EXPECT_THAT(printed().text(), HasSubstr("本單一式四聯"));
 }
 
+TEST_F(SoftwareReports, TheNumbersTakeWhatIsTypedWhereTheClerkClicks) {
+    click("起始編號");
+    keys("7001");
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(hasFocus("結束編號"));
+    EXPECT_TRUE(isEnabled("開始列印"));
+    keys("7001");
+    click("開始列印");
+    EXPECT_THAT(printed().text(), HasSubstr("2 | 1,000 | 2,000"));
+
+    click("重新設定");
+    EXPECT_EQ(text("起始編號"), "");
+    click("起始編號");
+    keys("7002");
+    EXPECT_EQ(text("起始編號"), "7002");
+}
+
 TEST_F(SoftwareReports, TheReductionVoucherByDateShowsTheHoldingsValue) {
     type("起始編號", "7001");
     click("電腦軟體減損單");
     click("依「入帳日期」條件列印 ");
     EXPECT_FALSE(isEnabled("起始編號"));
-    EXPECT_EQ(text("起始編號"), "         ");
+    EXPECT_EQ(text("起始編號"), "");
     EXPECT_FALSE(isEnabled("開始列印"));
     type("開始日期", "0112/03/01");
     EXPECT_TRUE(isEnabled("開始列印"));

@@ -72,7 +72,8 @@ void ReportScreen::spreadToMonth(DateBox& typed) {
 }
 
 void ReportScreen::emptyNumbers() {
-    for (TextBox* box : {&firstNumber_, &lastNumber_}) box->setText(Text(std::string(numberLength, ' ')));
+    // Blank, not filled with blanks: a box full of blanks would refuse what the clerk types where they click.
+    clearAll(firstNumber_, lastNumber_);
 }
 
 void ReportScreen::resetSelection() {

@@ -22,7 +22,6 @@ private:
     void modeChosen();
     /// A statement covers the whole month of the date just typed.
     void spreadToMonth(DateBox& typed);
-    /// Nine blanks, as the screen starts.
     void emptyNumbers();
     void resetSelection();
     void printReport();
