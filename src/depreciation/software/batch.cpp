@@ -342,6 +342,17 @@ void addReversals(SoftwareEntries& entries, const SoftwareRows& rows, const Join
 
 }  // namespace
 
+Fields KeptSoftwareEntry::fields() const {
+    return {FIELD(編號, 11),     FIELD(inx, 10),      FIELD(序號, 11),     FIELD(財產名稱, 30),
+            FIELD(軟體名稱, 50), FIELD(廠牌, 50),     FIELD(購置日期),     FIELD(入帳日期),
+            FIELD(金額, 15),     FIELD(單價, 16, 4),  FIELD(數量, 10),     FIELD(本月數量, 10),
+            FIELD(本月金額, 15), FIELD(年限, 2),      FIELD(單位, 8),      FIELD(殘值, 15),
+            FIELD(末月月份, 5),  FIELD(每月折舊, 15), FIELD(本月折舊, 15), FIELD(末月折舊, 15),
+            FIELD(累計折舊, 15), FIELD(表單別, 4),    FIELD(公用區分, 6),  FIELD(財產來源, 8),
+            FIELD(教育部, 6),    FIELD(來源, 10),     FIELD(增日),         FIELD(殘值百分比, 4, 2),
+            FIELD(單據日期),     FIELD(單據號碼, 12), FIELD(傳票號碼, 10)};
+}
+
 Fields SoftwareEntry::fields() const {
     return {FIELD(編號, 11),     FIELD(inx, 10),      FIELD(序號, 11),     FIELD(財產名稱, 30),
             FIELD(軟體名稱, 50), FIELD(廠牌, 50),     FIELD(購置日期),     FIELD(入帳日期),
@@ -361,6 +372,22 @@ SoftwareEntries 軟體折舊計算_批次(const SoftwareRows& rows, Date 計算�
     addChanges(entries, rows, joined, computation, options);
     addReversals(entries, rows, joined, computation, options);
     return entries;
+}
+
+std::vector<KeptSoftwareEntry> 軟體折舊計算_批次_保留報廢(const SoftwareRows& rows, Date 計算日期) {
+    constexpr std::size_t propertySourceWidth = 8;
+    std::vector<KeptSoftwareEntry> kept;
+    for (SoftwareEntry& entry : 軟體折舊計算_批次(rows, 計算日期, {.keepsReduced = true})) {
+        // An acquisition names its source as 來源, a change and a reversal of copies as both 財產來源 and
+        // 來源, a change's reversal as 財產來源 alone.
+        const bool isAcquisition = entry.表單別 == "增加";
+        const bool namesBoth = entry.表單別 == "增減" || (entry.表單別 == "減損" && entry.數量 != 0);
+        KeptSoftwareEntry& row = kept.emplace_back(KeptSoftwareEntry{std::move(entry)});
+        row.公用區分 = {};
+        if (!isAcquisition) row.財產來源 = row.來源區分.left(propertySourceWidth);
+        if (isAcquisition || namesBoth) row.來源 = row.來源區分;
+    }
+    return kept;
 }
 
 }  // namespace vurevidi::software

@@ -52,4 +52,16 @@ struct BatchOptions {
 /// of the month, by number and serial, with its batch's changes before its own units.
 SoftwareEntries 軟體折舊計算_批次(const SoftwareRows& rows, Date 計算日期, BatchOptions options = {});
 
+/// A row of the register that keeps its reduced holdings: the property source stands as 財產來源 and 來源
+/// in place of 來源區分, 教育部 stays empty, neither 經費來源 nor 減日 is a column, and no row names its
+/// public use.
+struct KeptSoftwareEntry : SoftwareEntry {
+    Text 財產來源, 教育部, 來源;
+
+    Fields fields() const;
+};
+
+/// The software register as of the date with its reduced holdings kept (`BatchOptions::keepsReduced`).
+std::vector<KeptSoftwareEntry> 軟體折舊計算_批次_保留報廢(const SoftwareRows& rows, Date 計算日期);
+
 }  // namespace vurevidi::software

@@ -106,13 +106,23 @@ TEST_F(SoftwareRegister, AChangeAfterTheEndOfTheLifeIsWrittenOffInTheFollowingMo
 TEST_F(SoftwareRegister, TheVariantKeepsTheReducedAndRunsChangesToTheEndOfTheirBatchsLife) {
     reduce("00001", "00002", 2, "112/03/10");
     // The change runs the 30 months from August 111 to January 114 at 7 a month: nine by April 112.
-    EXPECT_THAT(figures("112/04/30", {.keepsReduced = true}),
-                ElementsAre("增加|00001-00002|行政管理|2|2000|200|50|50|750",
-                            "增加|00003-00003|教學訓輔|1|1000|100|25|25|375",
-                            "增減|00001-00002|行政管理|0|240|24|7|7|63",
-                            "減損|00001-00002|行政管理|0|-240|0|0|-7|-63",
-                            "減損|00001-00002|行政管理|-2|-2000|0|0|-50|-750"));
-    EXPECT_THAT(run("112/04/30", {"財產名稱"}, {.keepsReduced = true})[4], "校務系統");
+    // The source stands as 來源 on an acquisition, as 財產來源 and 來源 on a change and on the reversal of
+    // the copies, and as 財產來源 alone on a change's reversal; no row names its public use.
+    const std::vector<KeptSoftwareEntry> rows = kept("112/04/30");
+    EXPECT_THAT(shown(rows, {"表單別", "序號", "財產來源", "來源", "公用區分", "數量", "金額", "殘值",
+                             "每月折舊", "本月折舊", "累計折舊"}),
+                ElementsAre("增加|00001-00002||行政管理||2|2000|200|50|50|750",
+                            "增加|00003-00003||教學訓輔||1|1000|100|25|25|375",
+                            "增減|00001-00002|行政管理|行政管理||0|240|24|7|7|63",
+                            "減損|00001-00002|行政管理|||0|-240|0|0|-7|-63",
+                            "減損|00001-00002|行政管理|行政管理||-2|-2000|0|0|-50|-750"));
+    EXPECT_THAT(shown(rows, {"財產名稱"})[4], "校務系統");
+    // Its columns after the public use.
+    const Fields columns = rows.front().fields();
+    std::vector<std::string> names;
+    for (std::size_t column = 22; column < 27; ++column) names.push_back(columns[column].spec.name);
+    EXPECT_THAT(names, ElementsAre("公用區分", "財產來源", "教育部", "來源", "增日"));
+    EXPECT_EQ(columns.size(), 31U);
 }
 
 }  // namespace

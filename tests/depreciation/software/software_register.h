@@ -45,6 +45,10 @@ struct SoftwareRegister : testing::Test {
         return 軟體折舊計算_批次({batches, holdings, changes, catalogue, day("100/01/01"), reductions},
                                  day(date), options);
     }
+    std::vector<KeptSoftwareEntry> kept(const char* date) const {
+        return 軟體折舊計算_批次_保留報廢(
+            {batches, holdings, changes, catalogue, day("100/01/01"), reductions}, day(date));
+    }
     std::vector<std::string> run(const char* date, std::vector<std::string> fields,
                                  BatchOptions options = {}) const {
         return shown(entries(date, options), fields);
