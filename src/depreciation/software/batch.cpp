@@ -342,26 +342,31 @@ void addReversals(SoftwareEntries& entries, const SoftwareRows& rows, const Join
 
 }  // namespace
 
-Fields KeptSoftwareEntry::fields() const {
+Fields SoftwareEntry::leadingFields() const {
     return {FIELD(編號, 11),     FIELD(inx, 10),      FIELD(序號, 11),     FIELD(財產名稱, 30),
             FIELD(軟體名稱, 50), FIELD(廠牌, 50),     FIELD(購置日期),     FIELD(入帳日期),
             FIELD(金額, 15),     FIELD(單價, 16, 4),  FIELD(數量, 10),     FIELD(本月數量, 10),
             FIELD(本月金額, 15), FIELD(年限, 2),      FIELD(單位, 8),      FIELD(殘值, 15),
             FIELD(末月月份, 5),  FIELD(每月折舊, 15), FIELD(本月折舊, 15), FIELD(末月折舊, 15),
-            FIELD(累計折舊, 15), FIELD(表單別, 4),    FIELD(公用區分, 6),  FIELD(財產來源, 8),
-            FIELD(教育部, 6),    FIELD(來源, 10),     FIELD(增日),         FIELD(殘值百分比, 4, 2),
-            FIELD(單據日期),     FIELD(單據號碼, 12), FIELD(傳票號碼, 10)};
+            FIELD(累計折舊, 15), FIELD(表單別, 4),    FIELD(公用區分, 6)};
+}
+
+Fields SoftwareEntry::withTrailingFields(Fields fields) const {
+    fields.insert(fields.end(),
+                  {FIELD(殘值百分比, 4, 2), FIELD(單據日期), FIELD(單據號碼, 12), FIELD(傳票號碼, 10)});
+    return fields;
 }
 
 Fields SoftwareEntry::fields() const {
-    return {FIELD(編號, 11),     FIELD(inx, 10),      FIELD(序號, 11),     FIELD(財產名稱, 30),
-            FIELD(軟體名稱, 50), FIELD(廠牌, 50),     FIELD(購置日期),     FIELD(入帳日期),
-            FIELD(金額, 15),     FIELD(單價, 16, 4),  FIELD(數量, 10),     FIELD(本月數量, 10),
-            FIELD(本月金額, 15), FIELD(年限, 2),      FIELD(單位, 8),      FIELD(殘值, 15),
-            FIELD(末月月份, 5),  FIELD(每月折舊, 15), FIELD(本月折舊, 15), FIELD(末月折舊, 15),
-            FIELD(累計折舊, 15), FIELD(表單別, 4),    FIELD(公用區分, 6),  FIELD(來源區分, 10),
-            FIELD(經費來源, 60), FIELD(增日),         FIELD(減日),         FIELD(殘值百分比, 4, 2),
-            FIELD(單據日期),     FIELD(單據號碼, 12), FIELD(傳票號碼, 10)};
+    Fields fields = leadingFields();
+    fields.insert(fields.end(), {FIELD(來源區分, 10), FIELD(經費來源, 60), FIELD(增日), FIELD(減日)});
+    return withTrailingFields(std::move(fields));
+}
+
+Fields KeptSoftwareEntry::fields() const {
+    Fields fields = leadingFields();
+    fields.insert(fields.end(), {FIELD(財產來源, 8), FIELD(教育部, 6), FIELD(來源, 10), FIELD(增日)});
+    return withTrailingFields(std::move(fields));
 }
 
 SoftwareEntries 軟體折舊計算_批次(const SoftwareRows& rows, Date 計算日期, BatchOptions options) {

@@ -37,6 +37,11 @@ struct SoftwareEntry {
 
     Decimal bookValue() const { return 金額 - 累計折舊; }
     Fields fields() const;
+
+protected:
+    /// The columns up to 公用區分, and those from 殘值百分比 on, which every form of the register shares.
+    Fields leadingFields() const;
+    Fields withTrailingFields(Fields fields) const;
 };
 
 using SoftwareEntries = std::vector<SoftwareEntry>;
