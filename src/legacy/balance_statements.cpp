@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "common/report/printout.h"
 #include "legacy/combined_categories.h"
-#include "legacy/printout.h"
 #include "records/real.h"
 #include "records/settings.h"
 #include "reports/periodic/cell_fills.h"

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "common/report/printout.h"
 #include "common/report/report.h"
 #include "legacy/combined.h"
-#include "legacy/printout.h"
 #include "records/settings.h"
 
 namespace vurevidi::legacy {

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/report/printout.h"
 #include "common/report/report.h"
 #include "legacy/combined.h"
-#include "legacy/printout.h"
 
 namespace vurevidi::legacy {
 

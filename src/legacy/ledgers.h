@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
+#include "common/report/printout.h"
 #include "common/report/report.h"
 #include "legacy/combined.h"
-#include "legacy/printout.h"
 
 namespace vurevidi::legacy {
 

@@ -13,7 +13,7 @@ namespace {
 
 /// The vouchers and lists of the combined table, over the table rebuilt from the sample register.
 TEST_F(Gallery, LegacyPrograms) {
-    const auto printOut = [&](std::optional<legacy::Printout> printout) {
+    const auto printOut = [&](std::optional<Printout> printout) {
         print(std::move(printout.value().report));
     };
     using namespace legacy;

@@ -17,8 +17,6 @@ namespace {
 
 using Variables = std::map<std::string, Value>;
 
-constexpr int toPrinter = 0, toPreview = 1;
-
 constexpr Admission everyDatedRow{.needsCatalogue = false,
                                   .oneHoldingPerKey = false,
                                   .wholeValues = false,
@@ -27,9 +25,8 @@ constexpr Admission everyDatedRow{.needsCatalogue = false,
 
 std::optional<Printout> printout(DataRoot& root, const char* layout, RowSet rows, Variables variables,
                                  int y) {
-    if (y != toPrinter && y != toPreview) return std::nullopt;
     variables["y"] = y;
-    return Printout{reportOf(root, layout, std::move(rows), std::move(variables)), y == toPreview};
+    return printoutFor(y, [&] { return reportOf(root, layout, std::move(rows), std::move(variables)); });
 }
 
 void narrow(ChangeRow& row) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/report/printout.h"
 #include "common/report/report.h"
 #include "common/table/data_root.h"
 #include "reports/periodic/headings.h"
@@ -13,11 +14,6 @@
 /// period heading. `y` is 1 for a preview and 0 for the printer; any other value builds the tables and prints
 /// nothing.
 namespace vurevidi::periodic {
-
-struct Printout {
-    Report report;
-    bool preview = false;
-};
 
 /// The increase/decrease list, without unit prices, funding sources and remarks. `g` only reaches the layout.
 std::optional<Printout> 增減表a(DataRoot& root, Date dd1, Date dd2, const Text& dd3, int y, int z,

@@ -4,10 +4,10 @@
 
 #include "common/report/report.h"
 
-namespace vurevidi::legacy {
+namespace vurevidi {
 
-/// The `y` of every legacy report: 1 previews it, 0 prints it after the printer prompt, and any other value
-/// prints nothing, although the program does the rest of its work all the same.
+/// The `y` of the reports that are built from arguments: 1 previews it, 0 prints it after the printer prompt,
+/// and any other value prints nothing, although the program does the rest of its work all the same.
 constexpr int toPrinter = 0, toPreview = 1;
 constexpr bool isPrinted(int y) {
     return y == toPrinter || y == toPreview;
@@ -26,4 +26,4 @@ std::optional<Printout> printoutFor(int y, Make make) {
     return Printout{make(), y == toPreview};
 }
 
-}  // namespace vurevidi::legacy
+}  // namespace vurevidi
