@@ -1,6 +1,7 @@
 #include "common/report/layout_file.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/value/embedded.h"
 #include "common/value/error.h"
@@ -30,15 +31,48 @@ std::vector<Type> valuesOf(const toml::node* node, std::string_view key) {
     return values;
 }
 
+/// Every number of a layout is a length, a size or a count that some paper can hold.
+double measured(double number, std::string_view key) {
+    if (!(std::abs(number) <= largestMeasure)) failOnKey(key);
+    return number;
+}
+
 const toml::table& tableOf(const toml::node& node, std::string_view key) {
     if (!node.is_table()) failOnKey(key);
     return *node.as_table();
 }
 
+/// Far more than any layout needs.
+constexpr std::uint64_t largestFile = 256 * 1024;
+constexpr std::size_t longestLineage = 32;
+
+/// A layout's name is a path below the paper folder, or the name of a carried layout: never one that leads
+/// out of the folder. Written with `\` or `/`, it is given with `/`.
+std::string layoutName(const std::string& written) {
+    std::string name;
+    const auto refuse = [&] {
+        throw Error("「" + written + "」不是報表格式的名稱：只能指 paper 資料夾裡的格式");
+    };
+    std::size_t start = 0;
+    do {
+        const std::size_t end = std::min(written.find_first_of("/\\", start), written.size());
+        const std::string_view part = std::string_view(written).substr(start, end - start);
+        if (part.empty() || part == "." || part == ".." || part.find(':') != part.npos) refuse();
+        (name += name.empty() ? "" : "/") += part;
+        start = end + 1;
+    } while (start <= written.size());
+    return name;
+}
+
 std::string contentsOf(const std::string& file, const Path& paperFolder) {
     if (!paperFolder.empty()) {
         const Path own = disk().resolve(paperFolder, file);
-        if (disk().exists(own)) return disk().read(own);
+        if (disk().exists(own)) {
+            if (disk().size(own) > largestFile)
+                throw Error("「" + file + "」大於 " + std::to_string(largestFile / 1024) +
+                            " KB，不是報表格式");
+            return disk().read(own);
+        }
     }
     for (const auto& [name, contents] : embedded::paper()) {
         if (folded(name) == folded(file)) return std::string(contents);
@@ -109,24 +143,52 @@ void makeChanges(toml::table& layout) {
     layout.erase("drop");
 }
 
-toml::table withBases(const std::string& name, const Path& paperFolder, Strings variants) {
-    if (std::ranges::count(variants, name)) throw Error("「" + name + "」延伸了自己");
-    variants.push_back(name);
-    const toml::table own = parsed(name, paperFolder);
-    toml::table layout;
-    for (const std::string& base : valuesOf<std::string>(own.get("extends"), "extends")) {
-        overlay(layout, withBases(base, paperFolder, variants));
+/// Each end of a written list of bases, once: a base named again is already merged, and the later wins.
+Strings lastOfEach(const Strings& bases) {
+    Strings once;
+    for (auto base = bases.rbegin(); base != bases.rend(); ++base) {
+        if (!std::ranges::count(once, *base)) once.insert(once.begin(), *base);
     }
-    overlay(layout, own);
-    layout.erase("extends");
-    makeChanges(layout);
-    return layout;
+    return once;
 }
+
+/// The layouts read for one report. Each file is read and merged with its bases once, however many layouts
+/// name it, so that the cost grows with the files and not with the ways between them.
+class Lineage {
+public:
+    explicit Lineage(const Path& paperFolder) : paperFolder_(paperFolder) {}
+
+    const toml::table& merged(const std::string& written) {
+        const std::string name = layoutName(written);
+        if (const auto done = done_.find(folded(name)); done != done_.end()) return done->second;
+        if (std::ranges::count(open_, folded(name))) throw Error("「" + name + "」延伸了自己");
+        if (open_.size() == longestLineage)
+            throw Error("「" + name + "」的延伸超過 " + std::to_string(longestLineage) + " 層");
+        open_.push_back(folded(name));
+
+        const toml::table own = parsed(name, paperFolder_);
+        toml::table layout;
+        for (const std::string& base : lastOfEach(valuesOf<std::string>(own.get("extends"), "extends")))
+            overlay(layout, merged(base));
+        overlay(layout, own);
+        layout.erase("extends");
+        makeChanges(layout);
+
+        open_.pop_back();
+        return done_[folded(name)] = std::move(layout);
+    }
+
+private:
+    Path paperFolder_;
+    std::map<std::string, toml::table> done_;
+    /// Those being merged now, which none of their bases may name again.
+    Strings open_;
+};
 
 }  // namespace
 
 toml::table readLayoutFile(const std::string& name, const Path& paperFolder) {
-    return withBases(name, paperFolder, {});
+    return Lineage(paperFolder).merged(name);
 }
 
 void failOnKey(std::string_view key) {
@@ -145,7 +207,7 @@ std::string Keys::text(std::string_view key) const {
 }
 
 double Keys::number(std::string_view key, double otherwise) const {
-    return find(key) ? valueOf<double>(*find(key), key) : otherwise;
+    return find(key) ? measured(valueOf<double>(*find(key), key), key) : otherwise;
 }
 
 bool Keys::flag(std::string_view key, bool otherwise) const {
@@ -157,7 +219,9 @@ Strings Keys::texts(std::string_view key) const {
 }
 
 std::vector<double> Keys::numbers(std::string_view key) const {
-    return valuesOf<double>(find(key), key);
+    std::vector<double> numbers = valuesOf<double>(find(key), key);
+    for (const double number : numbers) measured(number, key);
+    return numbers;
 }
 
 std::vector<const toml::table*> Keys::tables(std::string_view key) const {
