@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "common/value/embedded.h"
 #include "common/value/error.h"
@@ -103,44 +104,72 @@ void overlay(toml::table& base, const toml::table& variant) {
 }
 
 /// A column is called by its head or an upper level of it, a statement's row by its first cells.
-bool isCalled(std::string line, std::string_view name) {
-    takeOptions(line, "[[", "]]");
-    if (!line.starts_with(name)) return false;
-    const std::string rest = trimmed(line.substr(name.size()));
-    return rest.empty() || rest[0] == '|' || rest[0] == '/';
-}
-
-/// Makes one of the changes "drop", "replace", "before" and "after" to the first run of lines of that name.
-void change(toml::table& layout, std::string_view kind, std::string_view name, const Strings& added) {
-    const auto isMeant = [&](const std::string& line) { return isCalled(line, name); };
-    for (const std::string_view list : {"columns", "rows"}) {
-        Strings lines = valuesOf<std::string>(layout.get(list), list);
-        const auto first = std::ranges::find_if(lines, isMeant);
-        if (first == lines.end()) continue;
-        const auto end = std::find_if_not(first, lines.end(), isMeant);
-        const auto at = kind == "before" ? first : kind == "after" ? end : lines.erase(first, end);
-        lines.insert(at, added.begin(), added.end());
-
-        toml::array changed;
-        for (const std::string& line : lines) changed.push_back(line);
-        layout.insert_or_assign(list, std::move(changed));
-        return;
+bool isCalled(std::string_view line, std::string_view name) {
+    std::string withoutOptions;
+    if (line.starts_with("[[")) {
+        withoutOptions = line;
+        takeOptions(withoutOptions, "[[", "]]");
+        line = withoutOptions;
     }
-    throw Error(std::string(kind) + " 找不到欄或列「" + std::string(name) + "」");
+    if (!line.starts_with(name)) return false;
+    const std::size_t rest = line.find_first_not_of(' ', name.size());
+    return rest == line.npos || line[rest] == '|' || line[rest] == '/';
 }
+
+/// The columns and rows of a layout while its changes are made, each read and written back once.
+class ChangedLines {
+public:
+    explicit ChangedLines(toml::table& layout) : layout_(layout) {}
+
+    /// Makes one of the changes "drop", "replace", "before" and "after" to the first run of lines of that
+    /// name.
+    void change(std::string_view kind, std::string_view name, const Strings& added) {
+        const auto isMeant = [&](const std::string& line) { return isCalled(line, name); };
+        for (Strings& lines : {std::ref(columns_), std::ref(rows_)}) {
+            const auto first = std::ranges::find_if(lines, isMeant);
+            if (first == lines.end()) continue;
+            const auto end = std::find_if_not(first, lines.end(), isMeant);
+            const auto at = kind == "before" ? first : kind == "after" ? end : lines.erase(first, end);
+            lines.insert(at, added.begin(), added.end());
+            changed_[&lines == &rows_] = true;
+            return;
+        }
+        throw Error(std::string(kind) + " 找不到欄或列「" + std::string(name) + "」");
+    }
+
+    void writeBack() {
+        for (const bool isRows : {false, true}) {
+            if (!changed_[isRows]) continue;
+            toml::array lines;
+            for (const std::string& line : isRows ? rows_ : columns_) lines.push_back(line);
+            layout_.insert_or_assign(isRows ? "rows" : "columns", std::move(lines));
+        }
+    }
+
+private:
+    toml::table& layout_;
+    Strings columns_ = valuesOf<std::string>(layout_.get("columns"), "columns");
+    Strings rows_ = valuesOf<std::string>(layout_.get("rows"), "rows");
+    bool changed_[2] = {false, false};
+};
 
 void makeChanges(toml::table& layout) {
+    if (!layout.contains("before") && !layout.contains("after") && !layout.contains("replace") &&
+        !layout.contains("drop")) {
+        return;
+    }
+    ChangedLines lines(layout);
     for (const std::string_view kind : {"before", "after", "replace"}) {
         if (!layout.contains(kind)) continue;
         const toml::table changes = tableOf(*layout.get(kind), kind);
         layout.erase(kind);
         for (const auto& [name, added] : changes)
-            change(layout, kind, name, valuesOf<std::string>(&added, kind));
+            lines.change(kind, name, valuesOf<std::string>(&added, kind));
     }
-    for (const std::string& name : valuesOf<std::string>(layout.get("drop"), "drop")) {
-        change(layout, "drop", name, {});
-    }
+    for (const std::string& name : valuesOf<std::string>(layout.get("drop"), "drop"))
+        lines.change("drop", name, {});
     layout.erase("drop");
+    lines.writeBack();
 }
 
 /// Each end of a written list of bases, once: a base named again is already merged, and the later wins.
