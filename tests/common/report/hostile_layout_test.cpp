@@ -141,5 +141,18 @@ TEST_F(HostileLayouts, AFaultThatShowsOnlyWhenAPageIsPaintedNamesItsLayout) {
         namesTheLayout);
 }
 
+TEST_F(HostileLayouts, ATextTooLongForABarCodeIsNamedByItsStart) {
+    const Document document = print(bare + "head = ['[barcode 10mm] {x12}']\n" + chain(12, "'ab'", "@ + @"),
+                                    {"", numberedItems(1)});
+    try {
+        pdfOf(document);
+        ADD_FAILURE() << "a bar code of 8,192 characters was printed";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(),
+                    AllOf(HasSubstr("報表格式「trial」"), HasSubstr("「" + repeated("ab", 20) + "…」")));
+        EXPECT_LT(std::string(error.what()).size(), 200u);
+    }
+}
+
 }  // namespace
 }  // namespace vurevidi::test
