@@ -46,8 +46,9 @@ TEST_F(Statements, EachFundKeepsItsOwnRows) {
     acquire(parcel, "100/01/01", 100, "教育部");
     acquire(office, "100/01/01", 100, "其他公有");
     close("110/06/01");
+    // Only 教育部 itself is the ministry's: a longer source such as 教育部補助 is the school fund's.
     const std::map<int, std::vector<std::string>> expected{
-        {1, {"", "代管"}},
+        {1, {"", "代管", "教育部補助"}},
         {5, {"代管其他", "代管資產", "代管資產", "軍訓連絡", "教育部"}},
         {7, {"代管資產", "軍訓連絡"}},
         {10, {"遞延資產"}},
