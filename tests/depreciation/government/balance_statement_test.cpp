@@ -158,10 +158,12 @@ TEST_F(GovernmentBalanceStatement, AMonthTakesRealPropertyAndMovementsFromTheEng
             {'d', "3", 0},
             {'f', "3", 4700},
             // Transport: the values of the unit's own, which leave out the deferred addition, and the
-            // register's counts and additions of every source.
+            // register's counts of every source. The addition too is the unit's own, the two carts at
+            // 30,000 without the deferred one at 50,000, so that the line foots:
+            // 940,000 + 60,000 - 0 - 20,000 = 980,000.
             {'b', "4", 940'000},
             {'h', "4", 980'000},
-            {'d', "4", 110'000},
+            {'d', "4", 60'000},
             {'f', "4", 0},
             {'a', "41", 1},
             {'g', "41", 1},
@@ -276,8 +278,9 @@ TEST_F(GovernmentBalanceStatement, OneLayoutPrintsEitherRegimesTitle) {
     const std::string local = printed(StatementOption::balance, Regime::Local);
     EXPECT_THAT(local, testing::HasSubstr("地方政府財產增減結存表"));
     EXPECT_THAT(local, testing::HasSubstr("中華民國 0114/03/01 起至 0114/03/31 止"));
+    // The additions: 50,000 + 300,000 + 60,000 + 6,300.
     EXPECT_THAT(local,
-                testing::HasSubstr("總　值 |  | 3,006,445,800 |  | 466,300 |  | 300,107,050 | 41,250 |  | "
+                testing::HasSubstr("總　值 |  | 3,006,445,800 |  | 416,300 |  | 300,107,050 | 41,250 |  | "
                                    "2,706,713,800"));
     EXPECT_THAT(local, testing::HasSubstr("本期結存 13,350 元"));
 
