@@ -44,20 +44,22 @@ struct PrintedClass {
     std::string_view value;
     std::vector<std::string_view> counts;
     bool isRealProperty = false;
+    /// Null for land.
+    Decimal BalanceCells::*depreciation = nullptr;
 };
 
 const std::vector<PrintedClass> printedClasses{
     {Category::Land, "1", {"11", "12a"}, true},
-    {Category::LandImprovements, "111", {"111"}, true},
-    {depreciation::allBuildings, "2", {"211", "212", "221", "222", "231", "232"}, true},
-    {depreciation::allMachinery, "3", {"3"}},
-    {depreciation::allTransport, "4", {"41", "42", "43", "44"}},
-    {depreciation::allMiscellaneous, "5", {"51", "52"}},
+    {Category::LandImprovements, "111", {"111"}, true, &BalanceCells::J1},
+    {depreciation::allBuildings, "2", {"211", "212", "221", "222", "231", "232"}, true, &BalanceCells::J2},
+    {depreciation::allMachinery, "3", {"3"}, false, &BalanceCells::J3},
+    {depreciation::allTransport, "4", {"41", "42", "43", "44"}, false, &BalanceCells::J4},
+    {depreciation::allMiscellaneous, "5", {"51", "52"}, false, &BalanceCells::J5},
 };
 
 /// In the month of the base date the funds begin. The school fund and the custodial assets show what they
 /// take over as an increase, and the public budget shows it as its opening balance, all at cost; what it has
-/// lost since its acquisition is a decrease.
+/// lost since its acquisition, beyond the month's depreciation that the line shows, is a decrease.
 void showTakeOver(BalanceCells& cells, const Rows& rows, Fund fund) {
     for (const PrintedClass& printed : printedClasses) {
         if (printed.isRealProperty && fund != Fund::Custodial) continue;
@@ -70,14 +72,14 @@ void showTakeOver(BalanceCells& cells, const Rows& rows, Fund fund) {
             for (const auto line : printed.counts)
                 cells.cell('e', line) = cells.cell('a', line) - cells.cell('g', line);
             value('b') = cost;
-            value('f') = cost - value('h');
         } else {
             for (const auto line : printed.counts)
                 cells.cell('c', line) += std::exchange(cells.cell('a', line), 0);
             value('b') = 0;
             value('d') += cost;
-            value('f') = value('d') - value('h');
         }
+        const Decimal depreciation = printed.depreciation ? cells.*printed.depreciation : Decimal();
+        value('f') = value('b') + value('d') - value('h') - depreciation;
     }
 }
 
