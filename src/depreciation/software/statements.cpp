@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "common/sheet/table_workbook.h"
+#include "records/property_number.h"
 #include "records/settings.h"
 
 namespace vurevidi::software {
@@ -101,7 +103,8 @@ Report balanceTableReport(DataRoot& root, Date day) {
     const SoftwareTables tables(root);
     const SoftwareRows rows = SoftwareRows::of(tables, settings(root).基日);
     const SoftwareEntries previous = 軟體折舊計算_批次(rows, (month - 1).lastDay());
-    std::vector<BalanceTableLine> lines = balanceTableOf(previous, entriesSavedAt(root, rows, month), month);
+    std::vector<BalanceTableLine> lines =
+        balanceTableOf(rows, previous, entriesSavedAt(root, rows, month), month);
     std::erase_if(lines, [](const BalanceTableLine& line) { return !line.isPrinted(); });
     return reportOf(root, "d4/軟體增減結存表", RowSet(std::move(lines)), headingOf(month));
 }
@@ -137,54 +140,153 @@ Text rocDateDigits(Date date) {
     return Text::zeroLed(Month(date).rocYear() * 10000 + date.month() * 100 + date.day(), 7);
 }
 
-std::vector<BalanceTableLine> balanceTableOf(const SoftwareEntries& previous, const SoftwareEntries& current,
-                                             Month month) {
+namespace {
+
+/// A line of the balance table's detail: an acquisition group of one batch and source, or a value change.
+/// A reversal counts on the line whose copies or change it takes back.
+using LineKey = std::tuple<Text, BatchKey, Text, Text>;
+
+/// What the entries of one line add up to.
+struct LineSums {
+    std::int64_t units = 0;
+    Decimal value, ofMonth, accumulated;
+
+    void add(const SoftwareEntry& entry) {
+        units += entry.數量;
+        value += entry.bookValue();
+        ofMonth += entry.本月折舊;
+        accumulated += entry.累計折舊;
+    }
+};
+
+SerialRange serialRangeOf(const Text& serials) {
+    return {serials.left(serialDigits).toInt(), serials.mid(serialDigits + 1).toInt()};
+}
+
+LineKey acquisitionKeyOf(const SoftwareEntry& entry) {
+    return {entry.編號.trimmed(), entry.inx, entry.來源區分.trimmed(), "增加"};
+}
+
+LineKey changeKeyOf(const SoftwareEntry& entry) {
+    return {entry.編號.trimmed(), entry.inx, entry.序號.trimmed(), "增減"};
+}
+
+/// A copy's reversal belongs to its group; a change's reversal, which takes no copies, to the first change of
+/// its batch and amount whose range shares serials with the reduction.
+std::optional<LineKey> lineKeyOf(const SoftwareEntry& entry, const SoftwareEntries& entries) {
+    if (isAcquisition(entry)) return acquisitionKeyOf(entry);
+    if (isChange(entry)) return changeKeyOf(entry);
+    if (entry.數量 != 0) return acquisitionKeyOf(entry);
+    const SerialRange reduced = serialRangeOf(entry.序號);
+    for (const SoftwareEntry& change : entries) {
+        if (isChange(change) && batchOf(change) == batchOf(entry) && change.單價 == entry.單價 &&
+            serialRangeOf(change.序號).overlaps(reduced))
+            return changeKeyOf(change);
+    }
+    return std::nullopt;
+}
+
+std::map<LineKey, LineSums> sumsByLine(const SoftwareEntries& entries) {
+    std::map<LineKey, LineSums> sums;
+    for (const SoftwareEntry& entry : entries) {
+        if (const auto key = lineKeyOf(entry, entries)) sums[*key].add(entry);
+    }
+    return sums;
+}
+
+/// The serials that a group holds at the month's end: from the least to the greatest of its holdings that
+/// no reduction has taken by then. Empty when none is left.
+Text heldSerialsOf(const SoftwareEntry& group, const SoftwareRows& rows, Month month) {
+    const auto isReduced = [&](const SoftwareHolding& holding) {
+        return std::ranges::any_of(rows.reductions, [&](const SoftwareReduction& reduction) {
+            return reduction.inx == holding.inx && reduction.編號.trimmedEquals(holding.編號) &&
+                   reduction.序1.trimmedEquals(holding.序1) && reduction.序2.trimmedEquals(holding.序2) &&
+                   reduction.減日 <= month.lastDay();
+        });
+    };
+    constexpr std::size_t sourceWidth = 10;
+    Text first, last;
+    for (const SoftwareHolding& holding : rows.holdings) {
+        if (holding.inx != group.inx || !holding.編號.trimmedEquals(group.編號) ||
+            !holding.來源.left(sourceWidth).trimmedEquals(group.來源區分) || isReduced(holding))
+            continue;
+        if (first.isBlank() || holding.序1.trimmed() < first) first = holding.序1.trimmed();
+        if (last.isBlank() || holding.序2.trimmed() > last) last = holding.序2.trimmed();
+    }
+    return first.isBlank() ? Text() : first + "-" + last;
+}
+
+}  // namespace
+
+std::vector<BalanceTableLine> balanceTableOf(const SoftwareRows& rows, const SoftwareEntries& previous,
+                                             const SoftwareEntries& current, Month month) {
+    // Each detail line opens as its entries closed the month before and closes as they close now, so that it
+    // foots; the copies that a reduction takes have a line of their own, which they leave at their value as
+    // the month began, and which they take out of the opening, or the addition, of the line they came from.
+    const std::map<LineKey, LineSums> opened = sumsByLine(previous), closed = sumsByLine(current);
     std::vector<BalanceTableLine> details;
-    // Where a reduction finds its line: the acquisition of its batch and source, or else its batch's first
-    // line.
-    std::map<std::tuple<Text, BatchKey, Text>, std::size_t> acquisitionLines;
-    std::map<BatchOf, std::size_t> firstLines;
+    std::map<LineKey, std::size_t> lineOf;
+    const auto lineFor = [&](const SoftwareEntry& entry, const LineKey& key) -> BalanceTableLine& {
+        lineOf[key] = details.size();
+        BalanceTableLine& line = details.emplace_back(describedBy<BalanceTableLine>(entry));
+        const LineSums before = opened.contains(key) ? opened.at(key) : LineSums();
+        const LineSums after = closed.at(key);
+        line.上期數量 = before.units;
+        line.上期總價 = before.value;
+        line.本期攤銷 = after.ofMonth;
+        line.累計攤銷 = after.accumulated;
+        line.本期數量 = after.units;
+        line.本期總價 = after.value;
+        return line;
+    };
     for (const SoftwareEntry& entry : current) {
         if (isAcquisition(entry)) {
-            acquisitionLines.try_emplace({entry.編號.trimmed(), entry.inx, entry.來源區分.trimmed()},
-                                         details.size());
-            firstLines.try_emplace(batchOf(entry), details.size());
-            BalanceTableLine& line = details.emplace_back(describedBy<BalanceTableLine>(entry));
+            BalanceTableLine& line = lineFor(entry, acquisitionKeyOf(entry));
+            if (const Text held = heldSerialsOf(entry, rows, month); !held.isBlank()) line.序號 = held;
             line.增加數量 = entry.本月數量;
             line.增加總價 = entry.本月金額;
-            line.本期數量 = entry.數量;
-            line.本期總價 = entry.金額;
             line.rem = entry.本月金額 != 0 ? "*" : "";
             line.cc = 1;
         } else if (isChange(entry)) {
-            firstLines.try_emplace(batchOf(entry), details.size());
-            BalanceTableLine& line = details.emplace_back(describedBy<BalanceTableLine>(entry));
+            BalanceTableLine& line = lineFor(entry, changeKeyOf(entry));
             if (month.contains(entry.增日)) line.rem = "*";
             countChangeOfMonth(line, entry, month);
             line.cc = 2;
-            line.本期總價 = entry.bookValue();
         }
     }
+
+    std::map<std::pair<BatchOf, Text>, std::size_t> reducedLines;
     for (const SoftwareEntry& reversal : current) {
         if (!isReversal(reversal)) continue;
-        const auto acquisition =
-            acquisitionLines.find({reversal.編號.trimmed(), reversal.inx, reversal.來源區分.trimmed()});
-        const auto first = firstLines.find(batchOf(reversal));
-        if (acquisition == acquisitionLines.end() && first == firstLines.end()) continue;
-        BalanceTableLine& line =
-            details[acquisition != acquisitionLines.end() ? acquisition->second : first->second];
-        line.cc = 3;
-        line.rem = "*";
-        // What leaves is valued as the month began, since the month's amortisation of it is taken back.
-        line.減少數量 += -reversal.數量;
-        line.減少總價 += -(reversal.金額 - (reversal.累計折舊 - reversal.本月折舊));
-        line.本期攤銷 += reversal.本月折舊;
-        line.累計攤銷 += reversal.累計折舊;
-        // The line keeps the cost of the copies that stay. A change's reversal takes no copies, and its cost
-        // was never the acquisition's.
-        line.本期數量 += reversal.數量;
-        if (reversal.數量 != 0) line.本期總價 += reversal.金額;
-        if (line.本期數量 == 0) line.本期總價 = 0;
+        const auto [at, isNew] =
+            reducedLines.try_emplace({batchOf(reversal), reversal.序號.trimmed()}, details.size());
+        if (isNew) {
+            BalanceTableLine& line = details.emplace_back(describedBy<BalanceTableLine>(reversal));
+            line.本期攤銷 = line.累計攤銷 = 0;
+            line.cc = 3;
+            line.rem = "*";
+        }
+        // What leaves, as the month began: the month's amortisation of it is taken back.
+        const std::int64_t copies = -reversal.數量;
+        const Decimal value = -(reversal.金額 - (reversal.累計折舊 - reversal.本月折舊));
+        BalanceTableLine& reduced = details[at->second];
+        reduced.減少數量 += copies;
+        reduced.減少總價 += value;
+
+        const auto key = lineKeyOf(reversal, current);
+        const auto from = key ? lineOf.find(*key) : lineOf.end();
+        BalanceTableLine* source = from == lineOf.end() ? nullptr : &details[from->second];
+        // Copies that came in this month leave from the month's addition, the others from the opening.
+        const bool cameThisMonth = source && source->增加數量 > 0;
+        (cameThisMonth ? reduced.增加數量 : reduced.上期數量) += copies;
+        (cameThisMonth ? reduced.增加總價 : reduced.上期總價) += value;
+        if (!source) continue;
+        (cameThisMonth ? source->增加數量 : source->上期數量) -= copies;
+        (cameThisMonth ? source->增加總價 : source->上期總價) -= value;
+        if (source->cc == 1) {
+            source->cc = 3;
+            if (source->本期數量 != 0) source->rem = "*";
+        }
     }
 
     std::map<Text, BalanceTableLine> sums;
