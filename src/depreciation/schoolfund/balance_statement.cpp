@@ -149,8 +149,10 @@ struct FundSnapshot {
     }
 };
 
+/// `takesOver`: in the month of the base date the land's opening stays what that month shows, since what it
+/// takes over is its increase.
 void takeFromSnapshots(BalanceStatement& statement, DataRoot& root, const Rows& rows, Fund fund,
-                       Period period) {
+                       Period period, bool takesOver) {
     const Items land = landOf(rows);
     const FundSnapshot opening{depreciation::readSnapshot(root, depreciation::openingSnapshot), fund, land};
     const FundSnapshot closing{depreciation::readSnapshot(root, depreciation::closingSnapshot), fund, land};
@@ -160,9 +162,11 @@ void takeFromSnapshots(BalanceStatement& statement, DataRoot& root, const Rows& 
 
     BalanceCells& cells = statement.cells;
     const std::vector<LedgerLine>& ledger = ledgerTable(root, WorkArea::General).rows();
-    cells.cell('b', "1") = opening.landValue();
+    if (!takesOver) {
+        cells.cell('b', "1") = opening.landValue();
+        cells.cell('a', "12a") = opening.landHectares(ledger, period.start.plusDays(-1));
+    }
     cells.cell('h', "1") = closing.landValue();
-    cells.cell('a', "12a") = opening.landHectares(ledger, period.start.plusDays(-1));
     cells.cell('g', "12a") = closing.landHectares(ledger, period.end);
 
     const Totals buildings =
@@ -192,8 +196,9 @@ BalanceStatement balanceStatement(DataRoot& root, const Rows& rows, Fund fund, P
     BalanceStatement statement{worksheet::cellsOf(balances, lines), {}, {}};
     worksheet::addDepreciationCells(statement.cells, balances, lines);
     if (isReportedToAuthority(fund)) {
-        if (period.start == settings(root).基日) showTakeOver(statement.cells, rows, fund);
-        takeFromSnapshots(statement, root, rows, fund, period);
+        const bool takesOver = period.start == settings(root).基日;
+        if (takesOver) showTakeOver(statement.cells, rows, fund);
+        takeFromSnapshots(statement, root, rows, fund, period, takesOver);
     }
 
     Transaction transaction(root);

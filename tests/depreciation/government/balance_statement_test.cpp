@@ -2,9 +2,11 @@
 
 #include "common/report/document.h"
 #include "depreciation/engine/small_register.h"
+#include "depreciation/government/balance_lines.h"
 #include "depreciation/government/run.h"
 #include "support/balance_fill.h"
 #include "support/driver.h"
+#include "support/footing.h"
 
 namespace vurevidi::government {
 namespace {
@@ -217,6 +219,18 @@ TEST_F(GovernmentBalanceStatement, AMonthTakesRealPropertyAndMovementsFromTheEng
     EXPECT_EQ(named.at("h4t"), 980'000);
     EXPECT_EQ(named.at("report_交通_折舊"), 30'000);
     EXPECT_EQ(named.at("權利原值"), 80'000);
+}
+
+TEST_F(GovernmentBalanceStatement, AnAdditionAtAPriceWithAFractionCountsAsItIsBooked) {
+    // Three computers at 100.5 come in March, one to a holding: each is booked at 101, as the worksheet
+    // books it, so machinery adds 303 where the exact 301.5 would print as 302, and the line foots:
+    // 9,400 + 303 - 4,700 - 100 = 4,903, the March closing of 4,600 and the three that wear off from April.
+    buy("314010103", 11, "114/03/05", 100.5_dec);
+    for (const int serial : {11, 12, 13}) hold({serial, serial});
+    const BalanceStatement statement = balanceFigures(root, runOf(PeriodKind::month, march));
+    expectCells(statement.cells, {{'d', "3", 303}, {'h', "3", 4903}});
+    test::expectLinesFoot(statement.cells, balanceLines(), "March");
+    test::expectTotalFoots(statement.cells, statement.sums, balanceLines(), "March");
 }
 
 TEST_F(GovernmentBalanceStatement, AQuarterAddsUpTheDepreciationAndDecreasesOfItsMonthEnds) {
