@@ -73,6 +73,8 @@ Decimal additions(const IndexedRegister& assets, Period period, Selection select
     return movementsOf(assets, period, selection).added();
 }
 
+/// The reductions and the decreases of value of each month, in every form: over a quarter, a half year or
+/// for one source too, so that a decrease of value counts once, as a decrease, wherever a statement takes it.
 Decimal decreases(DataRoot& root, Period period, PeriodMode mode, const Selection& selection) {
     const auto isSelected = [&](const AssetEntry& entry) {
         return isOfClass(entry.編號, selection.類別) &&

@@ -105,6 +105,10 @@ TEST_F(Figures, AQuartersDecreasesAreThoseOfItsMonths) {
         EXPECT_EQ(結存價值35_本期減少(root, "3", period), monthly[month - 1]);
         saveSnapshot(root, monthEndSnapshot(month), 折舊計算_批次(assets(), period.end));
     }
+    // January's decrease of value, 2 × 48, counts in the quarter and for its source as it does in its
+    // month. That is on purpose: were the quarter's and the source's decreases only the reductions, the
+    // change list would show a value decrease twice, once as the change and once in the class's
+    // depreciation, and the depreciation summary would count it as depreciation of its source.
     EXPECT_EQ(結存價值35_本期減少(root, "3", quarter, PeriodMode::Quarter), 566);
     EXPECT_EQ(結存價值35_本期減少_來源(root, "3", quarter, "捐贈", PeriodMode::Quarter), 96);
     EXPECT_EQ(結存價值35_本期減少_來源(root, "3", quarter, "", PeriodMode::Quarter), 470);
