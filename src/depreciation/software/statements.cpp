@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 
 #include "common/sheet/table_workbook.h"
@@ -171,50 +172,75 @@ LineKey changeKeyOf(const SoftwareEntry& entry) {
     return {entry.編號.trimmed(), entry.inx, entry.序號.trimmed(), "增減"};
 }
 
-/// A copy's reversal belongs to its group; a change's reversal, which takes no copies, to the first change of
-/// its batch and amount whose range shares serials with the reduction.
-std::optional<LineKey> lineKeyOf(const SoftwareEntry& entry, const SoftwareEntries& entries) {
-    if (isAcquisition(entry)) return acquisitionKeyOf(entry);
-    if (isChange(entry)) return changeKeyOf(entry);
-    if (entry.數量 != 0) return acquisitionKeyOf(entry);
-    const SerialRange reduced = serialRangeOf(entry.序號);
-    for (const SoftwareEntry& change : entries) {
-        if (isChange(change) && batchOf(change) == batchOf(entry) && change.單價 == entry.單價 &&
-            serialRangeOf(change.序號).overlaps(reduced))
-            return changeKeyOf(change);
+/// Finds the line that an entry counts on. A copy's reversal belongs to its group; a change's reversal,
+/// which takes no copies, to the first change of its batch and amount whose range shares serials with the
+/// reduction.
+class LineKeys {
+public:
+    explicit LineKeys(const SoftwareEntries& entries) {
+        for (const SoftwareEntry& entry : entries) {
+            if (isChange(entry)) changesOf_[batchOf(entry)].push_back(&entry);
+        }
     }
-    return std::nullopt;
-}
 
-std::map<LineKey, LineSums> sumsByLine(const SoftwareEntries& entries) {
+    std::optional<LineKey> of(const SoftwareEntry& entry) const {
+        if (isAcquisition(entry)) return acquisitionKeyOf(entry);
+        if (isChange(entry)) return changeKeyOf(entry);
+        if (entry.數量 != 0) return acquisitionKeyOf(entry);
+        const auto changes = changesOf_.find(batchOf(entry));
+        if (changes == changesOf_.end()) return std::nullopt;
+        const SerialRange reduced = serialRangeOf(entry.序號);
+        for (const SoftwareEntry* change : changes->second) {
+            if (change->單價 == entry.單價 && serialRangeOf(change->序號).overlaps(reduced))
+                return changeKeyOf(*change);
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::map<BatchOf, std::vector<const SoftwareEntry*>> changesOf_;
+};
+
+std::map<LineKey, LineSums> sumsByLine(const SoftwareEntries& entries, const LineKeys& keys) {
     std::map<LineKey, LineSums> sums;
     for (const SoftwareEntry& entry : entries) {
-        if (const auto key = lineKeyOf(entry, entries)) sums[*key].add(entry);
+        if (const auto key = keys.of(entry)) sums[*key].add(entry);
     }
     return sums;
 }
 
-/// The serials that a group holds at the month's end: from the least to the greatest of its holdings that
-/// no reduction has taken by then. Empty when none is left.
-Text heldSerialsOf(const SoftwareEntry& group, const SoftwareRows& rows, Month month) {
-    const auto isReduced = [&](const SoftwareHolding& holding) {
-        return std::ranges::any_of(rows.reductions, [&](const SoftwareReduction& reduction) {
-            return reduction.inx == holding.inx && reduction.編號.trimmedEquals(holding.編號) &&
-                   reduction.序1.trimmedEquals(holding.序1) && reduction.序2.trimmedEquals(holding.序2) &&
-                   reduction.減日 <= month.lastDay();
-        });
-    };
-    constexpr std::size_t sourceWidth = 10;
-    Text first, last;
-    for (const SoftwareHolding& holding : rows.holdings) {
-        if (holding.inx != group.inx || !holding.編號.trimmedEquals(group.編號) ||
-            !holding.來源.left(sourceWidth).trimmedEquals(group.來源區分) || isReduced(holding))
-            continue;
-        if (first.isBlank() || holding.序1.trimmed() < first) first = holding.序1.trimmed();
-        if (last.isBlank() || holding.序2.trimmed() > last) last = holding.序2.trimmed();
+/// The serials that each group holds at the month's end: from the least to the greatest of its holdings
+/// that no reduction has taken by then. A group without any has none.
+class HeldSerials {
+public:
+    HeldSerials(const SoftwareRows& rows, Month month) {
+        std::set<std::tuple<Text, BatchKey, Text, Text>> reduced;
+        for (const SoftwareReduction& reduction : rows.reductions) {
+            if (reduction.減日 <= month.lastDay())
+                reduced.emplace(reduction.編號.trimmed(), reduction.inx, reduction.序1.trimmed(),
+                                reduction.序2.trimmed());
+        }
+        constexpr std::size_t sourceWidth = 10;
+        for (const SoftwareHolding& holding : rows.holdings) {
+            const Text first = holding.序1.trimmed(), last = holding.序2.trimmed();
+            if (reduced.contains({holding.編號.trimmed(), holding.inx, first, last})) continue;
+            const auto [range, isNew] = ranges_.try_emplace(
+                {holding.編號.trimmed(), holding.inx, holding.來源.left(sourceWidth).trimmed()}, first, last);
+            if (isNew) continue;
+            range->second.first = std::min(range->second.first, first);
+            range->second.second = std::max(range->second.second, last);
+        }
     }
-    return first.isBlank() ? Text() : first + "-" + last;
-}
+
+    /// "00001-00003"; empty when the group holds none.
+    Text of(const SoftwareEntry& group) const {
+        const auto range = ranges_.find({group.編號.trimmed(), group.inx, group.來源區分.trimmed()});
+        return range == ranges_.end() ? Text() : range->second.first + "-" + range->second.second;
+    }
+
+private:
+    std::map<std::tuple<Text, BatchKey, Text>, std::pair<Text, Text>> ranges_;
+};
 
 }  // namespace
 
@@ -223,7 +249,10 @@ std::vector<BalanceTableLine> balanceTableOf(const SoftwareRows& rows, const Sof
     // Each detail line opens as its entries closed the month before and closes as they close now, so that it
     // foots; the copies that a reduction takes have a line of their own, which they leave at their value as
     // the month began, and which they take out of the opening, or the addition, of the line they came from.
-    const std::map<LineKey, LineSums> opened = sumsByLine(previous), closed = sumsByLine(current);
+    const LineKeys keys(current);
+    const std::map<LineKey, LineSums> opened = sumsByLine(previous, LineKeys(previous)),
+                                      closed = sumsByLine(current, keys);
+    const HeldSerials held(rows, month);
     std::vector<BalanceTableLine> details;
     std::map<LineKey, std::size_t> lineOf;
     const auto lineFor = [&](const SoftwareEntry& entry, const LineKey& key) -> BalanceTableLine& {
@@ -242,7 +271,7 @@ std::vector<BalanceTableLine> balanceTableOf(const SoftwareRows& rows, const Sof
     for (const SoftwareEntry& entry : current) {
         if (isAcquisition(entry)) {
             BalanceTableLine& line = lineFor(entry, acquisitionKeyOf(entry));
-            if (const Text held = heldSerialsOf(entry, rows, month); !held.isBlank()) line.序號 = held;
+            if (const Text serials = held.of(entry); !serials.isBlank()) line.序號 = serials;
             line.增加數量 = entry.本月數量;
             line.增加總價 = entry.本月金額;
             line.rem = entry.本月金額 != 0 ? "*" : "";
@@ -273,7 +302,7 @@ std::vector<BalanceTableLine> balanceTableOf(const SoftwareRows& rows, const Sof
         reduced.減少數量 += copies;
         reduced.減少總價 += value;
 
-        const auto key = lineKeyOf(reversal, current);
+        const auto key = keys.of(reversal);
         const auto from = key ? lineOf.find(*key) : lineOf.end();
         BalanceTableLine* source = from == lineOf.end() ? nullptr : &details[from->second];
         // Copies that came in this month leave from the month's addition, the others from the opening.
@@ -281,6 +310,13 @@ std::vector<BalanceTableLine> balanceTableOf(const SoftwareRows& rows, const Sof
         (cameThisMonth ? reduced.增加數量 : reduced.上期數量) += copies;
         (cameThisMonth ? reduced.增加總價 : reduced.上期總價) += value;
         if (!source) continue;
+        // A reversal carries no names; its copies are those of the line they came from.
+        if (reduced.財產名稱.isBlank()) {
+            reduced.財產名稱 = source->財產名稱;
+            reduced.軟體名稱 = source->軟體名稱;
+            reduced.廠牌 = source->廠牌;
+            reduced.單位 = source->單位;
+        }
         (cameThisMonth ? source->增加數量 : source->上期數量) -= copies;
         (cameThisMonth ? source->增加總價 : source->上期總價) -= value;
         if (source->cc == 1) {

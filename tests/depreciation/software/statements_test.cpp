@@ -117,6 +117,8 @@ TEST_F(SoftwareRegister, EachLineOfTheBalanceTableNamesItsCopiesAndFoots) {
                                                      "0|*|3|00002-00002|1|32407|0|0|0|0|926|1852|1|31481",
                                                      "0||1|00003-00003|1|32408|0|0|0|0|926|1852|1|31482",
                                                      "0|*|2|00003-00003|0|0|0|6000|0|0|0|0|0|6000"));
+    // The scrapped copy's line is named as the group it came from.
+    EXPECT_EQ(shown(march, {"財產名稱", "單位"})[2], "公文系統|套");
     // Before the scrapping the group's line names both of its copies, though the month's workbook names the
     // group by its greatest serials.
     EXPECT_EQ(shown(entries("115/02/28"), {"序號"}).front(), "00002-00002");
