@@ -38,6 +38,16 @@ TEST_F(GovernmentFooting, EveryLineOfTheBalanceStatementFootsInEveryPeriod) {
     expectStatementFoots(PeriodKind::halfYear, 6, 6, "first half");
 }
 
+TEST_F(GovernmentFooting, ACentralGovernmentsStatementFootsToo) {
+    updateSettings(root, [](Settings& unit) {
+        setRegime(unit, Regime::Central);
+        unit.百分比 = Decimal::scaled(1, 1);
+    });
+    for (const int month : {3, 6, 9, 12})
+        expectStatementFoots(PeriodKind::month, month, 1, "central 114/" + std::to_string(month));
+    expectStatementFoots(PeriodKind::quarter, 9, 3, "central third quarter");
+}
+
 // November reduces part of two groups, which the worksheet values as a share of the group's opening and the
 // engine as a share of its accumulated depreciation less the month that it takes back from the whole group:
 // transport decreases by 10,184 in the one and 10,183 in the other, other equipment by 32,845 and 32,797.
