@@ -143,33 +143,23 @@ Text rocDateDigits(Date date) {
 
 namespace {
 
-/// A line of the balance table's detail: an acquisition group of one batch and source, or a value change.
-/// A reversal counts on the line whose copies or change it takes back.
-using LineKey = std::tuple<Text, BatchKey, Text, Text>;
-
-/// What the entries of one line add up to.
-struct LineSums {
-    std::int64_t units = 0;
-    Decimal value, ofMonth, accumulated;
-
-    void add(const SoftwareEntry& entry) {
-        units += entry.數量;
-        value += entry.bookValue();
-        ofMonth += entry.本月折舊;
-        accumulated += entry.累計折舊;
-    }
-};
+/// A line of the balance table's detail: an acquisition group of one batch and source, or a value change
+/// with its range, date and amount. A reversal counts on the line whose copies or change it takes back. The
+/// batch key leads, since it tells most lines apart at once.
+enum class LineKind { acquisition, change };
+using LineKey = std::tuple<BatchKey, LineKind, Text, Text, Date, Decimal>;
 
 SerialRange serialRangeOf(const Text& serials) {
     return {serials.left(serialDigits).toInt(), serials.mid(serialDigits + 1).toInt()};
 }
 
 LineKey acquisitionKeyOf(const SoftwareEntry& entry) {
-    return {entry.編號.trimmed(), entry.inx, entry.來源區分.trimmed(), "增加"};
+    return {entry.inx, LineKind::acquisition, entry.編號.trimmed(), entry.來源區分.trimmed(), Date(),
+            Decimal()};
 }
 
 LineKey changeKeyOf(const SoftwareEntry& entry) {
-    return {entry.編號.trimmed(), entry.inx, entry.序號.trimmed(), "增減"};
+    return {entry.inx, LineKind::change, entry.編號.trimmed(), entry.序號.trimmed(), entry.增日, entry.單價};
 }
 
 /// Finds the line that an entry counts on. A copy's reversal belongs to its group; a change's reversal,
@@ -201,14 +191,6 @@ private:
     std::map<BatchOf, std::vector<const SoftwareEntry*>> changesOf_;
 };
 
-std::map<LineKey, LineSums> sumsByLine(const SoftwareEntries& entries, const LineKeys& keys) {
-    std::map<LineKey, LineSums> sums;
-    for (const SoftwareEntry& entry : entries) {
-        if (const auto key = keys.of(entry)) sums[*key].add(entry);
-    }
-    return sums;
-}
-
 /// The serials that each group holds at the month's end: from the least to the greatest of its holdings
 /// that no reduction has taken by then. A group without any has none.
 class HeldSerials {
@@ -225,7 +207,7 @@ public:
             const Text first = holding.序1.trimmed(), last = holding.序2.trimmed();
             if (reduced.contains({holding.編號.trimmed(), holding.inx, first, last})) continue;
             const auto [range, isNew] = ranges_.try_emplace(
-                {holding.編號.trimmed(), holding.inx, holding.來源.left(sourceWidth).trimmed()}, first, last);
+                {holding.inx, holding.編號.trimmed(), holding.來源.left(sourceWidth).trimmed()}, first, last);
             if (isNew) continue;
             range->second.first = std::min(range->second.first, first);
             range->second.second = std::max(range->second.second, last);
@@ -234,12 +216,12 @@ public:
 
     /// "00001-00003"; empty when the group holds none.
     Text of(const SoftwareEntry& group) const {
-        const auto range = ranges_.find({group.編號.trimmed(), group.inx, group.來源區分.trimmed()});
+        const auto range = ranges_.find({group.inx, group.編號.trimmed(), group.來源區分.trimmed()});
         return range == ranges_.end() ? Text() : range->second.first + "-" + range->second.second;
     }
 
 private:
-    std::map<std::tuple<Text, BatchKey, Text>, std::pair<Text, Text>> ranges_;
+    std::map<std::tuple<BatchKey, Text, Text>, std::pair<Text, Text>> ranges_;
 };
 
 }  // namespace
@@ -249,23 +231,14 @@ std::vector<BalanceTableLine> balanceTableOf(const SoftwareRows& rows, const Sof
     // Each detail line opens as its entries closed the month before and closes as they close now, so that it
     // foots; the copies that a reduction takes have a line of their own, which they leave at their value as
     // the month began, and which they take out of the opening, or the addition, of the line they came from.
-    const LineKeys keys(current);
-    const std::map<LineKey, LineSums> opened = sumsByLine(previous, LineKeys(previous)),
-                                      closed = sumsByLine(current, keys);
-    const HeldSerials held(rows, month);
     std::vector<BalanceTableLine> details;
     std::map<LineKey, std::size_t> lineOf;
+    const HeldSerials held(rows, month);
     const auto lineFor = [&](const SoftwareEntry& entry, const LineKey& key) -> BalanceTableLine& {
-        lineOf[key] = details.size();
+        lineOf.emplace(key, details.size());
         BalanceTableLine& line = details.emplace_back(describedBy<BalanceTableLine>(entry));
-        const LineSums before = opened.contains(key) ? opened.at(key) : LineSums();
-        const LineSums after = closed.at(key);
-        line.上期數量 = before.units;
-        line.上期總價 = before.value;
-        line.本期攤銷 = after.ofMonth;
-        line.累計攤銷 = after.accumulated;
-        line.本期數量 = after.units;
-        line.本期總價 = after.value;
+        line.本期數量 = entry.數量;
+        line.本期總價 = entry.bookValue();
         return line;
     };
     for (const SoftwareEntry& entry : current) {
@@ -283,7 +256,17 @@ std::vector<BalanceTableLine> balanceTableOf(const SoftwareRows& rows, const Sof
             line.cc = 2;
         }
     }
+    // Each line opens as its entries closed the month before, reversals included.
+    const LineKeys keysBefore(previous);
+    for (const SoftwareEntry& entry : previous) {
+        const auto key = keysBefore.of(entry);
+        const auto line = key ? lineOf.find(*key) : lineOf.end();
+        if (line == lineOf.end()) continue;
+        details[line->second].上期數量 += entry.數量;
+        details[line->second].上期總價 += entry.bookValue();
+    }
 
+    const LineKeys keys(current);
     std::map<std::pair<BatchOf, Text>, std::size_t> reducedLines;
     for (const SoftwareEntry& reversal : current) {
         if (!isReversal(reversal)) continue;
@@ -310,6 +293,11 @@ std::vector<BalanceTableLine> balanceTableOf(const SoftwareRows& rows, const Sof
         (cameThisMonth ? reduced.增加數量 : reduced.上期數量) += copies;
         (cameThisMonth ? reduced.增加總價 : reduced.上期總價) += value;
         if (!source) continue;
+        // The line that the copies came from closes with what stays of it.
+        source->本期數量 += reversal.數量;
+        source->本期總價 += reversal.bookValue();
+        source->本期攤銷 += reversal.本月折舊;
+        source->累計攤銷 += reversal.累計折舊;
         // A reversal carries no names; its copies are those of the line they came from.
         if (reduced.財產名稱.isBlank()) {
             reduced.財產名稱 = source->財產名稱;
@@ -319,10 +307,10 @@ std::vector<BalanceTableLine> balanceTableOf(const SoftwareRows& rows, const Sof
         }
         (cameThisMonth ? source->增加數量 : source->上期數量) -= copies;
         (cameThisMonth ? source->增加總價 : source->上期總價) -= value;
-        if (source->cc == 1) {
-            source->cc = 3;
-            if (source->本期數量 != 0) source->rem = "*";
-        }
+        if (source->cc == 1) source->cc = 3;
+    }
+    for (BalanceTableLine& line : details) {
+        if (line.cc == 3 && line.本期數量 != 0) line.rem = "*";
     }
 
     std::map<Text, BalanceTableLine> sums;
