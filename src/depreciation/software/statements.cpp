@@ -224,80 +224,98 @@ private:
     std::map<std::tuple<BatchKey, Text, Text>, std::pair<Text, Text>> ranges_;
 };
 
-}  // namespace
+/// The detail lines of the balance table. Each opens as its entries closed the month before and closes as
+/// they close now, so that it foots; the copies that a reduction takes have a line of their own, which they
+/// leave at their value as the month began, and which they take out of the opening, or the addition, of the
+/// line they came from.
+class DetailLines {
+public:
+    DetailLines(const SoftwareRows& rows, const SoftwareEntries& current, Month month) {
+        const HeldSerials held(rows, month);
+        for (const SoftwareEntry& entry : current) {
+            if (isAcquisition(entry)) {
+                BalanceTableLine& line = add(entry, acquisitionKeyOf(entry));
+                if (const Text serials = held.of(entry); !serials.isBlank()) line.序號 = serials;
+                line.增加數量 = entry.本月數量;
+                line.增加總價 = entry.本月金額;
+                line.rem = entry.本月金額 != 0 ? "*" : "";
+                line.cc = 1;
+            } else if (isChange(entry)) {
+                BalanceTableLine& line = add(entry, changeKeyOf(entry));
+                if (month.contains(entry.增日)) line.rem = "*";
+                countChangeOfMonth(line, entry, month);
+                line.cc = 2;
+            }
+        }
+    }
 
-std::vector<BalanceTableLine> balanceTableOf(const SoftwareRows& rows, const SoftwareEntries& previous,
-                                             const SoftwareEntries& current, Month month) {
-    // Each detail line opens as its entries closed the month before and closes as they close now, so that it
-    // foots; the copies that a reduction takes have a line of their own, which they leave at their value as
-    // the month began, and which they take out of the opening, or the addition, of the line they came from.
-    std::vector<BalanceTableLine> details;
-    std::map<LineKey, std::size_t> lineOf;
-    const HeldSerials held(rows, month);
-    const auto lineFor = [&](const SoftwareEntry& entry, const LineKey& key) -> BalanceTableLine& {
-        lineOf.emplace(key, details.size());
-        BalanceTableLine& line = details.emplace_back(describedBy<BalanceTableLine>(entry));
+    /// Each line opens as its entries closed the month before, reversals included.
+    void open(const SoftwareEntries& previous) {
+        const LineKeys keys(previous);
+        for (const SoftwareEntry& entry : previous) {
+            BalanceTableLine* line = find(keys.of(entry));
+            if (!line) continue;
+            line->上期數量 += entry.數量;
+            line->上期總價 += entry.bookValue();
+        }
+    }
+
+    void takeOutReductions(const SoftwareEntries& current) {
+        const LineKeys keys(current);
+        std::map<std::pair<BatchOf, Text>, std::size_t> reducedLines;
+        for (const SoftwareEntry& reversal : current) {
+            if (!isReversal(reversal)) continue;
+            const auto [at, isNew] =
+                reducedLines.try_emplace({batchOf(reversal), reversal.序號.trimmed()}, lines_.size());
+            if (isNew) {
+                BalanceTableLine& line = lines_.emplace_back(describedBy<BalanceTableLine>(reversal));
+                line.本期攤銷 = line.累計攤銷 = 0;
+                line.cc = 3;
+                line.rem = "*";
+            }
+            takeOut(reversal, lines_[at->second], find(keys.of(reversal)));
+        }
+        for (BalanceTableLine& line : lines_) {
+            if (line.cc == 3 && line.本期數量 != 0) line.rem = "*";
+        }
+    }
+
+    std::vector<BalanceTableLine>&& lines() && { return std::move(lines_); }
+
+private:
+    BalanceTableLine& add(const SoftwareEntry& entry, const LineKey& key) {
+        lineOf_.emplace(key, lines_.size());
+        BalanceTableLine& line = lines_.emplace_back(describedBy<BalanceTableLine>(entry));
         line.本期數量 = entry.數量;
         line.本期總價 = entry.bookValue();
         return line;
-    };
-    for (const SoftwareEntry& entry : current) {
-        if (isAcquisition(entry)) {
-            BalanceTableLine& line = lineFor(entry, acquisitionKeyOf(entry));
-            if (const Text serials = held.of(entry); !serials.isBlank()) line.序號 = serials;
-            line.增加數量 = entry.本月數量;
-            line.增加總價 = entry.本月金額;
-            line.rem = entry.本月金額 != 0 ? "*" : "";
-            line.cc = 1;
-        } else if (isChange(entry)) {
-            BalanceTableLine& line = lineFor(entry, changeKeyOf(entry));
-            if (month.contains(entry.增日)) line.rem = "*";
-            countChangeOfMonth(line, entry, month);
-            line.cc = 2;
-        }
-    }
-    // Each line opens as its entries closed the month before, reversals included.
-    const LineKeys keysBefore(previous);
-    for (const SoftwareEntry& entry : previous) {
-        const auto key = keysBefore.of(entry);
-        const auto line = key ? lineOf.find(*key) : lineOf.end();
-        if (line == lineOf.end()) continue;
-        details[line->second].上期數量 += entry.數量;
-        details[line->second].上期總價 += entry.bookValue();
     }
 
-    const LineKeys keys(current);
-    std::map<std::pair<BatchOf, Text>, std::size_t> reducedLines;
-    for (const SoftwareEntry& reversal : current) {
-        if (!isReversal(reversal)) continue;
-        const auto [at, isNew] =
-            reducedLines.try_emplace({batchOf(reversal), reversal.序號.trimmed()}, details.size());
-        if (isNew) {
-            BalanceTableLine& line = details.emplace_back(describedBy<BalanceTableLine>(reversal));
-            line.本期攤銷 = line.累計攤銷 = 0;
-            line.cc = 3;
-            line.rem = "*";
-        }
+    BalanceTableLine* find(const std::optional<LineKey>& key) {
+        const auto found = key ? lineOf_.find(*key) : lineOf_.end();
+        return found == lineOf_.end() ? nullptr : &lines_[found->second];
+    }
+
+    /// `source` is the line that the reversal takes copies or value from; null when no line has them.
+    static void takeOut(const SoftwareEntry& reversal, BalanceTableLine& reduced, BalanceTableLine* source) {
         // What leaves, as the month began: the month's amortisation of it is taken back.
         const std::int64_t copies = -reversal.數量;
         const Decimal value = -(reversal.金額 - (reversal.累計折舊 - reversal.本月折舊));
-        BalanceTableLine& reduced = details[at->second];
         reduced.減少數量 += copies;
         reduced.減少總價 += value;
-
-        const auto key = keys.of(reversal);
-        const auto from = key ? lineOf.find(*key) : lineOf.end();
-        BalanceTableLine* source = from == lineOf.end() ? nullptr : &details[from->second];
         // Copies that came in this month leave from the month's addition, the others from the opening.
         const bool cameThisMonth = source && source->增加數量 > 0;
         (cameThisMonth ? reduced.增加數量 : reduced.上期數量) += copies;
         (cameThisMonth ? reduced.增加總價 : reduced.上期總價) += value;
-        if (!source) continue;
+        if (!source) return;
+        (cameThisMonth ? source->增加數量 : source->上期數量) -= copies;
+        (cameThisMonth ? source->增加總價 : source->上期總價) -= value;
         // The line that the copies came from closes with what stays of it.
         source->本期數量 += reversal.數量;
         source->本期總價 += reversal.bookValue();
         source->本期攤銷 += reversal.本月折舊;
         source->累計攤銷 += reversal.累計折舊;
+        if (source->cc == 1) source->cc = 3;
         // A reversal carries no names; its copies are those of the line they came from.
         if (reduced.財產名稱.isBlank()) {
             reduced.財產名稱 = source->財產名稱;
@@ -305,13 +323,20 @@ std::vector<BalanceTableLine> balanceTableOf(const SoftwareRows& rows, const Sof
             reduced.廠牌 = source->廠牌;
             reduced.單位 = source->單位;
         }
-        (cameThisMonth ? source->增加數量 : source->上期數量) -= copies;
-        (cameThisMonth ? source->增加總價 : source->上期總價) -= value;
-        if (source->cc == 1) source->cc = 3;
     }
-    for (BalanceTableLine& line : details) {
-        if (line.cc == 3 && line.本期數量 != 0) line.rem = "*";
-    }
+
+    std::vector<BalanceTableLine> lines_;
+    std::map<LineKey, std::size_t> lineOf_;
+};
+
+}  // namespace
+
+std::vector<BalanceTableLine> balanceTableOf(const SoftwareRows& rows, const SoftwareEntries& previous,
+                                             const SoftwareEntries& current, Month month) {
+    DetailLines detailLines(rows, current, month);
+    detailLines.open(previous);
+    detailLines.takeOutReductions(current);
+    std::vector<BalanceTableLine> details = std::move(detailLines).lines();
 
     std::map<Text, BalanceTableLine> sums;
     BalanceTableLine& total = sums[Text()];
