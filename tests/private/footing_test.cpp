@@ -23,6 +23,12 @@ TEST(PrivateFooting, EveryLineOfTheBalanceStatementFootsInEveryMonth) {
         test::expectLinesFoot(balance.cells, balanceLines(), month.stamp().utf8());
         test::expectTotalFoots(balance.cells, balance.sums, balanceLines(), month.stamp().utf8());
     }
+    // The month that starts on the base date.
+    updateSettings(root, [](Settings& school) { school.基日 = Date::roc(114, 3, 1); });
+    const worksheet::ChosenMonth march = worksheet::ChosenMonth::of("114", 3);
+    const MonthBalance balance = monthBalance(root, computeMonth(root, march), march.period);
+    test::expectLinesFoot(balance.cells, balanceLines(), "base date 11403");
+    test::expectTotalFoots(balance.cells, balance.sums, balanceLines(), "base date 11403");
 }
 
 }  // namespace

@@ -38,6 +38,11 @@ TEST_F(GovernmentFooting, EveryLineOfTheBalanceStatementFootsInEveryPeriod) {
     expectStatementFoots(PeriodKind::halfYear, 6, 6, "first half");
 }
 
+TEST_F(GovernmentFooting, TheMonthOfTheBaseDateFootsToo) {
+    updateSettings(root, [](Settings& unit) { unit.基日 = Date::roc(114, 3, 1); });
+    expectStatementFoots(PeriodKind::month, 3, 1, "base date 114/03");
+}
+
 TEST_F(GovernmentFooting, ACentralGovernmentsStatementFootsToo) {
     updateSettings(root, [](Settings& unit) {
         setRegime(unit, Regime::Central);
