@@ -40,11 +40,11 @@ TEST_F(HostileLayouts, AFormulaThatGrowsIsRefusedNamingItsLayout) {
         // 4 × 10^12 by twelve nested replacements.
         {"title = \"{" + repeated("replace(", 12) + "'aaaa'" + repeated(", 'a', 'aaaaaaaaaa')", 12) + "}\"",
          "replace"},
-        // 99^4 by joins of joins.
+        // 98^4 times its start by joins of joins.
         {"title = '{x4}'\n" + chain(4, "'abcdefgh'", "join(' ', " + repeated("@", 98, ", ") + ")"), "join"},
-        // A cell that repeats a text of 40 KB: no single formula grows past the bound, the cell does.
+        // A cell that repeats a text of 32 KB: no single formula grows past the bound, the cell does.
         {"title = '" + repeated("{x14}", 400) + "'\n" + chain(14, "'ab'", "@ + @"), "65536"},
-        // Work without growth: every cell reads a text of 32 KB many times over.
+        // Work without growth: every cell reads a text of 16 KB many times over.
         {"columns = [" +
              repeated("'a | {" + repeated("number(left(x14, 99999))", 40, " + ") + "} | 1'", 60, ", ") +
              "]\n" + chain(14, "'a'", "@ + @"),
