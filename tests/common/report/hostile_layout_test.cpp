@@ -125,6 +125,28 @@ TEST_F(HostileLayouts, ColumnsThatNoPageCanHoldAreRefused) {
         AllOf(failsWith("trial"), failsWith("公釐")));
 }
 
+// Each of these passed once and then froze the painting, or filled a page with a hundred thousand rows.
+TEST_F(HostileLayouts, NumbersThatNoPaperHoldsAreRefused) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"margins = [nan, 0, 0, 0]", "margins"},
+        {"size = inf", "size"},
+        {"title = '[infpt] a'", "inf"},
+        {"head = ['[[1e300mm]] a']", "1e300"},
+        {"columns = ['a | {品名} | 1']\nrow_height = 0.001\nfill = true", "row_height"},
+        {"labels = { across = 1e30, down = 1, size = [50, 20], gap = [0, 0] }\nlabel = ['a']", "across"},
+        {"labels = { across = 1, down = 1, size = [50, 20], gap = [0, 0], padding = 10 }\nlabel = ['a']",
+         "padding"},
+    };
+    for (const auto& [toml, cause] : cases) {
+        EXPECT_THAT(
+            [&] {
+                print(bare + toml, {"", numberedItems(2)});
+            },
+            AllOf(failsWith("報表格式「trial」"), failsWith(cause)))
+            << toml;
+    }
+}
+
 // A fault that only shows when a page is painted, here on the page count known at the end, still names its
 // layout, in the preview, the printout and the text alike.
 TEST_F(HostileLayouts, AFaultThatShowsOnlyWhenAPageIsPaintedNamesItsLayout) {
