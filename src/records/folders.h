@@ -12,6 +12,9 @@ namespace vurevidi {
 /// the setting keeps its value.
 void storeFolder(DataRoot& root, Text Settings::*setting, const std::optional<Path>& folder);
 
+/// Stores the folder that a picker gave; a cancelled picker (nothing) leaves the setting as it was.
+void storePickedFolder(DataRoot& root, Text Settings::*setting, const std::optional<Path>& picked);
+
 /// Nothing while the setting is empty.
 std::optional<Path> storedFolder(DataRoot& root, Text Settings::*setting);
 

@@ -102,6 +102,9 @@ public:
 
 private:
     bool isFull() const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    /// Why the box cannot hold `typed`, a character that its mask refuses.
+    Words whyRefused(const QString& typed) const;
 
     Mask mask_;
     bool showsZero_ = false;

@@ -93,9 +93,15 @@ TEST_F(Forms, BoxesTakeNoMoreThanTheStoredFieldsThatAreNarrower) {
     root.open<Line>("d1/lines").size();
     sample().form.show({});
     type("品名", "電腦股份");
-    type("單價", "123.45");
+    type("單價", "123.4");
     EXPECT_EQ(sample().stored.品名, "電腦");
     EXPECT_EQ(sample().stored.單價, 123.4_dec);
+    // A second decimal is refused out loud, and the box keeps its number.
+    click("單價");
+    press(Qt::Key_End);
+    expect("「單價」最多 6 位整數及 1 位小數");
+    keys("5");
+    EXPECT_EQ(text("單價"), "123.4");
 
     // The limits follow the tables that are in use.
     root.closeAll();
@@ -275,6 +281,25 @@ TEST_F(Forms, ACharacterOutsideTheCodePageIsRefusedTypedOrPasted) {
         press(Qt::Key_V, Qt::ControlModifier);
     }
     EXPECT_EQ(text("品名"), "台一二");
+}
+
+TEST_F(Forms, ANumberBoxRefusesWhatItCannotHoldAndKeepsItsNumber) {
+    type("單價", "1,500.5");
+    struct Case {
+        const char* typed;
+        const char* refusal;
+    };
+    for (const Case& c :
+         {Case{"12.345", "「單價」最多 6 位整數及 2 位小數"}, Case{"12x", "「單價」只收數字，不能輸入「x」"},
+          Case{"1234567", "「單價」最多 6 位整數"}}) {
+        click("單價");
+        press(Qt::Key_A, Qt::ControlModifier);
+        expect(c.refusal);
+        keys(c.typed);
+        EXPECT_EQ(text("單價"), "1,500.50") << c.typed;
+        press(Qt::Key_Return);
+        EXPECT_EQ(sample().stored.單價, 1500.5_dec) << c.typed;
+    }
 }
 
 TEST_F(Forms, ALatinBoxKeepsTheInputMethodOffWhenItBecomesEditable) {

@@ -193,9 +193,10 @@ TEST_F(MonthEndScreen, TheUploadNeedsAnAuthorityAFolderAndAPlainCode) {
     expect("找不到資料夾「A:\\」");
     click(uploadButton);
 
+    // A cancelled picker keeps the folder.
     desktop.expectPicker(std::nullopt);
     click("指定路徑");
-    expect("請指定檔案「路徑」");
+    expect("找不到資料夾「A:\\」");
     click(uploadButton);
 
     prepareUpload();

@@ -93,13 +93,12 @@ TEST_F(PrivateMonthScreen, NamesTheExportFolderThatItCannotUse) {
     expect("A:\\");
     click("匯出「私校會計登帳」檔案");
 
-    // A cancelled picker empties the folder, and the export then asks for one.
+    // A cancelled picker keeps the folder.
     desktop.expectPicker(std::nullopt);
     click("指定路徑");
-    EXPECT_TRUE(settings(root).上傳.isBlank());
-    expect("請指定檔案「路徑」");
+    EXPECT_EQ(settings(root).上傳, "A:\\");
+    expect("A:\\");
     click("匯出「私校會計登帳」檔案");
-    EXPECT_TRUE(hasFocus("指定路徑"));
 }
 
 }  // namespace
