@@ -214,6 +214,28 @@ TEST_F(Forms, ADoubleClickDoesNotReachTheScreenThatItOpened) {
     QTest::mouseRelease(screen().windowHandle(), Qt::LeftButton, {}, place);
 }
 
+TEST_F(Forms, AClickOpensADropDownAndTypingGoesOnInItsLine) {
+    for (const char* name : {"來源", "地點"}) {
+        // Through the window, so that the click lands where a clerk's would: in the typing line, if any.
+        const QWidget& box = widget(name);
+        QTest::mouseClick(screen().windowHandle(), Qt::LeftButton, {}, box.mapTo(&screen(), QPoint(8, 8)));
+        QApplication::processEvents();
+        EXPECT_TRUE(find<ComboBox>(name).view()->isVisible()) << name;
+        if (name == std::string("來源")) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+    // The open list of a box that takes typing hands the keys that edit to the line.
+    QTest::keyClicks(QApplication::focusWidget(), "ab");
+    EXPECT_FALSE(find<ComboBox>("地點").view()->isVisible());
+    EXPECT_EQ(text("地點"), "ab");
+    QTest::mouseClick(screen().windowHandle(), Qt::LeftButton, {},
+                      widget("地點").mapTo(&screen(), QPoint(8, 8)));
+    QApplication::processEvents();
+    ASSERT_TRUE(find<ComboBox>("地點").view()->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "cd");
+    EXPECT_EQ(text("地點"), "cd");
+}
+
 TEST_F(Forms, AFocusedDropDownIsPureRed) {
     pick("來源", "基金");
     const QImage shown = widget("來源").grab().toImage();
