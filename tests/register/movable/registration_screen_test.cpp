@@ -1,6 +1,7 @@
 #include "register/movable/screens/registration_screen.h"
 
 #include "records/lists.h"
+#include "records/sources.h"
 #include "small_register.h"
 
 namespace vurevidi::movable {
@@ -147,6 +148,21 @@ TEST_F(Registering, AnEntryExtendsTheListsAndTheNextOneContinuesIt) {
                 ElementsAre("0013|家長會|採購|支|77|0114/12/31|4", "0014|家長會|採購|支||0114/12/31|4"));
     EXPECT_THAT(linesOf(vendors(root), {"廠商", "電二"}), ElementsAre("舊廠商|", "新廠商|222", "第三家|"));
     EXPECT_THAT(fundingSourceChoices(root), Contains(Text("家長會")));
+}
+
+TEST_F(Registering, TheSourceIsPickedFromItsListBeforeASave) {
+    propertySources.write(root, {{"校務基金"}, {"代管資產"}});
+    lookUp(computer);
+    click("新增財產");
+    type("數量", "1");
+    type("財產總價", "30000");
+    expect("請在「來源區分」選定財產來源。");
+    click("正確存檔");
+    EXPECT_TRUE(hasFocus("來源區分"));
+    EXPECT_TRUE(movables.holdings.empty());
+    pick("來源區分", "校務基金");
+    save();
+    EXPECT_THAT(linesOf(movables.holdings, {"來源"}), ElementsAre("校務基金"));
 }
 
 TEST_F(Registering, ABoxTakesNoMoreThanAnOlderNarrowerFieldHolds) {
