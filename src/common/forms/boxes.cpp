@@ -51,6 +51,12 @@ private:
     Action changed_;
 };
 
+/// 「比例」 for a box captioned 比例：, or 這一欄 for one without a name.
+QString nameInMessages(const QWidget& box) {
+    const QString caption = box.accessibleName().remove("：").remove(':').trimmed();
+    return caption.isEmpty() ? QString("這一欄") : "「" + caption + "」";
+}
+
 }  // namespace
 
 LineEdit::LineEdit() {
@@ -189,8 +195,7 @@ void NumberBox::keyPressEvent(QKeyEvent* event) {
 }
 
 Words NumberBox::whyRefused(const QString& typed) const {
-    const QString caption = accessibleName().remove("：").remove(':').trimmed();
-    const QString name = caption.isEmpty() ? QString("這一欄") : "「" + caption + "」";
+    const QString name = nameInMessages(*this);
     const QString restored = "，已還原為原來的數字，請重新輸入。";
     if (typed == "." && mask_.decimals == 0) return name + "只收整數，不能輸入小數點" + restored;
     if (typed[0].isDigit() || typed == ".") {
@@ -301,6 +306,22 @@ void SpinBox::setValue(const Value& value) {
     const QSignalBlocker quiet(this);
     QSpinBox::setValue(value.as<int>());
     edited_ = false;
+}
+
+void SpinBox::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (isReadOnly() || !plain || typed.isEmpty() || !typed[0].isPrint())
+        return QSpinBox::keyPressEvent(event);
+    QLineEdit& line = *lineEdit();
+    QString after = line.text();
+    const int from = line.hasSelectedText() ? line.selectionStart() : line.cursorPosition();
+    after.replace(from, line.hasSelectedText() ? line.selectedText().size() : 0, typed);
+    int cursor = from + int(typed.size());
+    if (validate(after, cursor) != QValidator::Invalid) return QSpinBox::keyPressEvent(event);
+    selectAll();
+    refuse(nameInMessages(*this) +
+           QString("只收 %1 至 %2 的整數，不能輸入「%3」。").arg(minimum()).arg(maximum()).arg(typed));
 }
 
 SpinBox& SpinBox::onChange(Action rule) {

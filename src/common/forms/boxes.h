@@ -169,6 +169,9 @@ public:
     SpinBox& onChange(Action rule);
 
 private:
+    /// A character that would make no number of the range is refused out loud.
+    void keyPressEvent(QKeyEvent* event) override;
+
     Action changeRule_;
 };
 

@@ -272,7 +272,13 @@ TEST_F(Registering, LabelsComeFromTheListThePageOrAChosenPosition) {
     click("列印財產標籤");
     for (const int row : {0, 1, 2, 1}) clickCell("印", row);
     EXPECT_EQ(text("已選入筆數"), "已選入筆數：   2");
+    // A position past the sheet's fourteen is refused out loud and the one typed before stays.
     type("起始位置：", "3");
+    click("起始位置：");
+    press(Qt::Key_End);
+    expect("「起始位置」只收 1 至 14 的整數，不能輸入「5」。");
+    keys("5");
+    EXPECT_EQ(text("起始位置："), "3");
     EXPECT_THAT(linesOf(preview("列印財產標籤").rows, {"編號"}),
                 ElementsAre("", "", "314010103-00001", "314010103-00003"));
     click("補助款標籤");
