@@ -358,6 +358,14 @@ TEST_F(Forms, AGridIsEditedCellByCellAndGrowsPastItsLastRow) {
     typeCell("種類", 0, "減損");
     keys("12000\n");
     EXPECT_THAT(cells("金額"), ElementsAre("12,000", ""));
+    // A cell refuses what it cannot hold as its box does.
+    clickCell("金額", 0);
+    press(Qt::Key_End);
+    expect("只收整數，不能輸入小數點");
+    keys(".");
+    press(Qt::Key_Return);
+    EXPECT_THAT(cells("金額"), ElementsAre("12,000", ""));
+    clickCell("日期", 1);
     keys("1141301\n");
     EXPECT_THAT(desktop.notices.back(), HasSubstr("1141301"));
     press(Qt::Key_Escape);
