@@ -31,7 +31,7 @@ TEST_F(SoftwareReports, AVoucherPrintsOnceOrInEachChosenCopy) {
     EXPECT_TRUE(desktop.prints.back().withDialog);
     EXPECT_THAT(printed().text(), HasSubstr("電腦軟體增加單"));
     EXPECT_THAT(printed().text(), HasSubstr("2 | 1,000 | 2,000"));
-    EXPECT_THAT(printed().text(), testing::ContainsRegex("填單日期：[0-9]+年3月5日"));
+    EXPECT_THAT(printed().text(), HasSubstr("填單日期：111年1月20日"));
 
     desktop.prints.clear();
     // The fourth copy alone leaves the unnumbered print ticked, and that is all that prints.
