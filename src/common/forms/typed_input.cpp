@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace vurevidi {
 namespace {
@@ -18,16 +19,29 @@ bool changesText(const QKeyEvent& key) {
 
 }  // namespace
 
-TypedInput::TypedInput(QWidget& part) : QObject(&part), part_(&part) {
+TypedInput::TypedInput(QWidget& part) : TypedInput(part, {&part}) {}
+
+TypedInput::TypedInput(QObject& owner, const std::vector<QWidget*>& parts) : QObject(&owner) {
     qApp->installEventFilter(this);
-    // A pick from a drop-down's list happens in a window of its own.
-    for (QComboBox* list : part.findChildren<QComboBox*>())
-        connect(list, &QComboBox::activated, this, [this] { typed_ = true; });
+    for (QWidget* part : parts) {
+        parts_.emplace_back(part);
+        // A pick from a drop-down's list happens in a window of its own.
+        auto lists = part->findChildren<QComboBox*>();
+        if (auto* list = qobject_cast<QComboBox*>(part)) lists.push_back(list);
+        for (QComboBox* list : lists) connect(list, &QComboBox::activated, this, [this] { typed_ = true; });
+    }
+}
+
+bool TypedInput::any() const {
+    return typed_ && std::ranges::any_of(
+                         parts_, [](const QPointer<QWidget>& part) { return part && part->isEnabled(); });
 }
 
 bool TypedInput::isInPart(QObject* object) const {
     auto* widget = qobject_cast<QWidget*>(object);
-    return widget && part_ && part_->isVisible() && part_->isAncestorOf(widget);
+    return widget && std::ranges::any_of(parts_, [&](const QPointer<QWidget>& part) {
+               return part && part->isVisible() && (part == widget || part->isAncestorOf(widget));
+           });
 }
 
 bool TypedInput::eventFilter(QObject* watched, QEvent* event) {

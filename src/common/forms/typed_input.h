@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <vector>
 
 namespace vurevidi {
 
@@ -12,9 +13,11 @@ class TypedInput : public QObject {
 public:
     /// Watches `part` and everything in it, its grids' cell editors included.
     explicit TypedInput(QWidget& part);
+    /// Watches the boxes of one entry that shares its screen with others, such as those of a `RowForm`.
+    TypedInput(QObject& owner, const std::vector<QWidget*>& parts);
 
-    /// Never while the part is disabled, as a closed page is.
-    bool any() const { return typed_ && part_ && part_->isEnabled(); }
+    /// Never while every part is disabled, as a closed page is.
+    bool any() const;
     /// After a save, or when the part shows another entry.
     void forget() { typed_ = false; }
 
@@ -22,7 +25,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool isInPart(QObject* object) const;
 
-    QPointer<QWidget> part_;
+    std::vector<QPointer<QWidget>> parts_;
     bool typed_ = false;
 };
 
