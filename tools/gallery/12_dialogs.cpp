@@ -1,4 +1,6 @@
 #include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -27,6 +29,9 @@ TEST_F(Gallery, Dialogs) {
     };
     shootDialog("dialog-unsaved", [&] { clerks->show(WorkScreen::unsavedQuestion); });
     shootDialog("dialog-folder", [&] { clerks->pickFolder(folder / "data"); });
+    QPrinter printer;
+    QPrintDialog printing(&printer);
+    shootDialog("dialog-print", [&] { printing.exec(); });
 }
 
 }  // namespace
