@@ -172,7 +172,7 @@ class BadDisk(InScratchFolder):
                 clerk.answer(reason)
                 clerk.click("回主畫面")
                 # The entry that could not be saved is still there, and leaving asks about it.
-                if task is actions.registration:
+                if task is sourced_registration:
                     clerk.answer("尚未存檔", "放棄")
             clerk.click("結束退出")
             clerk.answer(reason)
