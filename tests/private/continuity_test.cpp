@@ -28,14 +28,13 @@ TEST_F(PrivateContinuity, EachMonthOpensAsTheOneBeforeClosed) {
     for (int month = 1; month <= 12; ++month)
         year.push_back(computeMonth(root, worksheet::ChosenMonth::of("114", month)));
 
-    // A group that shrinks gives the unit that leaves its share of the opening value, and the units that stay
-    // open the next month by their own months: May closes batch 5 at 2,610 less 31 for two and 870 for one,
-    // 1,709, while the two open June at 2,200 less sixteen months of 31, 1,704.
+    // A group that shrinks: the two units that stay go by their own months from the start, and close May at
+    // 2,200 less sixteen months of 31, 1,704, where they open June.
     const schoolfund::ItemKey shrinking{machine, 5, {}, "A"};
     std::vector<const worksheet::Rows*> worksheets;
     for (const worksheet::Rows& rows : year) worksheets.push_back(&rows);
-    schoolfund::expectEachMonthOpensAsClosed(worksheets, {{{4, shrinking}, 5}});
-    EXPECT_EQ(schoolfund::byItem(year[4]).at(shrinking).second, 1709);
+    schoolfund::expectEachMonthOpensAsClosed(worksheets);
+    EXPECT_EQ(schoolfund::byItem(year[4]).at(shrinking).second, 1704);
     EXPECT_EQ(schoolfund::byItem(year[5]).at(shrinking).first, 1704);
 
     // The building's life, and the 13 months left to its raise of 120,000, end in June: the raise opens June

@@ -87,28 +87,31 @@ TEST_F(Continuity, EachMonthOpensAsTheOneBeforeClosed) {
     std::vector<Closed> year;
     for (int month = 1; month <= 12; ++month) year.push_back(close(month));
 
-    // The rounding of a shrinking group: it closes May at 2610 - 870 - 31, and the two units that stay open
-    // June by their own residual of 2 x 183 and their own 31 a month.
+    // A group of three at 1,100 from 113/01/15 that loses one on 114/05/12. By their own figures the two
+    // that stay have a residual of 2 x 183 and 31 a month (5 in the last), the three 46 (37 in the last):
+    //
+    //                         opens May                 closes May
+    //   three units           549 + 37 + 44 x 46 = 2610
+    //   the two that stay     366 + 5 + 44 x 31 = 1735   1735 - 31 = 1704, where June opens them
+    //   the one that leaves   2610 - 1735 = 875          undepreciated
     const ItemKey shrinking{machine, 5, {}, "A"};
-    EXPECT_EQ(byItem(year[4].rows).at(shrinking).second, 1709);
+    EXPECT_THAT(values(year[4].rows, machine), testing::Contains("減|A|5|-1|0|-875"));
+    EXPECT_EQ(byItem(year[4].rows).at(shrinking).second, 1704);
     EXPECT_EQ(byItem(year[5].rows).at(shrinking).first, 1704);
 
     std::vector<const worksheet::Rows*> worksheets;
     for (const Closed& closed : year) worksheets.push_back(&closed.rows);
-    expectEachMonthOpensAsClosed(worksheets, {{{4, shrinking}, 5}});
+    expectEachMonthOpensAsClosed(worksheets);
 
     for (std::size_t month = 0; month + 1 < year.size(); ++month) {
         for (const auto& [option, cells] : year[month].cells) {
             const BalanceCells& next = year[month + 1].cells.at(option);
-            const bool isRounded = month == 4 && option == 1;
             for (const char* line : BalanceCells::countLines)
                 EXPECT_EQ(next.cell('a', line), cells.cell('g', line))
                     << month + 1 << " " << option << " " << line;
-            for (const char* line : BalanceCells::valueLines) {
-                const Decimal rounding = isRounded && line == std::string_view("3") ? -5 : 0;
-                EXPECT_EQ(next.cell('b', line) - cells.cell('h', line), rounding)
+            for (const char* line : BalanceCells::valueLines)
+                EXPECT_EQ(next.cell('b', line), cells.cell('h', line))
                     << month + 1 << " " << option << " " << line;
-            }
         }
     }
     // The residuals of four units and their changes, three units after 16 months, five books, the three

@@ -32,18 +32,13 @@ inline std::string nameOf(const ItemKey& key) {
            " " + std::get<3>(key).utf8();
 }
 
-/// Expects every item to open each month at what it closed the month before, or at 0 when it is new; but
-/// for `rounded` in the month at that place of `year`, which is counted from 0.
-inline void expectEachMonthOpensAsClosed(
-    const std::vector<const worksheet::Rows*>& year,
-    const std::map<std::pair<std::size_t, ItemKey>, Decimal>& rounded = {}) {
+/// Expects every item to open each month at what it closed the month before, or at 0 when it is new.
+inline void expectEachMonthOpensAsClosed(const std::vector<const worksheet::Rows*>& year) {
     for (std::size_t month = 0; month + 1 < year.size(); ++month) {
         const auto closed = byItem(*year[month]), opened = byItem(*year[month + 1]);
         for (const auto& [key, figures] : closed) {
             const auto next = opened.find(key);
-            const auto difference = rounded.find({month, key});
-            EXPECT_EQ(figures.second - (next == opened.end() ? Decimal() : next->second.first),
-                      difference == rounded.end() ? Decimal() : difference->second)
+            EXPECT_EQ(figures.second, next == opened.end() ? Decimal() : next->second.first)
                 << month + 1 << " " << nameOf(key);
         }
         for (const auto& [key, figures] : opened) {
