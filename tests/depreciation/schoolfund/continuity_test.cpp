@@ -1,6 +1,7 @@
 #include <map>
 #include <tuple>
 
+#include "depreciation/engine/snapshots.h"
 #include "depreciation/schoolfund/item_values.h"
 #include "depreciation/schoolfund/month_end.h"
 #include "depreciation/schoolfund/statements.h"
@@ -154,6 +155,17 @@ TEST_F(Continuity, TheHardCasesCloseAsTheNextMonthOpens) {
                 ElementsAre("折|代管資產|0|1|170000|170000", "折|遞延資產|0|1|86000|86000",
                             "減|代管資產|0|-1|0|-170000", "減|遞延資產|0|-1|0|-86000"));
     EXPECT_EQ(august.cells.at(10).cell('f', "2"), 86000);
+    // The snapshot agrees: the 216,000 spent on the office go at 10,000 a month over 18 months from 113/07
+    // above a residual of 36,000, and 113/07 to 114/07 are 13 of them: 216,000 - 130,000 = 86,000 leave,
+    // with nothing for August.
+    depreciation::AssetEntries deferred;
+    for (const depreciation::AssetEntry& entry :
+         depreciation::readSnapshot(root, depreciation::closingSnapshot)) {
+        if (entry.編號 == office && entry.財產來源 == depreciation::fund_kind::deferred)
+            deferred.push_back(entry);
+    }
+    EXPECT_THAT(shown(deferred, {"表單別", "金額", "本月折舊", "累計折舊"}),
+                ElementsAre("增減|216000|0|130000", "減損|-216000|0|-130000"));
     EXPECT_EQ(august.cells.at(10).cell('e', "211"), 1);
     makeStatement(root, august.rows, {11, worksheet::ChosenMonth::of("114", 8).period});
     EXPECT_THAT(stored("sql/增減表", {"編號", "減數", "減值"}), ElementsAre("2010301|1|86000"));
