@@ -136,6 +136,10 @@ TEST_F(MovableBuilders, AReductionTakesItsShareOfEachValueChange) {
                                        "增減|00001-00010|0|3840|60|300",   "增減|00005-00010|0|288|6|24",
                                        "減損|00003-00004|-2|-1200|0|-300", "減損|00003-00004|0|-960|0|-60"};
     EXPECT_EQ(figures(at("111/05/31")), may);
+    // June opens the six units where May left them, 1260 - 300 = 960 and 300 - 60 = 240, and goes on.
+    EXPECT_THAT(figures(at("111/06/30")),
+                ElementsAre("增加|00005-00010|6|3600|60|1020", "增加|00001-00001|1|1200|0|0",
+                            "增減|00001-00010|0|2880|60|300", "增減|00005-00010|0|288|6|30"));
     expectCostCarriesOver("111/03/31", "111/04/30");
     expectCostCarriesOver("111/05/31", "111/06/30");
 

@@ -1,6 +1,8 @@
 #include <map>
 #include <tuple>
 
+#include "depreciation/engine/snapshot_footing.h"
+#include "depreciation/engine/snapshots.h"
 #include "depreciation/government/government_register.h"
 #include "depreciation/government/run.h"
 
@@ -37,9 +39,13 @@ struct GovernmentContinuity : GovernmentRegister {
 
 TEST_F(GovernmentContinuity, EachMonthOpensAsTheOneBeforeClosed) {
     std::vector<worksheet::Rows> year;
-    for (int month = 1; month <= 12; ++month)
-        year.push_back(
-            runDepreciation(root, PeriodKind::month, worksheet::ChosenMonth::of("114", month)).lastWindow);
+    for (int month = 1; month <= 12; ++month) {
+        const auto chosen = worksheet::ChosenMonth::of("114", month);
+        year.push_back(runDepreciation(root, PeriodKind::month, chosen).lastWindow);
+        depreciation::expectSnapshotsFoot(depreciation::readSnapshot(root, depreciation::openingSnapshot),
+                                          depreciation::readSnapshot(root, depreciation::closingSnapshot),
+                                          chosen.period, "114/" + std::to_string(month));
+    }
 
     // A group of three at 1,100 from 113/01/15 loses one on 114/05/12. With a tenth as residual the three
     // wear 50 a month (20 in the last), the two that stay 33 (33 in the last), as if they always had:
@@ -71,6 +77,27 @@ TEST_F(GovernmentContinuity, EachMonthOpensAsTheOneBeforeClosed) {
     // batch after eleven months of 540.
     EXPECT_EQ(byBatch(year[11]).at({machine, 5, "A"}).second, 2200 - 23 * 33);
     EXPECT_EQ(byBatch(year[11]).at({machine, 4, "A"}).second, 36000 - 11 * 540);
+}
+
+TEST_F(GovernmentContinuity, EachMonthEndOfAQuarterOrAHalfYearFootsOnTheOneBefore) {
+    const auto expectMonthsFoot = [&](PeriodKind kind, Period period, int months) {
+        runDepreciation(root, kind, {.year = "114", .month = period.end.month(), .period = period});
+        std::string before(depreciation::openingSnapshot);
+        for (int month = 1; month <= months; ++month) {
+            const std::string after = depreciation::monthEndSnapshot(month);
+            depreciation::expectSnapshotsFoot(
+                depreciation::readSnapshot(root, before), depreciation::readSnapshot(root, after),
+                {Month(period.monthEnd(month)).firstDay(), period.monthEnd(month)}, after);
+            before = after;
+        }
+    };
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const Month first = Month::roc(114, 3 * quarter + 1);
+        expectMonthsFoot(PeriodKind::quarter, {first.firstDay(), (first + 2).lastDay()}, 3);
+    }
+    for (const int first : {1, 7})
+        expectMonthsFoot(PeriodKind::halfYear,
+                         {Month::roc(114, first).firstDay(), Month::roc(114, first + 5).lastDay()}, 6);
 }
 
 }  // namespace

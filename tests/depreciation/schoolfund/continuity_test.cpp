@@ -1,6 +1,7 @@
 #include <map>
 #include <tuple>
 
+#include "depreciation/engine/snapshot_footing.h"
 #include "depreciation/engine/snapshots.h"
 #include "depreciation/schoolfund/item_values.h"
 #include "depreciation/schoolfund/month_end.h"
@@ -68,6 +69,9 @@ struct Continuity : StoredRegister {
     Closed close(int month) {
         const auto chosen = worksheet::ChosenMonth::of("114", month);
         Closed closed{runMonthEnd(root, chosen), {}};
+        depreciation::expectSnapshotsFoot(depreciation::readSnapshot(root, depreciation::openingSnapshot),
+                                          depreciation::readSnapshot(root, depreciation::closingSnapshot),
+                                          chosen.period, "114/" + std::to_string(month));
         for (const int option : {1, 5, 7, 10}) {
             makeStatement(root, closed.rows, {option, chosen.period});
             closed.cells[option] = storedCells(root);
