@@ -130,7 +130,19 @@ TEST_F(Continuity, EachMonthOpensAsTheOneBeforeClosed) {
 }
 
 TEST_F(Continuity, TheHardCasesCloseAsTheNextMonthOpens) {
-    const Closed june = close(6), july = close(7), august = close(8);
+    const Closed june = close(6), july = close(7);
+    // In the snapshot of July only the two units that leave give back their month. The five units of 12,000
+    // from 114/01/10, entered in June, would catch up with six months of 833; the three that stay have a
+    // residual of 3 x 2,000 and go at 500, so they book six months of 500, and the two leave at cost, as the
+    // worksheet has them: 36,000 - 3,000 = 33,000.
+    depreciation::AssetEntries lateBatchEntries;
+    for (const depreciation::AssetEntry& entry :
+         depreciation::readSnapshot(root, depreciation::closingSnapshot)) {
+        if (entry.編號 == machine && entry.inx == 4) lateBatchEntries.push_back(entry);
+    }
+    EXPECT_THAT(shown(lateBatchEntries, {"表單別", "數量", "金額", "本月折舊", "累計折舊"}),
+                ElementsAre("增加|5|60000|3000|3000", "減損|-2|-24000|0|0"));
+    const Closed august = close(8);
     // Entered after their lives, they catch up in the month after their entry.
     EXPECT_THAT(values(june.rows, warehouse), ElementsAre("增|代管資產|0|1|0|3000000"));
     EXPECT_THAT(values(july.rows, warehouse), ElementsAre("折|代管資產|0|1|3000000|96774"));
