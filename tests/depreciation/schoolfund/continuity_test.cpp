@@ -64,14 +64,22 @@ struct Continuity : StoredRegister {
         worksheet::Rows rows;
         /// By option.
         std::map<int, BalanceCells> cells;
+        /// By category, from the snapshots.
+        std::map<char, depreciation::SnapshotFooting> footings;
     };
 
-    Closed close(int month) {
-        const auto chosen = worksheet::ChosenMonth::of("114", month);
-        Closed closed{runMonthEnd(root, chosen), {}};
-        depreciation::expectSnapshotsFoot(depreciation::readSnapshot(root, depreciation::openingSnapshot),
-                                          depreciation::readSnapshot(root, depreciation::closingSnapshot),
-                                          chosen.period, "114/" + std::to_string(month));
+    /// Expects the snapshots to foot, but in the base date's month, whose footings the caller looks at.
+    Closed close(int month, const char* year = "114") {
+        const auto chosen = worksheet::ChosenMonth::of(year, month);
+        Closed closed{runMonthEnd(root, chosen), {}, {}};
+        const depreciation::AssetEntries &opening =
+                                             depreciation::readSnapshot(root, depreciation::openingSnapshot),
+                                         &closing =
+                                             depreciation::readSnapshot(root, depreciation::closingSnapshot);
+        closed.footings = depreciation::snapshotFootings(opening, closing, chosen.period);
+        if (chosen.period.start != day("110/01/01"))
+            depreciation::expectSnapshotsFoot(opening, closing, chosen.period,
+                                              std::string(year) + "/" + std::to_string(month));
         for (const int option : {1, 5, 7, 10}) {
             makeStatement(root, closed.rows, {option, chosen.period});
             closed.cells[option] = storedCells(root);
@@ -127,6 +135,30 @@ TEST_F(Continuity, EachMonthOpensAsTheOneBeforeClosed) {
     }
     EXPECT_EQ(movables,
               4 * (120 + 10 + 2) + 3 * (1440 - 16 * 20) + 5 * 340 + 36000 - 11 * 500 + 2200 - 23 * 31);
+}
+
+TEST_F(Continuity, TheBaseDateMonthOpensAsTheMonthBeforeClosed) {
+    const Closed november = close(11, "109"), december = close(12, "109"), january = close(1, "110"),
+                 february = close(2, "110");
+    expectEachMonthOpensAsClosed({&november.rows, &december.rows, &january.rows, &february.rows});
+    // The engine depreciates nothing before the base date, so the twelve machines of 720 from 109/06 open it
+    // at cost, and close it after seven months of 10 each, of which only January's is the month's: the six
+    // before are taken over with them. Real property catches up in the month, and foots.
+    const depreciation::SnapshotFooting& machines = january.footings.at('3');
+    EXPECT_EQ(machines.opening, 12 * 720);
+    EXPECT_EQ(machines.depreciation, 12 * 10);
+    EXPECT_EQ(machines.closing, 12 * (720 - 7 * 10));
+    for (const auto& [category, figures] : january.footings) {
+        if (category == '3') continue;
+        EXPECT_EQ(figures.opening + figures.additions - figures.decreases - figures.depreciation,
+                  figures.closing)
+            << category;
+    }
+    // Only the balance statements of the school fund's own and of the public budget take the movables over
+    // in the base date's month: they open at nothing and come in at their cost.
+    EXPECT_EQ(january.cells.at(1).cell('b', "3"), 0);
+    EXPECT_EQ(january.cells.at(10).cell('b', "3"), december.cells.at(10).cell('h', "3"));
+    EXPECT_EQ(february.cells.at(1).cell('b', "3"), january.cells.at(1).cell('h', "3"));
 }
 
 TEST_F(Continuity, TheHardCasesCloseAsTheNextMonthOpens) {
