@@ -27,8 +27,22 @@ struct Continuity : StoredRegister {
         // Per unit of the first batch: residual 120, and 10 a month. The fifth batch's three units lose 46 a
         // month; the two that stay after May lose 31.
         addAYearOfMovables();
+        addTransferredBatch();
         addRealProperty();
         store();
+    }
+
+    /// Three units of 6,000 from 113/03/10 on a ministry grant: two were moved to another unit, and one of
+    /// those leaves on 114/09/15.
+    void addTransferredBatch() {
+        buy(machine, 6, "113/03/10", 6000);
+        hold({21, 21}, "教育部補助");
+        holdings.back().使用 = "總務處";
+        for (const SerialRange range : {SerialRange{22, 22}, {23, 23}}) {
+            hold(range, "教育部補助");
+            holdings.back().使用 = "教務處";
+        }
+        reduce({23, 23}, "114/09/15").單價 = 6000;
     }
 
     void addRealProperty() {
@@ -127,14 +141,28 @@ TEST_F(Continuity, EachMonthOpensAsTheOneBeforeClosed) {
                     << month + 1 << " " << option << " " << line;
         }
     }
+    // The transferred batch: three units have a residual of 3,000 and go at 250 a month from 113/04, two
+    // have 2,000 and go at 167 (147 in the last):
+    //
+    //                         opens September                closes September
+    //   three units           3000 + 250 + 42 x 250 = 13750
+    //   the two that stay     2000 + 147 + 42 x 167 = 9161   9161 - 167 = 8994, where October opens them
+    //   the one that leaves   13750 - 9161 = 4589            undepreciated
+    const ItemKey transferred{machine, 6, {}, "教育部補助"};
+    EXPECT_THAT(values(year[8].rows, machine), testing::Contains("減|教育部補助|6|-1|0|-4589"));
+    EXPECT_EQ(byItem(year[8].rows).at(transferred).first, 13750);
+    EXPECT_EQ(byItem(year[8].rows).at(transferred).second, 8994);
+    EXPECT_EQ(byItem(year[9].rows).at(transferred).first, 8994);
+
     // The residuals of four units and their changes, three units after 16 months, five books, the three
-    // units of June's batch after eleven months and the two after twenty-three.
+    // units of June's batch after eleven months, the two after twenty-three, and the two of the transferred
+    // batch after twenty-one.
     Decimal movables;
     for (const Row& row : year[11].rows) {
         if (isMovable(row.編號)) movables += row.本月;
     }
-    EXPECT_EQ(movables,
-              4 * (120 + 10 + 2) + 3 * (1440 - 16 * 20) + 5 * 340 + 36000 - 11 * 500 + 2200 - 23 * 31);
+    EXPECT_EQ(movables, 4 * (120 + 10 + 2) + 3 * (1440 - 16 * 20) + 5 * 340 + 36000 - 11 * 500 + 2200 -
+                            23 * 31 + 12000 - 21 * 167);
 }
 
 TEST_F(Continuity, TheBaseDateMonthOpensAsTheMonthBeforeClosed) {
