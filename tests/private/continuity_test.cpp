@@ -16,6 +16,11 @@ struct PrivateContinuity : schoolfund::StoredRegister {
             school.殘 = 1;
         });
         addAYearOfMovables();
+        // The liaison office's two units come in March at cost, and one leaves in June at cost.
+        buy(machine, 7, "114/03/05", 1000);
+        hold({31, 31}, "軍訓連絡處");
+        hold({32, 32}, "軍訓連絡處");
+        reduce({32, 32}, "114/06/10").單價 = 1000;
         acquire(office, "109/06/10", 1200000);
         book(office, "113/05/10", "增減", 120000);
         acquire(fence, "112/02/01", 60000);
@@ -36,6 +41,17 @@ TEST_F(PrivateContinuity, EachMonthOpensAsTheOneBeforeClosed) {
     schoolfund::expectEachMonthOpensAsClosed(worksheets);
     EXPECT_EQ(schoolfund::byItem(year[4]).at(shrinking).second, 1704);
     EXPECT_EQ(schoolfund::byItem(year[5]).at(shrinking).first, 1704);
+    // What the liaison office gains or loses in a month opens at nothing and stands at its cost.
+    const auto liaison = [&](std::size_t month) {
+        worksheet::Rows its;
+        for (const Row& row : year[month]) {
+            if (row.inx == 7) its.push_back(row);
+        }
+        return depreciation::shown(its, {"GG", "來源", "數量", "上月", "本月"});
+    };
+    EXPECT_THAT(liaison(2), testing::ElementsAre("增|代管資產|1|0|1000", "增|代管資產|1|0|1000"));
+    EXPECT_THAT(liaison(5), testing::ElementsAre("折|代管資產|2|2000|2000", "減|代管資產|-1|0|-1000"));
+    EXPECT_THAT(liaison(6), testing::ElementsAre("折|代管資產|1|1000|1000"));
 
     // The building's life, and the 13 months left to its raise of 120,000, end in June: the raise opens June
     // at its residual of a sixth and its last 7,696. Both then rest at their residuals, 200,000 and 20,000,

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "depreciation/worksheet/chosen_month.h"
 #include "depreciation/worksheet/row.h"
 #include "records/property_number.h"
 
@@ -47,6 +50,20 @@ inline void expectEachMonthOpensAsClosed(const std::vector<const worksheet::Rows
             }
         }
     }
+}
+
+/// Computes each month of 114 with `monthOf`, and expects every item to open each month as it closed the
+/// month before. A parcel's line of the month stands at its amount in both columns, so the parcels are left
+/// out.
+inline void expectAYearToChain(const std::function<worksheet::Rows(const worksheet::ChosenMonth&)>& monthOf) {
+    std::vector<worksheet::Rows> year;
+    for (int month = 1; month <= 12; ++month) {
+        worksheet::Rows& rows = year.emplace_back(monthOf(worksheet::ChosenMonth::of("114", month)));
+        std::erase_if(rows, [](const worksheet::Row& row) { return isLand(row.編號); });
+    }
+    std::vector<const worksheet::Rows*> worksheets;
+    for (const worksheet::Rows& rows : year) worksheets.push_back(&rows);
+    expectEachMonthOpensAsClosed(worksheets);
 }
 
 }  // namespace vurevidi::schoolfund
