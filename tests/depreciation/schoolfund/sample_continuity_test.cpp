@@ -1,29 +1,17 @@
-#include "depreciation/engine/snapshot_footing.h"
-#include "depreciation/engine/snapshots.h"
-#include "depreciation/schoolfund/item_values.h"
 #include "depreciation/schoolfund/month_end.h"
-#include "records/property_number.h"
-#include "sample/sample_register.h"
-#include "support/driver.h"
+#include "depreciation/schoolfund/sample_year.h"
 #include "support/rows.h"
 
 namespace vurevidi::schoolfund {
 namespace {
 
-/// The sample school's year of month ends: groups partly reduced in many months, late entries, value
-/// changes of both signs, custodial and deferred lines.
+/// The sample school's year of month ends.
 TEST(SampleContinuity, EveryItemAndEveryCategoryOfTheSnapshotsChainsOverAYear) {
-    const test::ScratchFolder folder;
-    test::FailingFiles files;
-    DataRoot root{folder.path(), files};
-    writeSampleRegister(root, 1000);
-
+    SampleYear sample(Regime::SchoolFund);
     std::vector<worksheet::Rows> year;
     expectAYearToChain([&](const worksheet::ChosenMonth& chosen) {
-        year.push_back(runMonthEnd(root, chosen));
-        depreciation::expectSnapshotsFoot(depreciation::readSnapshot(root, depreciation::openingSnapshot),
-                                          depreciation::readSnapshot(root, depreciation::closingSnapshot),
-                                          chosen.period, chosen.period.end.rocText());
+        year.push_back(runMonthEnd(sample.root, chosen));
+        sample.expectSnapshotsFoot(chosen);
         return year.back();
     });
 
