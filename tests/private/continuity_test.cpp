@@ -33,12 +33,19 @@ TEST_F(PrivateContinuity, EachMonthOpensAsTheOneBeforeClosed) {
     for (int month = 1; month <= 12; ++month)
         year.push_back(computeMonth(root, worksheet::ChosenMonth::of("114", month)));
 
-    // A group that shrinks: the two units that stay go by their own months from the start, and close May at
-    // 2,200 less sixteen months of 31, 1,704, where they open June.
+    // A group of three at 1,100 from 113/01/15 that loses one on 114/05/12. By their own figures the two
+    // that stay have a residual of 2 x 183 and 31 a month (5 in the last), the three 46 (37 in the last):
+    //
+    //                         opens May                 closes May
+    //   three units           549 + 37 + 44 x 46 = 2610
+    //   the two that stay     366 + 5 + 44 x 31 = 1735   1735 - 31 = 1704, where June opens them
+    //   the one that leaves   2610 - 1735 = 875          undepreciated
     const schoolfund::ItemKey shrinking{machine, 5, {}, "A"};
     std::vector<const worksheet::Rows*> worksheets;
     for (const worksheet::Rows& rows : year) worksheets.push_back(&rows);
     schoolfund::expectEachMonthOpensAsClosed(worksheets);
+    EXPECT_TRUE(std::ranges::any_of(
+        year[4], [](const Row& row) { return row.GG == Text("減") && row.inx == 5 && row.本月 == -875; }));
     EXPECT_EQ(schoolfund::byItem(year[4]).at(shrinking).second, 1704);
     EXPECT_EQ(schoolfund::byItem(year[5]).at(shrinking).first, 1704);
     // What the liaison office gains or loses in a month opens at nothing and stands at its cost.
