@@ -1,4 +1,4 @@
-#include "depreciation/government/run.h"
+#include "depreciation/government/period_footing.h"
 #include "depreciation/schoolfund/sample_year.h"
 
 namespace vurevidi::government {
@@ -12,6 +12,11 @@ TEST(SampleGovernmentContinuity, EveryItemAndEveryCategoryOfTheSnapshotsChainsOv
         sample.expectSnapshotsFoot(chosen);
         return rows;
     });
+}
+
+TEST(SampleGovernmentContinuity, EveryMonthEndOfAQuarterOrAHalfYearFootsOnTheOneBefore) {
+    schoolfund::SampleYear sample(Regime::Local);
+    expectEveryMonthEndOf114ToFoot(sample.root);
 }
 
 }  // namespace
