@@ -95,13 +95,14 @@ AssetEntry overUnits(const AssetEntry& entry, const Computation& run, const Batc
     return over;
 }
 
-/// What a batch's value change entry was made from; null where the register has lost it.
-const ValueChange* changeOf(const AssetEntry& entry, const Computation& run, const Batch& batch) {
+/// The amount of each unit of the entry, as the register has it: the batch's price, or the value change's.
+Decimal unitAmountOf(const AssetEntry& entry, const Computation& run, const Batch& batch) {
+    if (!entry.isValueChange()) return batch.單價;
     const SerialRange range = serialsOf(entry);
     for (const ValueChange* change : run.assets.valueChangesOf(batch)) {
-        if (change->增日 == entry.增日 && rangeOf(*change) == range) return change;
+        if (change->增日 == entry.增日 && rangeOf(*change) == range) return change->增單;
     }
-    return nullptr;
+    return entry.單價;
 }
 
 /// An entry that loses units in the month, with the units that it has left as the reductions are taken one
@@ -150,11 +151,8 @@ AssetEntries bookReductions(const Computation& run, std::span<const Reduction* c
     const auto stateOf = [&](const AssetEntry& entry, const Batch& batch) -> Shrinking& {
         const auto [place, isNew] = shrinking.try_emplace(&entry);
         if (isNew) {
-            const ValueChange* change = entry.isValueChange() ? changeOf(entry, run, batch) : nullptr;
             place->second = {entry.isValueChange() ? entry.增減值數量 : entry.數量, entry,
-                             change                  ? change->增單
-                             : entry.isValueChange() ? entry.單價
-                                                     : batch.單價};
+                             unitAmountOf(entry, run, batch)};
         }
         return place->second;
     };
