@@ -38,19 +38,28 @@ void describeBatch(AssetEntry& entry, const Batch& batch) {
     entry.方式 = fitted(batch.新因, AssetEntry::methodWidth);
 }
 
-/// One entry for each property source among the batch's holdings.
+/// A holding's cost in whole 元, as the register and the worksheet count it.
+Decimal costOf(const Batch& batch, std::int64_t units) {
+    return (batch.單價 * units).rounded();
+}
+
+/// One entry for each property source among the batch's holdings. Its cost is that of its holdings, so that
+/// a reduction takes exactly the cost of the holding that leaves.
 void addAcquisitions(const Computation& run, const Batch& batch, AssetEntries& entries) {
     std::vector<const Holding*> held = holdingsInMonth(run, batch);
     std::ranges::sort(held, {}, &Holding::來源);
     for (auto next = held.begin(); next != held.end();) {
         const Holding *lowest = *next, *highest = *next;
         std::int64_t units = 0;
+        Decimal cost;
         for (; next != held.end() && (*next)->來源 == lowest->來源; ++next) {
             if ((*next)->序1 < lowest->序1) lowest = *next;
             if ((*next)->序2 > highest->序2) highest = *next;
             units += (*next)->數量;
+            cost += costOf(batch, (*next)->數量);
         }
         AssetEntry& entry = entries.emplace_back(acquisitionEntry(run, batch, lowest->來源, units));
+        entry.金額 = cost;
         entry.序號 = serialsText(lowest->序1, highest->序2);
         describeBatch(entry, batch);
         depreciate(entry, run, batch, batch.購日, units);
@@ -86,11 +95,11 @@ void addValueChanges(const Computation& run, std::span<const ValueChange* const>
     }
 }
 
-/// The entry as it would stand over `units` of its units, at `unitAmount` each.
-AssetEntry overUnits(const AssetEntry& entry, const Computation& run, const Batch& batch, Decimal unitAmount,
+/// The entry as it would stand over `units` of its units, at `cost`.
+AssetEntry overUnits(const AssetEntry& entry, const Computation& run, const Batch& batch, Decimal cost,
                      std::int64_t units) {
     AssetEntry over = entry;
-    over.金額 = (unitAmount * units).rounded();
+    over.金額 = cost;
     depreciate(over, run, batch, entry.isValueChange() ? entry.增日 : batch.購日, units);
     return over;
 }
@@ -119,8 +128,12 @@ struct Shrinking {
 AssetEntry takenFrom(const AssetEntry& held, Shrinking& shrinking, const Reduction& reduction,
                      std::int64_t units, const Computation& run, const Batch& batch) {
     const std::int64_t staying = std::max<std::int64_t>(shrinking.left - units, 0);
-    AssetEntry stay = overUnits(held, run, batch, shrinking.unitAmount, staying);
     const AssetEntry& had = shrinking.figures;
+    // The holdings that leave take their own cost; a value change counts its units anew.
+    const Decimal cost = staying == 0           ? Decimal()
+                         : held.isAcquisition() ? had.金額 - costOf(batch, units)
+                                                : (shrinking.unitAmount * staying).rounded();
+    AssetEntry stay = overUnits(held, run, batch, cost, staying);
     AssetEntry entry = reductionEntry(reduction);
     entry.金額 = -(had.金額 - stay.金額);
     entry.累計折舊 = -((had.累計折舊 - had.本月折舊) - (stay.累計折舊 - stay.本月折舊));

@@ -149,6 +149,18 @@ TEST_F(MovableBuilders, AReductionTakesItsShareOfEachValueChange) {
     EXPECT_EQ(figures(折舊計算_批次_編號_inx(assets(), day("111/05/10"), computer, 12345)), alone);
 }
 
+TEST_F(MovableBuilders, AGroupCostsWhatItsHoldingsCostAndAHoldingLeavesWithItsOwn) {
+    // At 25,590.75 a unit each holding of two costs 51,181.5, rounded to 51,182, so the group costs 102,364,
+    // where four units at once would round to 102,363; the two that leave take their own 51,182.
+    batches[0].單價 = 25590.75_dec;
+    hold({1, 2});
+    hold({3, 4});
+    reduce({3, 4}, "111/03/10");
+    EXPECT_THAT(shown(at("111/03/31"), {"表單別", "數量", "金額"}),
+                ElementsAre("增加|4|102364", "減損|-2|-51182"));
+    EXPECT_THAT(shown(at("111/04/30"), {"表單別", "數量", "金額"}), ElementsAre("增加|2|51182"));
+}
+
 TEST_F(MovableBuilders, VouchersGoByHoldingAndByRunOfSerials) {
     for (const SerialRange range : {SerialRange{9, 10}, {1, 2}, {3, 5}, {6, 7}, {8, 8}}) hold(range);
     change({1, 10}, "111/01/10", 490);
