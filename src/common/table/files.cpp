@@ -126,6 +126,11 @@ bool Files::isPlainFile(const Path& path) {
     return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ignored));
 }
 
+bool Files::isLink(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(path, ignored));
+}
+
 std::uint64_t Files::size(const Path& file) {
     std::error_code error;
     const std::uint64_t bytes = std::filesystem::file_size(file, error);

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "common/table/bytes.h"
 #include "common/table/table.h"
 #include "item.h"
@@ -378,6 +380,68 @@ TEST(Transactions, NeitherTheJournalNorADraftIsFollowedThroughALink) {
         EXPECT_FALSE(disk().exists(outside));
         EXPECT_EQ(filesBelow(scratch / "there"), there);
     }
+}
+
+TEST(Transactions, APlayBackWritesThroughNoLink) {
+    // Each way of leading the half-written table out of the root: the table's folder, the table itself, and
+    // the old version that a play-back would move into a replaced table's place.
+    struct Case {
+        const char* what;
+        const char* named;
+        void (*lead)(const Path& root, const Path& outside);
+    };
+    const Case cases[] = {
+        {"a folder on the way", "d1/patched.dbf",
+         [](const Path& root, const Path& outside) {
+             std::filesystem::rename(root / "d1", outside / "d1");
+             std::filesystem::create_directory_symlink(outside / "d1", root / "d1");
+         }},
+        {"the table", "d1/patched.dbf",
+         [](const Path& root, const Path& outside) {
+             disk().makeFolder(outside / "d1");
+             std::filesystem::rename(root / "d1/patched.dbf", outside / "d1/patched.dbf");
+             std::filesystem::create_symlink(outside / "d1/patched.dbf", root / "d1/patched.dbf");
+         }},
+        {"the old version beside a replaced table", "dbf/replaced.dbf",
+         [](const Path& root, const Path& outside) {
+             std::filesystem::rename(root / "dbf/replaced.dbf", outside / "replaced.dbf");
+             std::filesystem::create_symlink(outside / "replaced.dbf", root / "dbf/replaced.dbf.old~");
+         }},
+    };
+    for (const Case& link : cases) {
+        SCOPED_TRACE(link.what);
+        ScratchFolder scratch;
+        const Path folder = scratch / "root", outside = scratch / "outside";
+        cutMidway(folder);
+        disk().makeFolder(outside);
+        link.lead(folder, outside);
+        const auto before = filesBelow(outside);
+
+        const auto start = std::chrono::steady_clock::now();
+        DataRoot root(folder);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_EQ(filesBelow(outside), before);
+        EXPECT_THAT(root.recoveryNotice(), testing::HasSubstr("「" + std::string(link.named) +
+                                                              "」本身、所在的資料夾或旁邊的暫存檔是連結"));
+        EXPECT_THAT(root.recoveryNotice(), testing::HasSubstr("已改名為「vurevidi.journal.refused」"));
+        EXPECT_FALSE(disk().exists(folder / "vurevidi.journal"));
+        EXPECT_FALSE(std::filesystem::is_symlink(folder / "dbf/replaced.dbf"));
+    }
+}
+
+TEST(Transactions, ARefusedJournalTakesTheNextFreeName) {
+    ScratchFolder folder;
+    setUp(folder.path());
+    disk().makeFolder(folder / "vurevidi.journal.refused");
+    disk().write(folder / "vurevidi.journal.refused/note", "kept");
+    for (const char* kept : {"vurevidi.journal.refused.2", "vurevidi.journal.refused.3"}) {
+        disk().write(folder / "vurevidi.journal", kept);
+        DataRoot root(folder.path());
+        EXPECT_THAT(root.recoveryNotice(), testing::HasSubstr("已改名為「" + std::string(kept) + "」"));
+        EXPECT_EQ(disk().read(folder / kept), kept);
+        EXPECT_EQ(root.open<Item>("d1/patched").rows(), (std::vector{first, second}));
+    }
+    EXPECT_EQ(disk().read(folder / "vurevidi.journal.refused/note"), "kept");
 }
 
 TEST(Transactions, AFileOfThatNameThatIsNoJournalIsSetAside) {
