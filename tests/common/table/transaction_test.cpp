@@ -4,6 +4,7 @@
 #include "common/table/table.h"
 #include "item.h"
 #include "support/failing_files.h"
+#include "support/fuzzing.h"
 #include "support/scratch.h"
 
 namespace vurevidi::test {
@@ -453,6 +454,41 @@ TEST(Transactions, AFileOfThatNameThatIsNoJournalIsSetAside) {
     EXPECT_THAT(root.recoveryNotice(), testing::HasSubstr("它的內容不是復原記錄"));
     EXPECT_EQ(filesBelowBut(folder.path(), "vurevidi.journal.refused"), before);
     EXPECT_EQ(disk().read(folder / "vurevidi.journal.refused"), "記事");
+}
+
+TEST(Fuzz, Journals) {
+    ScratchFolder scratch;
+    const Path folder = scratch / "root", outside = scratch / "outside";
+    cutMidway(folder);
+    // Outside lie copies of the half-written table, in a folder that the root links to: a play-back that went
+    // there would find them as it expects.
+    disk().makeFolder(outside);
+    for (const char* name : {"patched.dbf", "patched.fpt"}) {
+        std::filesystem::copy_file(folder / "d1" / name, outside / name);
+    }
+    const auto files = filesBelow(folder), beyond = filesBelow(outside);
+    const std::string journal = disk().read(folder / "vurevidi.journal");
+    const auto unsealed = [](const std::string& sealed) {
+        return sealed.substr(0, sealed.size() - digestOf("").size());
+    };
+    // The kept inputs and the damaged ones are journals without their closing digest, which each run adds,
+    // so that the damage reaches past it.
+    std::vector<FuzzInput> seeds{{unsealed(journal)}};
+    for (const char* elsewhere : {"linkdir/patched.dbf", "../outside/patched.dbf"})
+        seeds.push_back({unsealed(renamed(journal, "d1/patched.dbf", elsewhere))});
+
+    fuzz("journal", seeds, folder.string(), [&](const FuzzInput& input) {
+        std::filesystem::remove_all(folder);
+        for (const auto& [name, bytes] : files) {
+            disk().makeFolder((folder / name).parent_path());
+            disk().write(folder / name, bytes);
+        }
+        std::filesystem::create_directory_symlink(outside, folder / "linkdir");
+        disk().write(folder / "vurevidi.journal", input.at(0) + digestOf(input.at(0)));
+        FailingFiles quick;
+        const DataRoot root(folder, quick);
+        if (filesBelow(outside) != beyond) ADD_FAILURE() << "A play-back wrote outside the root.";
+    });
 }
 
 TEST(Transactions, OnlyOneHoldsADataRoot) {

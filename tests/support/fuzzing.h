@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vurevidi::test {
+
+/// What a reader is handed at once: one file, or a few that belong together, such as a table and its memo.
+using FuzzInput = std::vector<std::string>;
+
+/// Feeds a reader of outside files, in turn, every input kept in tests/fixtures/fuzz/TARGET/ (the ones that
+/// once went wrong), the seeds, and then damaged copies of them: `VUREVIDI_FUZZ_RUNS` of them (500 unless
+/// set), numbered from `VUREVIDI_FUZZ_FIRST` (0 unless set), each of which the same number damages alike.
+///
+/// The reader takes the input or throws an `Error` whose text holds `named`, the name of the file; anything
+/// else fails the test. The input at fault is then written to fuzz-found/TARGET-NUMBER (or TARGET-kept-N,
+/// the Nth of the kept inputs and seeds) in the working
+/// folder, and so it is when the sanitizers end the program, so that it can be kept beside the others.
+struct FuzzOutcome {
+    int taken = 0, refused = 0;
+};
+FuzzOutcome fuzz(const std::string& target, const std::vector<FuzzInput>& seeds, const std::string& named,
+                 const std::function<void(const FuzzInput&)>& read);
+
+/// A kept input as a file holds it: each part as its length in 8 bytes, lowest first, then its bytes.
+std::string packedInput(const FuzzInput& input);
+FuzzInput unpackedInput(const std::string& bytes);
+
+}  // namespace vurevidi::test
