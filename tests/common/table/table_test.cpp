@@ -189,7 +189,7 @@ TEST(ForeignTables, NullsAndFieldFlagsOutliveARestructure) {
     const std::string descriptors = counted + descriptor("NAME", 'C', 2, 0x02) +
                                     descriptor("RAW", 'C', 3, 0x06) + descriptor("_NullFlags", '0', 1, 0x05);
     const std::string records = " \x01\0\0\0ab   \x02 \x02\0\0\0  xyz\x01"s;
-    Dbf table = Dbf::parse("dbf/vfp", foreignTable(0x31, descriptors, records, 2), {});
+    Dbf table = Dbf::parse("dbf/nulls", foreignTable(0x31, descriptors, records, 2), {});
     table.widen({FieldSpec::text("name", 6)});
     table.addMissing({FieldSpec::date("d")});
 
