@@ -117,9 +117,10 @@ void refuseFilesLeftOut(const Path& archive, const std::vector<StoredFile>& stor
         }
         const auto [first, isNew] = taken.emplace(folded(*base), file.name);
         if (isNew) continue;
+        const std::string both = "其中的「" + first->second + "」與「" + file.name + "」";
         const std::string how = first->second == file.name ? "有兩個「" + file.name + "」"
-                                                           : "其中的「" + first->second + "」與「" +
-                                                                 file.name + "」只差在英文大小寫";
+                                : folded(first->second) == folded(file.name) ? both + "只差在英文大小寫"
+                                                                             : both + "的檔名相同";
         throw Error(refusal(archive, how + "，會還原成同一個檔案，無法分辨該用哪一個。"));
     }
 }

@@ -127,6 +127,7 @@ TEST_F(Backup, AnArchiveThatWouldLeaveAFileOutOrPutBackNoTableIsRefusedWhole) {
         {{"d1/", "x"}, false, "其中的「d1/」沒有可用的檔名"},
         {{"d1/..", "x"}, false, "其中的「d1/..」沒有可用的檔名"},
         {{"d1/a7.dbf", table}, false, "有兩個「d1/a7.dbf」"},
+        {{"d1/old/A7.dbf", table}, false, "其中的「d1/a7.dbf」與「d1/old/A7.dbf」的檔名相同"},
         // The later and shorter twin would win, and the register would then find the table damaged.
         {{"d1/A7.DBF", table.substr(0, table.size() - 10)},
          false,
