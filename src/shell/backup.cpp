@@ -139,8 +139,11 @@ void refuseDamagedTables(DataRoot& root, const std::string& folder, const Path& 
         try {
             root.read(table);
         } catch (const Error& error) {
-            throw Error(refusal(archive,
-                                "其中的「" + file.name + "」不是完整可用的資料檔。\n" + error.what() + "\n"));
+            // The reader's advice to restore from a backup does not help with the backup itself.
+            std::string why = error.what();
+            constexpr std::string_view advice = "，請由備份還原。";
+            if (why.ends_with(advice)) why.replace(why.size() - advice.size(), advice.size(), "。");
+            throw Error(refusal(archive, "其中的「" + file.name + "」不是完整可用的資料檔。\n" + why + "\n"));
         }
         // One table at a time is in memory.
         root.closeAll();

@@ -136,7 +136,7 @@ TEST_F(Backup, AnArchiveThatWouldLeaveAFileOutOrPutBackNoTableIsRefusedWhole) {
         {{"d1/a7.dbf", "這不是資料檔"}, true, "其中的「d1/a7.dbf」不是完整可用的資料檔"},
         {{"d1/a7.fpt", memo.substr(0, memo.size() / 2)},
          true,
-         "其中的「d1/a7.dbf」不是完整可用的資料檔。\n備註檔「d1/a7.fpt」已損毀"},
+         "其中的「d1/a7.dbf」不是完整可用的資料檔。\n備註檔「d1/a7.fpt」已損毀。\n所有資料維持原狀。"},
         {{"d1/a8.dbf", ""}, true, "其中的「d1/a8.dbf」不是完整可用的資料檔"},
     };
     const std::string archived = disk().read(target / "reg_d1.rar");
