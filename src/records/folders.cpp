@@ -30,9 +30,15 @@ void storeFolder(DataRoot& root, Text Settings::*setting, const std::optional<Pa
     transaction.commit();
 }
 
+void storePickedFolder(DataRoot& root, Text Settings::*setting, const std::optional<Path>& picked) {
+    if (picked) storeFolder(root, setting, picked);
+}
+
 std::optional<Path> storedFolder(DataRoot& root, Text Settings::*setting) {
     const Text path = (settings(root).*setting).trimmed();
-    return path.isBlank() ? std::nullopt : std::optional(root.pathOf(path.utf8()));
+    if (path.isBlank()) return std::nullopt;
+    const Path folder = root.pathOf(path.utf8());
+    return root.files().isFolder(folder) ? std::optional(folder) : std::nullopt;
 }
 
 }  // namespace vurevidi

@@ -7,6 +7,7 @@
 #include "depreciation/engine/snapshots.h"
 #include "depreciation/engine/totals.h"
 #include "depreciation/government/balance_lines.h"
+#include "depreciation/government/layout_names.h"
 #include "depreciation/worksheet/export.h"
 #include "records/property_number.h"
 #include "records/real.h"
@@ -200,8 +201,10 @@ Report balanceStatement(DataRoot& root, const Run& run, const StatementRequest& 
     std::map<std::string, Value> variables = headingVariables(run, request);
     variables.merge(statement.variables());
     const bool isClassification = request.option == StatementOption::classification;
-    return reportOf(root, isClassification ? "地方_財產分類量值統計報表" : "折地_增減結存",
-                    RowSet::of(statement.cells), std::move(variables));
+    const char* layout = isClassification ? regimeLayout(request.regime, "地方_財產分類量值統計報表",
+                                                         "中央_財產分類量值統計報表")
+                                          : regimeLayout(request.regime, "折地_增減結存", "折央_增減結存");
+    return reportOf(root, layout, RowSet::of(statement.cells), std::move(variables));
 }
 
 }  // namespace vurevidi::government

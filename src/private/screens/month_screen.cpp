@@ -142,14 +142,13 @@ void MonthScreen::exportOpening() {
 }
 
 void MonthScreen::showFolder() {
-    const Text folder = settings(root()).上傳.trimmed();
-    folder_.setPath(folder.isBlank() ? std::nullopt : std::optional<Path>(folder.utf8()));
+    folder_.setPath(storedFolder(root(), &Settings::上傳));
 }
 
-/// A cancelled choice empties the folder, so that the next export asks for one.
+/// A cancelled choice keeps the folder that was set.
 void MonthScreen::pickFolder() {
     const Path start = storedFolder(root(), &Settings::上傳).value_or(Path());
-    storeFolder(root(), &Settings::上傳, desktop().pickFolder(start));
+    storePickedFolder(root(), &Settings::上傳, desktop().pickFolder(start));
     showFolder();
 }
 

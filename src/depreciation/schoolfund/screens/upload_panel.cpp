@@ -19,13 +19,12 @@ void UploadPanel::offer(std::optional<StagedList> list) {
 }
 
 void UploadPanel::showFolder() {
-    const Text folder = settings(root()).上傳.trimmed();
-    folder_.setPath(folder.isBlank() ? std::nullopt : std::optional<Path>(folder.utf8()));
+    folder_.setPath(storedFolder(root(), &Settings::上傳));
 }
 
 void UploadPanel::pickFolder() {
     const Path start = storedFolder(root(), &Settings::上傳).value_or(Path());
-    storeFolder(root(), &Settings::上傳, desktop().pickFolder(start));
+    storePickedFolder(root(), &Settings::上傳, desktop().pickFolder(start));
     showFolder();
 }
 
