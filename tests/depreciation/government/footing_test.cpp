@@ -63,6 +63,10 @@ TEST_F(GovernmentFooting, EachStatementOpensWhereTheOneBeforeClosed) {
 TEST_F(GovernmentFooting, TheMonthOfTheBaseDateFootsToo) {
     updateSettings(root, [](Settings& unit) { unit.基日 = Date::roc(114, 3, 1); });
     expectStatementFoots(PeriodKind::month, 3, 1, "base date 114/03");
+    expectStatementFoots(PeriodKind::month, 1, 1, "before base date 114/01");
+    expectStatementFoots(PeriodKind::month, 2, 1, "before base date 114/02");
+    expectStatementFoots(PeriodKind::quarter, 3, 3, "base date in the first quarter");
+    expectStatementFoots(PeriodKind::halfYear, 6, 6, "base date in the first half");
 }
 
 TEST_F(GovernmentFooting, ACentralGovernmentsStatementFootsToo) {
