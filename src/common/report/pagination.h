@@ -20,8 +20,27 @@ struct Page {
     PageNumbers numbers;
 };
 
-/// Where every band goes. At least one page; the pages point into the layout.
-std::vector<Page> paginate(const Layout& layout);
+/// Breaks a layout's report into pages, and lays out a page only when it is asked for. It holds the chapters
+/// of one stretch of a few dozen pages, so that its memory does not grow with the length of the document.
+class Pager {
+public:
+    /// Counts the pages: at least one.
+    explicit Pager(const Layout& layout);
+    ~Pager();
+    Pager(const Pager&) = delete;
+    Pager& operator=(const Pager&) = delete;
+
+    int pageCount() const { return pageCount_; }
+    /// Counted from 0. The page points into the layout, and is valid until the next call.
+    const Page& page(int number);
+
+private:
+    struct State;
+
+    const Layout& layout_;
+    int pageCount_ = 0;
+    std::unique_ptr<State> state_;
+};
 
 /// A cell with its text and its area on the page.
 struct PlacedCell {

@@ -1,7 +1,9 @@
 #include <QImage>
 #include <QPainter>
 #include <ctime>
+#include <map>
 #include <regex>
+#include <sstream>
 
 #include "common/report/printing.h"
 
@@ -183,6 +185,57 @@ TEST_F(Documents, AScannerReadsTheBarCodesOfEveryLabelStock) {
         EXPECT_EQ(scanned(1), "CODE-128:63140101-03-00012\n") << stock;
         EXPECT_EQ(scanned(pages), "QR-Code:6無形0001-00001\n") << stock;
     }
+}
+
+/// Short chapters of five rows, one of 2,000 rows (over 64 pages), then short ones of three.
+std::vector<Item> itemsInChapters() {
+    std::vector<Item> items = numberedItems(2'700);
+    for (std::size_t at = 0; at < items.size(); ++at) {
+        const std::size_t unit = at < 400 ? at / 5 : at < 2'400 ? 1'000 : 2'000 + at / 3;
+        items[at].使用 = "U" + std::to_string(unit);
+    }
+    return items;
+}
+
+TEST_F(Documents, PagesLaidOutAgainInAnyOrderAreThoseOfTheDocumentInTurn) {
+    const Document document = print(R"toml(
+        extends = "_list"
+        page_by = "使用"
+        info = "{使用} | 第 {group_page} 頁，共 {group_pages} 頁"
+        groups = [{ by = "left(品名, 2)", head = "{left(品名, 2)}", total = "小計" }]
+        columns = ["數量 | {數量} | 1 | sum", "名稱 | {品名} | 4"]
+    )toml",
+                                    {"", itemsInChapters()});
+    const int pages = document.pageCount();
+    std::vector<std::string> inTurn;
+    for (int page = 0; page < pages; ++page) inTurn.push_back(document.pageText(page));
+    for (int page = pages; page-- > 0;) EXPECT_EQ(document.pageText(page), inTurn[std::size_t(page)]) << page;
+    for (int step = 0; step < pages; ++step) {
+        const int page = step * 37 % pages;
+        EXPECT_EQ(document.pageText(page), inTurn[std::size_t(page)]) << page;
+    }
+
+    // Every row once and in its order, and the pages of each chapter counted within it.
+    const std::regex entry(R"(^([\d,]+) \| \S)"), chapterPage(R"(^(U\d+) \| 第 (\d+) 頁，共 (\d+) 頁$)");
+    int lastEntry = 0, longChapterPages = 0;
+    std::map<std::string, int> pagesSeen;
+    for (const std::string& text : inTurn) {
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            std::smatch found;
+            if (std::regex_search(line, found, entry)) {
+                EXPECT_EQ(figure(found[1]), ++lastEntry) << line;
+            }
+            if (std::regex_match(line, found, chapterPage)) {
+                EXPECT_EQ(std::stoi(found[2]), ++pagesSeen[found[1]]) << line;
+                if (found[1] == "U1000") longChapterPages = std::stoi(found[3]);
+            }
+        }
+    }
+    EXPECT_EQ(lastEntry, 2'700);
+    EXPECT_GT(longChapterPages, 64);
+    EXPECT_EQ(pagesSeen["U1000"], longChapterPages);
+    EXPECT_EQ(pagesSeen.size(), 80u + 1 + 100);
 }
 
 TEST_F(Documents, AHundredThousandRowsShowTheirFirstPageWithoutTheOthersBeingPainted) {
