@@ -100,7 +100,8 @@ std::string megabytes(std::uint64_t bytes) {
 }
 
 /// Puts the files of the archives back, all or nothing.
-void putBack(DataRoot& root, const std::vector<std::pair<DataFolder, Path>>& archives) {
+void putBack(DataRoot& root, const std::vector<std::pair<DataFolder, Path>>& archives,
+             const std::function<void()>& archiveDone) {
     Files& files = root.files();
     const Path staging = root.pathOf(restoreFolder);
     // The unpacked files wait beside the root until the commit; an older compressed archive is unpacked from
@@ -124,6 +125,7 @@ void putBack(DataRoot& root, const std::vector<std::pair<DataFolder, Path>>& arc
         for (const auto& [data, archive] : archives) {
             Stager stager(root, staging, data.name);
             unpackArchive(files, archive, staging / "unpacking", stager);
+            archiveDone();
         }
         transaction.commit();
     } catch (const Error&) {
@@ -154,7 +156,7 @@ bool holdsBackup(DataRoot& root, const Path& folder) {
     return root.files().exists(root.files().resolve(folder, settingsFolder.archiveName()));
 }
 
-RestoreOutcome restore(DataRoot& root, const Path& folder) {
+RestoreOutcome restore(DataRoot& root, const Path& folder, const StepsDone& stepsDone) {
     root.closeAll();
     RestoreOutcome outcome;
     std::vector<std::pair<DataFolder, Path>> archives;
@@ -166,7 +168,11 @@ RestoreOutcome restore(DataRoot& root, const Path& folder) {
             outcome.missing.push_back(data.archiveName());
         }
     }
-    putBack(root, archives);
+    std::size_t done = 0;
+    const auto stepDone = [&] {
+        if (stepsDone) stepsDone(++done, archives.size() + 1);
+    };
+    putBack(root, archives, stepDone);
 
     // The backup may stem from an earlier installation. The files stay restored whatever the upgrade finds.
     try {
@@ -177,6 +183,7 @@ RestoreOutcome restore(DataRoot& root, const Path& folder) {
         outcome.failedUpgrade = error.what();
     }
     root.closeAll();
+    stepDone();
     return outcome;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/table/data_root.h"
+#include "common/value/steps_done.h"
 
 /// An archive set holds one RAR archive per data folder: reg_dbf.rar, reg_d1.rar and so on. Archives are only
 /// added to, so a table that has left its folder stays in the archive.
@@ -31,7 +32,8 @@ struct RestoreOutcome {
 
 /// Puts the archived files back, all or nothing, and then brings them up to date. A damaged archive, or one
 /// whose files would not fit on the disk, is an `Error` and changes nothing. The files are unpacked to the
-/// disk one piece at a time, so that memory does not grow with the archives.
-RestoreOutcome restore(DataRoot& root, const Path& folder);
+/// disk one piece at a time, so that memory does not grow with the archives. `stepsDone` hears of each
+/// archive and of the upgrades.
+RestoreOutcome restore(DataRoot& root, const Path& folder, const StepsDone& stepsDone = {});
 
 }  // namespace vurevidi::shell
