@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -72,8 +73,9 @@ void Panel::say(const Words& text, const Words& title) const {
 
 bool Panel::print(Report report, Output output) {
     const Document document = [&] {
-        const Progress progress(*this, "報表編排中…");
-        return Document(std::move(report), root().pathOf("paper"));
+        Progress progress(*this, "報表編排中…");
+        return Document(std::move(report), root().pathOf("paper"),
+                        [&](std::size_t done, std::size_t total) { progress.step(done, total); });
     }();
     if (output != Output::Preview) return desktop().print(document, output == Output::Printer);
     desktop().preview(document);
@@ -150,7 +152,6 @@ Progress::Progress(QWidget* screen, const Words& text, Cancellable)
     card_->layout()->setContentsMargins(28, 16, 28, 16);
     card_->setMinimumWidth(420);
     text_->setAlignment(Qt::AlignCenter);
-    bar_->setFormat("第 %v 頁，共 %m 頁");
     bar_->setRange(0, 0);
     gate_ = std::make_unique<InputGate>(*this);
     QApplication::setOverrideCursor(Qt::BusyCursor);
@@ -182,6 +183,8 @@ bool Progress::pages(int done, int total) {
     // Painting the bar for every page would cost more than the pages.
     if (sinceAnswered_.isValid() && sinceAnswered_.elapsed() < answerMilliseconds && done < total)
         return !isCancelled_;
+    const QLocale taiwan(QLocale::Chinese, QLocale::Taiwan);
+    bar_->setFormat(QString("第 %1 頁，共 %2 頁").arg(taiwan.toString(done), taiwan.toString(total)));
     bar_->setValue(done);
     paint();
     return !isCancelled_;

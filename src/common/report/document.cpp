@@ -44,12 +44,12 @@ struct Document::Pages {
     const paper::Page& page(int number) const { return pager->page(number); }
 };
 
-Document::Document(Report report, const Path& paperFolder) {
+Document::Document(Report report, const Path& paperFolder, const StepsDone& rowsDone) {
     const std::string name = report.layout;
     try {
         const auto pages = std::make_shared<Pages>();
         pages->layout = paper::loadLayout(std::move(report), paperFolder);
-        pages->pager = std::make_unique<paper::Pager>(pages->layout);
+        pages->pager = std::make_unique<paper::Pager>(pages->layout, rowsDone);
         pages->dataFolder = paperFolder.parent_path();
         pages_ = pages;
     } catch (const Error& error) {

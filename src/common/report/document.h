@@ -9,6 +9,7 @@
 
 #include "common/report/report.h"
 #include "common/table/files.h"
+#include "common/value/steps_done.h"
 
 class QPagedPaintDevice;
 class QPainter;
@@ -29,7 +30,8 @@ class Document {
 public:
     /// A layout file in `paperFolder` wins over the carried one. Throws `Error`, naming layout and field,
     /// when the layout is faulty or reads something that the report does not supply.
-    Document(Report report, const Path& paperFolder);
+    /// `rowsDone` hears how many of the rows have been broken into pages.
+    Document(Report report, const Path& paperFolder, const StepsDone& rowsDone = {});
 
     const Report& report() const;
     /// The layout's title as the first page shows it, or else the layout's name.

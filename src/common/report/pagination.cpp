@@ -79,6 +79,9 @@ struct Chapter {
     int pageCount() const { return int(pageStarts.size()); }
 };
 
+/// How often the rows of one long group are counted aloud.
+constexpr std::size_t rowsPerStep = 1024;
+
 /// Thrown, and caught in `Paginator::chaptersFrom`, once the chapters asked for are laid out.
 struct Enough {};
 
@@ -90,8 +93,10 @@ public:
 
     /// Counts the pages, noting a resumption at the first chapter that begins after each `stretch` pages. A
     /// chapter of more pages than that is kept in `longChapters`.
-    std::vector<Resumption> count(int stretch, int& pages, std::vector<Chapter>& longChapters) && {
+    std::vector<Resumption> count(int stretch, int& pages, std::vector<Chapter>& longChapters,
+                                  const StepsDone& rowsDone) && {
         stretch_ = stretch;
+        rowsDone_ = rowsDone;
         resumptions_.push_back({});
         run();
         pages = pageCount_;
@@ -205,8 +210,11 @@ private:
     }
 
     void addEntries(Range rows) {
+        if (rowsDone_) rowsDone_(rows.first, source_.allRows().size());
         const Range entries = source_.entriesOf(rows);
         for (std::size_t entry = entries.first; entry < entries.end; ++entry) {
+            if (rowsDone_ && entry % rowsPerStep == 0)
+                rowsDone_(source_.placeOfEntry(entry, entries).row, source_.allRows().size());
             measure(body_, layout_.detail, source_.placeOfEntry(entry, entries), Role::Entry);
         }
         if (entries.size() == 0) {
@@ -318,6 +326,7 @@ private:
 
     /// While counting.
     int stretch_ = 0;
+    StepsDone rowsDone_;
     std::vector<Resumption> resumptions_;
     /// While laying out chapters again, up to which page. The chapters that are laid out again, or the long
     /// ones while counting.
@@ -380,12 +389,14 @@ struct Pager::State {
     }
 };
 
-Pager::Pager(const Layout& layout) : layout_(layout), state_(std::make_unique<State>()) {
+Pager::Pager(const Layout& layout, const StepsDone& rowsDone)
+    : layout_(layout), state_(std::make_unique<State>()) {
     if (layout.labels) {
         const std::size_t perPage = layout.labels->across * layout.labels->down;
         pageCount_ = int(std::max<std::size_t>(1, (layout.source->allRows().size() + perPage - 1) / perPage));
     } else {
-        state_->resumptions = Paginator(layout).count(pagesPerStretch, pageCount_, state_->longChapters);
+        state_->resumptions =
+            Paginator(layout).count(pagesPerStretch, pageCount_, state_->longChapters, rowsDone);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/report/layout.h"
+#include "common/value/steps_done.h"
 
 namespace vurevidi::paper {
 
@@ -24,8 +25,8 @@ struct Page {
 /// of one stretch of a few dozen pages, so that its memory does not grow with the length of the document.
 class Pager {
 public:
-    /// Counts the pages: at least one.
-    explicit Pager(const Layout& layout);
+    /// Counts the pages: at least one. `rowsDone` hears how many of the rows are counted.
+    explicit Pager(const Layout& layout, const StepsDone& rowsDone = {});
     ~Pager();
     Pager(const Pager&) = delete;
     Pager& operator=(const Pager&) = delete;

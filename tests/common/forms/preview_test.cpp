@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -90,7 +91,9 @@ TEST_F(Previewing, ALongPrintToAFileShowsItsPagesAndStopsAtCancelWithoutLeavingT
         if (shown.empty() || shown.back() != bar->value()) shown.push_back(bar->value());
         QTest::mouseClick(other, Qt::LeftButton);
         if (shown.size() == 3) {
-            EXPECT_EQ(bar->text(), QString("第 %1 頁，共 20000 頁").arg(bar->value()));
+            EXPECT_EQ(
+                bar->text(),
+                QString("第 %1 頁，共 20,000 頁").arg(QLocale(QLocale::English).toString(bar->value())));
             for (QPushButton* button : screen.findChildren<QPushButton*>())
                 if (button->text() == "取消") QTest::mouseClick(button, Qt::LeftButton);
         }
