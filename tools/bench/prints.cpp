@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -49,6 +50,12 @@ const Document& documentOf(Driver& clerk, const LongPrint& print) {
     return clerk.printed();
 }
 
+void paintFirstPage(const Document& document) {
+    QImage page(1200, 850, QImage::Format_RGB32);
+    QPainter painter(&page);
+    document.paint(painter, 0, 4);
+}
+
 /// The sample register of the size under test, made once.
 const Path& registerOf(const State& state) {
     static std::map<std::int64_t, test::ScratchFolder> folders;
@@ -82,8 +89,9 @@ std::vector<double> memoryOf(const std::string& print, const Path& folder, const
 }
 
 /// The screen makes the document, then it is written to a PDF page by page, as the clerk's print to a file
-/// does. The counters give pages a second, the peak of a process that also opens and closes the preview, and
-/// what that process still holds once the screen is closed, beside what it held before the print.
+/// does. The counters give the time from the click to the painted first page, pages a second, the peak of a
+/// process that also opens and closes the preview, and what that process still holds once the screen is
+/// closed, beside what it held with the screen open before the print.
 void printToPdf(State& state, const std::string& name) {
     const LongPrint& print = longPrints().at(name);
     const Path& folder = registerOf(state);
@@ -92,7 +100,11 @@ void printToPdf(State& state, const std::string& name) {
     int pages = 0;
     {
         Driver clerk(folder);
+        const auto start = std::chrono::steady_clock::now();
         const Document document = documentOf(clerk, print);
+        paintFirstPage(document);
+        const std::chrono::duration<double, std::milli> firstPage = std::chrono::steady_clock::now() - start;
+        state.counters["first_page_ms"] = firstPage.count();
         pages = document.pageCount();
         for (auto _ : state) document.writePdf(pdf);
         while (clerk.isOpen()) delete WorkScreen::front();
@@ -154,15 +166,15 @@ int printMemory(char** argv) {
             {
                 PreviewDialog preview(document);
                 preview.show();
-                QImage page(1200, 850, QImage::Format_RGB32);
-                QPainter painter(&page);
-                document.paint(painter, 0, 4);
+                paintFirstPage(document);
             }
             document.writePdf(pdf);
         }
         while (clerk.isOpen()) delete WorkScreen::front();
         clerk.root.closeAll();
     }
+    // As the screen's print does once its document is gone.
+    returnFreedMemory();
     std::printf("%f %f %f\n", before, statusMiB("VmRSS:"), statusMiB("VmHWM:"));
     return 0;
 }

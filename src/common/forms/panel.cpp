@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include "common/forms/labels.h"
 #include "common/report/document.h"
@@ -72,6 +73,8 @@ void Panel::say(const Words& text, const Words& title) const {
 }
 
 bool Panel::print(Report report, Output output) {
+    // Once the document is gone.
+    const QScopeGuard giveBackMemory(returnFreedMemory);
     const Document document = [&] {
         Progress progress(*this, "報表編排中…");
         return Document(std::move(report), root().pathOf("paper"),

@@ -2,6 +2,7 @@
 #include "common/table/files.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
@@ -327,6 +328,12 @@ FolderLock::FolderLock(const Path& folder)
 
 FolderLock::~FolderLock() {
     ::close(handle_);
+}
+
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 Moment systemTime() {

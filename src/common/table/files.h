@@ -108,6 +108,9 @@ int runProgram(const std::string& program, const std::vector<std::string>& argum
                const std::function<void(std::string_view)>& output);
 
 Moment systemTime();
+/// Hands back to the system the memory that the program has let go of, as at the end of a long print, where
+/// the allocator would otherwise keep it for later.
+void returnFreedMemory();
 /// The name of the account that runs the program.
 std::string accountName();
 
