@@ -64,12 +64,34 @@ Text fundKindOf(const Text& source) {
     return source.left(AssetEntry::fundKindWidth).rightTrimmed();
 }
 
+bool isMinistrys(const Text& source) {
+    return source.trimmedEquals(ministry);
+}
+
+bool isOwnSource(const Text& source) {
+    const Text trimmed = source.trimmed();
+    return trimmed.isBlank() || !(trimmed.equalsOverShorter(fund_kind::custodial) ||
+                                  trimmed.equalsOverShorter(fund_kind::deferred));
+}
+
 Fund fundOfLine(const RealItem& item, const LedgerLine& line, const Fund& acquisition, const Policy& policy,
                 Form form) {
     if (!policy.isSchoolFund()) return bySource(item, line, form);
     if (item.kind == RealItem::Kind::Land) return ofLand(item, line, acquisition, policy.基準日, form);
     if (item.kind == RealItem::Kind::Improvement) return ofImprovement(item, line, policy.基準日, form);
     return ofBuilding(item, line, acquisition, policy.基準日, form);
+}
+
+Fund fundOfItemLine(const RealItem& item, const LedgerLine& line, const Policy& policy, Form form) {
+    Fund acquisition;
+    for (const LedgerLine* earlier : item.lines) {
+        if (earlier == &line) break;
+        if (earlier->s6 == entry_kind::acquisition) {
+            acquisition = fundOfLine(item, *earlier, {}, policy, form);
+            break;
+        }
+    }
+    return fundOfLine(item, line, acquisition, policy, form);
 }
 
 Fund fundOfHoldings(const Text& source, const Policy& policy) {

@@ -39,9 +39,19 @@ inline void setFund(AssetEntry& entry, Fund fund) {
 /// The first eight bytes of a source, without trailing blanks.
 Text fundKindOf(const Text& source);
 
+/// The ministry's own property: the source 教育部 itself. A longer source that begins with it, such as
+/// 教育部補助, is money the school was given, and its property is the school fund's.
+bool isMinistrys(const Text& source);
+
+/// Neither held for others nor deferred: no source, or one that neither begins with 代管資產 or 遞延資產 nor
+/// is a beginning of one of them (代管).
+bool isOwnSource(const Text& source);
+
 /// `acquisition` is the fund of the item's "增加" line; blank while that line is still to come.
 Fund fundOfLine(const RealItem& item, const LedgerLine& line, const Fund& acquisition, const Policy& policy,
                 Form form);
+/// The same, with the fund of the item's first "增加" line before this one.
+Fund fundOfItemLine(const RealItem& item, const LedgerLine& line, const Policy& policy, Form form);
 Fund fundOfHoldings(const Text& source, const Policy& policy);
 Fund fundOfValueChange(const Text& source, const Policy& policy, Form form);
 

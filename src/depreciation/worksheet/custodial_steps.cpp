@@ -139,13 +139,15 @@ void carryLiaisonOfficeAtCost(Sheet& sheet) {
     for (Row& row : sheet.rows) {
         if (!row.源.beginsWith(liaisonOffice)) continue;
         row.來源 = custodial;
+        const Decimal opening = row.isCarried() ? row.總價 : row.上月;
         row.carryAtCost();
+        row.上月 = opening;
     }
 }
 
 void carryMinistryAtCost(Sheet& sheet) {
     for (Row& row : sheet.rows) {
-        if (!row.來源.beginsWith(depreciation::ministry)) continue;
+        if (!depreciation::isMinistrys(row.來源)) continue;
         row.上月 = row.本月 = row.總價;
         row.折月 = row.折末 = 0;
     }

@@ -2,9 +2,11 @@
 
 #include "common/report/document.h"
 #include "depreciation/engine/small_register.h"
+#include "depreciation/government/balance_lines.h"
 #include "depreciation/government/run.h"
 #include "support/balance_fill.h"
 #include "support/driver.h"
+#include "support/footing.h"
 
 namespace vurevidi::government {
 namespace {
@@ -158,10 +160,12 @@ TEST_F(GovernmentBalanceStatement, AMonthTakesRealPropertyAndMovementsFromTheEng
             {'d', "3", 0},
             {'f', "3", 4700},
             // Transport: the values of the unit's own, which leave out the deferred addition, and the
-            // register's counts and additions of every source.
+            // register's counts of every source. The addition too is the unit's own, the two carts at
+            // 30,000 without the deferred one at 50,000, so that the line foots:
+            // 940,000 + 60,000 - 0 - 20,000 = 980,000.
             {'b', "4", 940'000},
             {'h', "4", 980'000},
-            {'d', "4", 110'000},
+            {'d', "4", 60'000},
             {'f', "4", 0},
             {'a', "41", 1},
             {'g', "41", 1},
@@ -196,14 +200,16 @@ TEST_F(GovernmentBalanceStatement, AMonthTakesRealPropertyAndMovementsFromTheEng
 
     EXPECT_EQ(statement.權利原值, 80'000);
     EXPECT_EQ(statement.權利數量, 1);
-    // The snapshots see the reduced computer at its value of February, and the car held for others.
+    // The snapshots see the reduced computer at its value of February, 6,000 - 13 x 100, and the car held for
+    // others. The computer and the three desks that stay keep their month: 9,400 - 4,700 - 100 = 4,600, as
+    // the worksheet has it, and 9,400 + 6,300 - 2,350 - 3 x 50 = 13,200.
     const auto snapshot = [&](std::size_t category) {
         const BalanceStatement::SnapshotValue& value = statement.movables[category];
         return std::vector<Decimal>{value.opening, value.depreciation, value.closing};
     };
-    EXPECT_THAT(snapshot(0), testing::ElementsAre(9400, 0, 4700));
+    EXPECT_THAT(snapshot(0), testing::ElementsAre(9400, 100, 4600));
     EXPECT_THAT(snapshot(1), testing::ElementsAre(1'410'000, 30'000, 1'490'000));
-    EXPECT_THAT(snapshot(2), testing::ElementsAre(9400, 0, 13'350));
+    EXPECT_THAT(snapshot(2), testing::ElementsAre(9400, 150, 13'200));
 
     // The total counts every item and values every line with the shares, but not the rights.
     const std::map<std::string, Value> named = statement.variables();
@@ -215,6 +221,18 @@ TEST_F(GovernmentBalanceStatement, AMonthTakesRealPropertyAndMovementsFromTheEng
     EXPECT_EQ(named.at("h4t"), 980'000);
     EXPECT_EQ(named.at("report_交通_折舊"), 30'000);
     EXPECT_EQ(named.at("權利原值"), 80'000);
+}
+
+TEST_F(GovernmentBalanceStatement, AnAdditionAtAPriceWithAFractionCountsAsItIsBooked) {
+    // Three computers at 100.5 come in March, one to a holding: each is booked at 101, as the worksheet
+    // books it, so machinery adds 303 where the exact 301.5 would print as 302, and the line foots:
+    // 9,400 + 303 - 4,700 - 100 = 4,903, the March closing of 4,600 and the three that wear off from April.
+    buy("314010103", 11, "114/03/05", 100.5_dec);
+    for (const int serial : {11, 12, 13}) hold({serial, serial});
+    const BalanceStatement statement = balanceFigures(root, runOf(PeriodKind::month, march));
+    expectCells(statement.cells, {{'d', "3", 303}, {'h', "3", 4903}});
+    test::expectLinesFoot(statement.cells, balanceLines(), "March");
+    test::expectTotalFoots(statement.cells, statement.sums, balanceLines(), "March");
 }
 
 TEST_F(GovernmentBalanceStatement, AQuarterAddsUpTheDepreciationAndDecreasesOfItsMonthEnds) {
@@ -243,12 +261,14 @@ TEST_F(GovernmentBalanceStatement, AQuarterAddsUpTheDepreciationAndDecreasesOfIt
     EXPECT_EQ(cells.J2, 60'000);
     EXPECT_EQ(cells.J3, 200 + 200 + 100);
     EXPECT_EQ(cells.J4, 3 * 20'000);
-    // What the book values and the engine's movements leave unexplained: two months of each machine and
-    // desk, three of the ship and the car.
+    // What the book values and the engine's movements leave unexplained: January and February of both
+    // computers and of the four desks, March of the computer and the three desks that stay, three months of
+    // the ship and the car. 10,780 - 4,600 - 980 - 4,700 = 2 x 200 + 100; 9,800 - 13,200 + 6,300 - 2,350 =
+    // 2 x 200 + 150.
     const auto depreciation = [&](std::size_t category) { return statement.movables[category].depreciation; };
-    EXPECT_EQ(depreciation(0), 400);
+    EXPECT_EQ(depreciation(0), 500);
     EXPECT_EQ(depreciation(1), 90'000);
-    EXPECT_EQ(depreciation(2), 400);
+    EXPECT_EQ(depreciation(2), 550);
 }
 
 TEST_F(GovernmentBalanceStatement, AHalfYearAddsUpSixMonthEnds) {
@@ -259,10 +279,10 @@ TEST_F(GovernmentBalanceStatement, AHalfYearAddsUpSixMonthEnds) {
     EXPECT_EQ(statement.cells.cell('f', "3"), 980 + 4700);
     // Both computers from October, the one that left in January until December.
     EXPECT_EQ(statement.cells.J3, 5 * 200 + 100 + 3 * 20);
-    // The engine takes March back from the reduced batch: 11,440 - 4,700 - 5,680.
+    // Only the computer that leaves gives back March: 11,440 - 980 - 4,700 - 4,600 = 1,160.
     EXPECT_EQ(statement.movables[0].opening, 11'440);
-    EXPECT_EQ(statement.movables[0].closing, 4700);
-    EXPECT_EQ(statement.movables[0].depreciation, 5 * 200 + 3 * 20);
+    EXPECT_EQ(statement.movables[0].closing, 4600);
+    EXPECT_EQ(statement.movables[0].depreciation, 5 * 200 + 100 + 3 * 20);
 }
 
 TEST_F(GovernmentBalanceStatement, OneLayoutPrintsEitherRegimesTitle) {
@@ -276,10 +296,11 @@ TEST_F(GovernmentBalanceStatement, OneLayoutPrintsEitherRegimesTitle) {
     const std::string local = printed(StatementOption::balance, Regime::Local);
     EXPECT_THAT(local, testing::HasSubstr("地方政府財產增減結存表"));
     EXPECT_THAT(local, testing::HasSubstr("中華民國 0114/03/01 起至 0114/03/31 止"));
+    // The additions: 50,000 + 300,000 + 60,000 + 6,300.
     EXPECT_THAT(local,
-                testing::HasSubstr("總　值 |  | 3,006,445,800 |  | 466,300 |  | 300,107,050 | 41,250 |  | "
+                testing::HasSubstr("總　值 |  | 3,006,445,800 |  | 416,300 |  | 300,107,050 | 41,250 |  | "
                                    "2,706,713,800"));
-    EXPECT_THAT(local, testing::HasSubstr("本期結存 13,350 元"));
+    EXPECT_THAT(local, testing::HasSubstr("本期結存 13,200 元"));
 
     const std::string central = printed(StatementOption::classification, Regime::Central);
     EXPECT_THAT(central, testing::HasSubstr("中央政府財產分類量值統計報表"));

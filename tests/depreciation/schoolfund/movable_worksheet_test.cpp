@@ -119,13 +119,20 @@ TEST_F(MovableWorksheet, BooksStayAndLeaveAtCost) {
 }
 
 TEST_F(MovableWorksheet, AGroupThatShrinksIsSpreadAnewFromItsStart) {
-    // 3000 goes at 50 a month; the 2000 that stay go at 33, as if they always had.
+    // 3000 goes at 50 a month; the 2000 that stay go at 33, as if they always had, the last month at 53.
+    // August 112 is the 31st month:
+    //
+    //                         opens            closes
+    //   three units           3000 - 30 x 50   1500
+    //   the two that stay     2000 - 30 x 33   2000 - 31 x 33 = 977
+    //   the one that leaves   1500 - 1010      = 490, undepreciated
     buy(machine, 1, "110/01/15", 1000);
     hold({1, 2});
     hold({3, 3});
-    reduce({3, 3}, "112/08/10");
-    EXPECT_EQ(closing("112/08/01"), 1500 - 500 - 33);
-    EXPECT_EQ(opening("112/09/01"), 2000 - 31 * 33);
+    reduce({3, 3}, "112/08/10").單價 = 1000;
+    EXPECT_THAT(values("112/08/01"), ElementsAre("折|3|3000|1500|1467", "減|-1|-1000|0|-490"));
+    EXPECT_EQ(closing("112/08/01"), 977);
+    EXPECT_EQ(opening("112/09/01"), 977);
 }
 
 TEST_F(MovableWorksheet, AHandoverKeepsCustodialPropertyAtCost) {
@@ -137,8 +144,9 @@ TEST_F(MovableWorksheet, AHandoverKeepsCustodialPropertyAtCost) {
     }
     reduce({4, 4}, "110/12/10").單價 = 600;
     const std::vector<std::string> fields{"源", "來源", "上月", "本月"};
+    // 教育部補助 is the school's own and depreciates as A does; only 教育部 itself would stay at cost.
     EXPECT_THAT(shown(handover("110/12/31"), fields),
-                testing::UnorderedElementsAre("A|A|500|490", "教育部補助|教育部補助|600|600",
+                testing::UnorderedElementsAre("A|A|500|490", "教育部補助|教育部補助|500|490",
                                               "代管資產|代管資產|1200|1200", "代管其他|代管其他|500|490",
                                               "軍訓連絡|代管資產|600|600", "代管資產|代管資產|0|-600"));
     EXPECT_EQ(shown(handover("110/12/30"), fields).front(), "A|A|500|500");
