@@ -73,15 +73,17 @@ public:
         base_ = baseNameOf(name);
         file_ = staging_ / (folder_ + "." + std::to_string(count_++));
         written_ = 0;
+        digester_ = {};
         if (base_) root_.files().write(file_, "");
     }
     void write(std::string_view bytes) override {
         if (!base_) return;
         root_.files().writeAt(file_, written_, bytes);
+        digester_.add(bytes);
         written_ += bytes.size();
     }
     void end() override {
-        if (base_) root_.replaceFileFrom(folder_ + "/" + *base_, file_);
+        if (base_) root_.replaceFileFrom(folder_ + "/" + *base_, file_, digester_.finish());
     }
 
 private:
@@ -91,6 +93,7 @@ private:
     std::optional<std::string> base_;
     Path file_;
     std::uint64_t written_ = 0;
+    BlockDigester digester_;
     std::size_t count_ = 0;
 };
 

@@ -174,23 +174,23 @@ void DataRoot::stageChanges(Slot& table) {
     table.dbf->takeUnsaved(systemTime().date);
     const Path staging = pathOf(stagingFolder);
     files_.makeFolder(staging);
-    std::vector<std::pair<std::string, Path>> staged;
+    std::vector<std::tuple<std::string, Path, BlockDigests>> staged;
     const auto stage = [&](std::string file, std::string_view bytes) {
         const Path copy = staging / ("aside." + std::to_string(setAsideFiles_++));
         files_.write(copy, bytes);
-        staged.emplace_back(std::move(file), copy);
+        staged.emplace_back(std::move(file), copy, BlockDigests::of(bytes));
     };
     if (const MemoFile* memo = table.dbf->memoFile()) {
         stage(memoPathOf(table.name).lexically_relative(folder_).generic_string(), memo->bytes());
     }
     stage(table.name + tableEnding, table.dbf->tableBytes());
-    for (auto& [file, copy] : staged) {
+    for (auto& [file, copy, digests] : staged) {
         // An earlier copy of the same file is of no more use.
         if (const auto earlier = pendingFiles_.find(folded(file));
             earlier != pendingFiles_.end() && !earlier->second.staged.empty()) {
             files_.remove(earlier->second.staged);
         }
-        pend(file, {.staged = copy});
+        pend(file, {.staged = copy, .stagedDigests = std::move(digests)});
     }
 }
 
@@ -206,8 +206,8 @@ void DataRoot::replaceFile(std::string_view file, std::string bytes) {
     pend(file, {.bytes = std::move(bytes)});
 }
 
-void DataRoot::replaceFileFrom(std::string_view file, const Path& staged) {
-    pend(file, {.staged = staged});
+void DataRoot::replaceFileFrom(std::string_view file, const Path& staged, BlockDigests digests) {
+    pend(file, {.staged = staged, .stagedDigests = std::move(digests)});
 }
 
 void DataRoot::pend(std::string_view file, Pending pending) {
@@ -281,7 +281,7 @@ void DataRoot::save() {
             add(file, pathOf(file), table->dbf->tableBytes(), std::move(unsaved.table));
         }
         for (const auto& [key, file] : pendingFiles_)
-            replaced.push_back({pathOf(file.name), file.bytes, file.staged});
+            replaced.push_back({pathOf(file.name), file.bytes, file.staged, file.stagedDigests});
         journal_.apply(patched, replaced);
         pendingFiles_.clear();
     } catch (const Error& error) {

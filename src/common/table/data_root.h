@@ -60,8 +60,9 @@ public:
     void replaceTable(std::string_view table, const RowSet& rows);
     /// Creates or replaces any file below the root, as part of the transaction: an export, a restored table.
     void replaceFile(std::string_view file, std::string bytes);
-    /// The same with the bytes of `staged`, a file below the root that the commit moves into place.
-    void replaceFileFrom(std::string_view file, const Path& staged);
+    /// The same with the bytes of `staged`, a file below the root that the commit moves into place, and the
+    /// digests that its writer took of them.
+    void replaceFileFrom(std::string_view file, const Path& staged, BlockDigests digests);
     /// The folder below the root where files wait for a commit to move them into place. Whatever a cut-off
     /// run left there is removed at the start: undoing never needs it.
     static constexpr std::string_view stagingFolder = "restore~";
@@ -111,6 +112,7 @@ private:
         std::string name;
         std::string bytes;
         Path staged;
+        BlockDigests stagedDigests;
     };
     /// By folded name.
     std::map<std::string, Pending> pendingFiles_;

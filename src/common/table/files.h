@@ -26,6 +26,9 @@ public:
     /// Whether it is a file of its own: not a link, not a folder.
     virtual bool isPlainFile(const Path& path);
     virtual std::uint64_t size(const Path& file);
+    /// What tells this very file from another put in its place or written to since: where it lies on the
+    /// disk, its size and the time of its last write. A rename keeps it.
+    virtual std::string identity(const Path& file);
     /// The names in a folder, in ascending order; none when the folder is missing.
     virtual std::vector<std::string> list(const Path& folder);
     virtual std::string read(const Path& file);

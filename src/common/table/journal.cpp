@@ -18,7 +18,7 @@ struct Journal::Undo {
     Path file;
     /// Before and after the change.
     std::uint64_t size = 0, newSize = 0;
-    /// Unpatch: the digest of the bytes outside the patches. BringBack: the digest of the old file.
+    /// Unpatch: the digest of the bytes outside the patches. BringBack: the identity of the old file.
     std::string before;
     /// BringBack and Delete: the digest of the new file.
     std::string after;
@@ -29,7 +29,7 @@ struct Journal::Undo {
 
 namespace {
 
-constexpr std::string_view signature = "vurevidi journal 2\n", anyVersion = "vurevidi journal ";
+constexpr std::string_view signature = "vurevidi journal 3\n", anyVersion = "vurevidi journal ";
 constexpr int numberSize = 8;
 constexpr std::uint64_t blockSize = BlockDigests::blockSize;
 
@@ -227,10 +227,10 @@ std::vector<Journal::Undo> Journal::prepare(const std::vector<Patched>& patched,
         }
         const bool exists = files_.exists(change.file);
         Undo& undo = undos.emplace_back(Undo{exists ? Undo::BringBack : Undo::Delete, change.file});
-        if (exists) undo.before = digestsOf(change.file, files_.size(change.file)).whole();
+        // The old file is not read: until the commit it is only renamed, which keeps its identity.
+        if (exists) undo.before = identityOf(change.file);
         // A staged file is what the change brings, so its digests are those of the file after it.
-        undo.next = change.staged.empty() ? BlockDigests::of(change.bytes)
-                                          : digestsOf(change.staged, files_.size(change.staged));
+        undo.next = change.staged.empty() ? BlockDigests::of(change.bytes) : change.stagedDigests;
         undo.after = undo.next.whole();
     }
     return undos;
@@ -259,7 +259,7 @@ void Journal::change(const std::vector<Patched>& patched, const std::vector<Repl
         files_.sync(file);
     }
     std::set<Path> folders;
-    for (const auto& [file, contents, staged] : replaced) {
+    for (const auto& [file, contents, staged, digests] : replaced) {
         if (!files_.isFolder(file.parent_path())) {
             files_.makeFolder(file.parent_path());
             folders.insert(folder_);
@@ -378,11 +378,11 @@ std::string Journal::bringBack(const Undo& undo) {
     const bool hasOld = files_.exists(oldVersion(file));
     if (hasOld) {
         // The change got as far as setting the old file aside, and perhaps putting the new one in its place.
-        if (wholeDigestOf(oldVersion(file)) != undo.before) return replaced;
+        if (identityOf(oldVersion(file)) != undo.before) return replaced;
         if (files_.exists(file) && wholeDigestOf(file) != undo.after) return replaced;
     } else if (!files_.exists(file)) {
         return missing;
-    } else if (wholeDigestOf(file) != undo.before) {
+    } else if (identityOf(file) != undo.before) {
         return replaced;
     }
     files_.remove(newVersion(file));

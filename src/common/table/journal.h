@@ -17,9 +17,10 @@ namespace vurevidi {
 /// overwrite and the names of the files that will be replaced, whose old versions are kept beside them.
 /// Removing the journal is the commit: a journal that is found later is played back.
 ///
-/// The journal also describes each file before and after the change: its sizes, and digests of its contents.
-/// A file that is in neither state, or on the way between them, was put there since; the journal leaves it as
-/// it is. So does it a file that is not below the folder.
+/// The journal also describes each file before and after the change: its sizes, and digests of its contents;
+/// for a file that is replaced whole, its identity on the disk in place of the digest of its old contents, so
+/// that a large file is not read only to be replaced. A file that is in neither state, or on the way between
+/// them, was put there since; the journal leaves it as it is. So does it a file that is not below the folder.
 class Journal {
 public:
     struct Patched {
@@ -31,6 +32,8 @@ public:
         std::string_view bytes;
         /// When not empty, a file on the same disk that is moved into place instead of `bytes`.
         Path staged;
+        /// The digests of `staged`, taken while it was written.
+        BlockDigests stagedDigests;
     };
 
     static constexpr std::string_view fileName = "vurevidi.journal";
@@ -64,6 +67,7 @@ private:
     std::string setAside(const std::string& why);
     BlockDigests digestsOf(const Path& file, std::uint64_t size);
     std::string wholeDigestOf(const Path& file) { return BlockDigests::of(files_, file).whole(); }
+    std::string identityOf(const Path& file) { return files_.identity(file); }
     Path path() const { return folder_ / fileName; }
 
     Path folder_;

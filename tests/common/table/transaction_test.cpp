@@ -322,6 +322,53 @@ TEST(Transactions, AStaleJournalLeavesTablesCopiedInSinceAsTheyAre) {
     }
 }
 
+TEST(Transactions, AStaleJournalLeavesATableReplacedSinceAsItIs) {
+    // The save would have replaced this table whole, and had not come to it yet.
+    ScratchFolder scratch;
+    cutMidway(scratch / "root");
+    disk().makeFolder(scratch / "elsewhere");
+    DataRoot(scratch / "elsewhere").replaceTable("dbf/replaced", std::vector{second, changed});
+    for (const char* name : {"replaced.dbf", "replaced.fpt"}) {
+        std::filesystem::copy_file(scratch / "elsewhere/dbf" / name, scratch / "root/dbf" / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
+    DataRoot root(scratch / "root");
+    EXPECT_THAT(root.recoveryNotice(),
+                testing::HasSubstr("「dbf/replaced.dbf」已不是那次存檔前後的內容，可能是後來複製進來的"));
+    EXPECT_EQ(root.open<Item>("dbf/replaced").rows(), (std::vector{second, changed}));
+    EXPECT_EQ(root.open<Item>("d1/patched").rows(), oldState[0]);
+}
+
+/// Counts the bytes read of each file, by name.
+class CountingFiles : public FailingFiles {
+public:
+    std::string readAt(const Path& file, std::uint64_t offset, std::size_t count) override {
+        std::string bytes = FailingFiles::readAt(file, offset, count);
+        read[file.filename().string()] += bytes.size();
+        return bytes;
+    }
+    std::map<std::string, std::uint64_t> read;
+};
+
+TEST(Transactions, NoFileIsReadOnlyToBeHashed) {
+    ScratchFolder folder;
+    setUp(folder.path());
+    // A new start knows no digests yet.
+    CountingFiles files;
+    DataRoot root(folder.path(), files);
+    {
+        Transaction transaction(root);
+        root.replaceTable("dbf/replaced", std::vector{changed});
+        root.replaceTable("old/created", std::vector{second});
+        root.setAside("old/created");
+        transaction.commit();
+    }
+    EXPECT_EQ(files.read, (std::map<std::string, std::uint64_t>{}));
+    EXPECT_EQ(root.open<Item>("dbf/replaced").rows(), std::vector{changed});
+    EXPECT_EQ(root.open<Item>("old/created").rows(), std::vector{second});
+}
+
 TEST(Transactions, AJournalFromAnotherFolderChangesNothing) {
     ScratchFolder scratch;
     cutMidway(scratch / "there");
