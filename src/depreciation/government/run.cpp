@@ -127,7 +127,8 @@ Run runDepreciation(DataRoot& root, PeriodKind kind, const worksheet::ChosenMont
         if (opensAtCost(window, period, assets.policy().基準日)) openAtCost(rows);
         accumulation.add(subPeriod, window, rows);
         movements.take(rows, run.bookValues);
-        run.lastWindow = std::move(rows);
+        // The window before gives its memory to the next.
+        std::swap(run.lastWindow, rows);
     });
 
     Balances balances = accumulation.balances();

@@ -15,7 +15,14 @@ void Rules::replaceStep(Step step, const std::vector<Step>& replacement) {
 }
 
 Rows worksheetOf(const IndexedRegister& assets, Period period, const Rules& rules) {
-    Sheet sheet{assets, period, rules, {}};
+    Rows rows;
+    fillWorksheet(rows, assets, period, rules);
+    return rows;
+}
+
+void fillWorksheet(Rows& rows, const IndexedRegister& assets, Period period, const Rules& rules) {
+    rows.clear();
+    Sheet sheet{assets, period, rules, std::move(rows)};
     const depreciation::RegisterRows& stored = assets.rows();
     // Rows are wide, and growing would move them all.
     sheet.rows.reserve(stored.holdings.size() + stored.valueChanges.size() + stored.reductions.size() +
@@ -23,7 +30,7 @@ Rows worksheetOf(const IndexedRegister& assets, Period period, const Rules& rule
     addMovables(sheet);
     addRealProperty(sheet);
     for (const Step step : rules.closingSteps) step(sheet);
-    return std::move(sheet.rows);
+    rows = std::move(sheet.rows);
 }
 
 }  // namespace vurevidi::worksheet

@@ -66,5 +66,8 @@ struct Sheet {
 
 /// What has no catalogue item is left out.
 Rows worksheetOf(const IndexedRegister& assets, Period period, const Rules& rules);
+/// The same into `rows`, whose memory it reuses: a run of many windows fills one or two such buffers in turn
+/// rather than asking for fresh memory each time.
+void fillWorksheet(Rows& rows, const IndexedRegister& assets, Period period, const Rules& rules);
 
 }  // namespace vurevidi::worksheet
