@@ -170,28 +170,23 @@ void DataRoot::setAside(std::string_view table) {
     for (auto& [kind, view] : target.views) view->release();
 }
 
-void DataRoot::stageChanges(Slot& table) {
-    table.dbf->takeUnsaved(systemTime().date);
+DataRoot::Pending DataRoot::staged(std::string_view bytes) {
     const Path staging = pathOf(stagingFolder);
     files_.makeFolder(staging);
-    std::vector<std::tuple<std::string, Path, BlockDigests>> staged;
-    const auto stage = [&](std::string file, std::string_view bytes) {
-        const Path copy = staging / ("aside." + std::to_string(setAsideFiles_++));
-        files_.write(copy, bytes);
-        staged.emplace_back(std::move(file), copy, BlockDigests::of(bytes));
-    };
+    const Path copy = staging / ("aside." + std::to_string(setAsideFiles_++));
+    files_.write(copy, bytes);
+    return {.staged = copy, .stagedDigests = BlockDigests::of(bytes)};
+}
+
+void DataRoot::stageChanges(Slot& table) {
+    table.dbf->takeUnsaved(systemTime().date);
+    std::vector<std::pair<std::string, Pending>> staging;
     if (const MemoFile* memo = table.dbf->memoFile()) {
-        stage(memoPathOf(table.name).lexically_relative(folder_).generic_string(), memo->bytes());
+        staging.emplace_back(memoPathOf(table.name).lexically_relative(folder_).generic_string(),
+                             staged(memo->bytes()));
     }
-    stage(table.name + tableEnding, table.dbf->tableBytes());
-    for (auto& [file, copy, digests] : staged) {
-        // An earlier copy of the same file is of no more use.
-        if (const auto earlier = pendingFiles_.find(folded(file));
-            earlier != pendingFiles_.end() && !earlier->second.staged.empty()) {
-            files_.remove(earlier->second.staged);
-        }
-        pend(file, {.staged = copy, .stagedDigests = std::move(digests)});
-    }
+    staging.emplace_back(table.name + tableEnding, staged(table.dbf->tableBytes()));
+    for (auto& [file, pending] : staging) pend(file, std::move(pending));
 }
 
 void DataRoot::replaceTable(std::string_view table, const RowSet& rows) {
@@ -203,7 +198,9 @@ void DataRoot::replaceTable(std::string_view table, const RowSet& rows) {
 }
 
 void DataRoot::replaceFile(std::string_view file, std::string bytes) {
-    pend(file, {.bytes = std::move(bytes)});
+    // A large file waits for the commit on the disk, so that a run that writes many holds none of them.
+    constexpr std::size_t heldInMemory = 1 << 20;
+    pend(file, bytes.size() < heldInMemory ? Pending{.bytes = std::move(bytes)} : staged(bytes));
 }
 
 void DataRoot::replaceFileFrom(std::string_view file, const Path& staged, BlockDigests digests) {
@@ -213,6 +210,12 @@ void DataRoot::replaceFileFrom(std::string_view file, const Path& staged, BlockD
 void DataRoot::pend(std::string_view file, Pending pending) {
     Transaction transaction(*this);
     pending.name = slashed(file);
+    // An earlier copy of the same file is of no more use.
+    if (const auto earlier = pendingFiles_.find(folded(pending.name));
+        earlier != pendingFiles_.end() && !earlier->second.staged.empty() &&
+        earlier->second.staged != pending.staged) {
+        files_.remove(earlier->second.staged);
+    }
     if (tableOf(pending.name) != pending.name) drop(slot(pending.name));
     pendingFiles_[folded(pending.name)] = std::move(pending);
     transaction.commit();

@@ -59,6 +59,7 @@ public:
     /// Creates or replaces a table, with the rows' own fields.
     void replaceTable(std::string_view table, const RowSet& rows);
     /// Creates or replaces any file below the root, as part of the transaction: an export, a restored table.
+    /// One of a megabyte or more waits for the commit in the staging folder rather than in memory.
     void replaceFile(std::string_view file, std::string bytes);
     /// The same with the bytes of `staged`, a file below the root that the commit moves into place, and the
     /// digests that its writer took of them.
@@ -117,6 +118,8 @@ private:
     /// By folded name.
     std::map<std::string, Pending> pendingFiles_;
     void pend(std::string_view file, Pending pending);
+    /// Writes the bytes into the staging folder, where they wait for the commit.
+    Pending staged(std::string_view bytes);
     int depth_ = 0;
     bool doomed_ = false;
     /// Numbers the files that `setAside` stages.
