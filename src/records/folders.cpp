@@ -32,7 +32,9 @@ void storeFolder(DataRoot& root, Text Settings::*setting, const std::optional<Pa
 
 std::optional<Path> storedFolder(DataRoot& root, Text Settings::*setting) {
     const Text path = (settings(root).*setting).trimmed();
-    return path.isBlank() ? std::nullopt : std::optional(root.pathOf(path.utf8()));
+    if (path.isBlank()) return std::nullopt;
+    const Path folder = root.pathOf(path.utf8());
+    return root.files().isFolder(folder) ? std::optional(folder) : std::nullopt;
 }
 
 }  // namespace vurevidi

@@ -12,7 +12,8 @@ namespace vurevidi {
 /// the setting keeps its value.
 void storeFolder(DataRoot& root, Text Settings::*setting, const std::optional<Path>& folder);
 
-/// Nothing while the setting is empty.
+/// Nothing while the setting is empty or names no folder here, such as a drive of an older installation's
+/// computer: the clerk is then asked for one.
 std::optional<Path> storedFolder(DataRoot& root, Text Settings::*setting);
 
 }  // namespace vurevidi

@@ -161,5 +161,18 @@ TEST_F(BoardRegister, StoresTheBoardsApprovalAndTermAsTheyAreLeft) {
     EXPECT_THAT(page, HasSubstr("文號：臺教私字第 1130012345 號"));
 }
 
+/// A member typed in and not saved is asked about on leaving: 取消 stays, 存檔 saves without asking again.
+TEST_F(BoardRegister, LeavingAMemberTypedInAsksWhetherToSaveThem) {
+    enterPerson("董事", "陳美玲", "0050/07/01", "校友");
+    expect("尚未存檔", Answer::Cancel);
+    click("回主畫面");
+    ASSERT_TRUE(isOpen());
+    EXPECT_EQ(text("姓名"), "陳美玲");
+    expect("尚未存檔", Answer::Yes);
+    click("回主畫面");
+    EXPECT_FALSE(isOpen());
+    EXPECT_THAT(register_(), ElementsAre("1|董事|陳美玲|0050/07/01|校友|0"));
+}
+
 }  // namespace
 }  // namespace vurevidi::foundation

@@ -158,5 +158,30 @@ TEST_F(PeriodicReports, RefusesToExportWithoutAFolder) {
     EXPECT_EQ(postings(), "序,編號,科目,摘要,單位,借,貸,項目\r\n") << "a period without changes";
 }
 
+/// A folder that the settings carry over from another computer is asked for anew, and a write that fails
+/// names the file that the clerk asked for, not the draft that is written first.
+TEST_F(PeriodicReports, AskAgainForAFolderThatIsNotHereAndNameTheFileThatCouldNotBeWritten) {
+    fillRegister();
+    updateSettings(root, [](Settings& school) { school.上傳 = "A:\\"; });
+    open<PeriodicReportsScreen>();
+    EXPECT_EQ(text("指定路徑"), "");
+    calculateQuarter();
+    printOption("增減明細表");
+    expect("請指定檔案「路徑」");
+    click("匯出「私校會計登帳」CSV 檔案");
+    EXPECT_TRUE(hasFocus("指定路徑"));
+
+    desktop.expectPicker(exports.path());
+    click("指定路徑");
+    files.failAfter(0, test::FailingFiles::Fault::Once);
+    const std::string file = (exports.path() / "私校會計.csv").string();
+    expect("無法寫入「" + file + "」");
+    click("匯出「私校會計登帳」CSV 檔案");
+    const std::string said = desktop.messages.back().text.toStdString();
+    EXPECT_THAT(said, Not(HasSubstr(".new~")));
+    EXPECT_THAT(said, HasSubstr("請確認資料夾「" + exports.path().string() + "」存在且可以寫入"));
+    EXPECT_FALSE(files.exists(exports.path() / "私校會計.csv"));
+}
+
 }  // namespace
 }  // namespace vurevidi::private_school

@@ -8,7 +8,8 @@ namespace {
 using Folders = Installed;
 
 TEST_F(Folders, ALongPathWidensItsFieldAndSurvivesALogin) {
-    const Path picked = "/備份/" + std::string(200, 'x') + "/功";
+    const Path picked = root.folder() / "備份" / std::string(150, 'x') / "功";
+    std::filesystem::create_directories(picked);
     storeFolder(root, &Settings::back, picked);
     startAndLogIn();
     EXPECT_EQ(settings(root).back, picked.string() + "/");
@@ -16,6 +17,14 @@ TEST_F(Folders, ALongPathWidensItsFieldAndSurvivesALogin) {
 
     storeFolder(root, &Settings::back, std::nullopt);
     EXPECT_EQ(storedFolder(root, &Settings::back), std::nullopt);
+}
+
+/// A folder of another computer, such as the drive that a first start stores, is no folder here.
+TEST_F(Folders, AFolderThatIsNotHereCountsAsNone) {
+    for (const char* stored : {"A:\\", "/nowhere/out/"}) {
+        updateSettings(root, [&](Settings& unit) { unit.上傳 = stored; });
+        EXPECT_EQ(storedFolder(root, &Settings::上傳), std::nullopt) << stored;
+    }
 }
 
 TEST_F(Folders, APathThatWouldBeCutOrAlteredIsRefused) {

@@ -169,6 +169,9 @@ class BadDisk(InScratchFolder):
                 clerk.click(task(clerk))
                 clerk.answer(reason)
                 clerk.click("回主畫面")
+                # The entry that could not be saved is still there, and leaving asks about it.
+                if task is actions.registration:
+                    clerk.answer("尚未存檔", "放棄")
             clerk.click("結束退出")
             clerk.answer(reason)
             self.assertEqual(clerk.process.wait(), 0)

@@ -11,6 +11,10 @@ TEST_F(Gallery, MainMenu) {
     type("輸入密碼", "1");
     click("一般財產");
     shoot();
+    // The software of the new scheme has buttons of its own.
+    click("新制");
+    shoot("new-scheme");
+    click("新制");
 }
 
 TEST_F(Gallery, Preview) {

@@ -21,5 +21,17 @@ TEST_F(Gallery, GovernmentYear) {
     shoot(unit.screen(), "yd8");
 }
 
+/// The central regime's catalogue summary, through its own layout.
+TEST_F(Gallery, CentralGovernmentYear) {
+    Driver unit(centralGovernmentCopy("central-government-year"));
+    unit.open<government::YearScreen>();
+    unit.type("報表年度：", "114");
+    unit.click("個別財產折舊計算");
+    unit.click("報表用印");
+    unit.click("預覽列印");
+    unit.click("目錄總表");
+    desktop.preview(unit.printed());
+}
+
 }  // namespace
 }  // namespace vurevidi::test

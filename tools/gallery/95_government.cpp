@@ -7,6 +7,7 @@ namespace {
 /// A local government, on a register of its own so that the school fund's files stay.
 struct GovernmentGallery : Gallery {
     GovernmentGallery() : Gallery(localGovernmentCopy("government")) {}
+    explicit GovernmentGallery(const Path& data) : Gallery(data) {}
 
     void print(const std::vector<const char*>& statements) {
         for (const char* statement : statements) {
@@ -36,6 +37,25 @@ TEST_F(GovernmentGallery, GovernmentQuarter) {
     pick("月份：", "12");
     click("個別財產折舊計算");
     shoot("quarter");
+    print({"結存表", "增減表", "分類量值統計表"});
+}
+
+struct CentralGovernmentGallery : GovernmentGallery {
+    CentralGovernmentGallery() : GovernmentGallery(centralGovernmentCopy("central-government")) {}
+};
+
+/// The central regime prints its statements through layouts of its own names.
+TEST_F(CentralGovernmentGallery, CentralGovernmentStatements) {
+    open<government::DepreciationScreen>();
+    type("年別：", "105");
+    pick("月份：", "01");
+    click("個別財產折舊計算");
+    print({"期初攤提表"});
+    click("季報");
+    type("年別：", "114");
+    pick("月份：", "12");
+    click("個別財產折舊計算");
+    shoot("central");
     print({"結存表", "增減表", "分類量值統計表"});
 }
 

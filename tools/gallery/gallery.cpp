@@ -26,6 +26,14 @@ void prepare(const Path& folder) {
     writeSampleRegister(folder / "data", sampleHoldings);
 }
 
+/// Empty for the school fund's.
+std::string regimeName(const Settings& unit) {
+    if (unit.私) return "私立學校";
+    if (unit.地) return "地方政府";
+    if (unit.中) return "中央政府";
+    return {};
+}
+
 bool everyLayoutWasPrinted() {
     bool all = true;
     for (const std::string& layout : layoutNames()) {
@@ -43,11 +51,16 @@ Gallery::Gallery(const Path& data) : Driver(data), found_(settings(root)) {
 }
 
 Gallery::~Gallery() {
+    const std::string regime = regimeName(settings(root));
     for (const auto& printout : desktop.prints) {
         const std::string& layout = printout.document.report().layout;
-        if (!printedLayouts.insert(layout).second) continue;
+        // A layout that several regimes print has a picture of each regime's first print beside the first.
+        const bool isFirst = printedLayouts.insert(layout).second;
+        if (!printedUnder.insert({layout, regime}).second) continue;
+        const std::string name =
+            isFirst ? layout : layout + " (" + (regime.empty() ? "校務基金" : regime) + ")";
         // A layout of a folder of paper/ goes into a folder of the same name.
-        const Path file = folder / "layouts" / (layout + ".pdf");
+        const Path file = folder / "layouts" / (name + ".pdf");
         disk().makeFolder(file.parent_path());
         printout.document.writePdf(file);
     }
@@ -90,6 +103,14 @@ Path Gallery::localGovernmentCopy(const std::string& name) {
     return sampleCopy(name, [](Settings& settings) {
         settings.私 = settings.中 = false;
         settings.地 = true;
+        settings.百分比 = 0.1_dec;
+    });
+}
+
+Path Gallery::centralGovernmentCopy(const std::string& name) {
+    return sampleCopy(name, [](Settings& settings) {
+        settings.私 = settings.地 = false;
+        settings.中 = true;
         settings.百分比 = 0.1_dec;
     });
 }

@@ -9,10 +9,12 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 
+#include "common/forms/file_dialogs.h"
 #include "common/forms/preview.h"
 #include "common/forms/window_guard.h"
 #include "common/forms/work_screen.h"
@@ -40,6 +42,8 @@ QMessageBox::StandardButtons buttonsOf(Message::Buttons buttons) {
     switch (buttons) {
         case Message::Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
         case Message::Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case Message::Buttons::SaveDiscardCancel:
+            return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
         case Message::Buttons::Ok: break;
     }
     return QMessageBox::Ok;
@@ -64,6 +68,11 @@ std::optional<Path> picked(const QString& path) {
     return path.isEmpty() ? std::nullopt : std::optional<Path>(path.toStdString());
 }
 
+std::optional<Path> chosen(QFileDialog& dialog) {
+    speakChinese(dialog);
+    return picked(dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString());
+}
+
 /// A dialog ends the wait cursor of the work that opened it, for as long as it shows.
 struct PlainCursor {
     PlainCursor() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
@@ -79,13 +88,22 @@ public:
         box.setTextFormat(Qt::PlainText);
         scrollLongText(box);
         const bool asksYesOrNo = message.buttons == Message::Buttons::YesNoCancel;
+        const bool asksToSave = message.buttons == Message::Buttons::SaveDiscardCancel;
+        if (asksToSave) {
+            box.button(QMessageBox::Save)->setText("存檔");
+            box.button(QMessageBox::Discard)->setText("放棄");
+            box.button(QMessageBox::Cancel)->setText("取消");
+        }
         box.setDefaultButton(message.cancelPreselected ? QMessageBox::Cancel
                              : asksYesOrNo             ? QMessageBox::Yes
+                             : asksToSave              ? QMessageBox::Save
                                                        : QMessageBox::Ok);
         switch (box.exec()) {
             case QMessageBox::Ok: return Answer::Ok;
-            case QMessageBox::Yes: return Answer::Yes;
-            case QMessageBox::No: return Answer::No;
+            case QMessageBox::Yes:
+            case QMessageBox::Save: return Answer::Yes;
+            case QMessageBox::No:
+            case QMessageBox::Discard: return Answer::No;
             default: return Answer::Cancel;
         }
     }
@@ -108,15 +126,20 @@ public:
     void beep() override { QApplication::beep(); }
 
     std::optional<Path> pickFolder(const Path& start) override {
-        return picked(QFileDialog::getExistingDirectory(frontWindow(), "選擇資料夾", Words(start.string())));
+        QFileDialog dialog(frontWindow(), "選擇資料夾", Words(start.string()));
+        pickingFolders(dialog);
+        return chosen(dialog);
     }
 
     std::optional<Path> pickFile(const Words& filter) override {
-        return picked(QFileDialog::getOpenFileName(frontWindow(), "選擇檔案", {}, filter + ";;所有檔案 (*)"));
+        QFileDialog dialog(frontWindow(), "選擇檔案", {}, filter + ";;所有檔案 (*)");
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        return chosen(dialog);
     }
 
     std::optional<Path> pickFileWorded(const PickerTexts& texts, const Words& filter) override {
         QFileDialog dialog(frontWindow(), texts.title, {}, filter);
+        speakChinese(dialog);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setLabelText(QFileDialog::FileName, texts.nameCaption);
         dialog.setLabelText(QFileDialog::Accept, texts.acceptCaption);
@@ -124,8 +147,9 @@ public:
     }
 
     std::optional<Path> pickFileToSave(const Path& proposed, const Words& filter) override {
-        return picked(
-            QFileDialog::getSaveFileName(frontWindow(), "另存新檔", Words(proposed.string()), filter));
+        QFileDialog dialog(frontWindow(), "另存新檔", Words(proposed.string()), filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        return chosen(dialog);
     }
 
     void preview(const Document& document) override {
@@ -149,18 +173,20 @@ public:
         viewFile(file);
     }
 
+    /// The file was written: where no program opens it, the clerk learns where it is.
     void viewFile(const Path& file) override {
         const Words path = std::filesystem::absolute(file).string();
-        open(QUrl::fromLocalFile(path), "找不到可以開啟這個檔案的程式。檔案位於：\n" + path);
+        open(QUrl::fromLocalFile(path), {"檔案位於：\n" + path, Message::Icon::Information});
     }
 
     void openLink(const std::string& address) override {
-        open(QUrl::fromUserInput(Words(address)), "找不到可以開啟網頁的程式。網址是：\n" + Words(address));
+        open(QUrl::fromUserInput(Words(address)),
+             {"找不到可以開啟網頁的程式。網址是：\n" + Words(address), Message::Icon::Exclamation});
     }
 
 private:
-    void open(const QUrl& target, const Words& otherwise) {
-        const auto failed = [this, otherwise] { show({otherwise, Message::Icon::Exclamation}); };
+    void open(const QUrl& target, const Message& otherwise) {
+        const auto failed = [this, otherwise] { show(otherwise); };
 #ifdef Q_OS_LINUX
         // Qt would start the same opener, but without waiting to hear whether it found a program.
         // The process has no parent, so that the viewer outlives us.

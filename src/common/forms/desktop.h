@@ -16,7 +16,8 @@ enum class Answer { Ok, Cancel, Yes, No };
 
 struct Message {
     enum class Icon { None, Information, Question, Exclamation, Stop };
-    enum class Buttons { Ok, OkCancel, YesNoCancel };
+    /// SaveDiscardCancel answers Yes for 存檔 and No for 放棄.
+    enum class Buttons { Ok, OkCancel, YesNoCancel, SaveDiscardCancel };
 
     Words text;
     Icon icon = Icon::None;

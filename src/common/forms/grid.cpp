@@ -1,6 +1,7 @@
 #include "common/forms/grid.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -244,7 +245,24 @@ void Grid::keyPressEvent(QKeyEvent* event) {
     if ((isEnter(key) || key == Qt::Key_Space) && columns_[cell.column()].clickRule) return act(cell);
     if (isEnter(key) && isEditable()) return moveToNextCell();
     if (key == Qt::Key_Down) return moveDown(cell.column());
+    const bool types = !event->text().isEmpty() && event->text().at(0).isPrint() &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (types && typeIntoCell(event)) return;
     QTableView::keyPressEvent(event);
+}
+
+void Grid::inputMethodEvent(QInputMethodEvent* event) {
+    if (!typeIntoCell(event)) QTableView::inputMethodEvent(event);
+}
+
+bool Grid::typeIntoCell(QEvent* typing) {
+    const QModelIndex cell = currentIndex();
+    if (state() == EditingState || !cell.isValid() || !columns_[cell.column()].makeEditor) return false;
+    if (!edit(cell, EditKeyPressed, nullptr)) return false;
+    QWidget* box = QApplication::focusWidget();
+    if (!box || !viewport()->isAncestorOf(box)) return false;
+    QCoreApplication::sendEvent(box, typing);
+    return true;
 }
 
 bool Grid::finishEntry() {

@@ -82,6 +82,10 @@ private:
     void fitColumns();
     bool isEditable() const;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    /// Opens the current cell's box for what is typed into a cell that is not being edited, and hands it the
+    /// typing, its first character or the input method's first word included. False where nothing opened.
+    bool typeIntoCell(QEvent* typing);
     bool finishEntry() override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -103,6 +103,13 @@ public:
         for (const Tie& tied : ties_) tied.set(row, tied.box->value());
         return row;
     }
+    /// The boxes, for a `TypedInput`.
+    std::vector<QWidget*> widgets() const {
+        std::vector<QWidget*> boxes;
+        for (const Tie& tied : ties_) boxes.push_back(&tied.box->widget());
+        return boxes;
+    }
+
     void setEnabled(bool enabled) {
         for (const Tie& tied : ties_) tied.box->widget().setEnabled(enabled);
     }

@@ -93,9 +93,7 @@ void WorkScreen::present() {
     ensurePolished();
     const QSize wanted = testAttribute(Qt::WA_Resized) ? size() : sizeHint();
     resize(wanted.expandedTo({narrowest, 0}).boundedTo(largest));
-    const QRect display = screen()->availableGeometry();
-    const QPoint centred = display.center() - rect().center();
-    move(std::max(centred.x(), display.left()), std::max(centred.y() - 16, display.top()));
+    centre();
 
     setFocus();
     show();
@@ -107,6 +105,19 @@ void WorkScreen::present() {
     }
 }
 
+void WorkScreen::centre() {
+    const QRect display = screen()->availableGeometry();
+    const QPoint centred = display.center() - rect().center();
+    move(std::max(centred.x(), display.left()), std::max(centred.y() - 16, display.top()));
+}
+
+void WorkScreen::fitContent() {
+    if (!isVisible()) return;
+    layout()->activate();
+    resize(sizeHint().expandedTo({narrowest, 0}).boundedTo(largest));
+    centre();
+}
+
 void WorkScreen::dismiss() {
     focus_.stop();
     std::erase(openScreens(), this);
@@ -115,7 +126,29 @@ void WorkScreen::dismiss() {
     if (front()) front()->activateWindow();
 }
 
+void WorkScreen::askBeforeLeaving(TypedInput& input, Action save) {
+    unsaved_.emplace_back(&input, std::move(save));
+}
+
+const Message WorkScreen::unsavedQuestion{"輸入的資料尚未存檔，是否存檔？", Message::Icon::Question,
+                                          Message::Buttons::SaveDiscardCancel};
+
+bool WorkScreen::mayLeave() {
+    for (const auto& [input, save] : unsaved_) {
+        if (!input->any()) continue;
+        switch (desktop().show(unsavedQuestion)) {
+            case Answer::Yes:
+                if (!attempt(desktop(), save) || input->any()) return false;
+                break;
+            case Answer::No: break;
+            default: return false;
+        }
+    }
+    return true;
+}
+
 void WorkScreen::returnToMenu() {
+    if (!mayLeave()) return;
     focus_.stop();
     attempt(desktop(), [this] { cleanUp(); });
     leaveWithoutCleanUp();

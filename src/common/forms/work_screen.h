@@ -6,6 +6,7 @@
 #include "common/forms/focus_keeper.h"
 #include "common/forms/labels.h"
 #include "common/forms/panel.h"
+#include "common/forms/typed_input.h"
 
 namespace vurevidi {
 
@@ -29,6 +30,9 @@ public:
     /// Every screen must fit a display of 1366 × 768 with its window frame and a task bar.
     static constexpr QSize largest{1346, 690};
 
+    /// What leaving asks while typed input is not saved.
+    static const Message unsavedQuestion;
+
     /// The screen in front; null when none is open.
     static WorkScreen* front();
     ~WorkScreen() override;
@@ -43,6 +47,8 @@ protected:
     WorkScreen(Session& session, const char* name, const Words& caption);
 
     void setCaption(const Words& caption);
+    /// After controls were shown or hidden: the window takes the size they need, centred again.
+    void fitContent();
     /// Stands at the right of the title bar: the work area, say.
     void setSubtitle(const Words& text) { subtitle_.setText(text); }
     /// `buttons` stand at the right of the bottom bar, unless a `ui::Stretch` among them says otherwise.
@@ -51,6 +57,10 @@ protected:
     Button& returnButton(const Words& caption = "回主畫面");
     Button& resetButton(const Words& caption = "重新設定");
 
+    /// Leaving the screen while `input` holds typing asks "尚未存檔": 存檔 runs `save` and leaves only when
+    /// it saved (it forgets the input), 放棄 leaves, 取消 stays. The screen keeps `input`.
+    void askBeforeLeaving(TypedInput& input, Action save);
+
     virtual void cleanUp() {}
     /// The window manager's close, which acts as the return button does.
     virtual void closeRequested() { returnToMenu(); }
@@ -58,7 +68,10 @@ protected:
 private:
     friend void openScreen(Session&, ScreenFactory, Action);
 
+    /// False when the clerk stays to keep what was typed.
+    bool mayLeave();
     void present();
+    void centre();
     void dismiss();
     void turnPage(bool forward);
     void closeEvent(QCloseEvent* event) override;
@@ -70,6 +83,7 @@ private:
     Label& subtitle_ = make<Label>();
     ScreenFactory factory_;
     Action onReturn_;
+    std::vector<std::pair<TypedInput*, Action>> unsaved_;
 };
 
 }  // namespace vurevidi

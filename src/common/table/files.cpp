@@ -109,6 +109,21 @@ Path folderOf(const Path& file) {
     return file.has_parent_path() ? file.parent_path() : Path(".");
 }
 
+/// A failure while `file` is written through its draft names the file that the clerk asked for, and says
+/// what to do about it.
+template <class Work>
+void writingAs(const Path& file, Work work) {
+    try {
+        work();
+    } catch (const Error& error) {
+        std::string text = error.what();
+        const std::string draft = Path(file).concat(".new~").string();
+        for (std::size_t at; (at = text.find(draft)) != std::string::npos;)
+            text.replace(at, draft.size(), file.string());
+        throw Error(text + "請確認資料夾「" + folderOf(file).string() + "」存在且可以寫入，再試一次。");
+    }
+}
+
 }  // namespace
 
 bool Files::exists(const Path& path) {
@@ -220,20 +235,24 @@ std::uint64_t Files::freeSpace(const Path& folder) {
 }
 
 void Files::replace(const Path& file, std::string_view bytes) {
-    const Draft draft(*this, file);
-    create(draft.path, bytes);
-    sync(draft.path);
-    rename(draft.path, file);
-    // Until the folder is on the disk, a power cut may bring the old file back, or leave none.
-    sync(folderOf(file));
+    writingAs(file, [&] {
+        const Draft draft(*this, file);
+        create(draft.path, bytes);
+        sync(draft.path);
+        rename(draft.path, file);
+        // Until the folder is on the disk, a power cut may bring the old file back, or leave none.
+        sync(folderOf(file));
+    });
 }
 
 void Files::replaceHastily(const Path& file, std::string_view bytes) {
-    const Draft draft(*this, file);
-    create(draft.path, bytes);
-    // Renaming over an existing file would make the system wait for the disk.
-    remove(file);
-    rename(draft.path, file);
+    writingAs(file, [&] {
+        const Draft draft(*this, file);
+        create(draft.path, bytes);
+        // Renaming over an existing file would make the system wait for the disk.
+        remove(file);
+        rename(draft.path, file);
+    });
 }
 
 Path Files::resolve(const Path& base, std::string_view written) {

@@ -64,6 +64,16 @@ Text fundKindOf(const Text& source) {
     return source.left(AssetEntry::fundKindWidth).rightTrimmed();
 }
 
+bool isMinistrys(const Text& source) {
+    return source.trimmedEquals(ministry);
+}
+
+bool isOwnSource(const Text& source) {
+    const Text trimmed = source.trimmed();
+    return trimmed.isBlank() || !(trimmed.equalsOverShorter(fund_kind::custodial) ||
+                                  trimmed.equalsOverShorter(fund_kind::deferred));
+}
+
 Fund fundOfLine(const RealItem& item, const LedgerLine& line, const Fund& acquisition, const Policy& policy,
                 Form form) {
     if (!policy.isSchoolFund()) return bySource(item, line, form);

@@ -39,6 +39,14 @@ inline void setFund(AssetEntry& entry, Fund fund) {
 /// The first eight bytes of a source, without trailing blanks.
 Text fundKindOf(const Text& source);
 
+/// The ministry's own property: the source 教育部 itself. A longer source that begins with it, such as
+/// 教育部補助, is money the school was given, and its property is the school fund's.
+bool isMinistrys(const Text& source);
+
+/// Neither held for others nor deferred: no source, or one that neither begins with 代管資產 or 遞延資產 nor
+/// is a beginning of one of them (代管).
+bool isOwnSource(const Text& source);
+
 /// `acquisition` is the fund of the item's "增加" line; blank while that line is still to come.
 Fund fundOfLine(const RealItem& item, const LedgerLine& line, const Fund& acquisition, const Policy& policy,
                 Form form);

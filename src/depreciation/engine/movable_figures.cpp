@@ -1,5 +1,7 @@
 #include "depreciation/engine/movable_figures.h"
 
+#include "depreciation/engine/fund_kinds.h"
+
 #include "depreciation/engine/snapshots.h"
 #include "depreciation/engine/totals.h"
 
@@ -11,12 +13,19 @@ struct Selection {
     Text 類別;
     /// Without one, every source counts.
     std::optional<Text> source;
+    /// Instead of a source, a test of the property source that a holding or an entry must pass.
+    bool (*takesSource)(const Text&) = nullptr;
     /// Whether a holding counts only when its batch has its number, beside its key.
     bool needsBatchNumber = false;
+    /// Whether each holding's cost and each change of value count in whole 元, as the worksheet and the
+    /// snapshots store them, so that the statements' sums are sums of what they print.
+    bool inWholeYuan = false;
 
     bool takesFundKindOf(const Text& text) const {
+        if (takesSource) return takesSource(text);
         return !source || fundKindOf(text) == fundKindOf(*source);
     }
+    Decimal amount(Decimal exact) const { return inWholeYuan ? exact.rounded() : exact; }
 };
 
 /// What the register itself records for a period, all as magnitudes.
@@ -32,7 +41,7 @@ struct Movements {
 Movements movementsOf(const IndexedRegister& assets, Period period, const Selection& selection) {
     const auto isSelected = [&](const auto& row, Date date) {
         if (!period.contains(date) || !isOfClass(row.編號, selection.類別)) return false;
-        if (!selection.source) return true;
+        if (!selection.source && !selection.takesSource) return true;
         const Holding* holding = assets.holdingAt(row);
         return holding && selection.takesFundKindOf(holding->來源);
     };
@@ -44,7 +53,7 @@ Movements movementsOf(const IndexedRegister& assets, Period period, const Select
                                                         : assets.findBatch(holding.inx);
         if (!batch || !period.contains(batch->新日) || !selection.takesFundKindOf(holding.來源)) continue;
         sums.acquiredUnits += holding.數量;
-        sums.acquired += batch->單價 * holding.數量;
+        sums.acquired += selection.amount(batch->單價 * holding.數量);
     }
     for (const Reduction& reduction : assets.rows().reductions) {
         if (!isSelected(reduction, reduction.減日)) continue;
@@ -53,19 +62,23 @@ Movements movementsOf(const IndexedRegister& assets, Period period, const Select
     }
     for (const ValueChange& change : assets.rows().valueChanges) {
         if (!isSelected(change, change.增日)) continue;
-        (change.增單 > 0 ? sums.raised : sums.lowered) += change.增單.abs() * change.數量;
+        (change.增單 > 0 ? sums.raised : sums.lowered) += selection.amount(change.增單.abs() * change.數量);
     }
     return sums;
 }
 
 Decimal additions(const IndexedRegister& assets, Period period, Selection selection) {
     selection.needsBatchNumber = true;
+    selection.inWholeYuan = true;
     return movementsOf(assets, period, selection).added();
 }
 
+/// The reductions and the decreases of value of each month, in every form: over a quarter, a half year or
+/// for one source too, so that a decrease of value counts once, as a decrease, wherever a statement takes it.
 Decimal decreases(DataRoot& root, Period period, PeriodMode mode, const Selection& selection) {
     const auto isSelected = [&](const AssetEntry& entry) {
-        return isOfClass(entry.編號, selection.類別) && selection.takesFundKindOf(entry.財產來源);
+        return isOfClass(entry.編號, selection.類別) &&
+               selection.takesFundKindOf(selection.takesSource ? entry.來源 : entry.財產來源);
     };
     Decimal sum;
     for (int month = 1; month <= monthsOf(mode); ++month) {
@@ -121,6 +134,14 @@ Decimal 結存價值35_本期增加_來源(const IndexedRegister& assets, const 
 
 Decimal 結存價值35_本期減少(DataRoot& root, const Text& 類別, Period period, PeriodMode mode) {
     return decreases(root, period, mode, {類別});
+}
+
+Decimal 結存價值35_本期增加_自有(const IndexedRegister& assets, const Text& 類別, Period period) {
+    return additions(assets, period, {.類別 = 類別, .takesSource = isOwnSource});
+}
+
+Decimal 結存價值35_本期減少_自有(DataRoot& root, const Text& 類別, Period period, PeriodMode mode) {
+    return decreases(root, period, mode, {.類別 = 類別, .takesSource = isOwnSource});
 }
 
 Decimal 結存價值35_本期減少_來源(DataRoot& root, const Text& 類別, Period period, const Text& 來源,

@@ -8,8 +8,7 @@
 #include "records/settings.h"
 
 /// A period's figures for one class of movables; `類別` is a class code as `isOfClass` reads it. What takes
-/// the root is read from the snapshots, which must be those of the period. Values are not rounded, and
-/// decreases come out positive.
+/// the root is read from the snapshots, which must be those of the period. Decreases come out positive.
 namespace vurevidi::depreciation {
 
 /// Units held before the date, added in the period, and reduced in it.
@@ -19,7 +18,8 @@ std::int64_t 結存數量35_本期減少(const IndexedRegister& assets, Period p
 /// Units in the closing snapshot.
 std::int64_t 結存數量35_本期(DataRoot& root, const Text& 類別);
 
-/// The cost of the acquisitions and of the increases of value. A source is compared in its first eight bytes.
+/// The cost of the acquisitions and of the increases of value, each in whole 元. A source is compared in its
+/// first eight bytes.
 Decimal 結存價值35_本期增加(const IndexedRegister& assets, const Text& 類別, Period period);
 Decimal 結存價值35_本期增加_來源(const IndexedRegister& assets, const Text& 類別, Period period,
                                  const Text& 來源);
@@ -29,6 +29,12 @@ Decimal 結存價值35_本期增加_來源(const IndexedRegister& assets, const 
 Decimal 結存價值35_本期減少(DataRoot& root, const Text& 類別, Period period,
                             PeriodMode mode = PeriodMode::Month);
 Decimal 結存價值35_本期減少_來源(DataRoot& root, const Text& 類別, Period period, const Text& 來源,
+                                 PeriodMode mode = PeriodMode::Month);
+
+/// The same for what the unit holds as its own: property sources that are neither custodial nor deferred
+/// (`isOwnSource`), the holding's for an addition and the entry's for a decrease.
+Decimal 結存價值35_本期增加_自有(const IndexedRegister& assets, const Text& 類別, Period period);
+Decimal 結存價值35_本期減少_自有(DataRoot& root, const Text& 類別, Period period,
                                  PeriodMode mode = PeriodMode::Month);
 
 /// Opening book value − closing book value + additions − decreases, the decreases always being those of the

@@ -10,12 +10,9 @@ using worksheet::Row;
 
 namespace {
 
-/// Transport of the unit's own: no source, or one that is neither custodial nor deferred.
+/// Transport of the unit's own, as the engine's figures of the line take it too.
 bool isOwnTransport(const Row& row) {
-    const Text source = row.來源.trimmed();
-    namespace fund_kind = depreciation::fund_kind;
-    return source.isBlank() ||
-           !(source.equalsOverShorter(fund_kind::custodial) || source.equalsOverShorter(fund_kind::deferred));
+    return depreciation::isOwnSource(row.來源);
 }
 
 BalanceLine transportCount(Category category, std::string_view line) {

@@ -7,6 +7,7 @@
 #include "depreciation/engine/snapshots.h"
 #include "depreciation/engine/totals.h"
 #include "depreciation/government/balance_lines.h"
+#include "depreciation/government/layout_names.h"
 #include "depreciation/worksheet/export.h"
 #include "records/property_number.h"
 #include "records/real.h"
@@ -68,6 +69,13 @@ void takeRealProperty(BalanceCells& cells, DataRoot& root, Period period, Period
     takeOfficeAreas(cells, root, period);
 }
 
+constexpr std::array<const char*, 3> movableCategories{"3", "4", "5"};
+
+/// What a category gained and lost in value over the period.
+struct Movement {
+    Decimal added, removed;
+};
+
 /// Units of a class held before the period, added and reduced in it.
 struct Units {
     std::int64_t opening = 0, added = 0, reduced = 0;
@@ -95,13 +103,20 @@ void setUnits(BalanceCells& cells, std::string_view line, const Units& units, bo
 
 /// The movables' additions and decreases of value, and their counts, from the register and the snapshots.
 /// Their opening and closing values stay those of the worksheets. The books' addition is the engine's,
-/// and the other miscellaneous equipment has the rest of the category's.
-void takeMovables(BalanceCells& cells, DataRoot& root, Period period, PeriodMode mode) {
+/// and the other miscellaneous equipment has the rest of the category's. Transport takes only what its
+/// worksheet line takes, the unit's own, so that the line foots.
+/// Returns what categories 3, 4 and 5 gained and lost from every source, as the snapshots value them.
+std::array<Movement, 3> takeMovables(BalanceCells& cells, DataRoot& root, Period period, PeriodMode mode) {
     const depreciation::IndexedRegister assets(root, currentArea(root));
-    for (const char* category : {"3", "4", "5"}) {
-        cells.cell('d', category) = depreciation::結存價值35_本期增加(assets, category, period);
-        cells.cell('f', category) = depreciation::結存價值35_本期減少(root, category, period, mode);
+    std::array<Movement, 3> movements;
+    for (std::size_t at = 0; const char* category : movableCategories) {
+        movements[at++] = {depreciation::結存價值35_本期增加(assets, category, period),
+                           depreciation::結存價值35_本期減少(root, category, period, mode)};
+        cells.cell('d', category) = movements[at - 1].added;
+        cells.cell('f', category) = movements[at - 1].removed;
     }
+    cells.cell('d', "4") = depreciation::結存價值35_本期增加_自有(assets, "4", period);
+    cells.cell('f', "4") = depreciation::結存價值35_本期減少_自有(root, "4", period, mode);
     cells.cell('d', "51") = depreciation::結存價值35_本期增加(assets, "503", period);
     cells.cell('d', "52") = cells.cell('d', "5") - cells.cell('d', "51");
 
@@ -115,6 +130,7 @@ void takeMovables(BalanceCells& cells, DataRoot& root, Period period, PeriodMode
     // The books held keep the worksheet's counts.
     setUnits(cells, "51", unitsOf(assets, period, "503"), false);
     setUnits(cells, "52", unitsOf(assets, period, "5-503"));
+    return movements;
 }
 
 void takeRights(BalanceStatement& statement, DataRoot& root) {
@@ -128,24 +144,22 @@ void takeRights(BalanceStatement& statement, DataRoot& root) {
 
 /// Machinery, transport and miscellaneous equipment, valued from the snapshots: over a quarter or a half
 /// year the depreciation is what the book values and the engine's movements leave unexplained.
-void takeSnapshotValues(BalanceStatement& statement, DataRoot& root, PeriodMode mode) {
+void takeSnapshotValues(BalanceStatement& statement, DataRoot& root, PeriodMode mode,
+                        const std::array<Movement, 3>& movements) {
     using depreciation::readSnapshot;
     const auto& opening = readSnapshot(root, depreciation::openingSnapshot);
     const auto& closing = readSnapshot(root, depreciation::snapshotOfMonth(mode, monthsOf(mode)));
-    constexpr const char* categories[] = {"3", "4", "5"};
     for (std::size_t at = 0; at < statement.movables.size(); ++at) {
-        const Text category = categories[at];
+        const Text category = movableCategories[at];
         const depreciation::EntryTest inCategory = [&](const depreciation::AssetEntry& entry) {
             return entry.編號.beginsWith(category);
         };
         const depreciation::Totals before = totalsOf(opening, inCategory),
                                    after = totalsOf(closing, inCategory);
-        const BalanceCells& cells = statement.cells;
         statement.movables[at] = {before.價值, after.價值,
-                                  mode == PeriodMode::Month
-                                      ? after.本月折舊
-                                      : before.價值 - after.價值 + cells.cell('d', categories[at]) -
-                                            cells.cell('f', categories[at])};
+                                  mode == PeriodMode::Month ? after.本月折舊
+                                                            : before.價值 - after.價值 + movements[at].added -
+                                                                  movements[at].removed};
     }
 }
 
@@ -174,9 +188,9 @@ std::map<std::string, Value> BalanceStatement::variables() const {
 BalanceStatement balanceFigures(DataRoot& root, const Run& run) {
     BalanceStatement statement{.cells = filledCells(root)};
     takeRealProperty(statement.cells, root, run.period, run.mode());
-    takeMovables(statement.cells, root, run.period, run.mode());
+    const auto movements = takeMovables(statement.cells, root, run.period, run.mode());
     takeRights(statement, root);
-    takeSnapshotValues(statement, root, run.mode());
+    takeSnapshotValues(statement, root, run.mode(), movements);
     saveCells(root, statement.cells);
     statement.sums = balanceSums(statement.cells, printedLines(), securitiesLine(settings(root)));
     return statement;
@@ -187,8 +201,10 @@ Report balanceStatement(DataRoot& root, const Run& run, const StatementRequest& 
     std::map<std::string, Value> variables = headingVariables(run, request);
     variables.merge(statement.variables());
     const bool isClassification = request.option == StatementOption::classification;
-    return reportOf(root, isClassification ? "地方_財產分類量值統計報表" : "折地_增減結存",
-                    RowSet::of(statement.cells), std::move(variables));
+    const char* layout = isClassification ? regimeLayout(request.regime, "地方_財產分類量值統計報表",
+                                                         "中央_財產分類量值統計報表")
+                                          : regimeLayout(request.regime, "折地_增減結存", "折央_增減結存");
+    return reportOf(root, layout, RowSet::of(statement.cells), std::move(variables));
 }
 
 }  // namespace vurevidi::government

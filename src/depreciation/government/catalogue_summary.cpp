@@ -3,6 +3,7 @@
 #include "depreciation/engine/fund_kinds.h"
 #include "depreciation/engine/totals.h"
 #include "depreciation/government/catalogue.h"
+#include "depreciation/government/layout_names.h"
 #include "depreciation/schoolfund/yearly/figures_by_number.h"
 
 namespace vurevidi::government {
@@ -110,7 +111,8 @@ Report catalogueSummary(DataRoot& root, const YearEnd& yearEnd, Regime regime, b
                       {"report_機械_本期", summary.report_機械_本期},
                       {"report_交通_本期", summary.report_交通_本期},
                       {"report_雜項_本期", summary.report_雜項_本期}});
-    return reportOf(root, "折地_目錄總表", RowSet::of(summary.cells), std::move(variables));
+    return reportOf(root, regimeLayout(regime, "折地_目錄總表", "折央_目錄總表"), RowSet::of(summary.cells),
+                    std::move(variables));
 }
 
 }  // namespace vurevidi::government

@@ -9,6 +9,7 @@
 #include "depreciation/engine/real_figures.h"
 #include "depreciation/engine/snapshots.h"
 #include "depreciation/engine/totals.h"
+#include "depreciation/government/layout_names.h"
 #include "depreciation/government/statements.h"
 #include "records/property_number.h"
 
@@ -312,7 +313,8 @@ Report changeList(DataRoot& root, const Run& run, const StatementRequest& reques
     const IndexedRegister assets(root, WorkArea::General);
     const ChangeList list = changeListOf(root, assets, run.period, run.mode());
     root.saveWorkTable(worksheet::changeListTable, RowSet::over(list));
-    return reportOf(root, "折地_增減表", RowSet(withTotals(list)), headingVariables(run, request));
+    return reportOf(root, regimeLayout(request.regime, "折地_增減表", "折央_增減表"),
+                    RowSet(withTotals(list)), headingVariables(run, request));
 }
 
 }  // namespace vurevidi::government

@@ -1,6 +1,7 @@
 #include "depreciation/government/opening_statement.h"
 
 #include "depreciation/engine/snapshots.h"
+#include "depreciation/government/layout_names.h"
 #include "depreciation/worksheet/chosen_month.h"
 #include "records/settings.h"
 
@@ -71,7 +72,8 @@ Report openingAmortisation(DataRoot& root, const Run& run, const StatementReques
     std::map<std::string, Value> variables = headingVariables(run, request);
     variables["年"] = worksheet::headingAsOf(run.period.start);
     variables.merge(worksheet::openingTotals(lines));
-    return reportOf(root, "折地_攤提", lines, std::move(variables));
+    return reportOf(root, regimeLayout(request.regime, "折地_攤提", "折央_攤提"), lines,
+                    std::move(variables));
 }
 
 }  // namespace vurevidi::government

@@ -44,20 +44,22 @@ struct PrintedClass {
     std::string_view value;
     std::vector<std::string_view> counts;
     bool isRealProperty = false;
+    /// Null for land.
+    Decimal BalanceCells::*depreciation = nullptr;
 };
 
 const std::vector<PrintedClass> printedClasses{
     {Category::Land, "1", {"11", "12a"}, true},
-    {Category::LandImprovements, "111", {"111"}, true},
-    {depreciation::allBuildings, "2", {"211", "212", "221", "222", "231", "232"}, true},
-    {depreciation::allMachinery, "3", {"3"}},
-    {depreciation::allTransport, "4", {"41", "42", "43", "44"}},
-    {depreciation::allMiscellaneous, "5", {"51", "52"}},
+    {Category::LandImprovements, "111", {"111"}, true, &BalanceCells::J1},
+    {depreciation::allBuildings, "2", {"211", "212", "221", "222", "231", "232"}, true, &BalanceCells::J2},
+    {depreciation::allMachinery, "3", {"3"}, false, &BalanceCells::J3},
+    {depreciation::allTransport, "4", {"41", "42", "43", "44"}, false, &BalanceCells::J4},
+    {depreciation::allMiscellaneous, "5", {"51", "52"}, false, &BalanceCells::J5},
 };
 
 /// In the month of the base date the funds begin. The school fund and the custodial assets show what they
 /// take over as an increase, and the public budget shows it as its opening balance, all at cost; what it has
-/// lost since its acquisition is a decrease.
+/// lost since its acquisition, beyond the month's depreciation that the line shows, is a decrease.
 void showTakeOver(BalanceCells& cells, const Rows& rows, Fund fund) {
     for (const PrintedClass& printed : printedClasses) {
         if (printed.isRealProperty && fund != Fund::Custodial) continue;
@@ -70,14 +72,14 @@ void showTakeOver(BalanceCells& cells, const Rows& rows, Fund fund) {
             for (const auto line : printed.counts)
                 cells.cell('e', line) = cells.cell('a', line) - cells.cell('g', line);
             value('b') = cost;
-            value('f') = cost - value('h');
         } else {
             for (const auto line : printed.counts)
                 cells.cell('c', line) += std::exchange(cells.cell('a', line), 0);
             value('b') = 0;
             value('d') += cost;
-            value('f') = value('d') - value('h');
         }
+        const Decimal depreciation = printed.depreciation ? cells.*printed.depreciation : Decimal();
+        value('f') = value('b') + value('d') - value('h') - depreciation;
     }
 }
 
@@ -147,8 +149,10 @@ struct FundSnapshot {
     }
 };
 
+/// `takesOver`: in the month of the base date the land's opening stays what that month shows, since what it
+/// takes over is its increase.
 void takeFromSnapshots(BalanceStatement& statement, DataRoot& root, const Rows& rows, Fund fund,
-                       Period period) {
+                       Period period, bool takesOver) {
     const Items land = landOf(rows);
     const FundSnapshot opening{depreciation::readSnapshot(root, depreciation::openingSnapshot), fund, land};
     const FundSnapshot closing{depreciation::readSnapshot(root, depreciation::closingSnapshot), fund, land};
@@ -158,9 +162,11 @@ void takeFromSnapshots(BalanceStatement& statement, DataRoot& root, const Rows& 
 
     BalanceCells& cells = statement.cells;
     const std::vector<LedgerLine>& ledger = ledgerTable(root, WorkArea::General).rows();
-    cells.cell('b', "1") = opening.landValue();
+    if (!takesOver) {
+        cells.cell('b', "1") = opening.landValue();
+        cells.cell('a', "12a") = opening.landHectares(ledger, period.start.plusDays(-1));
+    }
     cells.cell('h', "1") = closing.landValue();
-    cells.cell('a', "12a") = opening.landHectares(ledger, period.start.plusDays(-1));
     cells.cell('g', "12a") = closing.landHectares(ledger, period.end);
 
     const Totals buildings =
@@ -190,8 +196,9 @@ BalanceStatement balanceStatement(DataRoot& root, const Rows& rows, Fund fund, P
     BalanceStatement statement{worksheet::cellsOf(balances, lines), {}, {}};
     worksheet::addDepreciationCells(statement.cells, balances, lines);
     if (isReportedToAuthority(fund)) {
-        if (period.start == settings(root).基日) showTakeOver(statement.cells, rows, fund);
-        takeFromSnapshots(statement, root, rows, fund, period);
+        const bool takesOver = period.start == settings(root).基日;
+        if (takesOver) showTakeOver(statement.cells, rows, fund);
+        takeFromSnapshots(statement, root, rows, fund, period, takesOver);
     }
 
     Transaction transaction(root);

@@ -29,11 +29,12 @@ bool belongsTo(const Row& row, Fund fund) {
     const bool isOwn = !row.其他.beginsWith(otherPublic);
     switch (fund) {
         case Fund::SchoolFund:
+            // A source such as 教育部補助 is the school's own money, as the engine counts it.
             return isOwn && !row.來源.beginsWith(fund_kind::custodial) &&
-                   !row.來源.beginsWith(fund_kind::deferred) && !row.來源.beginsWith(ministry);
+                   !row.來源.beginsWith(fund_kind::deferred) && !depreciation::isMinistrys(row.來源);
         case Fund::Custodial:
             return isOwn &&
-                   (row.來源.trimmedEquals(fund_kind::custodial) || row.來源.trimmedEquals(ministry));
+                   (row.來源.trimmedEquals(fund_kind::custodial) || depreciation::isMinistrys(row.來源));
         case Fund::PublicBudget:
             return isOwn && row.來源.trimmedEquals(fund_kind::custodial) && !row.其他.beginsWith(ministry);
         case Fund::Deferred: return row.來源.trimmedEquals(fund_kind::deferred);

@@ -4,7 +4,7 @@
 #include "common/value/queries.h"
 #include "records/property_number.h"
 #include "records/settings.h"
-#include "reports/periodic/upload_file.h"
+#include "records/upload_file.h"
 
 namespace vurevidi::schoolfund {
 namespace {

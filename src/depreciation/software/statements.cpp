@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <set>
 #include <tuple>
 
 #include "common/sheet/table_workbook.h"
+#include "records/property_number.h"
 #include "records/settings.h"
 
 namespace vurevidi::software {
@@ -101,7 +104,8 @@ Report balanceTableReport(DataRoot& root, Date day) {
     const SoftwareTables tables(root);
     const SoftwareRows rows = SoftwareRows::of(tables, settings(root).基日);
     const SoftwareEntries previous = 軟體折舊計算_批次(rows, (month - 1).lastDay());
-    std::vector<BalanceTableLine> lines = balanceTableOf(previous, entriesSavedAt(root, rows, month), month);
+    std::vector<BalanceTableLine> lines =
+        balanceTableOf(rows, previous, entriesSavedAt(root, rows, month), month);
     std::erase_if(lines, [](const BalanceTableLine& line) { return !line.isPrinted(); });
     return reportOf(root, "d4/軟體增減結存表", RowSet(std::move(lines)), headingOf(month));
 }
@@ -137,55 +141,202 @@ Text rocDateDigits(Date date) {
     return Text::zeroLed(Month(date).rocYear() * 10000 + date.month() * 100 + date.day(), 7);
 }
 
-std::vector<BalanceTableLine> balanceTableOf(const SoftwareEntries& previous, const SoftwareEntries& current,
-                                             Month month) {
-    std::vector<BalanceTableLine> details;
-    // Where a reduction finds its line: the acquisition of its batch and source, or else its batch's first
-    // line.
-    std::map<std::tuple<Text, BatchKey, Text>, std::size_t> acquisitionLines;
-    std::map<BatchOf, std::size_t> firstLines;
-    for (const SoftwareEntry& entry : current) {
-        if (isAcquisition(entry)) {
-            acquisitionLines.try_emplace({entry.編號.trimmed(), entry.inx, entry.來源區分.trimmed()},
-                                         details.size());
-            firstLines.try_emplace(batchOf(entry), details.size());
-            BalanceTableLine& line = details.emplace_back(describedBy<BalanceTableLine>(entry));
-            line.增加數量 = entry.本月數量;
-            line.增加總價 = entry.本月金額;
-            line.本期數量 = entry.數量;
-            line.本期總價 = entry.金額;
-            line.rem = entry.本月金額 != 0 ? "*" : "";
-            line.cc = 1;
-        } else if (isChange(entry)) {
-            firstLines.try_emplace(batchOf(entry), details.size());
-            BalanceTableLine& line = details.emplace_back(describedBy<BalanceTableLine>(entry));
-            if (month.contains(entry.增日)) line.rem = "*";
-            countChangeOfMonth(line, entry, month);
-            line.cc = 2;
-            line.本期總價 = entry.bookValue();
+namespace {
+
+/// A line of the balance table's detail: an acquisition group of one batch and source, or a value change
+/// with its range, date and amount. A reversal counts on the line whose copies or change it takes back. The
+/// batch key leads, since it tells most lines apart at once.
+enum class LineKind { acquisition, change };
+using LineKey = std::tuple<BatchKey, LineKind, Text, Text, Date, Decimal>;
+
+SerialRange serialRangeOf(const Text& serials) {
+    return {serials.left(serialDigits).toInt(), serials.mid(serialDigits + 1).toInt()};
+}
+
+LineKey acquisitionKeyOf(const SoftwareEntry& entry) {
+    return {entry.inx, LineKind::acquisition, entry.編號.trimmed(), entry.來源區分.trimmed(), Date(),
+            Decimal()};
+}
+
+LineKey changeKeyOf(const SoftwareEntry& entry) {
+    return {entry.inx, LineKind::change, entry.編號.trimmed(), entry.序號.trimmed(), entry.增日, entry.單價};
+}
+
+/// Finds the line that an entry counts on. A copy's reversal belongs to its group; a change's reversal,
+/// which takes no copies, to the first change of its batch and amount whose range shares serials with the
+/// reduction.
+class LineKeys {
+public:
+    explicit LineKeys(const SoftwareEntries& entries) {
+        for (const SoftwareEntry& entry : entries) {
+            if (isChange(entry)) changesOf_[batchOf(entry)].push_back(&entry);
         }
     }
-    for (const SoftwareEntry& reversal : current) {
-        if (!isReversal(reversal)) continue;
-        const auto acquisition =
-            acquisitionLines.find({reversal.編號.trimmed(), reversal.inx, reversal.來源區分.trimmed()});
-        const auto first = firstLines.find(batchOf(reversal));
-        if (acquisition == acquisitionLines.end() && first == firstLines.end()) continue;
-        BalanceTableLine& line =
-            details[acquisition != acquisitionLines.end() ? acquisition->second : first->second];
-        line.cc = 3;
-        line.rem = "*";
-        // What leaves is valued as the month began, since the month's amortisation of it is taken back.
-        line.減少數量 += -reversal.數量;
-        line.減少總價 += -(reversal.金額 - (reversal.累計折舊 - reversal.本月折舊));
-        line.本期攤銷 += reversal.本月折舊;
-        line.累計攤銷 += reversal.累計折舊;
-        // The line keeps the cost of the copies that stay. A change's reversal takes no copies, and its cost
-        // was never the acquisition's.
-        line.本期數量 += reversal.數量;
-        if (reversal.數量 != 0) line.本期總價 += reversal.金額;
-        if (line.本期數量 == 0) line.本期總價 = 0;
+
+    std::optional<LineKey> of(const SoftwareEntry& entry) const {
+        if (isAcquisition(entry)) return acquisitionKeyOf(entry);
+        if (isChange(entry)) return changeKeyOf(entry);
+        if (entry.數量 != 0) return acquisitionKeyOf(entry);
+        const auto changes = changesOf_.find(batchOf(entry));
+        if (changes == changesOf_.end()) return std::nullopt;
+        const SerialRange reduced = serialRangeOf(entry.序號);
+        for (const SoftwareEntry* change : changes->second) {
+            if (change->單價 == entry.單價 && serialRangeOf(change->序號).overlaps(reduced))
+                return changeKeyOf(*change);
+        }
+        return std::nullopt;
     }
+
+private:
+    std::map<BatchOf, std::vector<const SoftwareEntry*>> changesOf_;
+};
+
+/// The serials that each group holds at the month's end: from the least to the greatest of its holdings
+/// that no reduction has taken by then. A group without any has none.
+class HeldSerials {
+public:
+    HeldSerials(const SoftwareRows& rows, Month month) {
+        std::set<std::tuple<Text, BatchKey, Text, Text>> reduced;
+        for (const SoftwareReduction& reduction : rows.reductions) {
+            if (reduction.減日 <= month.lastDay())
+                reduced.emplace(reduction.編號.trimmed(), reduction.inx, reduction.序1.trimmed(),
+                                reduction.序2.trimmed());
+        }
+        constexpr std::size_t sourceWidth = 10;
+        for (const SoftwareHolding& holding : rows.holdings) {
+            const Text first = holding.序1.trimmed(), last = holding.序2.trimmed();
+            if (reduced.contains({holding.編號.trimmed(), holding.inx, first, last})) continue;
+            const auto [range, isNew] = ranges_.try_emplace(
+                {holding.inx, holding.編號.trimmed(), holding.來源.left(sourceWidth).trimmed()}, first, last);
+            if (isNew) continue;
+            range->second.first = std::min(range->second.first, first);
+            range->second.second = std::max(range->second.second, last);
+        }
+    }
+
+    /// "00001-00003"; empty when the group holds none.
+    Text of(const SoftwareEntry& group) const {
+        const auto range = ranges_.find({group.inx, group.編號.trimmed(), group.來源區分.trimmed()});
+        return range == ranges_.end() ? Text() : range->second.first + "-" + range->second.second;
+    }
+
+private:
+    std::map<std::tuple<BatchKey, Text, Text>, std::pair<Text, Text>> ranges_;
+};
+
+/// The detail lines of the balance table. Each opens as its entries closed the month before and closes as
+/// they close now, so that it foots; the copies that a reduction takes have a line of their own, which they
+/// leave at their value as the month began, and which they take out of the opening, or the addition, of the
+/// line they came from.
+class DetailLines {
+public:
+    DetailLines(const SoftwareRows& rows, const SoftwareEntries& current, Month month) {
+        const HeldSerials held(rows, month);
+        for (const SoftwareEntry& entry : current) {
+            if (isAcquisition(entry)) {
+                BalanceTableLine& line = add(entry, acquisitionKeyOf(entry));
+                if (const Text serials = held.of(entry); !serials.isBlank()) line.序號 = serials;
+                line.增加數量 = entry.本月數量;
+                line.增加總價 = entry.本月金額;
+                line.rem = entry.本月金額 != 0 ? "*" : "";
+                line.cc = 1;
+            } else if (isChange(entry)) {
+                BalanceTableLine& line = add(entry, changeKeyOf(entry));
+                if (month.contains(entry.增日)) line.rem = "*";
+                countChangeOfMonth(line, entry, month);
+                line.cc = 2;
+            }
+        }
+    }
+
+    /// Each line opens as its entries closed the month before, reversals included.
+    void open(const SoftwareEntries& previous) {
+        const LineKeys keys(previous);
+        for (const SoftwareEntry& entry : previous) {
+            BalanceTableLine* line = find(keys.of(entry));
+            if (!line) continue;
+            line->上期數量 += entry.數量;
+            line->上期總價 += entry.bookValue();
+        }
+    }
+
+    void takeOutReductions(const SoftwareEntries& current) {
+        const LineKeys keys(current);
+        std::map<std::pair<BatchOf, Text>, std::size_t> reducedLines;
+        for (const SoftwareEntry& reversal : current) {
+            if (!isReversal(reversal)) continue;
+            const auto [at, isNew] =
+                reducedLines.try_emplace({batchOf(reversal), reversal.序號.trimmed()}, lines_.size());
+            if (isNew) {
+                BalanceTableLine& line = lines_.emplace_back(describedBy<BalanceTableLine>(reversal));
+                line.本期攤銷 = line.累計攤銷 = 0;
+                line.cc = 3;
+                line.rem = "*";
+            }
+            takeOut(reversal, lines_[at->second], find(keys.of(reversal)));
+        }
+        for (BalanceTableLine& line : lines_) {
+            if (line.cc == 3 && line.本期數量 != 0) line.rem = "*";
+        }
+    }
+
+    std::vector<BalanceTableLine>&& lines() && { return std::move(lines_); }
+
+private:
+    BalanceTableLine& add(const SoftwareEntry& entry, const LineKey& key) {
+        lineOf_.emplace(key, lines_.size());
+        BalanceTableLine& line = lines_.emplace_back(describedBy<BalanceTableLine>(entry));
+        line.本期數量 = entry.數量;
+        line.本期總價 = entry.bookValue();
+        return line;
+    }
+
+    BalanceTableLine* find(const std::optional<LineKey>& key) {
+        const auto found = key ? lineOf_.find(*key) : lineOf_.end();
+        return found == lineOf_.end() ? nullptr : &lines_[found->second];
+    }
+
+    /// `source` is the line that the reversal takes copies or value from; null when no line has them.
+    static void takeOut(const SoftwareEntry& reversal, BalanceTableLine& reduced, BalanceTableLine* source) {
+        // What leaves, as the month began: the month's amortisation of it is taken back.
+        const std::int64_t copies = -reversal.數量;
+        const Decimal value = -(reversal.金額 - (reversal.累計折舊 - reversal.本月折舊));
+        reduced.減少數量 += copies;
+        reduced.減少總價 += value;
+        // Copies that came in this month leave from the month's addition, the others from the opening.
+        const bool cameThisMonth = source && source->增加數量 > 0;
+        (cameThisMonth ? reduced.增加數量 : reduced.上期數量) += copies;
+        (cameThisMonth ? reduced.增加總價 : reduced.上期總價) += value;
+        if (!source) return;
+        (cameThisMonth ? source->增加數量 : source->上期數量) -= copies;
+        (cameThisMonth ? source->增加總價 : source->上期總價) -= value;
+        // The line that the copies came from closes with what stays of it.
+        source->本期數量 += reversal.數量;
+        source->本期總價 += reversal.bookValue();
+        source->本期攤銷 += reversal.本月折舊;
+        source->累計攤銷 += reversal.累計折舊;
+        if (source->cc == 1) source->cc = 3;
+        // A reversal carries no names; its copies are those of the line they came from.
+        if (reduced.財產名稱.isBlank()) {
+            reduced.財產名稱 = source->財產名稱;
+            reduced.軟體名稱 = source->軟體名稱;
+            reduced.廠牌 = source->廠牌;
+            reduced.單位 = source->單位;
+        }
+    }
+
+    std::vector<BalanceTableLine> lines_;
+    std::map<LineKey, std::size_t> lineOf_;
+};
+
+}  // namespace
+
+std::vector<BalanceTableLine> balanceTableOf(const SoftwareRows& rows, const SoftwareEntries& previous,
+                                             const SoftwareEntries& current, Month month) {
+    DetailLines detailLines(rows, current, month);
+    detailLines.open(previous);
+    detailLines.takeOutReductions(current);
+    std::vector<BalanceTableLine> details = std::move(detailLines).lines();
 
     std::map<Text, BalanceTableLine> sums;
     BalanceTableLine& total = sums[Text()];

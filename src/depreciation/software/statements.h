@@ -40,10 +40,12 @@ struct BalanceTableLine : MonthLine {
 };
 
 /// `previous` is the register at the end of the month before, `current` at the end of the month. The grand
-/// total comes first, then each number's subtotal and its detail lines; decreases are at book value. Every
-/// line is returned; the statement prints those that `isPrinted`.
-std::vector<BalanceTableLine> balanceTableOf(const SoftwareEntries& previous, const SoftwareEntries& current,
-                                             Month month);
+/// total comes first, then each number's subtotal and its detail lines; decreases are at book value. A
+/// group's line names the serials that it holds at the month's end, and the copies that a reduction of the
+/// month takes have a line of their own, named by the reduction; every detail line opens where its entries
+/// closed the month before. Every line is returned; the statement prints those that `isPrinted`.
+std::vector<BalanceTableLine> balanceTableOf(const SoftwareRows& rows, const SoftwareEntries& previous,
+                                             const SoftwareEntries& current, Month month);
 
 /// A line of 電腦軟體備查簿.
 struct RegisterBookLine : MonthLine {

@@ -145,7 +145,7 @@ void carryLiaisonOfficeAtCost(Sheet& sheet) {
 
 void carryMinistryAtCost(Sheet& sheet) {
     for (Row& row : sheet.rows) {
-        if (!row.來源.beginsWith(depreciation::ministry)) continue;
+        if (!depreciation::isMinistrys(row.來源)) continue;
         row.上月 = row.本月 = row.總價;
         row.折月 = row.折末 = 0;
     }

@@ -38,11 +38,29 @@ void assignSource(DataRoot& root, const Text& unit, const Text& source) {
     if (id) map.update(*id, [&](UnitSource& row) { row.來源 = source; });
 }
 
+namespace {
+
+const std::array<Text, 3> sourceCycle{Text(), "行政管理", "教學訓輔"};
+
+}  // namespace
+
 Text steppedSource(const Text& source) {
-    static const std::array<Text, 3> cycle{Text(), "行政管理", "教學訓輔"};
+    const std::array<Text, 3>& cycle = sourceCycle;
     const auto at = std::ranges::find_if(cycle, [&](const Text& step) { return source.trimmedEquals(step); });
     if (at == cycle.end()) return source;
     return at + 1 == cycle.end() ? cycle.front() : *(at + 1);
+}
+
+void listMapSources(DataRoot& root) {
+    if (!propertySources.exists(root)) propertySources.write(root, {});
+    Table<PropertySource>& list = propertySources(root);
+    std::set<Text> listed;
+    for (const PropertySource& row : list) listed.insert(row.來源.trimmed());
+    std::vector<Text> wanted(sourceCycle.begin() + 1, sourceCycle.end());
+    for (const UnitSource& row : unitSources(root)) wanted.push_back(row.來源.trimmed());
+    for (const Text& source : wanted) {
+        if (!source.isBlank() && listed.insert(source).second) list.append({source});
+    }
 }
 
 void copySourcesToHoldings(DataRoot& root, WorkArea area, HeldSources held) {

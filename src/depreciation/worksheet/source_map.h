@@ -22,6 +22,10 @@ void assignSource(DataRoot& root, const Text& unit, const Text& source);
 /// 教學訓輔, and 教學訓輔 becomes empty again. Any other source stays.
 Text steppedSource(const Text& source);
 
+/// Where the sources are stepped, the two that a click gives and every source of the map are also the
+/// choices of the registration and real-property pages: each joins the source list once.
+void listMapSources(DataRoot& root);
+
 enum class HeldSources { Keep, Overwrite };
 
 /// Gives each holding the source of its using unit, which may be blank.

@@ -45,21 +45,27 @@ void BoardPage::namePicked(const Choice& name) {
     for (const Choice& choice : names_.choices()) listed.push_back(choice.text);
     numberInListOrder(root(), listed);
     if (const auto member = boardMemberNamed(root(), name.text)) member_.show(*member);
+    typed_.forget();
     name_.setFocus();
 }
 
 void BoardPage::newEntry() {
     member_.clear();
     position_.setNumber(nextBoardPosition(root()));
+    typed_.forget();
     name_.setFocus();
 }
 
 void BoardPage::save() {
     if (name_.text().isBlank()) return;
-    if (confirm("確認正確存檔??")) {
-        saveBoardMember(root(), member_.read());
-        fillList();
-    }
+    if (!confirm("確認正確存檔??")) return newEntry();
+    saveUnasked();
+}
+
+void BoardPage::saveUnasked() {
+    if (name_.text().isBlank()) return;
+    saveBoardMember(root(), member_.read());
+    fillList();
     newEntry();
 }
 

@@ -12,6 +12,11 @@ public:
     /// The list shows the register as it stands now; it is filled again after each save.
     BoardPage(Panel& parent, Button& back, Action resetScreen);
 
+    /// What was typed about a member since one was shown, begun or saved.
+    TypedInput& typedInput() { return typed_; }
+    /// The save, for a clerk who has already said so.
+    void saveUnasked();
+
 private:
     void fillList();
     void namePicked(const Choice& name);
@@ -47,6 +52,7 @@ private:
     Button& save_ = make<Button>("正確存檔", [this] { save(); }).primary();
     Button& delete_ = make<Button>("刪除本筆", [this] { remove(); }).passedByEnter();
     Button& print_ = make<Button>("列印名冊", [this] { printRegister(); });
+    TypedInput& typed_ = *new TypedInput(*this, member_.widgets());
 };
 
 }  // namespace vurevidi::foundation

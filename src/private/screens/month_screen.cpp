@@ -142,8 +142,7 @@ void MonthScreen::exportOpening() {
 }
 
 void MonthScreen::showFolder() {
-    const Text folder = settings(root()).上傳.trimmed();
-    folder_.setPath(folder.isBlank() ? std::nullopt : std::optional<Path>(folder.utf8()));
+    folder_.setPath(storedFolder(root(), &Settings::上傳));
 }
 
 /// A cancelled choice empties the folder, so that the next export asks for one.

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "common/report/report.h"
+#include "records/accounting_file.h"
 #include "records/old_software.h"
-#include "reports/periodic/accounting_export.h"
 
 /// The documents of the old intangible scheme's software items and their accounting file. Each is built as
 /// the work table sql\軟體 and printed by a layout of its own. An item is joined with its title by the title

@@ -4,8 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "common/sheet/text_file.h"
-
 namespace vurevidi::periodic {
 namespace {
 
@@ -52,11 +50,6 @@ std::vector<Posting> postingsOf(const ChangeRows& list) {
                             .項目 = row.補助});
     }
     return postings;
-}
-
-void writeAccountingFile(DataRoot& root, const Path& folder, const std::vector<Posting>& postings,
-                         const char* fileName) {
-    root.files().replace(root.files().resolve(folder, fileName), csvBytes(RowSet::over(postings)));
 }
 
 }  // namespace vurevidi::periodic

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "records/file_names.h"
 #include "records/property_number.h"
 #include "records/settings.h"
-#include "reports/periodic/file_names.h"
-#include "reports/periodic/upload_file.h"
+#include "records/upload_file.h"
 
 namespace vurevidi::periodic {
 namespace {

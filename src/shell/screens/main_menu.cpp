@@ -237,6 +237,7 @@ void MainMenu::showScheme() {
     const bool isNew = newScheme_.isChecked();
     show(isNew ? MenuGroup::OldSoftware : MenuGroup::NewSoftware, false);
     show(isNew ? MenuGroup::NewSoftware : MenuGroup::OldSoftware, true);
+    fitContent();
 }
 
 void MainMenu::open(const MenuButton& button) {

@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QTest>
 
@@ -323,6 +324,22 @@ TEST_F(Forms, AGridIsEditedCellByCellAndGrowsPastItsLastRow) {
     EXPECT_EQ(std::tie(rows[0].新日, rows[0].品名, rows[0].來源),
               std::tuple(Date::roc(114, 12, 31), "新建", "減損"));
     EXPECT_EQ(std::tie(rows[1].新日, rows[1].單價), std::tuple(Date(), 7));
+}
+
+/// Typing into a cell that is only selected opens its box with the first character, as an input method's
+/// first words do.
+TEST_F(Forms, TypingIntoASelectedCellKeepsItsFirstCharacter) {
+    click("第二頁");
+    typeCell("日期", 0, "1141231");
+    keys("新建\n");
+    EXPECT_EQ(sample().lines.rows().at(0).品名, "新建");
+
+    typeCell("日期", 0, "1141231");
+    QInputMethodEvent words;
+    words.setCommitString("舊屋");
+    QApplication::sendEvent(QApplication::focusWidget(), &words);
+    press(Qt::Key_Return);
+    EXPECT_EQ(sample().lines.rows().at(0).品名, "舊屋");
 }
 
 TEST_F(Forms, TheFrameReportsErrorsResetsAndAlwaysCleansUp) {

@@ -70,7 +70,7 @@ TEST_F(Figures, SecuritiesCountTheirValueChanges) {
     EXPECT_THAT(figuresOf({day("111/02/01"), day("111/02/28")}), testing::Each(0));
 }
 
-TEST_F(Figures, AdditionsAreUnroundedAndGoByTheHoldingsSource) {
+TEST_F(Figures, AdditionsAreInWholeYuanAndGoByTheHoldingsSource) {
     buy("301010101", 1, "111/01/31", 12.34567_dec);
     hold({1, 2}, "校務基金甲");
     hold({3, 5}, "校務基金乙");
@@ -82,9 +82,12 @@ TEST_F(Figures, AdditionsAreUnroundedAndGoByTheHoldingsSource) {
     buy("301010101", 2, "111/02/01", 7);
     hold({11, 11}, "捐贈");
 
-    EXPECT_EQ(結存價值35_本期增加(assets(), "3", january), 1423.4567_dec);
-    EXPECT_EQ(結存價值35_本期增加_來源(assets(), "3", january, "校務基金丙"), 361.72835_dec);
-    EXPECT_EQ(結存價值35_本期增加_來源(assets(), "3", january, "捐贈    "), 61.72835_dec);
+    // Each holding's cost in whole 元, as the worksheet books it, before the sum: 2, 3 and 5 copies at
+    // 12.34567 are 24.69134, 37.03701 and 61.72835, so 25 + 37 + 62 = 124, and the increases 300 and 1,000.
+    // The changes pair with the holding that begins where they begin, so the one of 00007 has none.
+    EXPECT_EQ(結存價值35_本期增加(assets(), "3", january), 124 + 1300);
+    EXPECT_EQ(結存價值35_本期增加_來源(assets(), "3", january, "校務基金丙"), 25 + 37 + 300);
+    EXPECT_EQ(結存價值35_本期增加_來源(assets(), "3", january, "捐贈    "), 62);
 }
 
 TEST_F(Figures, AQuartersDecreasesAreThoseOfItsMonths) {
@@ -102,6 +105,10 @@ TEST_F(Figures, AQuartersDecreasesAreThoseOfItsMonths) {
         EXPECT_EQ(結存價值35_本期減少(root, "3", period), monthly[month - 1]);
         saveSnapshot(root, monthEndSnapshot(month), 折舊計算_批次(assets(), period.end));
     }
+    // January's decrease of value, 2 × 48, counts in the quarter and for its source as it does in its
+    // month. That is on purpose: were the quarter's and the source's decreases only the reductions, the
+    // change list would show a value decrease twice, once as the change and once in the class's
+    // depreciation, and the depreciation summary would count it as depreciation of its source.
     EXPECT_EQ(結存價值35_本期減少(root, "3", quarter, PeriodMode::Quarter), 566);
     EXPECT_EQ(結存價值35_本期減少_來源(root, "3", quarter, "捐贈", PeriodMode::Quarter), 96);
     EXPECT_EQ(結存價值35_本期減少_來源(root, "3", quarter, "", PeriodMode::Quarter), 470);

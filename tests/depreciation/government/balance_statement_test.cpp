@@ -2,9 +2,11 @@
 
 #include "common/report/document.h"
 #include "depreciation/engine/small_register.h"
+#include "depreciation/government/balance_lines.h"
 #include "depreciation/government/run.h"
 #include "support/balance_fill.h"
 #include "support/driver.h"
+#include "support/footing.h"
 
 namespace vurevidi::government {
 namespace {
@@ -158,10 +160,12 @@ TEST_F(GovernmentBalanceStatement, AMonthTakesRealPropertyAndMovementsFromTheEng
             {'d', "3", 0},
             {'f', "3", 4700},
             // Transport: the values of the unit's own, which leave out the deferred addition, and the
-            // register's counts and additions of every source.
+            // register's counts of every source. The addition too is the unit's own, the two carts at
+            // 30,000 without the deferred one at 50,000, so that the line foots:
+            // 940,000 + 60,000 - 0 - 20,000 = 980,000.
             {'b', "4", 940'000},
             {'h', "4", 980'000},
-            {'d', "4", 110'000},
+            {'d', "4", 60'000},
             {'f', "4", 0},
             {'a', "41", 1},
             {'g', "41", 1},
@@ -215,6 +219,18 @@ TEST_F(GovernmentBalanceStatement, AMonthTakesRealPropertyAndMovementsFromTheEng
     EXPECT_EQ(named.at("h4t"), 980'000);
     EXPECT_EQ(named.at("report_交通_折舊"), 30'000);
     EXPECT_EQ(named.at("權利原值"), 80'000);
+}
+
+TEST_F(GovernmentBalanceStatement, AnAdditionAtAPriceWithAFractionCountsAsItIsBooked) {
+    // Three computers at 100.5 come in March, one to a holding: each is booked at 101, as the worksheet
+    // books it, so machinery adds 303 where the exact 301.5 would print as 302, and the line foots:
+    // 9,400 + 303 - 4,700 - 100 = 4,903, the March closing of 4,600 and the three that wear off from April.
+    buy("314010103", 11, "114/03/05", 100.5_dec);
+    for (const int serial : {11, 12, 13}) hold({serial, serial});
+    const BalanceStatement statement = balanceFigures(root, runOf(PeriodKind::month, march));
+    expectCells(statement.cells, {{'d', "3", 303}, {'h', "3", 4903}});
+    test::expectLinesFoot(statement.cells, balanceLines(), "March");
+    test::expectTotalFoots(statement.cells, statement.sums, balanceLines(), "March");
 }
 
 TEST_F(GovernmentBalanceStatement, AQuarterAddsUpTheDepreciationAndDecreasesOfItsMonthEnds) {
@@ -276,8 +292,9 @@ TEST_F(GovernmentBalanceStatement, OneLayoutPrintsEitherRegimesTitle) {
     const std::string local = printed(StatementOption::balance, Regime::Local);
     EXPECT_THAT(local, testing::HasSubstr("地方政府財產增減結存表"));
     EXPECT_THAT(local, testing::HasSubstr("中華民國 0114/03/01 起至 0114/03/31 止"));
+    // The additions: 50,000 + 300,000 + 60,000 + 6,300.
     EXPECT_THAT(local,
-                testing::HasSubstr("總　值 |  | 3,006,445,800 |  | 466,300 |  | 300,107,050 | 41,250 |  | "
+                testing::HasSubstr("總　值 |  | 3,006,445,800 |  | 416,300 |  | 300,107,050 | 41,250 |  | "
                                    "2,706,713,800"));
     EXPECT_THAT(local, testing::HasSubstr("本期結存 13,350 元"));
 

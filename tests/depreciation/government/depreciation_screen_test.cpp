@@ -1,6 +1,7 @@
 #include "depreciation/government/screens/depreciation_screen.h"
 
 #include "depreciation/schoolfund/stored_register.h"
+#include "register/real/building_sources.h"
 
 namespace vurevidi::government {
 namespace {
@@ -63,6 +64,40 @@ struct GovernmentScreen : schoolfund::StoredRegister {
         return shown;
     }
 };
+
+/// The sources that a click gives a unit are the choices of the building page, which has no other list
+/// under this regime.
+TEST_F(GovernmentScreen, TheSteppedSourcesAreTheBuildingPagesChoices) {
+    ASSERT_TRUE(propertySourceChoices(root).empty());
+    open<DepreciationScreen>();
+    clickCell("財產來源", 0);
+    EXPECT_THAT(cells("財產來源"), testing::Contains("行政管理"));
+    click("回主畫面");
+    EXPECT_THAT(real::buildingSourceChoices(*this), testing::IsSupersetOf({"行政管理", "教學訓輔"}));
+}
+
+/// The central regime prints through layouts of its own names, so that a clerk's own one of them is read.
+TEST_F(GovernmentScreen, TheCentralRegimeReadsTheClerksLayoutsOfItsOwnNames) {
+    govern(Regime::Central);
+    files.makeFolder(root.pathOf("paper"));
+    struct Layout {
+        const char *option, *name, *local;
+    };
+    const std::vector<Layout> layouts{
+        {"結存表", "折央_增減結存", "折地_增減結存"},
+        {"增減表", "折央_增減表", "折地_增減表"},
+        {"分類量值統計表", "中央_財產分類量值統計報表", "地方_財產分類量值統計報表"}};
+    for (const auto& [option, name, local] : layouts) {
+        files.write(root.pathOf("paper/" + std::string(name) + ".toml"),
+                    "extends = \"" + std::string(local) + "\"\ntitle = \"本校" + name + "\"\n");
+    }
+    run("月報", "114", "12");
+    for (const auto& [option, name, local] : layouts) {
+        click(option);
+        click("報表列印");
+        EXPECT_THAT(printed().text(), HasSubstr(std::string("本校") + name)) << option;
+    }
+}
 
 TEST_F(GovernmentScreen, RunsAMonthAQuarterAndAHalfYearUnderEitherRegime) {
     struct Case {

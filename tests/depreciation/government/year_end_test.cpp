@@ -57,7 +57,7 @@ TEST_F(GovernmentYearEnd, PrintsTheThreeCataloguesUnderEitherRegime) {
     EXPECT_THAT(Document(catalogue, {}).text(), HasSubstr("合計："));
 
     const Report summary = catalogueSummary(root, yearEnd, Regime::Central, false);
-    EXPECT_EQ(summary.layout, "折地_目錄總表");
+    EXPECT_EQ(summary.layout, "折央_目錄總表");
     EXPECT_EQ(summary.variables.at("public_mode"), Value(Text("中央")));
     EXPECT_EQ(summary.variables.at("年"), Value(Text("中華民國 114 年 12 月 31 日")));
     // The office's own row gives it no life, so the engine keeps its cost, and that is what it closes at.

@@ -190,8 +190,11 @@ TEST_F(MonthEndScreen, TheUploadNeedsAnAuthorityAFolderAndAPlainCode) {
     click(uploadButton);
     EXPECT_TRUE(hasFocus("上屬單位"));
     pick("上屬單位", "教育部");
-    expect("找不到資料夾「A:\\」");
+    // The drive that a first start stores is not on this computer: the folder is shown empty and asked for.
+    EXPECT_EQ(text("指定路徑"), "");
+    expect("請指定檔案「路徑」");
     click(uploadButton);
+    EXPECT_TRUE(hasFocus("指定路徑"));
 
     desktop.expectPicker(std::nullopt);
     click("指定路徑");

@@ -137,8 +137,9 @@ TEST_F(MovableWorksheet, AHandoverKeepsCustodialPropertyAtCost) {
     }
     reduce({4, 4}, "110/12/10").單價 = 600;
     const std::vector<std::string> fields{"源", "來源", "上月", "本月"};
+    // 教育部補助 is the school's own and depreciates as A does; only 教育部 itself would stay at cost.
     EXPECT_THAT(shown(handover("110/12/31"), fields),
-                testing::UnorderedElementsAre("A|A|500|490", "教育部補助|教育部補助|600|600",
+                testing::UnorderedElementsAre("A|A|500|490", "教育部補助|教育部補助|500|490",
                                               "代管資產|代管資產|1200|1200", "代管其他|代管其他|500|490",
                                               "軍訓連絡|代管資產|600|600", "代管資產|代管資產|0|-600"));
     EXPECT_EQ(shown(handover("110/12/30"), fields).front(), "A|A|500|500");

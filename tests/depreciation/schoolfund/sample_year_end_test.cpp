@@ -5,6 +5,7 @@
 #include "records/balances.h"
 #include "sample/sample_register.h"
 #include "support/driver.h"
+#include "support/footing.h"
 
 namespace vurevidi::schoolfund {
 namespace {
@@ -50,6 +51,18 @@ TEST_F(SampleYearEnd, EachCatalogueOpensWhereTheYearBeforeClosed) {
                 EXPECT_EQ(line.上, before == closed.end() ? 0 : before->second.結)
                     << fundName(fund) << " " << code << computed->isHandover;
             }
+        }
+    }
+}
+
+TEST_F(SampleYearEnd, EveryLineOfEachCatalogueSummaryFoots) {
+    for (const Fund fund : catalogueFunds) {
+        for (const YearEnd* computed : {&year114, &handover}) {
+            catalogueSummary(root, *computed, fund, false);
+            // The summary prints no depreciation: a line's decrease holds it.
+            test::expectLinesFoot(
+                storedCells(root), worksheet::schoolFundLines(),
+                std::string(fundName(fund)) + (computed->isHandover ? " handover" : " 114"));
         }
     }
 }

@@ -46,8 +46,9 @@ TEST_F(Statements, EachFundKeepsItsOwnRows) {
     acquire(parcel, "100/01/01", 100, "教育部");
     acquire(office, "100/01/01", 100, "其他公有");
     close("110/06/01");
+    // Only 教育部 itself is the ministry's: a longer source such as 教育部補助 is the school fund's.
     const std::map<int, std::vector<std::string>> expected{
-        {1, {"", "代管"}},
+        {1, {"", "代管", "教育部補助"}},
         {5, {"代管其他", "代管資產", "代管資產", "軍訓連絡", "教育部"}},
         {7, {"代管資產", "軍訓連絡"}},
         {10, {"遞延資產"}},
@@ -165,11 +166,15 @@ TEST_F(Statements, TheMonthOfTheBaseDateShowsWhatIsTakenOver) {
     acquire(fence, "109/02/15", 6000);
     acquire(office, "109/02/15", 1200, "其他公有");
     close("110/01/01");
-    const std::vector<std::string> machinery{"a3", "b3", "c3", "d3", "f3", "h3"};
-    EXPECT_EQ(balance(1, machinery), "0|0|3|1800|330|1470");
-    EXPECT_EQ(balance(5, machinery), "0|0|1|600|110|490");
-    EXPECT_EQ(balance(5, {"a111", "b111", "c111", "d111", "f111"}), "0|0|1|6000|1100");
-    EXPECT_EQ(balance(7, machinery), "1|600|0|0|110|490");
+    // What is taken over comes in at cost, and what it had lost before the base date is a decrease beside
+    // the month's own depreciation, so that the line foots: three computers at 600 less ten months of 10
+    // each, 1,800 - 300 - 30 = 1,470; the custodial one 600 - 100 - 10 = 490; the fence at 6,000 less ten
+    // months of 100, 6,000 - 1,000 - 100 = 4,900.
+    const std::vector<std::string> machinery{"a3", "b3", "c3", "d3", "f3", "J3", "h3"};
+    EXPECT_EQ(balance(1, machinery), "0|0|3|1800|300|30|1470");
+    EXPECT_EQ(balance(5, machinery), "0|0|1|600|100|10|490");
+    EXPECT_EQ(balance(5, {"a111", "b111", "c111", "d111", "f111", "J1", "h111"}), "0|0|1|6000|1000|100|4900");
+    EXPECT_EQ(balance(7, machinery), "1|600|0|0|100|10|490");
     EXPECT_EQ(balance(14, {"a211", "b2", "d2"}), "1|1000|0");
 
     const auto reported = list(2);

@@ -31,6 +31,7 @@ TEST_F(SoftwareReports, AVoucherPrintsOnceOrInEachChosenCopy) {
     EXPECT_TRUE(desktop.prints.back().withDialog);
     EXPECT_THAT(printed().text(), HasSubstr("電腦軟體增加單"));
     EXPECT_THAT(printed().text(), HasSubstr("2 | 1,000 | 2,000"));
+    EXPECT_THAT(printed().text(), HasSubstr("填單日期：111年1月20日"));
 
     desktop.prints.clear();
     // The fourth copy alone leaves the unnumbered print ticked, and that is all that prints.
@@ -77,6 +78,15 @@ TEST_F(SoftwareReports, TheReductionVoucherByDateShowsTheHoldingsValue) {
     click("開始列印");
     // Fourteen months of 25 on the third copy by the end of March 112.
     EXPECT_THAT(printed().text(), HasSubstr("1 | 1,000 | 3 | 650"));
+}
+
+/// Dates typed for a voucher turn into the month of the last day when a statement is chosen, as it prints.
+TEST_F(SoftwareReports, AStatementShowsTheMonthThatItPrints) {
+    click("依「入帳日期」條件列印 ");
+    type("開始日期", "0112/01/01");
+    type("結束日期", "0112/12/31");
+    click("電腦軟體增減結存表");
+    EXPECT_EQ(text("開始日期") + "-" + text("結束日期"), "0112/12/01-0112/12/31");
 }
 
 TEST_F(SoftwareReports, AStatementCoversTheMonthOfTheDateTyped) {

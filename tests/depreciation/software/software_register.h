@@ -41,9 +41,11 @@ struct SoftwareRegister : testing::Test {
     std::vector<SoftwareCatalogueItem> catalogue{
         {.編號 = number, .品名 = "校務系統", .年限 = 3, .單位 = "套", .殘值 = Decimal::scaled(1, 1)}};
 
+    SoftwareRows rows() const {
+        return {batches, holdings, changes, catalogue, day("100/01/01"), reductions};
+    }
     SoftwareEntries entries(const char* date, BatchOptions options = {}) const {
-        return 軟體折舊計算_批次({batches, holdings, changes, catalogue, day("100/01/01"), reductions},
-                                 day(date), options);
+        return 軟體折舊計算_批次(rows(), day(date), options);
     }
     std::vector<KeptSoftwareEntry> kept(const char* date) const {
         return 軟體折舊計算_批次_保留報廢(

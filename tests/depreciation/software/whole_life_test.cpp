@@ -92,7 +92,7 @@ struct SoftwareLife : testing::Test, test::Driver {
     SoftwareRows rows() const { return SoftwareRows::of(software, Date()); }
     SoftwareEntries at(Month month) const { return 軟體折舊計算_批次(rows(), month.lastDay()); }
     std::vector<BalanceTableLine> tableOf(Month month) const {
-        return balanceTableOf(at(month - 1), at(month), month);
+        return balanceTableOf(rows(), at(month - 1), at(month), month);
     }
 };
 
@@ -105,10 +105,10 @@ const std::vector<std::string> figureFields{"表單別",   "序號",     "數量
 const std::vector<std::string> balanceFields{"上期數量", "上期總價", "增加數量", "增加總價", "減少數量",
                                              "減少總價", "本期攤銷", "累計攤銷", "本期數量", "本期總價"};
 
-/// Every subtotal and total adds up: opening + increase - decrease - amortisation = closing.
+/// Every line adds up, the detail lines as the subtotals and the total: opening + increase - decrease -
+/// amortisation = closing.
 void expectEveryLineAddsUp(const std::vector<BalanceTableLine>& lines, Month month) {
     for (const BalanceTableLine& line : lines) {
-        if (line.mode == BalanceTableLine::detail) continue;
         EXPECT_EQ(line.上期數量 + line.增加數量 - line.減少數量, line.本期數量)
             << rocMonthText(month).utf8() << " " << line.軟體編號.utf8();
         EXPECT_EQ(line.上期總價 + line.增加總價 - line.減少總價 - line.本期攤銷, line.本期總價)
@@ -203,12 +203,20 @@ TEST_F(SoftwareLife, TheBalanceTableAddsUpInEveryMonthOfTheLife) {
         EXPECT_THAT(shown(lines, balanceFields).at(1), figures) << month;
         expectEveryLineAddsUp(lines, monthOf(month));
     }
-    // March's reduction lowers the line of its batch and source, whose range names other serials.
+    // March's reduction has a line of its own, 00004-00005, which takes its two copies at 2,000 less
+    // 14 - 1 months of 30 and its 1,400 of the change less 11 - 1 months of 20 out of the lines they were
+    // on. The group's line names the ranges it keeps, 00001 to 00010 without them:
+    //
+    //   line                  opening             - decrease  - amortisation  = closing
+    //   group (8)       10,000 - 1,950 - 1,610                  - 150 + 30      6,320
+    //   change           7,000 - 1,000 - 1,200                  - 100 + 20      4,720
+    //   reduced (2)          1,610 + 1,200           - 2,810                        0
     EXPECT_THAT(
-        shown(tableOf(monthOf("112/03")), {"mode", "rem", "cc", "序號", "減少數量", "減少總價", "本期攤銷",
-                                           "累計攤銷", "本期數量", "本期總價"}),
-        ElementsAre("-2||0||2|2810|200|2560|8|11040", "-1||0||2|2810|200|2560|8|11040",
-                    "0||2|00001-00010|0|0|100|1100|0|5900", "0|*|3|00007-00010|2|2810|100|1460|8|8000"));
+        shown(tableOf(monthOf("112/03")), {"mode", "rem", "cc", "序號", "上期數量", "上期總價", "減少數量",
+                                           "減少總價", "本期攤銷", "累計攤銷", "本期數量", "本期總價"}),
+        ElementsAre("-2||0||10|14050|2|2810|200|2560|8|11040", "-1||0||10|14050|2|2810|200|2560|8|11040",
+                    "0|*|3|00001-00010|8|6440|0|0|120|1680|8|6320",
+                    "0||2|00001-00010|0|4800|0|0|80|880|0|4720", "0|*|3|00004-00005|2|2810|2|2810|0|0|0|0"));
 }
 
 TEST_F(SoftwareLife, TheRegisterBookClosesAsTheBalanceTableButWorksItsOpeningBack) {
@@ -275,9 +283,9 @@ TEST_F(SoftwareLife, EachMonthOfTheBalanceTableOpensWhereTheLastClosed) {
         month = month + 1;
     }
     // Both numbers have their subtotal from June on; 行政資訊系統 opens at nothing in the month it is
-    // entered.
+    // entered. A detail line opens and closes at book value, as its subtotal does: 9,400 less 150.
     EXPECT_THAT(shown(tableOf(monthOf("111/06")), {"mode", "軟體編號", "上期總價", "本期總價"}),
-                ElementsAre("-2||9400|69250", "-1|7001010101|9400|9250", "0|7001010101|0|10000",
+                ElementsAre("-2||9400|69250", "-1|7001010101|9400|9250", "0|7001010101|9400|9250",
                             "-1|7001020201|0|60000", "0|7001020201|0|60000"));
 }
 

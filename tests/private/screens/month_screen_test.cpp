@@ -1,6 +1,7 @@
 #include "private/screens/month_screen.h"
 #include "depreciation/schoolfund/stored_register.h"
 #include "records/folders.h"
+#include "register/real/building_sources.h"
 
 namespace vurevidi::private_school {
 namespace {
@@ -86,12 +87,15 @@ TEST_F(PrivateMonthScreen, ExportsTheOpeningAmortisationOnlyFromItsChoice) {
                 testing::HasSubstr(Text("\"1349\",\"\",\"截至0114/03/01累計折舊\",\"\",0,2171").bytes()));
 }
 
-TEST_F(PrivateMonthScreen, NamesTheExportFolderThatItCannotUse) {
+/// The first start stores the drive of another computer: it is shown empty and asked for.
+TEST_F(PrivateMonthScreen, AsksForAnExportFolderThatIsNotHere) {
     updateSettings(root, [](Settings& school) { school.上傳 = "A:\\"; });
     computeMarch();
+    EXPECT_EQ(text("指定路徑"), "");
     click("期初攤提表");
-    expect("A:\\");
+    expect("請指定檔案「路徑」");
     click("匯出「私校會計登帳」檔案");
+    EXPECT_TRUE(hasFocus("指定路徑"));
 
     // A cancelled picker empties the folder, and the export then asks for one.
     desktop.expectPicker(std::nullopt);
@@ -100,6 +104,21 @@ TEST_F(PrivateMonthScreen, NamesTheExportFolderThatItCannotUse) {
     expect("請指定檔案「路徑」");
     click("匯出「私校會計登帳」檔案");
     EXPECT_TRUE(hasFocus("指定路徑"));
+}
+
+/// Under this regime the sources are the two that a click gives, and the building page offers them.
+TEST_F(PrivateMonthScreen, TheSourcesOfTheMapAreTheBuildingPagesChoices) {
+    acquire(office, "113/12/20", 1200000);
+    store();
+    open<MonthScreen>();
+    // A source typed over the one that a click gave, from its first character on.
+    clickCell("財產來源", 0);
+    keys("體育館");
+    press(Qt::Key_Return);
+    EXPECT_THAT(cells("財產來源"), testing::ElementsAre("體育館"));
+    click("回主畫面");
+    EXPECT_THAT(real::buildingSourceChoices(*this),
+                testing::IsSupersetOf({"行政管理", "教學訓輔", "體育館"}));
 }
 
 }  // namespace

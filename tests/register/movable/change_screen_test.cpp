@@ -165,6 +165,7 @@ TEST_F(Changes, AUnitBringsItsFirstCustodianAndLeavingRemovesKeylessRows) {
     EXPECT_EQ(text("新保管人") + text("移入地點"), "陳二樓");
     EXPECT_THAT(entries("新保管人"), ElementsAre("王", "陳"));
 
+    expect("尚未存檔", Answer::No);
     click("回主畫面");
     EXPECT_EQ(movables.holdings.size(), 4U);
     EXPECT_EQ(movables.batches.size(), 1U);

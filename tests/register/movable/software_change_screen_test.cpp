@@ -163,6 +163,8 @@ TEST_F(SoftwareChanges, ADecreaseKeepsFiveDecimalsAndAPlaceKeepsToItsField) {
     type("使用單位", "教務處");
     EXPECT_THAT(entries("使用人"), ElementsAre("李"));
     EXPECT_EQ(text("使用人") + text("保管人"), "李林");
+    // The transfer is not saved, and leaving asks about it.
+    expect("尚未存檔", Answer::No);
     click("回主畫面");
 
     EXPECT_THAT(linesOf(software.reductions, {"編號", "序1", "減因", "減損", "地點", "單價"}),

@@ -114,6 +114,11 @@ TEST_F(RegisteringSoftware, AResaveKeepsWhatWasNotChangedAndAnotherNumberClosesT
     registerThreeAt100();
     // A source that the list lacks (there is no source list here) stays as it is stored.
     software.holdings.update(0, [](SoftwareHolding& holding) { holding.來源 = "舊來源"; });
+    // Without a subsidy the box shows 0, as every other amount does.
+    software.batches.update(0, [](SoftwareBatch& batch) { batch.補單 = 0; });
+    openListed(0);
+    EXPECT_EQ(text("補助金額"), "0");
+    software.batches.update(0, [](SoftwareBatch& batch) { batch.補單 = 33.33333_dec; });
     openListed(0);
     EXPECT_EQ(text("補助金額"), "67");
     expect("存檔");

@@ -122,6 +122,25 @@ TEST_F(NonConsumables, VouchersPrintTheLeadingSixAndCanLeaveOutTheAccountant) {
     EXPECT_THAT(printed().text(), Not(HasSubstr("主辦主計人員")));
 }
 
+/// Every voucher fills in the day it was made out, from its own date, as the reduction voucher does.
+TEST_F(Vouchers, EachKindPrintsTheDateOfItsOwnChange) {
+    acquire(6, 600);
+    post("移動", {1, 1}, {.date = day(2, 1), .unit = "圖書館"});
+    changeValue({2, 6}, -3, day(4, 20));
+    post("贈與", {3, 3}, {.date = day(6, 1), .place = "某國小"});
+    const std::vector<std::pair<VoucherKind, const char*>> cases{
+        {VoucherKind::Increase, "填單日期：114年3月5日"},
+        {VoucherKind::Transfer, "填單日期：114年2月1日"},
+        {VoucherKind::ValueChange, "填單日期：114年4月20日"},
+        {VoucherKind::TransferOut, "填單日期：114年6月1日"},
+        {VoucherKind::Reduction, "填單日期：114年6月1日"}};
+    for (const auto& [kind, dated] : cases) {
+        Report voucher = voucherReport(movables, ofTheYear(kind)).value();
+        voucher.variables["gg"] = Text("第 一 聯");
+        EXPECT_THAT(Document(voucher, {}).text(), HasSubstr(dated)) << int(kind);
+    }
+}
+
 TEST_F(Vouchers, TheScreenPrintsTheChosenCopies) {
     open<VoucherScreen>();
     EXPECT_FALSE(isVisible("無須「會計」用印"));

@@ -117,9 +117,10 @@ TEST_F(OldSchemeRegister, AnItemOfATitleNeverSavedSavesTheTitleToo) {
     click("存檔細目");
     EXPECT_EQ(softwareItems(root).size(), 1U);
 
-    // A funding source that the list lacks is added on leaving.
+    // A funding source that the list lacks is added on leaving, also when the item is given up.
     const std::size_t sources = fundingSources(root).size();
     type("經費補助", "縣府補助");
+    expect("尚未存檔", Answer::No);
     click("回主畫面");
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(fundingSources(root).size(), sources + 1);

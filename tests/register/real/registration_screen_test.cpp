@@ -192,6 +192,35 @@ TEST_F(RealRegistration, ABuildingIsRegisteredChangedReducedAndPrinted) {
     EXPECT_EQ(desktop.workbooks.at(0).book.at("G43"), Value(10'000'000));
 }
 
+/// Typed boxes are never thrown away without a question: 取消 stays with them, 存檔 saves them as the save
+/// button does, and 放棄 leaves them.
+TEST_F(RealRegistration, LeavingAHalfFilledItemAsksWhetherToSaveIt) {
+    startItem(schoolLand);
+    type("財產別名", "操場");
+    expect("尚未存檔", Answer::Cancel);
+    click("回主畫面");
+    ASSERT_TRUE(isOpen());
+    EXPECT_EQ(text("財產別名"), "操場");
+    EXPECT_EQ(tables.land.size(), 0);
+
+    expect("尚未存檔", Answer::Yes);
+    click("回主畫面");
+    EXPECT_FALSE(isOpen());
+    ASSERT_EQ(tables.land.size(), 1);
+    EXPECT_EQ(tables.land[0].b08, "操場");
+
+    // What was stored and is left untouched asks nothing; a new item given up leaves nothing.
+    openItem("土地");
+    click("回主畫面");
+    EXPECT_FALSE(isOpen());
+    startItem(schoolLand);
+    type("財產別名", "停車場");
+    expect("尚未存檔", Answer::No);
+    click("回主畫面");
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(tables.land.size(), 1);
+}
+
 TEST_F(RealRegistration, SavingAnUntouchedItemLosesNothing) {
     // None of the numbers is in the catalogue.
     expectUntouchedSaveKeepsAll(tables.land, "土地", "109999901", {});

@@ -1,9 +1,9 @@
 #include "common/sheet/text_file.h"
 #include "records/folders.h"
+#include "records/upload_file.h"
 #include "reports/periodic/list_upload.h"
 #include "reports/periodic/screens/statement_screen.h"
 #include "reports/periodic/small_school.h"
-#include "reports/periodic/upload_file.h"
 
 namespace vurevidi::periodic {
 namespace {

@@ -19,8 +19,7 @@ void UploadPanel::offer(std::optional<StagedList> list) {
 }
 
 void UploadPanel::showFolder() {
-    const Text folder = settings(root()).上傳.trimmed();
-    folder_.setPath(folder.isBlank() ? std::nullopt : std::optional<Path>(folder.utf8()));
+    folder_.setPath(storedFolder(root(), &Settings::上傳));
 }
 
 void UploadPanel::pickFolder() {

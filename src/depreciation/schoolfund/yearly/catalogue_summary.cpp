@@ -32,8 +32,7 @@ bool isSummed(const Row& row, Fund fund) {
     const Text source = row.來源.trimmed();
     if (fund != Fund::SchoolFund) return source == fund_kind::custodial;
     if (isLand(row.編號) && !row.其他.isBlank()) return false;
-    return source.isBlank() ||
-           !(source.equalsOverShorter(fund_kind::custodial) || source.equalsOverShorter(fund_kind::deferred));
+    return depreciation::isOwnSource(source);
 }
 
 /// Movables get only their closing figures, and the decreases are whatever the rest leaves unexplained.

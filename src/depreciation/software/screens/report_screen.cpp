@@ -44,7 +44,11 @@ void ReportScreen::reportChosen() {
     lastNumber_.setVisible(!statement);
     unpaged_.setVisible(!statement);
     if (copyGroup_) copyGroup_->setVisible(!statement);
-    if (statement) mode_.setChoice(ByDate);
+    if (statement) {
+        mode_.setChoice(ByDate);
+        // A statement prints the month of its last day: the boxes say so before it prints.
+        spreadToMonth(lastDay_.date().isEmpty() ? firstDay_ : lastDay_);
+    }
     // Shown again, the number boxes take what the selection allows.
     setAllEnabled(mode_.choice() == ByNumber, firstNumber_, lastNumber_);
     setAllEnabled(mode_.choice() == ByDate, firstDay_, lastDay_);

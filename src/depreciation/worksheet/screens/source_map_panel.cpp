@@ -10,12 +10,14 @@ SourceMapPanel::SourceMapPanel(Panel& parent, WorkArea area, SourceCells cells) 
         units_.column("財產來源", sourceWidth, &UnitSource::來源, sourceBox);
     } else {
         units_.column("財產來源", sourceWidth, &UnitSource::來源)
-            .onClick([this](std::size_t row) { store(row, steppedSource(units_.rows()[row].來源)); })
-            .editable(sourceBox, [this](std::size_t row, const Value& typed) { store(row, typed.text()); });
+            .onClick([this](std::size_t row) { storeListed(row, steppedSource(units_.rows()[row].來源)); })
+            .editable(sourceBox,
+                      [this](std::size_t row, const Value& typed) { storeListed(row, typed.text()); });
     }
     setContent(ui::Column{ui::Grow{units_}, ui::Row{onlyUnassigned_, ui::Stretch{}, keepsHeld_}, copy_});
 
     synchroniseSourceMap(root(), area_);
+    if (cells == SourceCells::Stepped) listMapSources(root());
     showUnits();
 }
 
@@ -33,6 +35,11 @@ void SourceMapPanel::assignAndAdvance(const Text& source) {
 void SourceMapPanel::store(std::size_t row, const Text& source) {
     assignSource(root(), units_.rows()[row].使用, source);
     units_.change(row, [&](UnitSource& unit) { unit.來源 = source; });
+}
+
+void SourceMapPanel::storeListed(std::size_t row, const Text& source) {
+    store(row, source);
+    listMapSources(root());
 }
 
 void SourceMapPanel::showUnits() {

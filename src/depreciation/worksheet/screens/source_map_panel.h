@@ -9,7 +9,8 @@ namespace vurevidi::worksheet {
 enum class SourceCells {
     /// What is typed changes only the grid; sources are assigned with `assignAndAdvance`.
     Scratch,
-    /// A click steps the source (`steppedSource`), and a typed one is kept: both are stored in the map.
+    /// A click steps the source (`steppedSource`), and a typed one is kept: both are stored in the map, and
+    /// the map's sources are the source list's choices (`listMapSources`).
     Stepped,
 };
 
@@ -24,6 +25,8 @@ public:
 
 private:
     void store(std::size_t row, const Text& source);
+    /// `store`, and the source joins the source list.
+    void storeListed(std::size_t row, const Text& source);
     void showUnits();
     void copyToHoldings();
 

@@ -23,6 +23,7 @@ ChangeScreenOf<Tables>::ChangeScreenOf(Session& session) : WorkScreen(session, L
     setContent(ui::Grow{ui::Row{ui::Grow{search(), 5}, ui::Grow{existing, 4}, part}},
                {save_, resetButton(), returnButton()});
     resize(largest.width(), 560);
+    askBeforeLeaving(typedChange_, [this] { save(); });
 }
 
 template <class Tables>
@@ -58,14 +59,20 @@ void ChangeScreenOf<Tables>::setUpGrid() {
     holdings_
         .column("序號", 12, shown([](const HoldingRow& holding) { return holding.序1 + "-" + holding.序2; }))
         .centred()
-        .onClick([this](std::size_t row) { change_.open(shown_[row]); });
+        .onClick([this](std::size_t row) {
+            change_.open(shown_[row]);
+            typedChange_.forget();
+        });
     holdings_.column("使用單位", 14, shown(Look::usingUnit));
     holdings_.column("保管人", 10, shown(Look::custodian));
 }
 
 template <class Tables>
 void ChangeScreenOf<Tables>::showHoldingsOf(const Text& number) {
-    if (std::exchange(shownNumber_, number) != number) change_.close();
+    if (std::exchange(shownNumber_, number) != number) {
+        change_.close();
+        typedChange_.forget();
+    }
     number_.setText(number);
     shown_ = changeableHoldings(ranges_, number);
     holdings_.setRowCount(shown_.size());
@@ -87,7 +94,9 @@ void ChangeScreenOf<Tables>::keywordLeft() {
 
 template <class Tables>
 void ChangeScreenOf<Tables>::save() {
-    if (change_.post()) numberLeft();
+    if (!change_.post()) return;
+    typedChange_.forget();
+    numberLeft();
 }
 
 template class ChangeScreenOf<MovableTables>;

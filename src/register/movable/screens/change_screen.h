@@ -43,6 +43,8 @@ private:
     Grid& holdings_ = make<Grid>("");
     Button& save_ = make<Button>("正確存檔", [this] { save(); }).named("正確存檔").primary().disabled();
     ChangePartOf<Tables>& change_ = make<ChangePartOf<Tables>>(ranges_, save_);
+    /// What was typed into the change since a holding was opened or a change saved.
+    TypedInput& typedChange_ = *new TypedInput(change_);
 };
 
 using ChangeScreen = ChangeScreenOf<MovableTables>;

@@ -203,6 +203,7 @@ void EntryPageOf<Register>::startEntry() {
     offerChoices();
     location_.setTexts(lists_.locations.texts());
     startAtNextSerial();
+    typed_.forget();
 }
 
 template <>
@@ -226,6 +227,7 @@ void EntryPageOf<Register>::continueEntry() {
     account_.setText(lastBatch_.新會計);
     continueOwn();
     startAtNextSerial();
+    typed_.forget();
 }
 
 template <>
@@ -265,6 +267,7 @@ void EntryPageOf<Register>::load(RowId holding) {
     showUnitPrice(shown_.batch.單價);
     offerChoices();
     loadOwn();
+    typed_.forget();
 }
 
 template <>

@@ -63,6 +63,10 @@ public:
         if constexpr (isMovableRegister<Register>) parts_.papers.resetLoan();
     }
     PageButtons& buttons() { return buttons_; }
+    /// What the clerk typed since the entry was started, continued, shown or saved.
+    TypedInput& typedInput() { return typed_; }
+    /// Asks as the save button does.
+    void save();
 
 private:
     friend struct EntryParts<Register>;
@@ -98,7 +102,6 @@ private:
     /// Inside the save's transaction, before the entry is written.
     void storeOwn();
     WorkArea areaOfPrices() const;
-    void save();
     void remove();
     void step(Step step);
 
@@ -129,7 +132,7 @@ private:
     NumberBox& total_ = make<NumberBox>("財產總價", "#,###,###,###");
     NumberBox& unitPrice_ = make<NumberBox>("單價", "#,###,###,###.#####").readOnly();
     NumberBox& shortUnitPrice_ = make<NumberBox>("兩位小數", "#,###,###,###.##").readOnly();
-    NumberBox& subsidy_ = make<NumberBox>("補助金額", "#,###,###,###");
+    NumberBox& subsidy_ = make<NumberBox>("補助金額", "#,###,###,###").showingZero();
     ComboBox& funding_ = batchForm_.combo("", &BatchRow::補助).named("補助");
     DateBox& acquired_ = batchForm_.date("新品日期", &BatchRow::購日);
     DateBox& entryDay_ = batchForm_.date("", &BatchRow::新日).named("新日");
@@ -152,6 +155,8 @@ private:
     ComboBox& account_ = batchForm_.combo("會計科目", &BatchRow::新會計);
     PageButtons& buttons_ = make<PageButtons>();
     EntryParts<Register> parts_{*this};
+    /// Made last, so that it hears every drop-down of the page.
+    TypedInput& typed_ = *new TypedInput(*this);
 };
 
 using EntryPage = EntryPageOf<Movables>;

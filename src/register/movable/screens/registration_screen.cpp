@@ -43,6 +43,7 @@ RegistrationScreenOf<Register>::RegistrationScreenOf(Session& session)
             ui::Column{make<Label>(emptySoftwareCatalogue).named("分類表").heading().wrapping(), content};
     setContent(ui::Grow{content}, {ui::Grow{entry_.buttons()}, returnButton()});
     resize(largest.width(), 610);
+    askBeforeLeaving(entry_.typedInput(), [this] { entry_.save(); });
 }
 
 template <class Register>

@@ -39,6 +39,8 @@ RegisterScreen::RegisterScreen(Session& session) : WorkScreen(session, "xa4", "�
                                 ui::Column{batchChange_, printArea_, ui::Stretch{}}}},
                {returnButton()});
     resize(largest);
+    askBeforeLeaving(typedTitle_, [this] { saveTitle(); });
+    askBeforeLeaving(typedItem_, [this] { saveItem(); });
 }
 
 ui::Item RegisterScreen::titleArea() {
@@ -105,6 +107,7 @@ SoftwareTitle RegisterScreen::titleOnScreen() const {
 
 void RegisterScreen::chooseTitle(std::size_t row) {
     titleForm_.show(titles_.at(row));
+    typedTitle_.forget();
     showItemsOf(titles_[row].編號);
     startItem();
 }
@@ -116,7 +119,10 @@ void RegisterScreen::showItemsOf(const Text& title) {
 
 void RegisterScreen::saveTitle() {
     const SoftwareTitle title = titleOnScreen();
-    if (!title.名稱.isBlank() && confirm("確認正確存檔??")) old_software::saveTitle(root(), title);
+    if (!title.名稱.isBlank() && confirm("確認正確存檔??")) {
+        old_software::saveTitle(root(), title);
+        typedTitle_.forget();
+    }
     showTitles();
     items_.clear();
     itemList_.setRowCount(0);
@@ -147,6 +153,7 @@ void RegisterScreen::startItem() {
     funding_.setTexts(fundingSourceChoices(root()));
     itemForm_.setEnabled(true);
     setAllEnabled(true, saveItem_, deleteItem_, printCard_);
+    typedItem_.forget();
     version_.setFocus();
 }
 
@@ -163,7 +170,10 @@ void RegisterScreen::saveItem() {
     usingUnit_.setText(item->使用單位);
     user_.setText(item->使用人);
     if (!confirm("確認正確存檔??")) return;
+    // The title is saved with its item.
     old_software::saveItem(root(), title, *item);
+    typedTitle_.forget();
+    typedItem_.forget();
     showTitles();
     showItemsOf(title.編號);
 }

@@ -87,6 +87,9 @@ private:
 
     BatchChange& batchChange_ = make<BatchChange>();
     PrintArea& printArea_ = make<PrintArea>();
+    /// What was typed into each entry since it was shown or saved.
+    TypedInput& typedTitle_ = *new TypedInput(*this, titleForm_.widgets());
+    TypedInput& typedItem_ = *new TypedInput(*this, itemForm_.widgets());
 };
 
 }  // namespace vurevidi::old_software

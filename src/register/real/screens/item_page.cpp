@@ -27,6 +27,7 @@ void ItemPage::layOut(std::vector<ui::Item> top, const ui::Item& sections, Pictu
     bar.insert(bar.end(), ownButtons.begin(), ownButtons.end());
     bar.push_back(make<Button>("刪除本筆", [this] { remove(); }).passedByEnter());
     buttons_.layOut([this](Step to) { step(to); }, bar);
+    typed_ = new TypedInput(*this);
 }
 
 void ItemPage::step(Step to) {
@@ -39,11 +40,13 @@ void ItemPage::open(const ItemKey& key) {
     showStored();
     ledger_.showLines(linesOf(tables_.ledger, key));
     ledger_.refreshSummaries();
+    typed_->forget();
 }
 
 void ItemPage::startNew() {
     takeNextSerial(today());
     showNew();
+    typed_->forget();
 }
 
 void ItemPage::takeNextSerial(Date entryDate) {
@@ -59,8 +62,12 @@ void ItemPage::refreshLists() {
 }
 
 void ItemPage::save() {
-    if (!confirm("確認正確存檔??")) return;
+    if (confirm("確認正確存檔??")) saveUnasked();
+}
+
+void ItemPage::saveUnasked() {
     ledger_.showTotals(store(ledger_.lines()));
+    typed_->forget();
     notify("存檔完成");
     refreshLists();
 }

@@ -25,6 +25,10 @@ public:
     virtual void focusFirstBox() = 0;
 
     PageButtons& buttons() { return buttons_; }
+    /// What the clerk typed since the item was shown or saved.
+    TypedInput& typedInput() { return *typed_; }
+    /// The save, for a clerk who has already said so.
+    void saveUnasked();
 
 protected:
     ItemPage(Panel& screen, const RealTables& tables, ItemHeader& header, Kind kind);
@@ -55,6 +59,7 @@ private:
 
     Kind kind_;
     TextBox& serial_;
+    TypedInput* typed_ = nullptr;
     PageButtons& buttons_ = make<PageButtons>();
     CheckBox& withSeals_ = make<CheckBox>("印").tip("財產卡加印用印位置");
     CheckBox& asWorkbook_ = make<CheckBox>("Excel").tip("以試算表開啟財產卡");

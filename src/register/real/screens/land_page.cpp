@@ -115,7 +115,6 @@ private:
         DateBox& usedFrom = form_.date("使用期間　自", &Land::b071);
         const std::vector<ui::Item> boxes{
             listed("財產來源", &Land::b01種, &Land::b01種a, orderedByCode(landList("B01")))
-                .showingCodes()
                 .afterPick(focusOn(acquired)),
             acquired,
             form_.text("取得文號", &Land::b01號),

@@ -90,6 +90,7 @@ void RegistrationScreen::addItemPages() {
         ItemPage& page = itemPage(kind);
         pages_.add(captions.at(static_cast<std::size_t>(kind)), ui::Grow{page},
                    [&page] { page.refreshLists(); });
+        askBeforeLeaving(page.typedInput(), [&page] { page.saveUnasked(); });
     }
     closeItemPages();
 }
@@ -100,8 +101,12 @@ void RegistrationScreen::headerChanged(bool canRegister) {
     new_.setEnabled(canRegister);
 }
 
+/// A closed page would save under another number, so what it held is no longer asked about.
 void RegistrationScreen::closeItemPages() {
-    for (const Kind kind : kinds) pages_.setPageEnabled(tabOf(kind), false);
+    for (const Kind kind : kinds) {
+        pages_.setPageEnabled(tabOf(kind), false);
+        itemPage(kind).typedInput().forget();
+    }
 }
 
 void RegistrationScreen::showItemPage(Kind kind) {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "common/sheet/text_file.h"
+#include "records/file_names.h"
 #include "records/settings.h"
 #include "reports/periodic/exchange/building_records.h"
 #include "reports/periodic/exchange/category_records.h"
 #include "reports/periodic/exchange/land_records.h"
-#include "reports/periodic/file_names.h"
 
 namespace vurevidi::periodic::exchange {
 namespace {

@@ -16,6 +16,7 @@ CatalogueSection::CatalogueSection(Panel& parent, WorkArea area)
                     make<Button>("重新設定", [this] { startAfresh(); })},
         }}});
     form_.clear();
+    typed_ = new TypedInput(*this);
 }
 
 void CatalogueSection::lookUp() {
@@ -23,6 +24,7 @@ void CatalogueSection::lookUp() {
     CatalogueItem item = CatalogueIndex(catalogue_)[number_.text()];
     item.編號 = number_.text().trimmed();
     form_.show(item);
+    typed_->forget();
     name_.setFocus();
 }
 
@@ -30,11 +32,13 @@ void CatalogueSection::save() {
     constexpr int noticeMilliseconds = 1500;
     if (number_.text().isBlank()) return;
     saveCatalogueItem(catalogue_, form_.read());
+    typed_->forget();
     notify("本編號存檔完成", noticeMilliseconds);
 }
 
 void CatalogueSection::startAfresh() {
     form_.clear();
+    typed_->forget();
     number_.setFocus();
 }
 

@@ -25,10 +25,10 @@ MaintenanceScreen::MaintenanceScreen(Session& session) : WorkScreen(session, "ya
 }
 
 ui::Item MaintenanceScreen::filesPage() {
+    CatalogueSection& catalogue = make<CatalogueSection>(area_);
+    askBeforeLeaving(catalogue.typedInput(), [&catalogue] { catalogue.save(); });
     return ui::Row{
-        ui::Grow{ui::Column{make<BackupSection>([this] { reset(); }), make<CatalogueSection>(area_),
-                            make<PasswordSection>()},
-                 1},
+        ui::Grow{ui::Column{make<BackupSection>([this] { reset(); }), catalogue, make<PasswordSection>()}, 1},
         ui::Grow{ui::Column{make<BalancesSection>(), ui::Grow{make<CustodySection>(area_)}}, 2},
     };
 }

@@ -1,8 +1,8 @@
-#include "reports/periodic/upload_file.h"
+#include "records/upload_file.h"
 
 #include "common/sheet/text_file.h"
 #include "common/value/error.h"
-#include "reports/periodic/file_names.h"
+#include "records/file_names.h"
 
 namespace vurevidi::periodic {
 namespace {

@@ -1,4 +1,4 @@
-#include "reports/periodic/upload_file.h"
+#include "records/upload_file.h"
 
 #include "support/scratch.h"
 
