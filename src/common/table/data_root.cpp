@@ -100,7 +100,11 @@ std::optional<std::string> DataRoot::contents(const std::string& file) {
     }
     recover();
     const Path path = pathOf(file);
-    return files_.exists(path) ? std::optional(files_.read(path)) : std::nullopt;
+    if (!files_.exists(path)) return std::nullopt;
+    std::string bytes = files_.read(path);
+    // Hashed while at hand, so that the first save of the table need not read it again.
+    journal_.know(path, BlockDigests::of(bytes));
+    return bytes;
 }
 
 Dbf& DataRoot::load(Slot& table) {

@@ -178,17 +178,24 @@ void Journal::apply(const std::vector<Patched>& patched, const std::vector<Repla
         throw;
     }
     sound_ = true;
-    for (Undo& undo : undos) known_[undo.file] = std::move(undo.next);
+    for (Undo& undo : undos) {
+        attempt([&] { known_[undo.file] = {std::move(undo.next), identityOf(undo.file)}; });
+    }
     attempt([&] {
         files_.sync(folder_);
         for (const Replaced& file : replaced) files_.remove(oldVersion(file.file));
     });
 }
 
+void Journal::know(const Path& file, BlockDigests digests) {
+    attempt([&] { known_[file] = {std::move(digests), identityOf(file)}; });
+}
+
 BlockDigests Journal::digestsOf(const Path& file, std::uint64_t size) {
     const auto found = known_.find(file);
-    return found != known_.end() && found->second.size == size ? found->second
-                                                               : BlockDigests::of(files_, file, size);
+    const bool isKnown = found != known_.end() && found->second.digests.size == size &&
+                         found->second.identity == identityOf(file);
+    return isKnown ? found->second.digests : BlockDigests::of(files_, file, size);
 }
 
 std::vector<Journal::Undo> Journal::prepare(const std::vector<Patched>& patched,

@@ -52,6 +52,9 @@ public:
 
     /// Drops what it knows of a file that was written without it.
     void forget(const Path& file) { known_.erase(file); }
+    /// Takes the digests of a file's contents as they were just read, so that its first save need not read it
+    /// again. They count as long as the file keeps its identity.
+    void know(const Path& file, BlockDigests digests);
 
 private:
     struct Undo;
@@ -73,9 +76,13 @@ private:
     Path folder_;
     Files& files_;
     bool sound_ = false;
-    /// The digests of the files as the last commit left them, so that a small change to a large file is
-    /// hashed only where it touches it.
-    std::map<Path, BlockDigests> known_;
+    /// The digests of the files as the last commit or read left them, with the identity that each file had
+    /// then, so that a small change to a large file is hashed only where it touches it.
+    struct Known {
+        BlockDigests digests;
+        std::string identity;
+    };
+    std::map<Path, Known> known_;
 };
 
 }  // namespace vurevidi

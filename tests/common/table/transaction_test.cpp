@@ -369,6 +369,33 @@ TEST(Transactions, NoFileIsReadOnlyToBeHashed) {
     EXPECT_EQ(root.open<Item>("old/created").rows(), std::vector{second});
 }
 
+TEST(Transactions, TheFirstSaveOfALargeTableReadsOnlyTheBlocksItPatches) {
+    ScratchFolder folder;
+    const std::vector<Item> many(25'000, second);
+    DataRoot(folder.path()).replaceTable("d1/big", many);
+    const std::uint64_t size = disk().size(folder / "d1/big.dbf");
+    ASSERT_GT(size, 10 * BlockDigests::blockSize);
+
+    CountingFiles files;
+    DataRoot root(folder.path(), files);
+    Table<Item>& big = root.open<Item>("d1/big");
+    EXPECT_EQ(big.size(), many.size());
+    files.read.clear();
+    big.replace(20'000, changed);
+    // The blocks of the header and of the record, each read for the digest before and after, and the bytes
+    // that the patches replace: nowhere near the whole file.
+    EXPECT_LE(files.read["big.dbf"], 5 * BlockDigests::blockSize);
+    root.closeAll();
+    EXPECT_EQ(root.open<Item>("d1/big")[20'000], changed);
+
+    // A table changed behind the program's back is hashed anew.
+    std::filesystem::copy_file(folder / "d1/big.dbf", folder / "d1/big.copy");
+    std::filesystem::rename(folder / "d1/big.copy", folder / "d1/big.dbf");
+    files.read.clear();
+    root.open<Item>("d1/big").replace(10'000, changed);
+    EXPECT_GE(files.read["big.dbf"], size);
+}
+
 TEST(Transactions, AJournalFromAnotherFolderChangesNothing) {
     ScratchFolder scratch;
     cutMidway(scratch / "there");
