@@ -20,9 +20,10 @@ void forEachPass(const worksheet::IndexedRegister& assets, const std::vector<std
                  const worksheet::Rules& rules,
                  const std::function<void(std::size_t subPeriod, Period window, worksheet::Rows&)>& use) {
     worksheet::Rows rows;
+    worksheet::RunMemory memory;
     for (std::size_t subPeriod = 0; subPeriod < passes.size(); ++subPeriod) {
         for (const Period window : passes[subPeriod]) {
-            fillWorksheet(rows, assets, window, rules);
+            fillWorksheet(rows, assets, window, rules, memory);
             use(subPeriod, window, rows);
         }
     }

@@ -16,13 +16,15 @@ void Rules::replaceStep(Step step, const std::vector<Step>& replacement) {
 
 Rows worksheetOf(const IndexedRegister& assets, Period period, const Rules& rules) {
     Rows rows;
-    fillWorksheet(rows, assets, period, rules);
+    RunMemory memory;
+    fillWorksheet(rows, assets, period, rules, memory);
     return rows;
 }
 
-void fillWorksheet(Rows& rows, const IndexedRegister& assets, Period period, const Rules& rules) {
+void fillWorksheet(Rows& rows, const IndexedRegister& assets, Period period, const Rules& rules,
+                   RunMemory& memory) {
     rows.clear();
-    Sheet sheet{assets, period, rules, std::move(rows)};
+    Sheet sheet{assets, period, rules, std::move(rows), &memory};
     const depreciation::RegisterRows& stored = assets.rows();
     // Rows are wide, and growing would move them all.
     sheet.rows.reserve(stored.holdings.size() + stored.valueChanges.size() + stored.reductions.size() +
