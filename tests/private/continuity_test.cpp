@@ -16,6 +16,11 @@ struct PrivateContinuity : schoolfund::StoredRegister {
             school.殘 = 1;
         });
         addAYearOfMovables();
+        // The liaison office's two units come in March at cost, and one leaves in June at cost.
+        buy(machine, 7, "114/03/05", 1000);
+        hold({31, 31}, "軍訓連絡處");
+        hold({32, 32}, "軍訓連絡處");
+        reduce({32, 32}, "114/06/10").單價 = 1000;
         acquire(office, "109/06/10", 1200000);
         book(office, "113/05/10", "增減", 120000);
         acquire(fence, "112/02/01", 60000);
@@ -28,15 +33,32 @@ TEST_F(PrivateContinuity, EachMonthOpensAsTheOneBeforeClosed) {
     for (int month = 1; month <= 12; ++month)
         year.push_back(computeMonth(root, worksheet::ChosenMonth::of("114", month)));
 
-    // A group that shrinks gives the unit that leaves its share of the opening value, and the units that stay
-    // open the next month by their own months: May closes batch 5 at 2,610 less 31 for two and 870 for one,
-    // 1,709, while the two open June at 2,200 less sixteen months of 31, 1,704.
+    // A group of three at 1,100 from 113/01/15 that loses one on 114/05/12. By their own figures the two
+    // that stay have a residual of 2 x 183 and 31 a month (5 in the last), the three 46 (37 in the last):
+    //
+    //                         opens May                 closes May
+    //   three units           549 + 37 + 44 x 46 = 2610
+    //   the two that stay     366 + 5 + 44 x 31 = 1735   1735 - 31 = 1704, where June opens them
+    //   the one that leaves   2610 - 1735 = 875          undepreciated
     const schoolfund::ItemKey shrinking{machine, 5, {}, "A"};
     std::vector<const worksheet::Rows*> worksheets;
     for (const worksheet::Rows& rows : year) worksheets.push_back(&rows);
-    schoolfund::expectEachMonthOpensAsClosed(worksheets, {{{4, shrinking}, 5}});
-    EXPECT_EQ(schoolfund::byItem(year[4]).at(shrinking).second, 1709);
+    schoolfund::expectEachMonthOpensAsClosed(worksheets);
+    EXPECT_TRUE(std::ranges::any_of(
+        year[4], [](const Row& row) { return row.GG == Text("減") && row.inx == 5 && row.本月 == -875; }));
+    EXPECT_EQ(schoolfund::byItem(year[4]).at(shrinking).second, 1704);
     EXPECT_EQ(schoolfund::byItem(year[5]).at(shrinking).first, 1704);
+    // What the liaison office gains or loses in a month opens at nothing and stands at its cost.
+    const auto liaison = [&](std::size_t month) {
+        worksheet::Rows its;
+        for (const Row& row : year[month]) {
+            if (row.inx == 7) its.push_back(row);
+        }
+        return depreciation::shown(its, {"GG", "來源", "數量", "上月", "本月"});
+    };
+    EXPECT_THAT(liaison(2), testing::ElementsAre("增|代管資產|1|0|1000", "增|代管資產|1|0|1000"));
+    EXPECT_THAT(liaison(5), testing::ElementsAre("折|代管資產|2|2000|2000", "減|代管資產|-1|0|-1000"));
+    EXPECT_THAT(liaison(6), testing::ElementsAre("折|代管資產|1|1000|1000"));
 
     // The building's life, and the 13 months left to its raise of 120,000, end in June: the raise opens June
     // at its residual of a sixth and its last 7,696. Both then rest at their residuals, 200,000 and 20,000,

@@ -70,12 +70,13 @@ struct PrivateMarch : schoolfund::StoredRegister {
 
 TEST_F(PrivateMarch, ComputesTheMonthAndExportsIt) {
     const worksheet::Rows rows = march();
-    // The machines open at 12,000 less 13 months of 167. The one that stays loses a month of its own 83; the
-    // other leaves with half the opening value.
+    // The machines open at 12,000 less 13 months of 167. The one that stays goes by its own figures: a
+    // residual of 1,000, 83 a month and 103 in its last, so it opens at 1,000 + 103 + 46 x 83 = 4,921 and
+    // closes at 4,838. The other leaves with what is left of the opening, 9,829 - 4,921 = 4,908.
     EXPECT_THAT(shown(rows, {"GG", "編號", "數量", "總價", "上月", "本月"}),
                 testing::UnorderedElementsAre(
                     "折|314010103|2|12000|9829|9746", "折|5030000|10|3000|3000|3000",
-                    "增|314010103|1|1500|0|1500", "減|314010103|-1|-6000|0|-4915",
+                    "增|314010103|1|1500|0|1500", "減|314010103|-1|-6000|0|-4908",
                     "折|1010101|1|1000000|1000000|1000000", "折|2010301|1|1200000|666656|649989"));
     EXPECT_EQ(root.read(worksheet::exportTable).size(), rows.size());
     EXPECT_TRUE(root.files().exists(root.pathOf("old/11403.xls")));
@@ -84,19 +85,20 @@ TEST_F(PrivateMarch, ComputesTheMonthAndExportsIt) {
 TEST_F(PrivateMarch, BalanceStatementTakesTheDepreciationAsDecrease) {
     const Report report = print(MonthStatement::Balance, march());
     const BalanceCells cells = balanceCells(root).rows().at(0);
-    // Machinery: 9,829 + 1,500 - 6,331 = 4,998, the 4,915 that left and the 83 of depreciation.
+    // Machinery: 9,829 + 1,500 - 6,338 = 4,991, the 4,908 that left and the 83 of depreciation; it closes at
+    // the 4,838 that stays and the 1,500 bought in March.
     for (const auto& [cell, expected] : std::vector<std::pair<std::pair<char, const char*>, Decimal>>{
              {{'a', "11"}, 1},     {{'b', "1"}, 1000000}, {{'f', "1"}, 0},      {{'h', "1"}, 1000000},
              {{'a', "231"}, 1},    {{'b', "23"}, 666656}, {{'f', "23"}, 16667}, {{'h', "23"}, 649989},
              {{'h', "2"}, 649989}, {{'b', "21"}, 0},      {{'a', "3"}, 2},      {{'b', "3"}, 9829},
-             {{'c', "3"}, 1},      {{'d', "3"}, 1500},    {{'e', "3"}, 1},      {{'f', "3"}, 4998},
-             {{'g', "3"}, 2},      {{'h', "3"}, 6331},    {{'a', "51"}, 10},    {{'b', "51"}, 3000},
+             {{'c', "3"}, 1},      {{'d', "3"}, 1500},    {{'e', "3"}, 1},      {{'f', "3"}, 4991},
+             {{'g', "3"}, 2},      {{'h', "3"}, 6338},    {{'a', "51"}, 10},    {{'b', "51"}, 3000},
              {{'f', "51"}, 0},     {{'h', "51"}, 3000},   {{'h', "52"}, 0}}) {
         EXPECT_EQ(cells.cell(cell.first, cell.second), expected) << cell.first << cell.second;
     }
     const std::string text = Document(report, root.pathOf("paper")).text();
-    // 1,679,485 + 1,500 - 21,665 = 1,659,320.
-    EXPECT_THAT(text, testing::HasSubstr("總　值 |  | 1,679,485 |  | 1,500 |  | 21,665 |  | 1,659,320"));
+    // 1,679,485 + 1,500 - 21,658 = 1,659,327.
+    EXPECT_THAT(text, testing::HasSubstr("總　值 |  | 1,679,485 |  | 1,500 |  | 21,658 |  | 1,659,327"));
 }
 
 TEST_F(PrivateMarch, OtherStatementsClearTheCategoryFiguresAndKeepTheLastBalance) {
@@ -115,10 +117,10 @@ TEST_F(PrivateMarch, ListsTheMovementsAndEachGroupsDepreciation) {
     EXPECT_THAT(
         stored(worksheet::changeListTable, {"q", "編號", "數量", "總價", "減數", "減值", "單價", "新日"}),
         ElementsAre("2|200000|0|0|0|16667|0|", "3|300000|0|0|0|83|0|",
-                    "3|314010103|1|1500|0|0|1500|0114/03/10", "3|314010103|0|0|1|4915|6000|0113/01/15"));
+                    "3|314010103|1|1500|0|0|1500|0114/03/10", "3|314010103|0|0|1|4908|6000|0113/01/15"));
     const std::string text = Document(report, root.pathOf("paper")).text();
     EXPECT_THAT(text, testing::HasSubstr("房屋折舊"));
-    EXPECT_THAT(text, testing::HasSubstr("合　　計 |  |  |  |  |  | 1 | 1,500 | 1 | 21,665"));
+    EXPECT_THAT(text, testing::HasSubstr("合　　計 |  |  |  |  |  | 1 | 1,500 | 1 | 21,658"));
 }
 
 TEST_F(PrivateMarch, SummarisesBySourceAndByUsingUnit) {
@@ -126,7 +128,7 @@ TEST_F(PrivateMarch, SummarisesBySourceAndByUsingUnit) {
     const Report summary = print(MonthStatement::Summary, rows);
     EXPECT_THAT(line(summary, ""),
                 ElementsAre("代管資產|1000000|0|0|1000000", "自籌|1200000|16667|550011|649989",
-                            "行政管理|6000|83|1169|4831", "教學訓輔|4500|0|0|4500"));
+                            "行政管理|6000|83|1162|4838", "教學訓輔|4500|0|0|4500"));
     EXPECT_THAT(line(summary, "50"), ElementsAre("代管資產|0|0|0|0", "自籌|0|0|0|0", "行政管理|0|0|0|0",
                                                  "教學訓輔|3000|0|0|3000"));
     EXPECT_THAT(line(summary, "20103"), testing::Contains("自籌|1200000|16667|550011|649989"));
@@ -134,7 +136,7 @@ TEST_F(PrivateMarch, SummarisesBySourceAndByUsingUnit) {
     const Report allocation = print(MonthStatement::Allocation, rows);
     EXPECT_THAT(line(allocation, ""),
                 ElementsAre("代管資產/|1000000|0|0|1000000", "自籌/|1200000|16667|550011|649989",
-                            "行政管理/總務處|6000|83|1169|4831", "教學訓輔/教務處|1500|0|0|1500",
+                            "行政管理/總務處|6000|83|1162|4838", "教學訓輔/教務處|1500|0|0|1500",
                             "教學訓輔/圖書館|3000|0|0|3000"));
     EXPECT_EQ(allocation.rows.at(1, "b2tb").text().utf8(), "16667");
 }

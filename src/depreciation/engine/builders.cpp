@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <tuple>
 #include <unordered_map>
 
@@ -37,19 +38,28 @@ void describeBatch(AssetEntry& entry, const Batch& batch) {
     entry.方式 = fitted(batch.新因, AssetEntry::methodWidth);
 }
 
-/// One entry for each property source among the batch's holdings.
+/// A holding's cost in whole 元, as the register and the worksheet count it.
+Decimal costOf(const Batch& batch, std::int64_t units) {
+    return (batch.單價 * units).rounded();
+}
+
+/// One entry for each property source among the batch's holdings. Its cost is that of its holdings, so that
+/// a reduction takes exactly the cost of the holding that leaves.
 void addAcquisitions(const Computation& run, const Batch& batch, AssetEntries& entries) {
     std::vector<const Holding*> held = holdingsInMonth(run, batch);
     std::ranges::sort(held, {}, &Holding::來源);
     for (auto next = held.begin(); next != held.end();) {
         const Holding *lowest = *next, *highest = *next;
         std::int64_t units = 0;
+        Decimal cost;
         for (; next != held.end() && (*next)->來源 == lowest->來源; ++next) {
             if ((*next)->序1 < lowest->序1) lowest = *next;
             if ((*next)->序2 > highest->序2) highest = *next;
             units += (*next)->數量;
+            cost += costOf(batch, (*next)->數量);
         }
         AssetEntry& entry = entries.emplace_back(acquisitionEntry(run, batch, lowest->來源, units));
+        entry.金額 = cost;
         entry.序號 = serialsText(lowest->序1, highest->序2);
         describeBatch(entry, batch);
         depreciate(entry, run, batch, batch.購日, units);
@@ -85,29 +95,54 @@ void addValueChanges(const Computation& run, std::span<const ValueChange* const>
     }
 }
 
-/// A batch with a reduction in the month books no depreciation for that month, on any of its units. This
-/// reaches as far as the batch's entries stand together: its acquisitions, and its value changes only when
-/// they follow directly, as they do for one batch alone.
-void takeBackMonth(std::span<AssetEntry> fromBatchOn) {
-    const RowKey batch = IndexedRegister::keyOf(fromBatchOn.front());
-    for (AssetEntry& entry : fromBatchOn) {
-        if (IndexedRegister::keyOf(entry) != batch) break;
-        entry.累計折舊 -= entry.本月折舊;
-        entry.本月折舊 = 0;
-    }
+/// The entry as it would stand over `units` of its units, at `cost`.
+AssetEntry overUnits(const AssetEntry& entry, const Computation& run, const Batch& batch, Decimal cost,
+                     std::int64_t units) {
+    AssetEntry over = entry;
+    over.金額 = cost;
+    depreciate(over, run, batch, entry.isValueChange() ? entry.增日 : batch.購日, units);
+    return over;
 }
 
-/// Takes `units` of the `ofUnits` that the entry stands for out of it.
-AssetEntry takenFrom(const AssetEntry& held, const Reduction& reduction, std::int64_t units,
-                     std::int64_t ofUnits) {
+/// The amount of each unit of the entry, as the register has it: the batch's price, or the value change's.
+Decimal unitAmountOf(const AssetEntry& entry, const Computation& run, const Batch& batch) {
+    if (!entry.isValueChange()) return batch.單價;
+    const SerialRange range = serialsOf(entry);
+    for (const ValueChange* change : run.assets.valueChangesOf(batch)) {
+        if (change->增日 == entry.增日 && rangeOf(*change) == range) return change->增單;
+    }
+    return entry.單價;
+}
+
+/// An entry that loses units in the month, with the units that it has left as the reductions are taken one
+/// after another, and its figures over those.
+struct Shrinking {
+    std::int64_t left;
+    AssetEntry figures;
+    Decimal unitAmount;
+};
+
+/// The reduction takes `units` of what the entry has left: what it stands at over them less what it stands at
+/// over those that stay, as the month began. So the units that stay go on from exactly what they hold, and
+/// the reduced ones leave undepreciated in their last month.
+AssetEntry takenFrom(const AssetEntry& held, Shrinking& shrinking, const Reduction& reduction,
+                     std::int64_t units, const Computation& run, const Batch& batch) {
+    const std::int64_t staying = std::max<std::int64_t>(shrinking.left - units, 0);
+    const AssetEntry& had = shrinking.figures;
+    // The holdings that leave take their own cost; a value change counts its units anew.
+    const Decimal cost = staying == 0           ? Decimal()
+                         : held.isAcquisition() ? had.金額 - costOf(batch, units)
+                                                : (shrinking.unitAmount * staying).rounded();
+    AssetEntry stay = overUnits(held, run, batch, cost, staying);
     AssetEntry entry = reductionEntry(reduction);
-    entry.金額 = -shareOf(held.金額, units, ofUnits);
-    entry.累計折舊 = -shareOf(held.累計折舊, units, ofUnits);
+    entry.金額 = -(had.金額 - stay.金額);
+    entry.累計折舊 = -((had.累計折舊 - had.本月折舊) - (stay.累計折舊 - stay.本月折舊));
     entry.數量 = held.isAcquisition() ? -units : 0;
     setFund(entry, fundOf(held));
     entry.來源 = held.來源;
     entry.公用區分 = held.公用區分;
     entry.方式 = held.方式;
+    shrinking = {staying, std::move(stay), shrinking.unitAmount};
     return entry;
 }
 
@@ -121,24 +156,42 @@ const AssetEntry* reducedAcquisition(std::span<const AssetEntry* const> ofBatch,
 }
 
 /// The negative entries of the month's reductions. `movables` are the acquisitions, then the value changes.
+/// Only the reduced units give back their month: an entry keeps the month of the units that stay.
 AssetEntries bookReductions(const Computation& run, std::span<const Reduction* const> reductions,
                             std::span<AssetEntry> movables) {
     const Grouping<AssetEntry> byBatch(movables, IndexedRegister::keyOf);
+    std::map<const AssetEntry*, Shrinking> shrinking;
+    const auto stateOf = [&](const AssetEntry& entry, const Batch& batch) -> Shrinking& {
+        const auto [place, isNew] = shrinking.try_emplace(&entry);
+        if (isNew) {
+            place->second = {entry.isValueChange() ? entry.增減值數量 : entry.數量, entry,
+                             unitAmountOf(entry, run, batch)};
+        }
+        return place->second;
+    };
+
     AssetEntries decreases;
     for (const Reduction* reduction : reductionsInMonth(run, reductions)) {
         const auto ofBatch = byBatch[IndexedRegister::keyOf(*reduction)];
-        if (ofBatch.empty()) continue;
-        takeBackMonth(movables.subspan(ofBatch.front() - movables.data()));
-
+        const Batch* batch = run.assets.findBatch(reduction->編號, reduction->inx);
+        if (ofBatch.empty() || !batch) continue;
         if (const AssetEntry* acquired = reducedAcquisition(ofBatch, run.assets.holdingAt(*reduction))) {
-            decreases.push_back(takenFrom(*acquired, *reduction, reduction->數量, acquired->數量));
+            decreases.push_back(
+                takenFrom(*acquired, stateOf(*acquired, *batch), *reduction, reduction->數量, run, *batch));
         }
         const SerialRange reduced = rangeOf(*reduction);
         for (const AssetEntry* changed : ofBatch) {
             const std::int64_t units =
                 changed->isValueChange() ? reduced.sharedCount(serialsOf(*changed)) : 0;
-            if (units > 0) decreases.push_back(takenFrom(*changed, *reduction, units, changed->增減值數量));
+            if (units > 0)
+                decreases.push_back(
+                    takenFrom(*changed, stateOf(*changed, *batch), *reduction, units, run, *batch));
         }
+    }
+    for (const auto& [held, left] : shrinking) {
+        AssetEntry& entry = movables[held - movables.data()];
+        entry.累計折舊 += left.figures.本月折舊 - entry.本月折舊;
+        entry.本月折舊 = left.figures.本月折舊;
     }
     return decreases;
 }

@@ -82,6 +82,18 @@ Fund fundOfLine(const RealItem& item, const LedgerLine& line, const Fund& acquis
     return ofBuilding(item, line, acquisition, policy.基準日, form);
 }
 
+Fund fundOfItemLine(const RealItem& item, const LedgerLine& line, const Policy& policy, Form form) {
+    Fund acquisition;
+    for (const LedgerLine* earlier : item.lines) {
+        if (earlier == &line) break;
+        if (earlier->s6 == entry_kind::acquisition) {
+            acquisition = fundOfLine(item, *earlier, {}, policy, form);
+            break;
+        }
+    }
+    return fundOfLine(item, line, acquisition, policy, form);
+}
+
 Fund fundOfHoldings(const Text& source, const Policy& policy) {
     static const std::array<Text, 4> custodialSources{fund_kind::custodial, ministry, "代管", "軍訓連絡"};
     if (policy.isSchoolFund() && std::ranges::count(custodialSources, source) > 0) {

@@ -50,6 +50,8 @@ bool isOwnSource(const Text& source);
 /// `acquisition` is the fund of the item's "增加" line; blank while that line is still to come.
 Fund fundOfLine(const RealItem& item, const LedgerLine& line, const Fund& acquisition, const Policy& policy,
                 Form form);
+/// The same, with the fund of the item's first "增加" line before this one.
+Fund fundOfItemLine(const RealItem& item, const LedgerLine& line, const Policy& policy, Form form);
 Fund fundOfHoldings(const Text& source, const Policy& policy);
 Fund fundOfValueChange(const Text& source, const Policy& policy, Form form);
 

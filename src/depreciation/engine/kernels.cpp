@@ -111,6 +111,12 @@ Depreciation 折舊計算12(const RealCost& cost, const Policy& policy, Date 計
             figures.本月折舊 = figures.累計折舊;
         }
     }
+    // What was spent on a building leaves with it undepreciated in its last month, as the building does.
+    const bool isDeferredRunning = stage == Stage::Running || stage == Stage::LastMonth;
+    if (cost.isDeferred && cost.leftThisMonth && isDeferredRunning) {
+        figures.累計折舊 -= figures.本月折舊;
+        figures.本月折舊 = 0;
+    }
     // So does a late entry whose life is over by then.
     const bool isLateAtEnd = stage == Stage::LastMonth || stage == Stage::Over;
     if (isLateAtEnd && !cost.isValueChange && !cost.isDeferred && !cost.leftThisMonth && enteredLastMonth) {

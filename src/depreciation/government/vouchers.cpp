@@ -1,6 +1,7 @@
 #include "depreciation/government/vouchers.h"
 
 #include "depreciation/engine/builders.h"
+#include "depreciation/engine/movable_entries.h"
 #include "depreciation/schoolfund/vouchers/real_vouchers.h"
 #include "records/property_number.h"
 
@@ -12,29 +13,15 @@ using depreciation::IndexedRegister;
 using schoolfund::MovableDecrease;
 using schoolfund::VoucherRequest;
 
-/// Whether the entry's serials, "00001-00010", hold the whole reduced range.
-bool covers(const AssetEntry& entry, const MovableDecrease& line) {
-    const Text& serials = entry.序號;
-    return serials.left(serialDigits).toInt() <= line.序1.toInt() &&
-           serials.mid(serialDigits + 1, serialDigits).toInt() >= line.序2.toInt();
-}
-
+/// What the reduced serials take with them as they leave: the accumulated depreciation of the engine's own
+/// decrease entries for them, in the month of the reduction.
 Decimal accumulatedOf(const MovableDecrease& line, const IndexedRegister& assets) {
-    // Each entry's share is kept to this many places until the sum is rounded.
-    constexpr int sharePlaces = 8;
-    const std::int64_t reduced = line.序2.toInt() - line.序1.toInt() + 1;
+    const SerialRange reduced = rangeOf(line);
     Decimal sum;
     for (const AssetEntry& entry : 折舊計算_批次_編號_inx(assets, line.減日, line.編號, line.inx)) {
-        if (!covers(entry, line)) continue;
-        // Where a batch's sources interleave, each source's acquisition spans the others' serials.
-        const bool isOwnAcquisition = entry.isAcquisition() && entry.來源.trimmedEquals(line.來源);
-        const std::int64_t units = isOwnAcquisition        ? entry.數量
-                                   : entry.isValueChange() ? entry.增減值數量
-                                                           : 0;
-        if (units != 0)
-            sum += divide(entry.累計折舊 * reduced, units, sharePlaces, Rounding::HalfAwayFromZero);
+        if (entry.isDecrease() && depreciation::serialsOf(entry) == reduced) sum -= entry.累計折舊;
     }
-    return sum.rounded();
+    return sum;
 }
 
 Report movableVoucher(DataRoot& root, const VoucherRequest& request) {

@@ -32,7 +32,8 @@ void nameCustodialSources(Sheet& sheet);
 void alignCustodialDecreases(Sheet& sheet);
 /// Custodial movables and land leave at their whole cost.
 void reduceCustodialAtCost(Sheet& sheet);
-/// The property of the military training liaison office (軍訓連絡) is custodial and is not depreciated.
+/// The property of the military training liaison office (軍訓連絡) is custodial and is not depreciated: each
+/// row stands at its cost, and what came or went in the period opens at nothing.
 void carryLiaisonOfficeAtCost(Sheet& sheet);
 /// The ministry's property is not depreciated.
 void carryMinistryAtCost(Sheet& sheet);

@@ -139,7 +139,9 @@ void carryLiaisonOfficeAtCost(Sheet& sheet) {
     for (Row& row : sheet.rows) {
         if (!row.源.beginsWith(liaisonOffice)) continue;
         row.來源 = custodial;
+        const Decimal opening = row.isCarried() ? row.總價 : row.上月;
         row.carryAtCost();
+        row.上月 = opening;
     }
 }
 

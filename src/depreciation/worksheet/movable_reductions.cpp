@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <map>
+#include <span>
 #include <unordered_map>
 
 #include "depreciation/engine/movable_entries.h"
@@ -13,7 +14,6 @@ namespace vurevidi::worksheet {
 namespace {
 
 using depreciation::RowKey;
-using depreciation::shareOf;
 
 /// The rows of one batch that a reduction bears on.
 struct BatchRows {
@@ -57,7 +57,8 @@ Decimal releaseOwnRows(const BatchRows& batch, const Reduction& reduction) {
     return value;
 }
 
-/// `isUnheld`: the batch has no row that the reduction could take a value from.
+/// `isUnheld`: the batch has no row that the reduction could take a value from. The value that leaves the
+/// group is set later, when all of the group's reductions are known.
 Row decreaseRow(const Reduction& reduction, const Held& held, const Row* group, bool isUnheld,
                 Decimal ownValue, const Rules& rules) {
     Row row = describedRow(held);
@@ -76,37 +77,48 @@ Row decreaseRow(const Reduction& reduction, const Held& held, const Row* group, 
     row.減核 = reduction.減核;
     row.數量 = -reduction.數量;
     row.總價 = -(reduction.單價 * reduction.數量).rounded();
-    const Decimal share = group ? shareOf(group->上月, reduction.數量, group->數量) : 0;
-    row.本月 = rules.isReducedAtCost(row) ? row.總價 : -(share + ownValue);
+    row.本月 = rules.isReducedAtCost(row) ? row.總價 : -ownValue;
     return row;
 }
 
-/// The units that stay of a batch entered last month, as the group that they make from the next month on.
-Row remainderOf(const Row& group, std::int64_t reduced, const Sheet& sheet) {
+/// One reduction of a group: where its decrease row lies, and the units and the cost that it takes away.
+struct Taken {
+    std::size_t decrease;
+    std::int64_t units;
+    Decimal cost;
+};
+
+/// The units of the group that are left, carried as they will be next month, when they are a group of their
+/// own. Without units it holds nothing.
+Row remainderOf(const Row& group, std::int64_t units, Decimal cost, const Sheet& sheet) {
     Row remainder = group;
-    remainder.數量 -= reduced;
-    remainder.總價 = (group.單價 * remainder.數量).rounded();
-    setUnitResidual(remainder, sheet.assets.policy());
-    depreciate(remainder, sheet.period.end);
+    remainder.數量 = units;
+    remainder.總價 = cost;
+    if (units <= 0) {
+        remainder.上月 = remainder.本月 = 0;
+        return remainder;
+    }
+    depreciateCarried(remainder, sheet);
     return remainder;
 }
 
-/// Only the units that stay are depreciated, as if they were a group of their own.
-void depreciateRemainder(Row& group, std::int64_t reduced, const Sheet& sheet) {
+/// Each reduction takes what the group held over the units it had less what it holds over those that stay,
+/// as it opened the month, one reduction after another. The reduced units lose nothing this month, and those
+/// that stay close at what they open with next month.
+void reduceGroup(Row& group, std::span<const Taken> reductions, Rows& decreases, const Sheet& sheet) {
     group.opensAsBooked = true;
-    if (reduced >= group.數量 || sheet.rules.isCarriedAtCost(group)) {
-        group.本月 = group.上月;
-    } else if (group.總月 > 0 && sheet.previousMonth().contains(group.入帳)) {
-        // It opened at cost, so the units that stay catch up with all that they owe.
-        group.本月 = remainderOf(group, reduced, sheet).本月 + shareOf(group.上月, reduced, group.數量);
-    } else if (group.總月 > 0) {
-        const Decimal cost = group.單價 * (group.數量 - reduced);
-        const Decimal residual = residualOf(cost, group.年限, sheet.assets.policy());
-        group.本月 = group.上月 - instalmentsOf(cost, residual, group.總月).monthly;
-    } else {
-        // A batch that was entered last month with its life already over is being written off at once.
-        group.本月 += shareOf(group.上月 - group.本月, reduced, group.數量);
+    std::int64_t units = group.數量;
+    Decimal cost = group.總價;
+    Row left = group;
+    for (const Taken& taken : reductions) {
+        units -= taken.units;
+        cost -= taken.cost;
+        const Row staying = remainderOf(group, units, cost, sheet);
+        Row& decrease = decreases[taken.decrease];
+        if (!sheet.rules.isReducedAtCost(decrease)) decrease.本月 -= left.上月 - staying.上月;
+        left = staying;
     }
+    group.本月 = left.本月 + (group.上月 - left.上月);
 }
 
 }  // namespace
@@ -124,19 +136,22 @@ void addMovableReductions(Sheet& sheet) {
     }
 
     Rows decreases;
-    std::unordered_map<Row*, std::int64_t> reducedUnits;
+    std::map<Row*, std::vector<Taken>> ofGroups;
     for (const Reduction* reduction : reductions) {
         const std::optional<Held> held = heldAt(sheet.assets, *reduction);
         if (!held) continue;
         const BatchRows& batch = batches[reduction->inx];
         Row* group = batch.groupOf(*held->holding);
         const bool isUnheld = !group && !sheet.period.contains(held->batch->新日);
-        if (group) reducedUnits[group] += reduction->數量;
         if (isUnheld && !sheet.rules.booksEveryReduction) continue;
+        if (group) {
+            ofGroups[group].push_back(
+                {decreases.size(), reduction->數量, (held->batch->單價 * reduction->數量).rounded()});
+        }
         decreases.push_back(
             decreaseRow(*reduction, *held, group, isUnheld, releaseOwnRows(batch, *reduction), sheet.rules));
     }
-    for (const auto& [group, units] : reducedUnits) depreciateRemainder(*group, units, sheet);
+    for (const auto& [group, taken] : ofGroups) reduceGroup(*group, taken, decreases, sheet);
     std::ranges::move(decreases, std::back_inserter(sheet.rows));
 }
 

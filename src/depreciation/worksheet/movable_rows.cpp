@@ -36,26 +36,6 @@ void addCarriedChanges(Sheet& sheet, const std::vector<Held>& carried) {
     }
 }
 
-void depreciateCarried(Row& row, const Sheet& sheet) {
-    row.折日 = firstOfNextMonth(row.增日);
-    setUnitResidual(row, sheet.assets.policy());
-    row.總月 = row.年限 * monthsPerYear;
-    // A value change is spread over what is left of its batch's life.
-    if (row.isCarriedChange()) row.總月 -= monthsBetween(row.新日, row.折日);
-    const bool isWornOut = row.總月 < 0 || endsBefore(row, sheet.period.end);
-    if (isWornOut) row.總月 = 0;
-    depreciate(row, sheet.period.end);
-
-    // What came into the books last month did so at cost, and now catches up with all that it owes.
-    const bool opensAtCost = row.isCarriedChange() ? isWornOut && sheet.previousMonth().contains(row.增日)
-                                                   : sheet.previousMonth().contains(row.入帳);
-    if (opensAtCost) {
-        row.上月 = row.總價;
-        row.opensAsBooked = true;
-    }
-    if (sheet.rules.isCarriedAtCost(row)) row.carryAtCost();
-}
-
 void addAdditions(Sheet& sheet, std::vector<Held> added) {
     sortBy(added, [](const Held& held) -> const Text& { return held.holding->編號; });
     for (const Held& held : added) {
@@ -95,6 +75,26 @@ void addValueChanges(Sheet& sheet) {
 }
 
 }  // namespace
+
+void depreciateCarried(Row& row, const Sheet& sheet) {
+    row.折日 = firstOfNextMonth(row.增日);
+    setUnitResidual(row, sheet.assets.policy());
+    row.總月 = row.年限 * monthsPerYear;
+    // A value change is spread over what is left of its batch's life.
+    if (row.isCarriedChange()) row.總月 -= monthsBetween(row.新日, row.折日);
+    const bool isWornOut = row.總月 < 0 || endsBefore(row, sheet.period.end);
+    if (isWornOut) row.總月 = 0;
+    depreciate(row, sheet.period.end);
+
+    // What came into the books last month did so at cost, and now catches up with all that it owes.
+    const bool opensAtCost = row.isCarriedChange() ? isWornOut && sheet.previousMonth().contains(row.增日)
+                                                   : sheet.previousMonth().contains(row.入帳);
+    if (opensAtCost) {
+        row.上月 = row.總價;
+        row.opensAsBooked = true;
+    }
+    if (sheet.rules.isCarriedAtCost(row)) row.carryAtCost();
+}
 
 std::vector<Held> holdingsInForce(const IndexedRegister& assets, Date since, Period entered) {
     const auto isEarlier = [&](const Reduction* reduction) { return reduction->減日 < since; };

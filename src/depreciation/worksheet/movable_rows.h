@@ -58,6 +58,9 @@ Row describedRow(const Held& held);
 /// Those and the batch's price, dates and voucher, as a row of that kind without a quantity or a cost.
 Row carriedRow(const Held& held, const Text& kind);
 
+/// Gives a carried group or value change its residual, months and book values, as the period finds it.
+void depreciateCarried(Row& row, const Sheet& sheet);
+
 /// Appends a carried row for each batch and property source, by property number, with its quantity and cost
 /// but no depreciation yet. It shows the greatest of its using units.
 void addGroups(std::vector<Held> holdings, Rows& rows);

@@ -148,7 +148,8 @@ TEST(RealKernel, WorkedFigures) {
             {"the base date", building(), based, "100/12/31", {100'000, 0, 0, 1500, 0, 600}},
             {"the base date", building(), based, "101/01/31", {100'000, 1500, 18'000, 1500, 18'000, 600}},
             {"the base date", building(), based, "101/02/29", {100'000, 1500, 1500, 1500, 19'500, 600}},
-            {"deferred, and leaving", deferred, noResidual, "110/04/30", {0, 2500, 2500, 2500, 7500, 24}},
+            // Three months from its entry, of which the one in which its building leaves books nothing.
+            {"deferred, and leaving", deferred, noResidual, "110/04/30", {0, 2500, 0, 2500, 5000, 24}},
             {"deferred", deferred, noResidual, "112/02/28", {0, 2500, 0, 2500, 60'000, 24}},
         });
 }

@@ -91,11 +91,17 @@ TEST_F(MovableBuilders, AReductionLeavesOnceAndFromItsOwnSource) {
     reduce({9, 10}, "110/12/10");
     reduce({1, 4}, "110/12/20");
 
+    // December is the eleventh month of 10 a unit. Only the reduced units give back their month:
+    //
+    //               units  month  accumulated        leaves
+    //   教育部      4      0      4 x 110 - 4 x 10   all: 2400 and 400
+    //   校務基金甲  2      20     2 x 110            nothing
+    //   校務基金乙  4      20     4 x 110 - 2 x 10   4 x 100 less the 2 x 100 of the two that stay
     const AssetEntries entries = at("110/12/31");
     EXPECT_THAT(shown(entries, {"來源", "數量", "金額", "本月折舊", "累計折舊", "財產來源", "教育部"}),
                 testing::UnorderedElementsAre(
-                    "教育部|4|2400|0|400|代管資產|教育部", "校務基金甲|2|1200|0|200|校務基金|",
-                    "校務基金乙|4|2400|0|400|校務基金|", "教育部|-4|-2400|0|-400|代管資產|教育部",
+                    "教育部|4|2400|0|400|代管資產|教育部", "校務基金甲|2|1200|20|220|校務基金|",
+                    "校務基金乙|4|2400|20|420|校務基金|", "教育部|-4|-2400|0|-400|代管資產|教育部",
                     "校務基金乙|-2|-1200|0|-200|校務基金|"));
     EXPECT_EQ(entries.back().序號, "00009-00010");
     expectCostCarriesOver("110/12/31", "111/01/31");
@@ -118,18 +124,41 @@ TEST_F(MovableBuilders, AReductionTakesItsShareOfEachValueChange) {
     reduce({3, 4}, "111/05/10");
     buyBooks();
 
-    EXPECT_THAT(figures(at("111/05/31")),
-                ElementsAre("增加|00003-00010|8|4800|0|1200", "增加|00001-00001|1|1200|0|0",
-                            "增減|00001-00010|0|3840|80|320", "增減|00005-00010|0|288|6|24",
-                            "減損|00003-00004|-2|-1200|0|-300", "減損|00003-00004|0|-960|0|-80"));
+    // In May the eight units are in their sixteenth month of 10 each, and the raise of 480 on eight units in
+    // its fourth of 80, over the 48 months left; six units of it go at 60. What 00003-00004 take away is what
+    // the rows held at the end of April less what their six units held:
+    //
+    //                month  accumulated            leaves
+    //   acquisition  60     1280 - 80 + 60 = 1260  4800 - 3600 = 1200, and 1200 - 900 = 300
+    //   raise of 480 60     320 - 80 + 60 = 300    3840 - 2880 = 960, and 240 - 180 = 60
+    //   raise of 48  6      24                     nothing
+    const std::vector<std::string> may{"增加|00003-00010|8|4800|60|1260",  "增加|00001-00001|1|1200|0|0",
+                                       "增減|00001-00010|0|3840|60|300",   "增減|00005-00010|0|288|6|24",
+                                       "減損|00003-00004|-2|-1200|0|-300", "減損|00003-00004|0|-960|0|-60"};
+    EXPECT_EQ(figures(at("111/05/31")), may);
+    // June opens the six units where May left them, 1260 - 300 = 960 and 300 - 60 = 240, and goes on.
+    EXPECT_THAT(figures(at("111/06/30")),
+                ElementsAre("增加|00005-00010|6|3600|60|1020", "增加|00001-00001|1|1200|0|0",
+                            "增減|00001-00010|0|2880|60|300", "增減|00005-00010|0|288|6|30"));
     expectCostCarriesOver("111/03/31", "111/04/30");
     expectCostCarriesOver("111/05/31", "111/06/30");
 
-    // Alone, the batch gives up the month of its value changes too.
-    EXPECT_THAT(figures(折舊計算_批次_編號_inx(assets(), day("111/05/10"), computer, 12345)),
-                ElementsAre("增加|00003-00010|8|4800|0|1200", "增減|00001-00010|0|3840|0|240",
-                            "增減|00005-00010|0|288|0|18", "減損|00003-00004|-2|-1200|0|-300",
-                            "減損|00003-00004|0|-960|0|-60"));
+    // Alone, the batch books the same, without the books.
+    std::vector<std::string> alone = may;
+    alone.erase(alone.begin() + 1);
+    EXPECT_EQ(figures(折舊計算_批次_編號_inx(assets(), day("111/05/10"), computer, 12345)), alone);
+}
+
+TEST_F(MovableBuilders, AGroupCostsWhatItsHoldingsCostAndAHoldingLeavesWithItsOwn) {
+    // At 25,590.75 a unit each holding of two costs 51,181.5, rounded to 51,182, so the group costs 102,364,
+    // where four units at once would round to 102,363; the two that leave take their own 51,182.
+    batches[0].單價 = 25590.75_dec;
+    hold({1, 2});
+    hold({3, 4});
+    reduce({3, 4}, "111/03/10");
+    EXPECT_THAT(shown(at("111/03/31"), {"表單別", "數量", "金額"}),
+                ElementsAre("增加|4|102364", "減損|-2|-51182"));
+    EXPECT_THAT(shown(at("111/04/30"), {"表單別", "數量", "金額"}), ElementsAre("增加|2|51182"));
 }
 
 TEST_F(MovableBuilders, VouchersGoByHoldingAndByRunOfSerials) {

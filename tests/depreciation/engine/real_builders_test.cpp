@@ -124,9 +124,11 @@ TEST_F(RealBuilders, ABuildingLeavesEachFundWithWhatItHeld) {
     book(hall, "106/05/10", "減損", -12'000);
     book(hall, "106/05/11", "減損", -600);
 
+    // The deferred 600 goes at 10 a month over 60 months from 106/02; it leaves with its building after
+    // February to April, 30, and books nothing for May, as the building does not.
     const AssetEntries entries = at("106/05/31");
-    EXPECT_THAT(figures(entries), ElementsAre("增加|0001 -|1|12000|0|2700", "增減|0001 -|1|600|10|40",
-                                              "減損|0001|-1|-12000|0|-2700", "減損|0001|-1|-600|0|-40"));
+    EXPECT_THAT(figures(entries), ElementsAre("增加|0001 -|1|12000|0|2700", "增減|0001 -|1|600|0|30",
+                                              "減損|0001|-1|-12000|0|-2700", "減損|0001|-1|-600|0|-30"));
     EXPECT_EQ(funds(entries), "代管資產|教育部 遞延資產| 代管資產|教育部 遞延資產|");
     EXPECT_THAT(at("106/06/30"), IsEmpty());
     for (const FundSelection fund :

@@ -200,14 +200,16 @@ TEST_F(GovernmentBalanceStatement, AMonthTakesRealPropertyAndMovementsFromTheEng
 
     EXPECT_EQ(statement.權利原值, 80'000);
     EXPECT_EQ(statement.權利數量, 1);
-    // The snapshots see the reduced computer at its value of February, and the car held for others.
+    // The snapshots see the reduced computer at its value of February, 6,000 - 13 x 100, and the car held for
+    // others. The computer and the three desks that stay keep their month: 9,400 - 4,700 - 100 = 4,600, as
+    // the worksheet has it, and 9,400 + 6,300 - 2,350 - 3 x 50 = 13,200.
     const auto snapshot = [&](std::size_t category) {
         const BalanceStatement::SnapshotValue& value = statement.movables[category];
         return std::vector<Decimal>{value.opening, value.depreciation, value.closing};
     };
-    EXPECT_THAT(snapshot(0), testing::ElementsAre(9400, 0, 4700));
+    EXPECT_THAT(snapshot(0), testing::ElementsAre(9400, 100, 4600));
     EXPECT_THAT(snapshot(1), testing::ElementsAre(1'410'000, 30'000, 1'490'000));
-    EXPECT_THAT(snapshot(2), testing::ElementsAre(9400, 0, 13'350));
+    EXPECT_THAT(snapshot(2), testing::ElementsAre(9400, 150, 13'200));
 
     // The total counts every item and values every line with the shares, but not the rights.
     const std::map<std::string, Value> named = statement.variables();
@@ -259,12 +261,14 @@ TEST_F(GovernmentBalanceStatement, AQuarterAddsUpTheDepreciationAndDecreasesOfIt
     EXPECT_EQ(cells.J2, 60'000);
     EXPECT_EQ(cells.J3, 200 + 200 + 100);
     EXPECT_EQ(cells.J4, 3 * 20'000);
-    // What the book values and the engine's movements leave unexplained: two months of each machine and
-    // desk, three of the ship and the car.
+    // What the book values and the engine's movements leave unexplained: January and February of both
+    // computers and of the four desks, March of the computer and the three desks that stay, three months of
+    // the ship and the car. 10,780 - 4,600 - 980 - 4,700 = 2 x 200 + 100; 9,800 - 13,200 + 6,300 - 2,350 =
+    // 2 x 200 + 150.
     const auto depreciation = [&](std::size_t category) { return statement.movables[category].depreciation; };
-    EXPECT_EQ(depreciation(0), 400);
+    EXPECT_EQ(depreciation(0), 500);
     EXPECT_EQ(depreciation(1), 90'000);
-    EXPECT_EQ(depreciation(2), 400);
+    EXPECT_EQ(depreciation(2), 550);
 }
 
 TEST_F(GovernmentBalanceStatement, AHalfYearAddsUpSixMonthEnds) {
@@ -275,10 +279,10 @@ TEST_F(GovernmentBalanceStatement, AHalfYearAddsUpSixMonthEnds) {
     EXPECT_EQ(statement.cells.cell('f', "3"), 980 + 4700);
     // Both computers from October, the one that left in January until December.
     EXPECT_EQ(statement.cells.J3, 5 * 200 + 100 + 3 * 20);
-    // The engine takes March back from the reduced batch: 11,440 - 4,700 - 5,680.
+    // Only the computer that leaves gives back March: 11,440 - 980 - 4,700 - 4,600 = 1,160.
     EXPECT_EQ(statement.movables[0].opening, 11'440);
-    EXPECT_EQ(statement.movables[0].closing, 4700);
-    EXPECT_EQ(statement.movables[0].depreciation, 5 * 200 + 3 * 20);
+    EXPECT_EQ(statement.movables[0].closing, 4600);
+    EXPECT_EQ(statement.movables[0].depreciation, 5 * 200 + 100 + 3 * 20);
 }
 
 TEST_F(GovernmentBalanceStatement, OneLayoutPrintsEitherRegimesTitle) {
@@ -296,7 +300,7 @@ TEST_F(GovernmentBalanceStatement, OneLayoutPrintsEitherRegimesTitle) {
     EXPECT_THAT(local,
                 testing::HasSubstr("總　值 |  | 3,006,445,800 |  | 416,300 |  | 300,107,050 | 41,250 |  | "
                                    "2,706,713,800"));
-    EXPECT_THAT(local, testing::HasSubstr("本期結存 13,350 元"));
+    EXPECT_THAT(local, testing::HasSubstr("本期結存 13,200 元"));
 
     const std::string central = printed(StatementOption::classification, Regime::Central);
     EXPECT_THAT(central, testing::HasSubstr("中央政府財產分類量值統計報表"));

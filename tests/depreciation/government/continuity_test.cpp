@@ -1,7 +1,10 @@
 #include <map>
 #include <tuple>
 
+#include "depreciation/engine/snapshot_footing.h"
+#include "depreciation/engine/snapshots.h"
 #include "depreciation/government/government_register.h"
+#include "depreciation/government/period_footing.h"
 #include "depreciation/government/run.h"
 
 namespace vurevidi::government {
@@ -37,23 +40,26 @@ struct GovernmentContinuity : GovernmentRegister {
 
 TEST_F(GovernmentContinuity, EachMonthOpensAsTheOneBeforeClosed) {
     std::vector<worksheet::Rows> year;
-    for (int month = 1; month <= 12; ++month)
-        year.push_back(
-            runDepreciation(root, PeriodKind::month, worksheet::ChosenMonth::of("114", month)).lastWindow);
+    for (int month = 1; month <= 12; ++month) {
+        const auto chosen = worksheet::ChosenMonth::of("114", month);
+        year.push_back(runDepreciation(root, PeriodKind::month, chosen).lastWindow);
+        depreciation::expectSnapshotsFoot(depreciation::readSnapshot(root, depreciation::openingSnapshot),
+                                          depreciation::readSnapshot(root, depreciation::closingSnapshot),
+                                          chosen.period, "114/" + std::to_string(month));
+    }
 
-    // A group that shrinks gives the units that leave their share of its opening value, and the units that
-    // stay open the next month by their own months: 1,152 less 76 for seven units and 345 for three closes
-    // March at 777 with the value changes, while the seven open April at 708; 2,550 less 33 for two and 850
-    // for one closes May at 1,667, while the two open June at 2,200 less sixteen months of 33.
-    const std::map<std::pair<std::size_t, Key>, Decimal> shrinking{{{2, {machine, 1, "A"}}, 23},
-                                                                   {{4, {machine, 5, "A"}}, -5}};
+    // A group of three at 1,100 from 113/01/15 loses one on 114/05/12. With a tenth as residual the three
+    // wear 50 a month (20 in the last), the two that stay 33 (33 in the last), as if they always had:
+    //
+    //                         opens May                  closes May
+    //   three units           330 + 20 + 44 x 50 = 2550
+    //   the two that stay     220 + 33 + 44 x 33 = 1705   1705 - 33 = 1672, where June opens them
+    //   the one that leaves   2550 - 1705 = 845          undepreciated
     for (std::size_t month = 0; month + 1 < year.size(); ++month) {
         const auto closed = byBatch(year[month]), opened = byBatch(year[month + 1]);
         for (const auto& [key, figures] : closed) {
             const auto next = opened.find(key);
-            const auto rounding = shrinking.find({month, key});
-            EXPECT_EQ(figures.second - (next == opened.end() ? Decimal() : next->second.first),
-                      rounding == shrinking.end() ? Decimal() : rounding->second)
+            EXPECT_EQ(figures.second, next == opened.end() ? Decimal() : next->second.first)
                 << month + 1 << " " << nameOf(key);
         }
         for (const auto& [key, figures] : opened) {
@@ -62,12 +68,20 @@ TEST_F(GovernmentContinuity, EachMonthOpensAsTheOneBeforeClosed) {
             }
         }
     }
-    EXPECT_EQ(byBatch(year[2]).at({machine, 1, "A"}).second, 777);
-    EXPECT_EQ(byBatch(year[3]).at({machine, 1, "A"}).first, 754);
+    const auto decrease =
+        std::ranges::find_if(year[4], [](const Row& row) { return row.GG == Text("減") && row.inx == 5; });
+    ASSERT_NE(decrease, year[4].end());
+    EXPECT_EQ(decrease->本月, -845);
+    EXPECT_EQ(byBatch(year[4]).at({machine, 5, "A"}).second, 1672);
+    EXPECT_EQ(byBatch(year[5]).at({machine, 5, "A"}).first, 1672);
     // December: the two units of the fifth batch after 23 months of 33, and the three that stay of June's
     // batch after eleven months of 540.
     EXPECT_EQ(byBatch(year[11]).at({machine, 5, "A"}).second, 2200 - 23 * 33);
     EXPECT_EQ(byBatch(year[11]).at({machine, 4, "A"}).second, 36000 - 11 * 540);
+}
+
+TEST_F(GovernmentContinuity, EachMonthEndOfAQuarterOrAHalfYearFootsOnTheOneBefore) {
+    expectEveryMonthEndOf114ToFoot(root);
 }
 
 }  // namespace

@@ -53,13 +53,10 @@ TEST_F(GovernmentFooting, ACentralGovernmentsStatementFootsToo) {
     expectStatementFoots(PeriodKind::quarter, 9, 3, "central third quarter");
 }
 
-// November reduces part of two groups, which the worksheet values as a share of the group's opening and the
-// engine as a share of its accumulated depreciation less the month that it takes back from the whole group:
-// transport decreases by 10,184 in the one and 10,183 in the other, other equipment by 32,845 and 32,797.
-// The second half adds to that the gap between November's closing and December's opening of the groups
-// that stay. These lines foot once the value that leaves a group and the units that stay are computed alike
-// in the worksheet and the engine.
-TEST_F(GovernmentFooting, DISABLED_EveryLineFootsWhenPartOfAGroupIsReduced) {
+// November reduces part of two groups: the value that leaves each group, and the units that stay, are
+// computed alike in the worksheet and the engine, so transport and other equipment foot in the month and in
+// the half year that follows.
+TEST_F(GovernmentFooting, EveryLineFootsWhenPartOfAGroupIsReduced) {
     expectStatementFoots(PeriodKind::month, 11, 1, "114/11");
     expectStatementFoots(PeriodKind::halfYear, 12, 6, "second half");
 }

@@ -166,15 +166,16 @@ TEST_F(GovernmentMonth, EachMonthOpensWhereTheLastClosed) {
     land.push_back({.編號 = parcel, .序 = "0001", .a10 = day("099/03/01")});
     book(parcel, "099/03/01", "增加", 5000000);
 
-    // One gap is the rule's own: the three books that stay after June's reduction close June at their group's
-    // opening of 1,833, less the quarter of it that leaves, 458, less their own instalment of 21: 1,354. From
-    // July on they are a group of their own, which opens at 1,440 less four instalments of 21: 1,356.
-    const std::map<int, Decimal> gaps{{7, 2}};
+    // The three books that stay after June's reduction go by their own instalment of 21 from 111/03 on: they
+    // open June at 1,440 - 3 x 21 = 1,377 and close it at 1,356, where July opens them. The one that leaves
+    // takes the rest of the group's opening, 1,833 - 1,377 = 456.
+    const Rows june = month("111/06/01");
+    EXPECT_EQ(std::ranges::find(june, Text("減"), &Row::GG)->本月, -456);
     Decimal closing = sumOf(month("111/01/01"), &Row::本月);
     for (int m = 2; m <= 12; ++m) {
         const Month month(Date::roc(111, m, 1));
         const Rows rows = worksheetOf(assets(), {month.firstDay(), month.lastDay()}, monthlyRules());
-        EXPECT_EQ(sumOf(rows, &Row::上月) - closing, gaps.contains(m) ? gaps.at(m) : 0) << m;
+        EXPECT_EQ(sumOf(rows, &Row::上月), closing) << m;
         closing = sumOf(rows, &Row::本月);
     }
 }

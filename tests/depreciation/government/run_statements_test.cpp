@@ -37,16 +37,16 @@ TEST_F(GovernmentMay, PrintsBothListsFromWhatTheRunLeft) {
         runDepreciation(root, PeriodKind::month, chosen("110", 5, "110/05/01", "110/05/31"));
 
     changeList(root, run, {});
-    // The batch with a reduction in May keeps April's accumulated depreciation in the snapshot, so the
-    // machinery loses only the 90 of the single machine: 11,640 opening - 8,595 closing - 2,955 gone. The
-    // reduction leaves with its 3,000 less April's 45.
+    // Only the machine that leaves in May gives back its month in the snapshot, so the machinery loses the 90
+    // of the single machine and the 45 of the one that stays: 11,640 opening - 8,550 closing - 2,955 gone.
+    // The reduction leaves with its 3,000 less April's 45; 4 x 90 + 2 x 45 = 450 are written off.
     EXPECT_THAT(stored(worksheet::changeListTable, {"編號", "rr", "減數", "減值"}),
-                ElementsAre("111000|0|0|0", "200000|0|0|0", "300000|0|0|90", "314010103|3|1|2955",
+                ElementsAre("111000|0|0|0", "200000|0|0|0", "300000|0|0|135", "314010103|3|1|2955",
                             "400000|0|0|0", "500000|0|0|0"));
 
     const Report summary = depreciationSummary(root, run, {});
-    EXPECT_THAT(summaryLine(summary, "3"), ElementsAre("|9000|90|405|8595", "合計|9000|90|405|8595"));
-    EXPECT_THAT(summaryLine(summary, ""), ElementsAre("|9000|90|405|8595", "合計|9000|90|405|8595"));
+    EXPECT_THAT(summaryLine(summary, "3"), ElementsAre("|9000|135|450|8550", "合計|9000|135|450|8550"));
+    EXPECT_THAT(summaryLine(summary, ""), ElementsAre("|9000|135|450|8550", "合計|9000|135|450|8550"));
 }
 
 }  // namespace

@@ -19,9 +19,8 @@ using testing::ElementsAre;
 ///   59th month at 4,800 + 720 = 5,520 after 6,240;
 /// - two computers at 5,000 of no public use, which both leave in June;
 /// - three books at 1,000 entered in 114/03, for business use: 45 a month for the three, 2,640 at the end of
-///   November; one leaves in December at its cost, and the two that stay lose 30 in December on the
-///   worksheet, while the engine, which takes back a batch's month when some of it leaves, holds them at
-///   2,000 - 8 x 30 = 1,760;
+///   November; one leaves in December at its cost, and the two that stay lose their own 30 in December, on
+///   the worksheet and in the engine alike: 2,000 - 9 x 30 = 1,730;
 /// - a computer of 12,000 entered in December, for official use.
 struct YearCatalogues : depreciation::SmallRegister {
     static constexpr const char *computer = "314010103", *volume = "5030000";
@@ -103,8 +102,8 @@ TEST_F(YearCatalogues, TheCatalogueClosesAsTheEngineHasItAndCountsTheYearsMoveme
                     "0|201|1|0|0|1|1200000|1093800", "0|20103|1|0|0|1|1200000|1093800",
                     "0|2010301|1|0|0|1|1200000|1093800", "1|3|12|1|4|9|60000|17520",
                     "0|314|12|1|4|9|60000|17520", "0|31401|12|1|4|9|60000|17520",
-                    "0|3140101|12|1|4|9|60000|17520", "1|5|0|3|1|2|2000|1760", "0|503|0|3|1|2|2000|1760",
-                    "0|5030000|0|3|1|2|2000|1760", "0|9|14|4|5|13|6262000|6113080"));
+                    "0|3140101|12|1|4|9|60000|17520", "1|5|0|3|1|2|2000|1730", "0|503|0|3|1|2|2000|1730",
+                    "0|5030000|0|3|1|2|2000|1730", "0|9|14|4|5|13|6262000|6113050"));
 }
 
 TEST_F(YearCatalogues, RightsKeepTheWorksheetsFiguresAndStayOutOfTheTotal) {
@@ -117,7 +116,7 @@ TEST_F(YearCatalogues, RightsKeepTheWorksheetsFiguresAndStayOutOfTheTotal) {
     EXPECT_THAT(shown(CatalogueRows(lines.end() - 3, lines.end()),
                       {"大類", "編號", "上", "增", "減", "結", "總價", "本月"}),
                 ElementsAre("0|9|1|0|0|1|50000|50000", "0|9010101|1|0|0|1|50000|50000",
-                            "0|9|14|4|5|13|6262000|6113080"));
+                            "0|9|14|4|5|13|6262000|6113050"));
 }
 
 TEST_F(YearCatalogues, TheSummaryTakesDecembersMovementsAndTheEnginesClosingValues) {
@@ -140,7 +139,7 @@ TEST_F(YearCatalogues, TheSummaryTakesDecembersMovementsAndTheEnginesClosingValu
     EXPECT_EQ(line("52", "5"), "0 0 0 0 2640 0 1030 1610 ");
     EXPECT_EQ(line("44", "4"), "0 0 0 0 0 0 0 0 ");
     EXPECT_EQ(summary.report_機械_本期, 17520);
-    EXPECT_EQ(summary.report_雜項_本期, 1760);
+    EXPECT_EQ(summary.report_雜項_本期, 1730);
     EXPECT_EQ(summary.report_交通_本期, 0);
 }
 
@@ -161,11 +160,11 @@ TEST_F(YearCatalogues, TheMasterCatalogueSplitsTheEnginesFiguresByPublicUse) {
     EXPECT_THAT(shown(masterCatalogueOf(assets(), yearEnd()),
                       {"用途別", "土地_筆數", "土地_公頃", "土地_價值", "房屋_棟數", "房屋_平方公尺",
                        "房屋_價值", "機械_數量", "機械_價值", "雜項_數量", "雜項_價值"}),
-                ElementsAre("甲、公用財產|1|0.12|5000000|1|500|1093800|9|17520|2|1760",
+                ElementsAre("甲、公用財產|1|0.12|5000000|1|500|1093800|9|17520|2|1730",
                             "　一、公務用|1|0.12|5000000|0|0|0|9|17520|0|0",
-                            "　二、公共用|0|0|0|1|500|1093800|0|0|0|0", "　三、事業用|0|0|0|0|0|0|0|0|2|1760",
+                            "　二、公共用|0|0|0|1|500|1093800|0|0|0|0", "　三、事業用|0|0|0|0|0|0|0|0|2|1730",
                             "乙、非公共財|0|0|0|0|0|0|0|0|0|0",
-                            "　　合　　計|1|0.12|5000000|1|500|1093800|9|17520|2|1760"));
+                            "　　合　　計|1|0.12|5000000|1|500|1093800|9|17520|2|1730"));
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ TEST_F(YearCatalogue, RealPropertyComesAndGoesInItsOwnFundAndOnlyOnce) {
 TEST_F(YearCatalogue, RealPropertyOpensWithLastYearsCountWhereWorksheetAndEngineDisagreeOnItsFund) {
     for (const char* number : {parcel, fence, office}) acquireAs("0001", number, "111/03/01");
     acquireAs("0002", parcel, "114/03/01", "教育部撥入");
+    // Its line names a custodian, but it is the school fund's to the engine, and so to the worksheet.
     acquireAs("0002", fence, "114/03/01");
     ledger.back().s5 = "縣府代管";
     // Another body's building, which the worksheet marks and the engine does not, is in no fund.
@@ -98,7 +99,22 @@ TEST_F(YearCatalogue, RealPropertyOpensWithLastYearsCountWhereWorksheetAndEngine
     remove("114/04/01");
     EXPECT_THAT(counts(Fund::SchoolFund),
                 IsSupersetOf({"1010101|1|0|0|1", "1110101|1|1|0|2", "2010301|1|0|0|1", "2|2|0|1|1"}));
-    EXPECT_THAT(counts(Fund::Custodial), IsSupersetOf({"1110101|0|0|0|0", "2|1|0|0|1", "2010301|1|0|0|1"}));
+    EXPECT_THAT(counts(Fund::Custodial), IsSupersetOf({"2|1|0|0|1", "2010301|1|0|0|1"}));
+    EXPECT_THAT(counts(Fund::Custodial), testing::Not(testing::Contains(testing::StartsWith("111"))));
+}
+
+TEST_F(YearCatalogue, ACustodialBuildingsCostAndBookValueComeFromTheSameLines) {
+    // Held for others since 112/01: 6,000 at 100 a month from 112/02, 35 months by the end of 114. What the
+    // school spent on it in 113 from its own funds is deferred, in the engine and on the worksheet alike, so
+    // the custodial line has neither its cost nor its book value.
+    acquire(office, "112/01/10", 6000);
+    buildings.back().年限 = 5;
+    ledger.back().s5 = "代管資產";
+    book(office, "113/01/10", "增減", 1200);
+    ledger.back().s5 = "校務基金";
+    const YearEnd yearEnd = yearEndOf(assets(), 114);
+    EXPECT_THAT(shown(catalogueOf(assets(), yearEnd, Fund::Custodial), {"編號", "總價", "本月"}),
+                testing::Contains("2010301|6000|2500"));
 }
 
 TEST_F(YearCatalogue, AHandoverTakesTheRealIncreasesFromJanuaryByFund) {

@@ -1,6 +1,8 @@
 #include <map>
 #include <tuple>
 
+#include "depreciation/engine/snapshot_footing.h"
+#include "depreciation/engine/snapshots.h"
 #include "depreciation/schoolfund/item_values.h"
 #include "depreciation/schoolfund/month_end.h"
 #include "depreciation/schoolfund/statements.h"
@@ -25,8 +27,22 @@ struct Continuity : StoredRegister {
         // Per unit of the first batch: residual 120, and 10 a month. The fifth batch's three units lose 46 a
         // month; the two that stay after May lose 31.
         addAYearOfMovables();
+        addTransferredBatch();
         addRealProperty();
         store();
+    }
+
+    /// Three units of 6,000 from 113/03/10 on a ministry grant: two were moved to another unit, and one of
+    /// those leaves on 114/09/15.
+    void addTransferredBatch() {
+        buy(machine, 6, "113/03/10", 6000);
+        hold({21, 21}, "教育部補助");
+        holdings.back().使用 = "總務處";
+        for (const SerialRange range : {SerialRange{22, 22}, {23, 23}}) {
+            hold(range, "教育部補助");
+            holdings.back().使用 = "教務處";
+        }
+        reduce({23, 23}, "114/09/15").單價 = 6000;
     }
 
     void addRealProperty() {
@@ -62,11 +78,22 @@ struct Continuity : StoredRegister {
         worksheet::Rows rows;
         /// By option.
         std::map<int, BalanceCells> cells;
+        /// By category, from the snapshots.
+        std::map<char, depreciation::SnapshotFooting> footings;
     };
 
-    Closed close(int month) {
-        const auto chosen = worksheet::ChosenMonth::of("114", month);
-        Closed closed{runMonthEnd(root, chosen), {}};
+    /// Expects the snapshots to foot, but in the base date's month, whose footings the caller looks at.
+    Closed close(int month, const char* year = "114") {
+        const auto chosen = worksheet::ChosenMonth::of(year, month);
+        Closed closed{runMonthEnd(root, chosen), {}, {}};
+        const depreciation::AssetEntries &opening =
+                                             depreciation::readSnapshot(root, depreciation::openingSnapshot),
+                                         &closing =
+                                             depreciation::readSnapshot(root, depreciation::closingSnapshot);
+        closed.footings = depreciation::snapshotFootings(opening, closing, chosen.period);
+        if (chosen.period.start != day("110/01/01"))
+            depreciation::expectSnapshotsFoot(opening, closing, chosen.period,
+                                              std::string(year) + "/" + std::to_string(month));
         for (const int option : {1, 5, 7, 10}) {
             makeStatement(root, closed.rows, {option, chosen.period});
             closed.cells[option] = storedCells(root);
@@ -87,42 +114,95 @@ TEST_F(Continuity, EachMonthOpensAsTheOneBeforeClosed) {
     std::vector<Closed> year;
     for (int month = 1; month <= 12; ++month) year.push_back(close(month));
 
-    // The rounding of a shrinking group: it closes May at 2610 - 870 - 31, and the two units that stay open
-    // June by their own residual of 2 x 183 and their own 31 a month.
+    // A group of three at 1,100 from 113/01/15 that loses one on 114/05/12. By their own figures the two
+    // that stay have a residual of 2 x 183 and 31 a month (5 in the last), the three 46 (37 in the last):
+    //
+    //                         opens May                 closes May
+    //   three units           549 + 37 + 44 x 46 = 2610
+    //   the two that stay     366 + 5 + 44 x 31 = 1735   1735 - 31 = 1704, where June opens them
+    //   the one that leaves   2610 - 1735 = 875          undepreciated
     const ItemKey shrinking{machine, 5, {}, "A"};
-    EXPECT_EQ(byItem(year[4].rows).at(shrinking).second, 1709);
+    EXPECT_THAT(values(year[4].rows, machine), testing::Contains("減|A|5|-1|0|-875"));
+    EXPECT_EQ(byItem(year[4].rows).at(shrinking).second, 1704);
     EXPECT_EQ(byItem(year[5].rows).at(shrinking).first, 1704);
 
     std::vector<const worksheet::Rows*> worksheets;
     for (const Closed& closed : year) worksheets.push_back(&closed.rows);
-    expectEachMonthOpensAsClosed(worksheets, {{{4, shrinking}, 5}});
+    expectEachMonthOpensAsClosed(worksheets);
 
     for (std::size_t month = 0; month + 1 < year.size(); ++month) {
         for (const auto& [option, cells] : year[month].cells) {
             const BalanceCells& next = year[month + 1].cells.at(option);
-            const bool isRounded = month == 4 && option == 1;
             for (const char* line : BalanceCells::countLines)
                 EXPECT_EQ(next.cell('a', line), cells.cell('g', line))
                     << month + 1 << " " << option << " " << line;
-            for (const char* line : BalanceCells::valueLines) {
-                const Decimal rounding = isRounded && line == std::string_view("3") ? -5 : 0;
-                EXPECT_EQ(next.cell('b', line) - cells.cell('h', line), rounding)
+            for (const char* line : BalanceCells::valueLines)
+                EXPECT_EQ(next.cell('b', line), cells.cell('h', line))
                     << month + 1 << " " << option << " " << line;
-            }
         }
     }
+    // The transferred batch: three units have a residual of 3,000 and go at 250 a month from 113/04, two
+    // have 2,000 and go at 167 (147 in the last):
+    //
+    //                         opens September                closes September
+    //   three units           3000 + 250 + 42 x 250 = 13750
+    //   the two that stay     2000 + 147 + 42 x 167 = 9161   9161 - 167 = 8994, where October opens them
+    //   the one that leaves   13750 - 9161 = 4589            undepreciated
+    const ItemKey transferred{machine, 6, {}, "教育部補助"};
+    EXPECT_THAT(values(year[8].rows, machine), testing::Contains("減|教育部補助|6|-1|0|-4589"));
+    EXPECT_EQ(byItem(year[8].rows).at(transferred).first, 13750);
+    EXPECT_EQ(byItem(year[8].rows).at(transferred).second, 8994);
+    EXPECT_EQ(byItem(year[9].rows).at(transferred).first, 8994);
+
     // The residuals of four units and their changes, three units after 16 months, five books, the three
-    // units of June's batch after eleven months and the two after twenty-three.
+    // units of June's batch after eleven months, the two after twenty-three, and the two of the transferred
+    // batch after twenty-one.
     Decimal movables;
     for (const Row& row : year[11].rows) {
         if (isMovable(row.編號)) movables += row.本月;
     }
-    EXPECT_EQ(movables,
-              4 * (120 + 10 + 2) + 3 * (1440 - 16 * 20) + 5 * 340 + 36000 - 11 * 500 + 2200 - 23 * 31);
+    EXPECT_EQ(movables, 4 * (120 + 10 + 2) + 3 * (1440 - 16 * 20) + 5 * 340 + 36000 - 11 * 500 + 2200 -
+                            23 * 31 + 12000 - 21 * 167);
+}
+
+TEST_F(Continuity, TheBaseDateMonthOpensAsTheMonthBeforeClosed) {
+    const Closed november = close(11, "109"), december = close(12, "109"), january = close(1, "110"),
+                 february = close(2, "110");
+    expectEachMonthOpensAsClosed({&november.rows, &december.rows, &january.rows, &february.rows});
+    // The engine depreciates nothing before the base date, so the twelve machines of 720 from 109/06 open it
+    // at cost, and close it after seven months of 10 each, of which only January's is the month's: the six
+    // before are taken over with them. Real property catches up in the month, and foots.
+    const depreciation::SnapshotFooting& machines = january.footings.at('3');
+    EXPECT_EQ(machines.opening, 12 * 720);
+    EXPECT_EQ(machines.depreciation, 12 * 10);
+    EXPECT_EQ(machines.closing, 12 * (720 - 7 * 10));
+    for (const auto& [category, figures] : january.footings) {
+        if (category == '3') continue;
+        EXPECT_EQ(figures.opening + figures.additions - figures.decreases - figures.depreciation,
+                  figures.closing)
+            << category;
+    }
+    // Only the balance statements of the school fund's own and of the public budget take the movables over
+    // in the base date's month: they open at nothing and come in at their cost.
+    EXPECT_EQ(january.cells.at(1).cell('b', "3"), 0);
+    EXPECT_EQ(january.cells.at(10).cell('b', "3"), december.cells.at(10).cell('h', "3"));
+    EXPECT_EQ(february.cells.at(1).cell('b', "3"), january.cells.at(1).cell('h', "3"));
 }
 
 TEST_F(Continuity, TheHardCasesCloseAsTheNextMonthOpens) {
-    const Closed june = close(6), july = close(7), august = close(8);
+    const Closed june = close(6), july = close(7);
+    // In the snapshot of July only the two units that leave give back their month. The five units of 12,000
+    // from 114/01/10, entered in June, would catch up with six months of 833; the three that stay have a
+    // residual of 3 x 2,000 and go at 500, so they book six months of 500, and the two leave at cost, as the
+    // worksheet has them: 36,000 - 3,000 = 33,000.
+    depreciation::AssetEntries lateBatchEntries;
+    for (const depreciation::AssetEntry& entry :
+         depreciation::readSnapshot(root, depreciation::closingSnapshot)) {
+        if (entry.編號 == machine && entry.inx == 4) lateBatchEntries.push_back(entry);
+    }
+    EXPECT_THAT(shown(lateBatchEntries, {"表單別", "數量", "金額", "本月折舊", "累計折舊"}),
+                ElementsAre("增加|5|60000|3000|3000", "減損|-2|-24000|0|0"));
+    const Closed august = close(8);
     // Entered after their lives, they catch up in the month after their entry.
     EXPECT_THAT(values(june.rows, warehouse), ElementsAre("增|代管資產|0|1|0|3000000"));
     EXPECT_THAT(values(july.rows, warehouse), ElementsAre("折|代管資產|0|1|3000000|96774"));
@@ -151,6 +231,17 @@ TEST_F(Continuity, TheHardCasesCloseAsTheNextMonthOpens) {
                 ElementsAre("折|代管資產|0|1|170000|170000", "折|遞延資產|0|1|86000|86000",
                             "減|代管資產|0|-1|0|-170000", "減|遞延資產|0|-1|0|-86000"));
     EXPECT_EQ(august.cells.at(10).cell('f', "2"), 86000);
+    // The snapshot agrees: the 216,000 spent on the office go at 10,000 a month over 18 months from 113/07
+    // above a residual of 36,000, and 113/07 to 114/07 are 13 of them: 216,000 - 130,000 = 86,000 leave,
+    // with nothing for August.
+    depreciation::AssetEntries deferred;
+    for (const depreciation::AssetEntry& entry :
+         depreciation::readSnapshot(root, depreciation::closingSnapshot)) {
+        if (entry.編號 == office && entry.財產來源 == depreciation::fund_kind::deferred)
+            deferred.push_back(entry);
+    }
+    EXPECT_THAT(shown(deferred, {"表單別", "金額", "本月折舊", "累計折舊"}),
+                ElementsAre("增減|216000|0|130000", "減損|-216000|0|-130000"));
     EXPECT_EQ(august.cells.at(10).cell('e', "211"), 1);
     makeStatement(root, august.rows, {11, worksheet::ChosenMonth::of("114", 8).period});
     EXPECT_THAT(stored("sql/增減表", {"編號", "減數", "減值"}), ElementsAre("2010301|1|86000"));

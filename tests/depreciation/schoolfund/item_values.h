@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "depreciation/worksheet/chosen_month.h"
 #include "depreciation/worksheet/row.h"
 #include "records/property_number.h"
 
@@ -32,18 +35,13 @@ inline std::string nameOf(const ItemKey& key) {
            " " + std::get<3>(key).utf8();
 }
 
-/// Expects every item to open each month at what it closed the month before, or at 0 when it is new; but
-/// for `rounded` in the month at that place of `year`, which is counted from 0.
-inline void expectEachMonthOpensAsClosed(
-    const std::vector<const worksheet::Rows*>& year,
-    const std::map<std::pair<std::size_t, ItemKey>, Decimal>& rounded = {}) {
+/// Expects every item to open each month at what it closed the month before, or at 0 when it is new.
+inline void expectEachMonthOpensAsClosed(const std::vector<const worksheet::Rows*>& year) {
     for (std::size_t month = 0; month + 1 < year.size(); ++month) {
         const auto closed = byItem(*year[month]), opened = byItem(*year[month + 1]);
         for (const auto& [key, figures] : closed) {
             const auto next = opened.find(key);
-            const auto difference = rounded.find({month, key});
-            EXPECT_EQ(figures.second - (next == opened.end() ? Decimal() : next->second.first),
-                      difference == rounded.end() ? Decimal() : difference->second)
+            EXPECT_EQ(figures.second, next == opened.end() ? Decimal() : next->second.first)
                 << month + 1 << " " << nameOf(key);
         }
         for (const auto& [key, figures] : opened) {
@@ -52,6 +50,20 @@ inline void expectEachMonthOpensAsClosed(
             }
         }
     }
+}
+
+/// Computes each month of 114 with `monthOf`, and expects every item to open each month as it closed the
+/// month before. A parcel's line of the month stands at its amount in both columns, so the parcels are left
+/// out.
+inline void expectAYearToChain(const std::function<worksheet::Rows(const worksheet::ChosenMonth&)>& monthOf) {
+    std::vector<worksheet::Rows> year;
+    for (int month = 1; month <= 12; ++month) {
+        worksheet::Rows& rows = year.emplace_back(monthOf(worksheet::ChosenMonth::of("114", month)));
+        std::erase_if(rows, [](const worksheet::Row& row) { return isLand(row.編號); });
+    }
+    std::vector<const worksheet::Rows*> worksheets;
+    for (const worksheet::Rows& rows : year) worksheets.push_back(&rows);
+    expectEachMonthOpensAsClosed(worksheets);
 }
 
 }  // namespace vurevidi::schoolfund

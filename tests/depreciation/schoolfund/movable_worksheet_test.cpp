@@ -119,13 +119,20 @@ TEST_F(MovableWorksheet, BooksStayAndLeaveAtCost) {
 }
 
 TEST_F(MovableWorksheet, AGroupThatShrinksIsSpreadAnewFromItsStart) {
-    // 3000 goes at 50 a month; the 2000 that stay go at 33, as if they always had.
+    // 3000 goes at 50 a month; the 2000 that stay go at 33, as if they always had, the last month at 53.
+    // August 112 is the 31st month:
+    //
+    //                         opens            closes
+    //   three units           3000 - 30 x 50   1500
+    //   the two that stay     2000 - 30 x 33   2000 - 31 x 33 = 977
+    //   the one that leaves   1500 - 1010      = 490, undepreciated
     buy(machine, 1, "110/01/15", 1000);
     hold({1, 2});
     hold({3, 3});
-    reduce({3, 3}, "112/08/10");
-    EXPECT_EQ(closing("112/08/01"), 1500 - 500 - 33);
-    EXPECT_EQ(opening("112/09/01"), 2000 - 31 * 33);
+    reduce({3, 3}, "112/08/10").單價 = 1000;
+    EXPECT_THAT(values("112/08/01"), ElementsAre("折|3|3000|1500|1467", "減|-1|-1000|0|-490"));
+    EXPECT_EQ(closing("112/08/01"), 977);
+    EXPECT_EQ(opening("112/09/01"), 977);
 }
 
 TEST_F(MovableWorksheet, AHandoverKeepsCustodialPropertyAtCost) {

@@ -76,8 +76,12 @@ TEST_F(YearlyWorksheet, LedgerLinesTakeTheirFundKindsAndMarks) {
     EXPECT_THAT(rows(fields), ElementsAre("折||1|0|5000|5000|其他公有", "折|代管資產|1|60|1200|1200|教育部",
                                           "折|遞延資產|0|24|476|456|教育部",
                                           "折|遞延資產|0|24|144|144|教育部", "增||1|0|0|0|"));
+    // A line that names a custodian leaves the item's other lines with their own funds, as the engine does:
+    // only a raise booked as 代管資產 is custodial again.
     ledger.back().s5 = "縣府代管";
-    EXPECT_THAT(rows({"來源"}), ElementsAre("", "代管資產", "代管資產", "代管資產", ""));
+    EXPECT_THAT(rows({"來源"}), ElementsAre("", "代管資產", "遞延資產", "遞延資產", ""));
+    ledger.back().s5 = "代管資產";
+    EXPECT_THAT(rows({"來源"}), ElementsAre("", "代管資產", "遞延資產", "代管資產", ""));
 }
 
 TEST_F(YearlyWorksheet, ARealItemStaysOnlyWhenItLeavesOnTheLastDay) {

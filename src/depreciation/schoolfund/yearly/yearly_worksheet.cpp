@@ -104,6 +104,34 @@ void valueLine(Row& row, const Sheet& sheet) {
     setBoundedBookValues(row);
 }
 
+/// The line of the item that the row was made from; null where the register has lost it.
+const LedgerLine* lineOf(const depreciation::RealItem& item, const Row& row) {
+    for (const LedgerLine* line : item.lines) {
+        if (line->s1 == row.新日 && line->s6 == row.s6 && line->s4 == row.總價 && line->s5 == row.s5)
+            return line;
+    }
+    return nullptr;
+}
+
+/// A line of an item that the ledger puts in custody is the fund's that the engine gives it: what the item
+/// holds for others is custodial, and what the school has spent on it since is deferred. So a fund's cost
+/// and its book value come from the same lines.
+void takeFundOfCustody(Row& row, const Sheet& sheet) {
+    const depreciation::RealItem* item = realItemOf(row, sheet.assets);
+    const LedgerLine* line = item ? lineOf(*item, row) : nullptr;
+    const Text kind = line ? depreciation::fundOfItemLine(*item, *line, sheet.assets.policy(),
+                                                          depreciation::Form::WholeRegister)
+                                 .財產來源
+                           : fund_kind::custodial;
+    if (kind.beginsWith(custody)) {
+        row.來源 = fund_kind::custodial;
+    } else if (kind == fund_kind::deferred) {
+        row.來源 = fund_kind::deferred;
+    } else if (row.來源.beginsWith(custody) || row.來源 == fund_kind::deferred) {
+        row.來源 = kind;
+    }
+}
+
 /// An item that was reduced before the year's last day is absent with all its lines.
 void addRealRows(Sheet& sheet) {
     const Date yearEnd = sheet.period.end;
@@ -111,7 +139,7 @@ void addRealRows(Sheet& sheet) {
     Rows increases, decreases;
     for (Row& row : ledgerRows(sheet.assets, yearEnd, {Date(), yearEnd})) {
         valueLine(row, sheet);
-        if (inCustody.contains(row.item())) row.來源 = fund_kind::custodial;
+        if (inCustody.contains(row.item())) takeFundOfCustody(row, sheet);
         if (sheet.period.contains(row.新日)) {
             if (row.isAcquisitionLine())
                 increases.push_back({.編號 = row.編號, .數量 = 1, .GG = row_kind::increase});
