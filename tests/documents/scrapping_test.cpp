@@ -194,6 +194,29 @@ TEST_F(Scrapping, LeavingAnUnqueuedEntryAsksFirst) {
     EXPECT_THAT(queued({"序", "數量", "原因"}), ElementsAre("00002-00003|2|故障"));
 }
 
+/// The marks clicked in the screening are asked about on leaving, unless every one was taken back.
+TEST_F(Scrapping, LeavingUnsavedVerdictsAsksFirst) {
+    buy({.date = longAgo});
+    screenHoldingsOf("林");
+    clickCell("呈核", 0);
+    clickCell("呈核", 0);
+    click("回主畫面");
+    EXPECT_FALSE(isOpen());
+
+    screenHoldingsOf("林");
+    clickCell("報廢", 0);
+    expect("尚未存檔", Answer::Cancel);
+    click("回主畫面");
+    ASSERT_TRUE(isOpen());
+    EXPECT_THAT(cells("報廢"), ElementsAre("*"));
+    expect("尚未存檔", Answer::Yes);
+    expect("確認正確存檔??");
+    expect("處理完成!!");
+    click("回主畫面");
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(movables.reductions.size(), 1U);
+}
+
 TEST_F(Scrapping, WhatCannotBeEnteredStaysAndIsNamed) {
     buildingTable(root, movables.area)
         .append({.編號 = "201070101", .序 = "0003", .品名 = "倉庫", .年限 = 30, .名稱 = "北棟"});
