@@ -156,7 +156,7 @@ BalanceTable balancesOf(DataRoot& root, WorkArea area, const StatementForm& form
     }
     const std::vector<LedgerLine>* ledger = nullptr;
     if (holdsRealProperty(area)) {
-        ledger = &ledgerTable(root, area).rows();
+        ledger = &areaRows(ledgerTable, root, area, request.reading);
         addLedgerLines(table, *ledger, period, form.realProperty);
     }
     table.deriveOpening(false);

@@ -144,7 +144,7 @@ BalanceTable closingBalances(DataRoot& root, WorkArea area, const SummaryForm& f
                        {.date = range.新日, .count = range.數量, .value = range.總價}, period.start);
     }
     if (holdsRealProperty(area))
-        addLedgerLines(table, ledgerTable(root, area).rows(), period, form.realProperty);
+        addLedgerLines(table, areaRows(ledgerTable, root, area, request.reading), period, form.realProperty);
     return table;
 }
 
@@ -153,15 +153,15 @@ using BuildingKey = std::pair<Text, Text>;
 /// The floor area, main building and annex, of each building line's buildings registered by the as-of date
 /// and not reduced by it. A building counts once for each of its registering ledger lines, and is taken off
 /// once for each reducing one.
-std::map<Category, Decimal> floorAreas(DataRoot& root, WorkArea area, Date asOf) {
+std::map<Category, Decimal> floorAreas(DataRoot& root, WorkArea area, Date asOf, const Reading& reading) {
     std::map<BuildingKey, std::int64_t> registered;
-    for (const LedgerLine& line : ledgerTable(root, area).rows()) {
+    for (const LedgerLine& line : areaRows(ledgerTable, root, area, reading)) {
         if (line.s1 > asOf) continue;
         const int count = int(periodic::registersItem(line)) - int(periodic::removesItem(line));
         if (count != 0) registered[{line.編號.trimmed(), line.序.trimmed()}] += count;
     }
     std::map<Category, Decimal> areas;
-    for (const Building& building : buildingTable(root, area).rows()) {
+    for (const Building& building : areaRows(buildingTable, root, area, reading)) {
         const Category category = depreciation::balanceCategoryOf(building.編號);
         const auto found = registered.find({building.編號.trimmed(), building.序.trimmed()});
         if (!depreciation::allBuildings.has(category) || found == registered.end()) continue;
@@ -171,9 +171,9 @@ std::map<Category, Decimal> floorAreas(DataRoot& root, WorkArea area, Date asOf)
 }
 
 SummaryRecord recordOf(DataRoot& root, WorkArea area, const SummaryForm& form, const BalanceTable& balances,
-                       Date asOf) {
+                       Date asOf, const Reading& reading) {
     const std::map<Category, Decimal> floors =
-        form.floorAreas ? floorAreas(root, area, asOf) : std::map<Category, Decimal>();
+        form.floorAreas ? floorAreas(root, area, asOf, reading) : std::map<Category, Decimal>();
     SummaryRecord record{.校名 = settings(root).校名};
     for (const SummaryLine& line : form.lines) {
         // A category that the table has no row for keeps its cells at 0.
@@ -207,7 +207,7 @@ CatalogueSummary catalogueSummary(DataRoot& root, CatalogueSummaryKind kind,
     const WorkArea area = currentArea(root);
     const SummaryForm form = formOf(kind);
     BalanceTable balances = closingBalances(root, area, form, request);
-    SummaryRecord record = recordOf(root, area, form, balances, request.d2);
+    SummaryRecord record = recordOf(root, area, form, balances, request.d2, request.reading);
 
     Transaction transaction(root);
     saveBalances(root, balances.rows());

@@ -85,7 +85,7 @@ Tallies tallied(DataRoot& root, WorkArea area, Period period, const Reading& rea
             tallyRange(tallies[code], range, period);
     }
     if (!withRealProperty) return tallies;
-    for (const LedgerLine& line : ledgerTable(root, area).rows()) {
+    for (const LedgerLine& line : areaRows(ledgerTable, root, area, reading)) {
         if (line.編號.isBlank() || line.s1 > period.end) continue;
         if (line.s1.isEmpty() && !counting.takesUndated) continue;
         for (const Text& code : codesOf(line.編號.trimmed(), true))

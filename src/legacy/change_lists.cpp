@@ -24,6 +24,8 @@ namespace {
 struct ListForm {
     const char* layout;
     std::vector<std::string> columns;
+    /// The columns that the program alters or adds; the others keep their source's type and width.
+    FieldSpecs altered;
     /// The title of a month's list.
     const char* monthTitle;
     bool privateGroups, joinsPadded, edgePass, placeholder;
@@ -83,14 +85,18 @@ void a3Ledger(ChangeRow& row, const LedgerLine& line, bool) {
 }
 
 const ListForm& formOf(ChangeListKind kind) {
+    static const FieldSpec total = FieldSpec::number("總價", 12), groupKey = FieldSpec::text("q", 3);
     static const std::array<ListForm, 3> forms{{
         {.layout = "增減表",
          .columns = listColumnsWith({"增面", "減面"}),
+         .altered = {total, groupKey, FieldSpec::text("品名", 60), FieldSpec::text("減損", 40),
+                     FieldSpec::number("增面", 20, 6), FieldSpec::number("減面", 20, 6)},
          .monthTitle = "增減月報表",
          .placeholder = true,
          .ledger = plainLedger},
         {.layout = "增減表_私",
          .columns = listColumns,
+         .altered = {total, groupKey, FieldSpec::text("品名", 50)},
          .monthTitle = " 增減月報表",
          .privateGroups = true,
          .joinsPadded = true,
@@ -98,6 +104,8 @@ const ListForm& formOf(ChangeListKind kind) {
          .ledger = privateLedger},
         {.layout = "增減表A3",
          .columns = listColumnsWith({"memo", "註"}),
+         .altered = {total, groupKey, FieldSpec::text("品名", 60), FieldSpec::text("減損", 40),
+                     FieldSpec::text("註", 40)},
          .monthTitle = " 增減月報表",
          .placeholder = true,
          .ledger = a3Ledger},
@@ -144,9 +152,9 @@ template <class Item>
 void addLedger(ChangeRows& rows, DataRoot& root, WorkArea area, const ChangeListRequest& request,
                const ListForm& form, const AreaTable<Item>& items,
                const std::function<void(ChangeRow&, const Item&)>& describe) {
-    const std::vector<LedgerLine>& ledger = ledgerTable(root, area).rows();
+    const std::vector<LedgerLine>& ledger = areaRows(ledgerTable, root, area, request.reading);
     const bool isLand = items.name == landTable.name;
-    for (const Item& item : items(root, area).rows()) {
+    for (const Item& item : areaRows(items, root, area, request.reading)) {
         const auto ofItem = [&](const LedgerLine& line) {
             return line.編號.trimmed() == item.編號.trimmed() && line.序.trimmed() == item.序.trimmed();
         };
@@ -236,7 +244,8 @@ ChangeRows changeRows(DataRoot& root, WorkArea area, const ChangeListRequest& re
 
 std::optional<Printout> changeListReport(DataRoot& root, WorkArea area, const ChangeListRequest& request) {
     const ListForm& form = formOf(request.kind);
-    const RowSet rows = RowSet(changeRows(root, area, request)).select(form.columns);
+    const RowSet rows = retyped(RowSet(changeRows(root, area, request)).select(form.columns),
+                                joinedColumns(form.columns, form.altered));
     return printoutFor(request.y, [&] {
         return reportOf(
             root, form.layout, rows,

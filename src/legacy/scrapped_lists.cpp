@@ -46,6 +46,13 @@ std::vector<ScrapRow> listed(DataRoot& root, WorkArea area, const Reading& readi
     return rows;
 }
 
+/// The work table's columns keep the types and widths of the combined table and the catalogue; the category
+/// is one character and the scrappable day a date.
+RowSet listedColumns(const RowSet& rows, const std::vector<std::string>& columns) {
+    return retyped(rows.select(columns),
+                   joinedColumns(columns, {FieldSpec::text("類", 1), FieldSpec::date("廢日")}));
+}
+
 }  // namespace
 
 std::vector<ScrapRow> scrappableRows(DataRoot& root, WorkArea area, const ScrappableRequest& request) {
@@ -75,18 +82,18 @@ std::vector<ScrapRow> scrappedRows(DataRoot& root, WorkArea area, const Scrapped
 }
 
 std::optional<Printout> scrappableReport(DataRoot& root, WorkArea area, const ScrappableRequest& request) {
-    const RowSet rows = RowSet(scrappableRows(root, area, request))
-                            .select({"編號", "品名", "序1", "序2", "型式", "數量", "總價", "使用", "保管",
-                                     "購日", "年限", "單位", "廢日"});
+    const RowSet rows = listedColumns(RowSet(scrappableRows(root, area, request)),
+                                      {"編號", "品名", "序1", "序2", "型式", "數量", "總價", "使用", "保管",
+                                       "購日", "年限", "單位", "廢日"});
     return printoutFor(request.y, [&] {
         return reportOf(root, "a3/目錄_可報廢", rows, {{"年", request.heading}});
     });
 }
 
 std::optional<Printout> scrappedReport(DataRoot& root, WorkArea area, const ScrappedRequest& request) {
-    const RowSet rows = RowSet(scrappedRows(root, area, request))
-                            .select({"類", "編號", "品名", "序1", "序2", "型式", "數量", "總價", "使用",
-                                     "購日", "年限", "單位", "減日", "保管"});
+    const RowSet rows = listedColumns(RowSet(scrappedRows(root, area, request)),
+                                      {"類", "編號", "品名", "序1", "序2", "型式", "數量", "總價", "使用",
+                                       "購日", "年限", "單位", "減日", "保管"});
     return printoutFor(request.y, [&] {
         return reportOf(root, request.byCustodian ? "a3/目錄_已報廢人" : "a3/目錄_已報廢", rows,
                         {{"年", request.heading}});

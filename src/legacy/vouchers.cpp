@@ -222,7 +222,9 @@ std::optional<Report> voucherReport(DataRoot& root, WorkArea area, const Voucher
     }
 
     const Voucher& voucher = voucherOf(request.kind);
-    const RowSet rows = RowSet(std::move(lines)).select(voucher.columns);
+    // The transfer voucher's 原使 stays empty: the combined table keeps no earlier using unit.
+    const RowSet rows = retyped(RowSet(std::move(lines)).select(voucher.columns),
+                                joinedColumns(voucher.columns, {FieldSpec::text("原使", 16)}));
     const bool sealedByHead = request.kind == VoucherKind::increase && request.withHeadSeal;
     return reportOf(root, sealedByHead ? "a3/證_增加單" : voucher.layout, printedRows(request.kind, rows),
                     {{"GG", Text()}});

@@ -45,7 +45,11 @@ std::vector<Code> codeList(DataRoot& root, CodeTable table, const Text& list);
 /// The code of the first entry with this text; blank when there is none.
 Text codeOf(const std::vector<Code>& entries, const Text& text);
 
-/// Appends a typed text with a blank code, unless it is blank or in the list already. Returns whether it did.
+/// Whether a typed text would join the list: it is not blank, not listed yet, and a name, which holds a
+/// letter or a Chinese character, so that a number or a date typed into the box by mistake never does.
+bool joinsCodeList(DataRoot& root, CodeTable table, const Text& list, const Text& text);
+
+/// Appends a typed text with a blank code, if it joins the list. Returns whether it did.
 bool addToCodeList(DataRoot& root, CodeTable table, const Text& list, const Text& text);
 
 }  // namespace vurevidi

@@ -30,6 +30,10 @@ void storeFolder(DataRoot& root, Text Settings::*setting, const std::optional<Pa
     transaction.commit();
 }
 
+void storePickedFolder(DataRoot& root, Text Settings::*setting, const std::optional<Path>& picked) {
+    if (picked) storeFolder(root, setting, picked);
+}
+
 std::optional<Path> storedFolder(DataRoot& root, Text Settings::*setting) {
     const Text path = (settings(root).*setting).trimmed();
     if (path.isBlank()) return std::nullopt;

@@ -12,6 +12,9 @@ namespace vurevidi {
 /// the setting keeps its value.
 void storeFolder(DataRoot& root, Text Settings::*setting, const std::optional<Path>& folder);
 
+/// Stores the folder that a picker gave; a cancelled picker (nothing) leaves the setting as it was.
+void storePickedFolder(DataRoot& root, Text Settings::*setting, const std::optional<Path>& picked);
+
 /// Nothing while the setting is empty or names no folder here, such as a drive of an older installation's
 /// computer: the clerk is then asked for one.
 std::optional<Path> storedFolder(DataRoot& root, Text Settings::*setting);

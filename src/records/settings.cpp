@@ -69,10 +69,12 @@ WorkArea currentArea(DataRoot& root) {
     return areaOf(oneRowTable(root)[onlyRow]);
 }
 
+// The flags are tested 私, 中, 地 and the last one set wins, so a record that has 中 and 地 both set (the
+// main menu never leaves one so) is local, as the government screens read it.
 Regime regimeOf(const Settings& settings) {
-    if (settings.私) return Regime::PrivateSchool;
+    if (settings.地) return Regime::Local;
     if (settings.中) return Regime::Central;
-    return settings.地 ? Regime::Local : Regime::SchoolFund;
+    return settings.私 ? Regime::PrivateSchool : Regime::SchoolFund;
 }
 
 void setRegime(Settings& settings, Regime regime) {

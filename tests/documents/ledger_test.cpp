@@ -28,6 +28,8 @@ TEST_F(Ledger, BalancesRunThroughEveryMovement) {
     EXPECT_THAT(Document(fromApril, {}).text(), AllOf(HasSubstr("承前結存　數量：5　金額：5,000"),
                                                       HasSubstr("| 2,200 | 3 | 3,000\n第 1 頁")));
     EXPECT_THAT(Document(ledgerCards(movables, {}).report, {}).text(), Not(HasSubstr("承前")));
+    // Brand and model run together, as on the card and the scrapping sheet.
+    EXPECT_THAT(Document(fromApril, {}).text(), HasSubstr("禾光M3"));
 
     movables.reductions.append(Reduction(movables.reductions[0]));
     EXPECT_EQ(cards({}, balance).back(), "3|3000");

@@ -74,7 +74,8 @@ TEST_P(ScrappingInArea, GoesFromTheScreeningToTheScrappedList) {
                 ElementsAre(six + "314010103|00003-00005|3|2490|總務處  林|禾光M3|2"));
     EXPECT_EQ(text("既有資料筆數"), "既有資料筆數：   1");
     click("列印毀損報廢單");
-    EXPECT_THAT(printed().text(), AllOf(HasSubstr("00003-00005"), HasSubstr("2,490"), HasSubstr("故障")));
+    EXPECT_THAT(printed().text(),
+                AllOf(HasSubstr("00003-00005"), HasSubstr("2,490"), HasSubstr("故障"), HasSubstr("禾光M3")));
 
     click("展開視窗");
     type("繳存地點", "庫房");

@@ -304,6 +304,66 @@ TEST_F(LegacyLists, TheA3ListNamesTheLedgerDecreaseAndAnEmptyPeriodHasItsPlaceho
     EXPECT_THAT(empty(ChangeListKind::privateSchool), ElementsAre());
 }
 
+TEST_F(LegacyLists, ADeletedRangeAndADeletedLedgerLineAreSeenOrHiddenTogether) {
+    combinedTable(root, general).setMarked(0, true);  // 3140101 00001-00002, entered in January
+    ledgerTable(root, general).setMarked(1, true);    // the land's split of 114/01/15
+    const auto listed = [&](Marked marked) {
+        return printedLines(
+            changeListReport(root, general,
+                             {.firstDay = jan1, .lastDay = jan31, .reading = {.marked = marked}})
+                ->report.rows,
+            {"編號", "序1"});
+    };
+    EXPECT_THAT(listed(Marked::Shown), testing::IsSupersetOf({"1010101|0001", "3140101|00001"}));
+    const std::vector<std::string> hidden = listed(Marked::Hidden);
+    EXPECT_THAT(hidden, testing::Not(testing::Contains("1010101|0001")));
+    EXPECT_THAT(hidden, testing::Not(testing::Contains("3140101|00001")));
+    EXPECT_THAT(hidden, testing::Contains("3140101|00003"));
+}
+
+/// "name C(10)", "name N(20,6)", "name D" for each named column.
+std::vector<std::string> columnTypes(const RowSet& rows, const std::vector<std::string>& names) {
+    std::vector<std::string> types;
+    for (const std::string& name : names) {
+        const FieldSpec& spec = rows.fields().at(*findField(rows.fields(), name));
+        std::string type = name + " " + spec.type;
+        if (spec.type == 'C' || spec.type == 'N')
+            type += "(" + std::to_string(spec.width) +
+                    (spec.decimals ? "," + std::to_string(spec.decimals) : "") + ")";
+        types.push_back(type);
+    }
+    return types;
+}
+
+TEST_F(LegacyLists, AWorkTableKeepsTheWidthsOfItsSourcesButWhereItsProgramAltersThem) {
+    // pm gives 品名 C(30), 單位 C(10) and 年限 N(2); a3 gives 數量 N(5), 總價 N(15) and 減損 C(16).
+    const std::vector<std::string> sourced{"品名", "單位", "年限", "數量", "總價", "減損"};
+    const auto list = [&](ChangeListKind kind, std::vector<std::string> names) {
+        return columnTypes(
+            changeListReport(root, general, {.kind = kind, .firstDay = jan1, .lastDay = jan31})->report.rows,
+            names);
+    };
+    const std::vector<std::string> voucherColumns{"品名", "單位", "年限", "數量", "總價"};
+    EXPECT_THAT(
+        columnTypes(voucherReport(root, general, {.firstDay = jan1, .lastDay = jan31, .today = jan31})->rows,
+                    voucherColumns),
+        ElementsAre("品名 C(30)", "單位 C(10)", "年限 N(2)", "數量 N(5)", "總價 N(15)"));
+    EXPECT_THAT(list(ChangeListKind::plain, {"品名", "單位", "年限", "數量", "總價", "減損", "q", "增面"}),
+                ElementsAre("品名 C(60)", "單位 C(10)", "年限 N(2)", "數量 N(5)", "總價 N(12)", "減損 C(40)",
+                            "q C(3)", "增面 N(20,6)"));
+    EXPECT_THAT(
+        list(ChangeListKind::privateSchool, sourced),
+        ElementsAre("品名 C(50)", "單位 C(10)", "年限 N(2)", "數量 N(5)", "總價 N(12)", "減損 C(16)"));
+    EXPECT_THAT(list(ChangeListKind::a3, {"品名", "減損", "註"}),
+                ElementsAre("品名 C(60)", "減損 C(40)", "註 C(40)"));
+    EXPECT_THAT(columnTypes(scrappableReport(root, general, {.lastDay = jan31})->report.rows,
+                            {"品名", "單位", "年限", "數量", "總價", "廢日"}),
+                ElementsAre("品名 C(30)", "單位 C(10)", "年限 N(2)", "數量 N(5)", "總價 N(15)", "廢日 D"));
+    EXPECT_THAT(columnTypes(scrappedReport(root, general, {.firstDay = jan1, .lastDay = jan31})->report.rows,
+                            {"類", "數量", "總價", "減日"}),
+                ElementsAre("類 C(1)", "數量 N(5)", "總價 N(15)", "減日 D"));
+}
+
 TEST_F(LegacyPrograms, RenumberingCountsEachNumberOnItsOwnInTableOrder) {
     auto& a3 = combinedTable(root, WorkArea::Precious);
     for (const auto& [number, quantity] : std::vector<std::pair<const char*, int>>{

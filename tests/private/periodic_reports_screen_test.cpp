@@ -138,6 +138,7 @@ TEST_F(PeriodicReports, ClosesTheOptionsWhenThePeriodChanges) {
 
 TEST_F(PeriodicReports, RefusesToExportWithoutAFolder) {
     categoryBalances(root).removeIf([](const CategoryBalance& row) { return row.inx >= "8"; });
+    storeFolder(root, &Settings::上傳, std::nullopt);
     open<PeriodicReportsScreen>();
     EXPECT_EQ(categoryBalances(root).size(), 18) << "the rows of the securities and the rights come back";
     click("個別財產明細計算");

@@ -35,6 +35,24 @@ TEST_F(SettingsRecord, ALayoutCanReadItButNotThePassword) {
     EXPECT_TRUE(a1.at(0, "pass").isBlank());
 }
 
+TEST_F(SettingsRecord, OfTwoRegimeFlagsTheLaterOneInTheOrder私中地Wins) {
+    struct Case {
+        bool 私, 中, 地;
+        Regime regime;
+    };
+    for (const Case& c :
+         {Case{false, false, false, Regime::SchoolFund}, Case{true, false, false, Regime::PrivateSchool},
+          Case{false, true, true, Regime::Local}, Case{true, true, false, Regime::Central},
+          Case{true, false, true, Regime::Local}, Case{true, true, true, Regime::Local}}) {
+        updateSettings(root, [&](Settings& stored) {
+            stored.私 = c.私;
+            stored.中 = c.中;
+            stored.地 = c.地;
+        });
+        EXPECT_EQ(regimeOf(settings(root)), c.regime) << c.私 << c.中 << c.地;
+    }
+}
+
 TEST_F(Password, IsKeptAsASaltedHashAndComparedExactly) {
     EXPECT_TRUE(acceptsPassword(root, "anything"));
     storePassword(root, " Abc123 ");

@@ -4,6 +4,7 @@ usage: road_test.py PROGRAM SAMPLE-REGISTER [TEST]
 """
 import ctypes
 import datetime
+import functools
 import os
 import resource
 import signal
@@ -165,12 +166,13 @@ class BadDisk(InScratchFolder):
         before = files_below(self.scratch)
         with Clerk(PROGRAM, self.root, **options) as clerk:
             clerk.log_in()
-            for task in (actions.registration, actions.month_end, actions.backup):
+            sourced_registration = functools.partial(actions.registration, source="校務基金")
+            for task in (sourced_registration, actions.month_end, actions.backup):
                 clerk.click(task(clerk))
                 clerk.answer(reason)
                 clerk.click("回主畫面")
                 # The entry that could not be saved is still there, and leaving asks about it.
-                if task is actions.registration:
+                if task is sourced_registration:
                     clerk.answer("尚未存檔", "放棄")
             clerk.click("結束退出")
             clerk.answer(reason)

@@ -1,6 +1,7 @@
 #include "shell/screens/maintenance/maintenance_screen.h"
 
 #include "records/combined.h"
+#include "records/folders.h"
 #include "records/lists.h"
 #include "records/password.h"
 #include "shell/register_rows.h"
@@ -78,9 +79,32 @@ TEST_F(Maintenance, BackupAndRestoreSayWhatCameOfThemAndResetTheScreen) {
         EXPECT_FALSE(isChecked(task));
     }
 
+    // A cancelled picker keeps the folder.
     desktop.expectPicker(std::nullopt);
     click("備份路徑設定");
-    EXPECT_EQ(settings(root).back, "");
+    EXPECT_EQ(storedFolder(root, &Settings::back), target.path());
+}
+
+TEST_F(Maintenance, TheBackupFolderIsTheOneTypedIntoThePickerAndEscKeepsIt) {
+    const ScratchFolder browsed, typed;
+    storeFolder(root, &Settings::back, browsed.path());
+    start();
+    // The picker opens on the stored folder; the typed one wins over it.
+    answerFolderPicker(Words(typed.path().string()));
+    click("備份路徑設定");
+    EXPECT_EQ(storedFolder(root, &Settings::back), typed.path());
+    EXPECT_EQ(text("備份路徑設定"), typed.path().string());
+
+    // A folder that does not exist is refused and the clerk stays in the picker; Esc then keeps the setting.
+    const std::string missing = (browsed.path() / "沒有這個資料夾").string();
+    // The picker's own box may not hold the focus: what is typed is taken all the same.
+    answerFolderPicker(Words(missing));
+    click("備份路徑設定");
+    EXPECT_THAT(refusals, ElementsAre("找不到資料夾「" + missing + "」，請確認路徑後重新輸入。"));
+    answerFolderPicker("");
+    click("備份路徑設定");
+    EXPECT_EQ(storedFolder(root, &Settings::back), typed.path());
+    EXPECT_EQ(text("備份路徑設定"), typed.path().string());
 }
 
 /// Archives that other archivers wrote, each put where a backup keeps the first work area.

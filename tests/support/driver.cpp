@@ -1,7 +1,12 @@
 #include "support/driver.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 #include "common/forms/style.h"
 #include "records/installation.h"
@@ -110,6 +115,34 @@ void Driver::settle() {
         if (!QTest::qWaitForWindowActive(&screen())) giveUp("The screen does not become active");
     }
     QApplication::processEvents();
+}
+
+void Driver::answerFolderPicker(const Words& typed) {
+    desktop.realFolderPicker = true;
+    QTimer::singleShot(0, [this, typed] {
+        auto* picker = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!picker) return ADD_FAILURE() << "No folder picker";
+        if (typed.isEmpty()) return QTest::keyClick(picker, Qt::Key_Escape);
+        auto* name = picker->findChild<QLineEdit*>("fileNameEdit");
+        name->setFocus();
+        name->selectAll();
+        for (const QChar character : typed) typeInto(*name, character);
+        // A refusal comes as a message box of its own, which this answers before the picker goes on.
+        QTimer::singleShot(0, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                refusals.push_back(box->text().toStdString());
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        auto* buttons = picker->findChild<QDialogButtonBox*>();
+        for (QAbstractButton* button : buttons->buttons()) {
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                break;
+            }
+        }
+        if (picker->isVisible()) QTest::keyClick(picker, Qt::Key_Escape);
+    });
 }
 
 void Driver::open(ScreenFactory factory) {

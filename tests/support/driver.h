@@ -50,6 +50,11 @@ public:
     void expect(std::string textPart, Answer answer = Answer::Ok) {
         desktop.expect(std::move(textPart), answer);
     }
+    /// The program's own folder picker that the next action opens: types `typed` into its 目錄 box and
+    /// presses 選擇, or presses Esc when `typed` is empty. A refusal that the picker shows is kept in
+    /// `refusals` and answered, and the clerk then presses Esc.
+    void answerFolderPicker(const Words& typed);
+    std::vector<std::string> refusals;
 
     /// Clicks into a box, types over what it holds, and leaves it with Enter (Tab in a memo).
     void type(const Words& box, const Words& text);

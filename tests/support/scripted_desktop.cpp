@@ -35,6 +35,10 @@ bool ScriptedDesktop::print(const Document& document, bool withDialog) {
     return true;
 }
 
+std::optional<Path> ScriptedDesktop::pickFolder(const Path& start) {
+    return realFolderPicker ? makeDesktop()->pickFolder(start) : nextPick();
+}
+
 std::optional<Path> ScriptedDesktop::nextPick() {
     if (picks_.empty()) {
         ADD_FAILURE() << "Unexpected picker";

@@ -36,11 +36,13 @@ public:
     std::vector<Path> viewed;
     /// Whether the clerk cancels the printer dialog.
     bool cancelsPrinting = false;
+    /// Whether the folder picker is the program's own, which the test then works as the clerk would.
+    bool realFolderPicker = false;
 
     Answer show(const Message& message) override;
     void notify(const Words& text, int) override { notices.push_back(text.toStdString()); }
     void beep() override {}
-    std::optional<Path> pickFolder(const Path&) override { return nextPick(); }
+    std::optional<Path> pickFolder(const Path& start) override;
     std::optional<Path> pickFile(const Words&) override { return nextPick(); }
     std::optional<Path> pickFileToSave(const Path&, const Words&) override { return nextPick(); }
     void preview(const Document& document) override { prints.push_back({document, true}); }

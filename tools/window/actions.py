@@ -8,8 +8,9 @@ def rows(folder, table):
     return list(dbfread.DBF(folder / f"{table}.dbf"))
 
 
-def registration(clerk, quantity=3, total=100000, unit=None, remark=None):
-    """Computers on 15 October 114: by default three for 100,000 元, which leaves a remainder."""
+def registration(clerk, quantity=3, total=100000, unit=None, remark=None, source=None):
+    """Computers on 15 October 114: by default three for 100,000 元, which leaves a remainder. A register whose
+    source list has entries needs one of them as `source`."""
     clerk.click("新增財產登錄")
     clerk.click("編號查詢")
     clerk.type("編號", COMPUTER + "\n")
@@ -23,6 +24,8 @@ def registration(clerk, quantity=3, total=100000, unit=None, remark=None):
         clerk.type_beside("使用單位", unit + "\n")
     if remark:
         clerk.fill("備註說明", remark)
+    if source:
+        clerk.pick("來源區分", source)
     clerk.click("正確存檔")
     if total % quantity:
         clerk.answer("無法整除")

@@ -51,6 +51,12 @@ private:
     Action changed_;
 };
 
+/// 「比例」 for a box captioned 比例：, or 這一欄 for one without a name.
+QString nameInMessages(const QWidget& box) {
+    const QString caption = box.accessibleName().remove("：").remove(':').trimmed();
+    return caption.isEmpty() ? QString("這一欄") : "「" + caption + "」";
+}
+
 }  // namespace
 
 LineEdit::LineEdit() {
@@ -170,6 +176,35 @@ void NumberBox::setNumber(Decimal number) {
     present(number, number.isZero() && !showsZero_ ? QString() : mask_.show(number));
 }
 
+// A character that the box cannot hold is refused out loud, and the box goes back to its number: dropping it
+// in silence would turn 1500.50 into 150050.
+void NumberBox::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (isReadOnly() || !plain || typed.isEmpty() || !typed[0].isPrint())
+        return LineBox::keyPressEvent(event);
+    QString after = text();
+    const int from = hasSelectedText() ? selectionStart() : cursorPosition();
+    after.replace(from, hasSelectedText() ? selectedText().size() : 0, typed);
+    int cursor = from + int(typed.size());
+    if (validator()->validate(after, cursor) != QValidator::Invalid) return LineBox::keyPressEvent(event);
+    const Words why = whyRefused(typed);
+    revert();
+    selectAll();
+    refuse(why);
+}
+
+Words NumberBox::whyRefused(const QString& typed) const {
+    const QString name = nameInMessages(*this);
+    const QString restored = "，已還原為原來的數字，請重新輸入。";
+    if (typed == "." && mask_.decimals == 0) return name + "只收整數，不能輸入小數點" + restored;
+    if (typed[0].isDigit() || typed == ".") {
+        const QString decimals = mask_.decimals > 0 ? QString("及 %1 位小數").arg(mask_.decimals) : QString();
+        return name + QString("最多 %1 位整數").arg(mask_.digits) + decimals + restored;
+    }
+    return name + "只收數字，不能輸入「" + typed + "」" + restored;
+}
+
 bool NumberBox::isFull() const {
     return std::ranges::count_if(text(), [](QChar c) { return c.isDigit(); }) >=
            mask_.digits + mask_.decimals;
@@ -271,6 +306,22 @@ void SpinBox::setValue(const Value& value) {
     const QSignalBlocker quiet(this);
     QSpinBox::setValue(value.as<int>());
     edited_ = false;
+}
+
+void SpinBox::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (isReadOnly() || !plain || typed.isEmpty() || !typed[0].isPrint())
+        return QSpinBox::keyPressEvent(event);
+    QLineEdit& line = *lineEdit();
+    QString after = line.text();
+    const int from = line.hasSelectedText() ? line.selectionStart() : line.cursorPosition();
+    after.replace(from, line.hasSelectedText() ? line.selectedText().size() : 0, typed);
+    int cursor = from + int(typed.size());
+    if (validate(after, cursor) != QValidator::Invalid) return QSpinBox::keyPressEvent(event);
+    selectAll();
+    refuse(nameInMessages(*this) +
+           QString("只收 %1 至 %2 的整數，不能輸入「%3」。").arg(minimum()).arg(maximum()).arg(typed));
 }
 
 SpinBox& SpinBox::onChange(Action rule) {

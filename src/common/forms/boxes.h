@@ -102,6 +102,9 @@ public:
 
 private:
     bool isFull() const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    /// Why the box cannot hold `typed`, a character that its mask refuses.
+    Words whyRefused(const QString& typed) const;
 
     Mask mask_;
     bool showsZero_ = false;
@@ -166,6 +169,9 @@ public:
     SpinBox& onChange(Action rule);
 
 private:
+    /// A character that would make no number of the range is refused out loud.
+    void keyPressEvent(QKeyEvent* event) override;
+
     Action changeRule_;
 };
 

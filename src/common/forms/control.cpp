@@ -64,6 +64,10 @@ void Control::explain(const Words& why) {
     if (Panel* panel = panelAround(&widget())) panel->notify(why, explanationMilliseconds);
 }
 
+void Control::refuse(const Words& why) {
+    if (Panel* panel = panelAround(&widget())) panel->warn(why);
+}
+
 int Control::pixelsFor(int characters) const {
     return const_cast<Control*>(this)->widget().fontMetrics().horizontalAdvance('0') * characters;
 }

@@ -47,6 +47,8 @@ protected:
     void follow(const QEvent& event);
     /// Says why an entry is not taken.
     void explain(const Words& why);
+    /// The same in a message that the clerk answers before typing on.
+    void refuse(const Words& why);
     /// The width of that many Latin characters, a Chinese one counting as two.
     int pixelsFor(int characters) const;
 

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -73,6 +75,57 @@ std::optional<Path> chosen(QFileDialog& dialog) {
     return picked(dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString());
 }
 
+/// The folder picker. A folder typed into its name box is the one chosen, or is refused with a message when
+/// there is no such folder, and the clerk corrects it; with the box empty, the folder browsed to is chosen.
+class FolderPicker final : public QFileDialog {
+public:
+    FolderPicker(QWidget* parent, const QString& start) : QFileDialog(parent, "選擇資料夾", start) {
+        pickingFolders(*this);
+        if (QLineEdit* name = nameBox()) {
+            // The dialog would highlight each folder that a typed path passes on its way, and then write the
+            // highlighted names over the path; and it would disable 選擇 for a folder that does not exist,
+            // leaving the clerk without a word. What is typed stays as typed, and 選擇 always answers.
+            disconnect(name, &QLineEdit::textChanged, this, nullptr);
+            connect(name, &QLineEdit::textChanged, this, [this] {
+                if (QPushButton* choose = chooseButton()) choose->setEnabled(true);
+            });
+        }
+    }
+
+    const QString& chosen() const { return chosen_; }
+
+    void accept() override {
+        QLineEdit* name = nameBox();
+        const QString typed = name ? name->text().trimmed() : QString();
+        const QString folder = typed.isEmpty()
+                                   ? directory().absolutePath()
+                                   : directory().absoluteFilePath(QDir::fromNativeSeparators(typed));
+        if (!QFileInfo(folder).isDir()) {
+            QMessageBox::warning(this, windowTitle(),
+                                 "找不到資料夾「" + typed + "」，請確認路徑後重新輸入。");
+            name->setFocus();
+            name->selectAll();
+            return;
+        }
+        chosen_ = QDir::cleanPath(folder);
+        QDialog::accept();
+    }
+
+private:
+    QLineEdit* nameBox() const { return findChild<QLineEdit*>("fileNameEdit"); }
+    QPushButton* chooseButton() const {
+        auto* buttons = findChild<QDialogButtonBox*>();
+        if (!buttons) return nullptr;
+        for (QAbstractButton* button : buttons->buttons()) {
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                return qobject_cast<QPushButton*>(button);
+        }
+        return nullptr;
+    }
+
+    QString chosen_;
+};
+
 /// A dialog ends the wait cursor of the work that opened it, for as long as it shows.
 struct PlainCursor {
     PlainCursor() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
@@ -126,9 +179,9 @@ public:
     void beep() override { QApplication::beep(); }
 
     std::optional<Path> pickFolder(const Path& start) override {
-        QFileDialog dialog(frontWindow(), "選擇資料夾", Words(start.string()));
-        pickingFolders(dialog);
-        return chosen(dialog);
+        const PlainCursor cursor;
+        FolderPicker picker(frontWindow(), Words(start.string()));
+        return picked(picker.exec() == QDialog::Accepted ? picker.chosen() : QString());
     }
 
     std::optional<Path> pickFile(const Words& filter) override {

@@ -1,9 +1,13 @@
 #include "common/forms/lists.h"
 
+#include <QAbstractItemView>
 #include <QAbstractListModel>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 
 #include "common/forms/style.h"
@@ -69,6 +73,69 @@ public:
     std::vector<Choice> choices;
 };
 
+namespace {
+
+/// Lets a click into the typing line of a drop-down open its list, as a click does on one that takes no
+/// typing. A key that edits, typed while the list is open, closes it and goes into the line, so that a click,
+/// Ctrl+A and a new text still type over what the box held.
+class ClickOpensList : public QObject {
+public:
+    explicit ClickOpensList(QComboBox& box) : QObject(&box), box_(box) {
+        box.lineEdit()->installEventFilter(this);
+        box.view()->installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == box_.lineEdit() && event->type() == QEvent::MouseButtonRelease) {
+            const auto* click = static_cast<QMouseEvent*>(event);
+            if (click->button() == Qt::LeftButton && box_.isEnabled() && box_.count() > 0 &&
+                !box_.view()->isVisible() && !box_.lineEdit()->hasSelectedText()) {
+                QTimer::singleShot(0, &box_, [this] {
+                    if (box_.hasFocus() || box_.lineEdit()->hasFocus()) box_.showPopup();
+                });
+            }
+        }
+        if (watched == box_.view() && event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!isListKey(key->key())) {
+                box_.hidePopup();
+                QKeyEvent typed(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+                QCoreApplication::sendEvent(box_.lineEdit(), &typed);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// Keys that move in the open list, pick from it or close it; every other key edits the line.
+    static bool isListKey(int key) {
+        switch (key) {
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+            case Qt::Key_Home:
+            case Qt::Key_End:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Escape:
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+            case Qt::Key_F4:
+            case Qt::Key_Shift:
+            case Qt::Key_Control:
+            case Qt::Key_Alt:
+            case Qt::Key_Meta: return true;
+            default: return false;
+        }
+    }
+
+    QComboBox& box_;
+};
+
+}  // namespace
+
 std::vector<Choice> choicesOf(const std::vector<Text>& texts) {
     std::vector<Choice> choices;
     for (const Text& text : texts) choices.push_back({text, text});
@@ -105,6 +172,7 @@ ComboBox& ComboBox::typable(int limit) {
     limit_->bytes = limit;
     setValidator(limit_);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { edited_ = typed_ = true; });
+    new ClickOpensList(*this);
     return *this;
 }
 

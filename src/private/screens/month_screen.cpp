@@ -145,10 +145,10 @@ void MonthScreen::showFolder() {
     folder_.setPath(storedFolder(root(), &Settings::上傳));
 }
 
-/// A cancelled choice empties the folder, so that the next export asks for one.
+/// A cancelled choice keeps the folder that was set.
 void MonthScreen::pickFolder() {
     const Path start = storedFolder(root(), &Settings::上傳).value_or(Path());
-    storeFolder(root(), &Settings::上傳, desktop().pickFolder(start));
+    storePickedFolder(root(), &Settings::上傳, desktop().pickFolder(start));
     showFolder();
 }
 

@@ -77,7 +77,7 @@ void PeriodicReportsScreen::printChosen() {
 }
 
 void PeriodicReportsScreen::pickFolder() {
-    storeFolder(root(), &Settings::上傳, desktop().pickFolder(folder_.path().value_or(Path())));
+    storePickedFolder(root(), &Settings::上傳, desktop().pickFolder(folder_.path().value_or(Path())));
     folder_.setPath(storedFolder(root(), &Settings::上傳));
 }
 

@@ -88,6 +88,7 @@ Fields SoftwareLabel::fields() const {
 
 std::vector<SoftwareLabel> softwareLabelsOf(const Software& software, const std::vector<RowId>& holdings) {
     std::vector<SoftwareLabel> labels;
+    const std::set<BatchKey> kept = software.batchesOf(holdings);
     for (const RowId id : holdings) {
         const SoftwareHolding& holding = software.holdings[id];
         const SoftwareBatch* batch = software.batchOf(holding.inx);
@@ -101,7 +102,7 @@ std::vector<SoftwareLabel> softwareLabelsOf(const Software& software, const std:
                                   .保管人 = holding.保管人.trimmed(),
                                   .使用單位 = holding.使用單位.trimmed(),
                                   .使用人 = holding.使用人.trimmed(),
-                                  .單價 = software.currentUnitValue(holding).rounded(),
+                                  .單價 = software.currentUnitValueWithin(holding, kept).rounded(),
                                   .年限 = batch->年限,
                                   .補助 = batch->補助};
         appendPerSerial(labels, label,
@@ -111,7 +112,8 @@ std::vector<SoftwareLabel> softwareLabelsOf(const Software& software, const std:
     return labels;
 }
 
-std::optional<LabelSource> labelSourceOf(const Movables& movables, const Holding& holding) {
+std::optional<LabelSource> labelSourceOf(const Movables& movables, const Holding& holding,
+                                         const std::set<BatchKey>& chosenBatches) {
     const Batch* batch = movables.batchOf(holding.inx);
     const CatalogueItem* item = movables.itemOf(holding.編號);
     if (!batch || !item) return {};
@@ -124,7 +126,7 @@ std::optional<LabelSource> labelSourceOf(const Movables& movables, const Holding
                        .補助 = batch->補助,
                        .購日 = batch->購日,
                        .年限 = batch->年限,
-                       .單價 = movables.currentUnitValue(holding),
+                       .單價 = movables.currentUnitValueWithin(holding, chosenBatches),
                        .補單 = batch->補單,
                        .使用 = holding.使用,
                        .保管 = holding.保管,

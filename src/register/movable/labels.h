@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "common/report/report.h"
@@ -89,8 +90,10 @@ Report softwareLabelReport(DataRoot& root, std::vector<SoftwareLabel> labels, bo
 /// as 總.
 Report chosenSoftwareLabelReport(DataRoot& root, std::vector<SoftwareLabel> chosen, bool barCodes, int start);
 
-/// A holding at its current unit value; nothing when its batch or catalogue row is missing.
-std::optional<LabelSource> labelSourceOf(const Movables& movables, const Holding& holding);
+/// A holding at its current unit value over the value changes of `chosenBatches`, the batches of the holdings
+/// printed together; nothing when its batch or catalogue row is missing.
+std::optional<LabelSource> labelSourceOf(const Movables& movables, const Holding& holding,
+                                         const std::set<BatchKey>& chosenBatches);
 
 /// One label for each serial, in the order given, without what the settings omit.
 std::vector<PropertyLabel> labelsOf(const std::vector<LabelSource>& sources, const Settings& settings,

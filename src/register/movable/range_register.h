@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <ranges>
+#include <set>
 #include <vector>
 
 #include "common/table/index.h"
@@ -67,13 +68,22 @@ public:
                              reductionsByKey.highestKey(), changesByKey.highestKey()});
     }
 
-    /// The batch price plus every value change that covers the whole holding, whatever its date.
+    /// The batch price plus every value change that covers the whole holding, whatever its date and batch.
     Decimal currentUnitValue(const HoldingRow& holding) const {
-        const BatchRow* batch = batchOf(holding.inx);
-        Decimal value = batch ? batch->單價 : Decimal();
-        for (const RowId id : changeRanges.covering(holding.編號, rangeOf(holding)))
-            value += this->valueChanges[id].增單;
-        return value.rounded(pricePlaces);
+        return unitValueCounting(holding, [](BatchKey) { return true; });
+    }
+
+    /// The same, counting only the changes of `batches`: a list of chosen holdings values each of them by
+    /// the changes of the chosen batches, so that a change of another batch of the number changes nothing.
+    Decimal currentUnitValueWithin(const HoldingRow& holding, const std::set<BatchKey>& batches) const {
+        return unitValueCounting(holding, [&](BatchKey key) { return batches.contains(key); });
+    }
+
+    /// The batches of the holdings.
+    std::set<BatchKey> batchesOf(const std::vector<RowId>& holdings) const {
+        std::set<BatchKey> keys;
+        for (const RowId id : holdings) keys.insert(this->holdings[id].inx);
+        return keys;
     }
 
     /// What the serials of a holding or a value change were worth together before the changes of `day`.
@@ -87,6 +97,18 @@ public:
         return value;
     }
 
+private:
+    template <class Counts>
+    Decimal unitValueCounting(const HoldingRow& holding, Counts counts) const {
+        const BatchRow* batch = batchOf(holding.inx);
+        Decimal value = batch ? batch->單價 : Decimal();
+        for (const RowId id : changeRanges.covering(holding.編號, rangeOf(holding))) {
+            if (counts(this->valueChanges[id].inx)) value += this->valueChanges[id].增單;
+        }
+        return value.rounded(pricePlaces);
+    }
+
+public:
     const RangeIndex<HoldingRow> holdingRanges{this->holdings};
     const RangeIndex<ReductionRow> reductionRanges{this->reductions};
     const RangeIndex<ChangeRow> changeRanges{this->valueChanges};

@@ -94,9 +94,15 @@ TEST_F(Forms, BoxesTakeNoMoreThanTheStoredFieldsThatAreNarrower) {
     root.open<Line>("d1/lines").size();
     sample().form.show({});
     type("品名", "電腦股份");
-    type("單價", "123.45");
+    type("單價", "123.4");
     EXPECT_EQ(sample().stored.品名, "電腦");
     EXPECT_EQ(sample().stored.單價, 123.4_dec);
+    // A second decimal is refused out loud, and the box keeps its number.
+    click("單價");
+    press(Qt::Key_End);
+    expect("「單價」最多 6 位整數及 1 位小數");
+    keys("5");
+    EXPECT_EQ(text("單價"), "123.4");
 
     // The limits follow the tables that are in use.
     root.closeAll();
@@ -209,6 +215,28 @@ TEST_F(Forms, ADoubleClickDoesNotReachTheScreenThatItOpened) {
     QTest::mouseRelease(screen().windowHandle(), Qt::LeftButton, {}, place);
 }
 
+TEST_F(Forms, AClickOpensADropDownAndTypingGoesOnInItsLine) {
+    for (const char* name : {"來源", "地點"}) {
+        // Through the window, so that the click lands where a clerk's would: in the typing line, if any.
+        const QWidget& box = widget(name);
+        QTest::mouseClick(screen().windowHandle(), Qt::LeftButton, {}, box.mapTo(&screen(), QPoint(8, 8)));
+        QApplication::processEvents();
+        EXPECT_TRUE(find<ComboBox>(name).view()->isVisible()) << name;
+        if (name == std::string("來源")) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+    // The open list of a box that takes typing hands the keys that edit to the line.
+    QTest::keyClicks(QApplication::focusWidget(), "ab");
+    EXPECT_FALSE(find<ComboBox>("地點").view()->isVisible());
+    EXPECT_EQ(text("地點"), "ab");
+    QTest::mouseClick(screen().windowHandle(), Qt::LeftButton, {},
+                      widget("地點").mapTo(&screen(), QPoint(8, 8)));
+    QApplication::processEvents();
+    ASSERT_TRUE(find<ComboBox>("地點").view()->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "cd");
+    EXPECT_EQ(text("地點"), "cd");
+}
+
 TEST_F(Forms, AFocusedDropDownIsPureRed) {
     pick("來源", "基金");
     const QImage shown = widget("來源").grab().toImage();
@@ -278,6 +306,25 @@ TEST_F(Forms, ACharacterOutsideTheCodePageIsRefusedTypedOrPasted) {
     EXPECT_EQ(text("品名"), "台一二");
 }
 
+TEST_F(Forms, ANumberBoxRefusesWhatItCannotHoldAndKeepsItsNumber) {
+    type("單價", "1,500.5");
+    struct Case {
+        const char* typed;
+        const char* refusal;
+    };
+    for (const Case& c :
+         {Case{"12.345", "「單價」最多 6 位整數及 2 位小數"}, Case{"12x", "「單價」只收數字，不能輸入「x」"},
+          Case{"1234567", "「單價」最多 6 位整數"}}) {
+        click("單價");
+        press(Qt::Key_A, Qt::ControlModifier);
+        expect(c.refusal);
+        keys(c.typed);
+        EXPECT_EQ(text("單價"), "1,500.50") << c.typed;
+        press(Qt::Key_Return);
+        EXPECT_EQ(sample().stored.單價, 1500.5_dec) << c.typed;
+    }
+}
+
 TEST_F(Forms, ALatinBoxKeepsTheInputMethodOffWhenItBecomesEditable) {
     find<TextBox>("唯讀").latin().setReadOnly(false);
     EXPECT_FALSE(widget("唯讀").testAttribute(Qt::WA_InputMethodEnabled));
@@ -312,6 +359,14 @@ TEST_F(Forms, AGridIsEditedCellByCellAndGrowsPastItsLastRow) {
     typeCell("種類", 0, "減損");
     keys("12000\n");
     EXPECT_THAT(cells("金額"), ElementsAre("12,000", ""));
+    // A cell refuses what it cannot hold as its box does.
+    clickCell("金額", 0);
+    press(Qt::Key_End);
+    expect("只收整數，不能輸入小數點");
+    keys(".");
+    press(Qt::Key_Return);
+    EXPECT_THAT(cells("金額"), ElementsAre("12,000", ""));
+    clickCell("日期", 1);
     keys("1141301\n");
     EXPECT_THAT(desktop.notices.back(), HasSubstr("1141301"));
     press(Qt::Key_Escape);

@@ -196,8 +196,10 @@ TEST_F(MonthEndScreen, TheUploadNeedsAnAuthorityAFolderAndAPlainCode) {
     click(uploadButton);
     EXPECT_TRUE(hasFocus("指定路徑"));
 
+    // A cancelled picker keeps the stored folder, which is still asked for.
     desktop.expectPicker(std::nullopt);
     click("指定路徑");
+    EXPECT_EQ(settings(root).上傳, "A:\\");
     expect("請指定檔案「路徑」");
     click(uploadButton);
 

@@ -97,13 +97,12 @@ TEST_F(PrivateMonthScreen, AsksForAnExportFolderThatIsNotHere) {
     click("匯出「私校會計登帳」檔案");
     EXPECT_TRUE(hasFocus("指定路徑"));
 
-    // A cancelled picker empties the folder, and the export then asks for one.
+    // A cancelled picker keeps the stored folder, which is still asked for.
     desktop.expectPicker(std::nullopt);
     click("指定路徑");
-    EXPECT_TRUE(settings(root).上傳.isBlank());
+    EXPECT_EQ(settings(root).上傳, "A:\\");
     expect("請指定檔案「路徑」");
     click("匯出「私校會計登帳」檔案");
-    EXPECT_TRUE(hasFocus("指定路徑"));
 }
 
 /// Under this regime the sources are the two that a click gives, and the building page offers them.

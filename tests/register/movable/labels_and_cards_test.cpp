@@ -43,8 +43,11 @@ TEST_F(Cards, NoSheetShowsWhatIsOmitted) {
             unit.標_價 = unit.標_人 = true;
         });
         const Report report = labelReport(root, labelsOf({desks}, settings(root), movables.area), true);
-        EXPECT_THAT(Document(report, {}).text(),
+        const Document labels(report, {});
+        EXPECT_THAT(labels.text(),
                     testing::AllOf(HasSubstr("倉庫"), Not(HasSubstr("林")), Not(HasSubstr("金額"))));
+        // The preview and the file are named after the document, not the layout.
+        EXPECT_EQ(labels.title(), "財產標籤") << sheet;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "register/movable/screens/registration_screen.h"
 
 #include "records/lists.h"
+#include "records/sources.h"
 #include "small_register.h"
 
 namespace vurevidi::movable {
@@ -149,6 +150,21 @@ TEST_F(Registering, AnEntryExtendsTheListsAndTheNextOneContinuesIt) {
     EXPECT_THAT(fundingSourceChoices(root), Contains(Text("家長會")));
 }
 
+TEST_F(Registering, TheSourceIsPickedFromItsListBeforeASave) {
+    propertySources.write(root, {{"校務基金"}, {"代管資產"}});
+    lookUp(computer);
+    click("新增財產");
+    type("數量", "1");
+    type("財產總價", "30000");
+    expect("請在「來源區分」選定財產來源。");
+    click("正確存檔");
+    EXPECT_TRUE(hasFocus("來源區分"));
+    EXPECT_TRUE(movables.holdings.empty());
+    pick("來源區分", "校務基金");
+    save();
+    EXPECT_THAT(linesOf(movables.holdings, {"來源"}), ElementsAre("校務基金"));
+}
+
 TEST_F(Registering, ABoxTakesNoMoreThanAnOlderNarrowerFieldHolds) {
     root.change("d1/a10", [](Dbf& batches) { batches.alter({FieldSpec::text("廠牌", 10)}); });
     lookUp(computer);
@@ -256,7 +272,13 @@ TEST_F(Registering, LabelsComeFromTheListThePageOrAChosenPosition) {
     click("列印財產標籤");
     for (const int row : {0, 1, 2, 1}) clickCell("印", row);
     EXPECT_EQ(text("已選入筆數"), "已選入筆數：   2");
+    // A position past the sheet's fourteen is refused out loud and the one typed before stays.
     type("起始位置：", "3");
+    click("起始位置：");
+    press(Qt::Key_End);
+    expect("「起始位置」只收 1 至 14 的整數，不能輸入「5」。");
+    keys("5");
+    EXPECT_EQ(text("起始位置："), "3");
     EXPECT_THAT(linesOf(preview("列印財產標籤").rows, {"編號"}),
                 ElementsAre("", "", "314010103-00001", "314010103-00003"));
     click("補助款標籤");

@@ -165,6 +165,38 @@ TEST_F(SoftwareRegister, LabelsCarryTheFourCustodyFieldsAndTheWholeCurrentValue)
                             "70010201011-00001|字型|文書|禾光|總務處|林|教務處|李|13|3"));
 }
 
+TEST_F(SoftwareRegister, ALabelCountsTheValueChangesOfThePrintedBatchesOnly) {
+    const auto entry = [&](std::int64_t first, std::int64_t quantity, Decimal total) {
+        return saveEntry(software, {.holding = {.編號 = office, .序1 = serialText(first), .數量 = quantity},
+                                    .batch = {.軟體名稱 = "文書"},
+                                    .total = total,
+                                    .serviceLife = 3});
+    };
+    const RowId first = entry(1, 2, 66);  // batch 1, 00001-00002 at 33
+    const RowId three = entry(3, 3, 99);  // batch 2, 00003-00005 at 33
+    // A change of batch 1 whose range covers 00003-00005: it counts only while batch 1 is printed too.
+    software.valueChanges.append({.inx = software.holdings[first].inx,
+                                  .編號 = office,
+                                  .序1 = "00001",
+                                  .序2 = "00005",
+                                  .數量 = 5,
+                                  .增單 = 50});
+    //   printed          batch 1 (00001-00002)   batch 2 (00003-00005)
+    //   00003 alone      -                       33
+    //   both             33 + 50 = 83            33 + 50 = 83
+    const auto prices = [&](std::vector<RowId> holdings) {
+        std::vector<std::string> lines;
+        for (const SoftwareLabel& label : softwareLabelsOf(software, holdings))
+            lines.push_back((label.編號 + "|").utf8() + label.單價.toString());
+        return lines;
+    };
+    EXPECT_THAT(prices({three}),
+                ElementsAre("7001020101 -00003|33", "7001020101 -00004|33", "7001020101 -00005|33"));
+    EXPECT_THAT(prices({first, three}),
+                ElementsAre("7001020101 -00001|83", "7001020101 -00002|83", "7001020101 -00003|83",
+                            "7001020101 -00004|83", "7001020101 -00005|83"));
+}
+
 TEST_F(SoftwareRegister, ARangeOutsideTheHoldingWritesNothingAndKeylessRowsGo) {
     saveEntry(software, {.holding = {.編號 = office, .序1 = "00001", .數量 = 2}, .total = 10});
     EXPECT_THAT(

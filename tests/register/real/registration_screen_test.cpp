@@ -244,6 +244,7 @@ TEST_F(RealRegistration, TypedTextsJoinOnlySomeLists) {
     type("地目", "不明");
     type("編定種類", "新制");
     const std::size_t ownerships = entries("權　屬").size();
+    expect("「公私共有」不在權屬的清單中，要把它加入清單嗎??");
     for (const char* typed : {"公私共有", "", "公私共有"}) type("權　屬", typed);
     EXPECT_THAT(entries("權　屬"), SizeIs(ownerships + 1));
     click("管理與異動");
@@ -256,6 +257,42 @@ TEST_F(RealRegistration, TypedTextsJoinOnlySomeLists) {
     EXPECT_THAT((std::vector{land.a02, land.a06, land.a06a, land.a11編, land.a11編a, land.a09, land.b01種a,
                              land.c02, land.c022}),
                 ElementsAre("南投", "", "", "新制", "", "公私共有", "99", "張三", "青嵐高工"));
+}
+
+TEST_F(RealRegistration, AStrayTextJoinsNoListAndANameOnlyWhenTheClerkAgrees) {
+    tables.land.append({.編號 = schoolLand, .序 = "0001"});
+    openItem("土地");
+    const std::vector<std::string> ownerships = entries("權　屬");
+    // A date typed by mistake is no ownership: nothing is asked and nothing added.
+    type("權　屬", "1150105");
+    expect("「縣有地」不在權屬的清單中", Answer::Cancel);
+    type("權　屬", "縣有地");
+    EXPECT_EQ(text("權　屬"), "縣有地");
+    pick("權　屬", "國有");
+    click("地上物");
+    type("權屬所有", "114/01/05");
+    save();
+    EXPECT_EQ(entries("權　屬"), ownerships);
+    EXPECT_EQ(tables.land[0].a09, "國有");
+    std::vector<std::string> listed;
+    for (const Code& entry : codeList(root, CodeTable::General, "A07"))
+        listed.push_back(entry.text.trimmed().utf8());
+    for (const Code& entry : codeList(root, CodeTable::Land, "C01"))
+        listed.push_back(entry.text.trimmed().utf8());
+    EXPECT_THAT(listed, testing::Not(testing::Contains(testing::AnyOf("1150105", "縣有地", "114/01/05"))));
+    EXPECT_THAT(listed, testing::Contains("國有"));
+}
+
+TEST_F(RealRegistration, ADecimalPointInTheShareIsRefusedAndTheShareKept) {
+    tables.land.append({.編號 = schoolLand, .序 = "0001", .a09子 = 1, .a09母 = 3});
+    openItem("土地");
+    click("a09母");
+    press(Qt::Key_A, Qt::ControlModifier);
+    expect("「分母」只收整數，不能輸入小數點");
+    keys("1500.");
+    EXPECT_EQ(text("a09母"), "3");
+    save();
+    EXPECT_EQ(tables.land[0].a09母, 3);
 }
 
 TEST_F(RealRegistration, TheLedgerGridWorksOnItsOwnTableAndListsAFundingSourceThatIsPassed) {

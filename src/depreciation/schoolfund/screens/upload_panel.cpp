@@ -24,7 +24,7 @@ void UploadPanel::showFolder() {
 
 void UploadPanel::pickFolder() {
     const Path start = storedFolder(root(), &Settings::上傳).value_or(Path());
-    storeFolder(root(), &Settings::上傳, desktop().pickFolder(start));
+    storePickedFolder(root(), &Settings::上傳, desktop().pickFolder(start));
     showFolder();
 }
 

@@ -412,6 +412,11 @@ WorkArea EntryPageOf<Software>::areaOfPrices() const {
 
 template <class Register>
 void EntryPageOf<Register>::save() {
+    // The property source comes from its list, as the guide tells the clerk; only without a list is it empty.
+    if (source_.text().isBlank() && !source_.choices().empty()) {
+        source_.setFocus();
+        return refuse("請在「來源區分」選定財產來源。");
+    }
     const EntryOf<Register> entry = entered();
     const Pricing pricing = checkedPricing(ranges_, entry);
     if (pricing.lastPrice)

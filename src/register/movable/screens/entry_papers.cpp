@@ -41,7 +41,7 @@ const Holding* EntryPapers::storedHolding() const {
 void EntryPapers::printHoldingLabels() {
     std::vector<LabelSource> sources;
     const Holding* holding = storedHolding();
-    if (auto source = holding ? labelSourceOf(movables_, *holding) : std::nullopt) {
+    if (auto source = holding ? labelSourceOf(movables_, *holding, {holding->inx}) : std::nullopt) {
         // The price that the page shows, without the value changes.
         source->單價 = movables_.batchOf(holding->inx)->單價;
         sources.push_back(*source);

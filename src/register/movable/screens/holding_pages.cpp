@@ -20,8 +20,9 @@ bool isChosen(const Label& label) {
 
 std::vector<LabelSource> sourcesOf(const Movables& movables, const std::vector<RowId>& holdings) {
     std::vector<LabelSource> sources;
+    const std::set<BatchKey> chosen = movables.batchesOf(holdings);
     for (const RowId id : holdings) {
-        if (auto source = labelSourceOf(movables, movables.holdings[id])) sources.push_back(*source);
+        if (auto source = labelSourceOf(movables, movables.holdings[id], chosen)) sources.push_back(*source);
     }
     return sources;
 }

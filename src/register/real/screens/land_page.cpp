@@ -56,10 +56,14 @@ private:
         return coded(caption, text, code, std::move(source)).listedOnly();
     }
 
-    /// A typed text joins the box's list when the box is left.
+    /// A typed name that the box's list lacks joins it when the box is left, once the clerk agrees; the box
+    /// keeps the text either way.
     CodeBox& extending(CodeBox& box, CodeTable table, const char* list) {
         box.onLeave([this, &box, table, list] {
-            if (addToCodeList(root(), table, list, box.text())) refreshLists();
+            const Text typed = box.text().trimmed();
+            if (!joinsCodeList(root(), table, list, typed)) return;
+            if (!confirm("「" + Words(typed) + "」不在權屬的清單中，要把它加入清單嗎??")) return;
+            if (addToCodeList(root(), table, list, typed)) refreshLists();
         });
         return box;
     }

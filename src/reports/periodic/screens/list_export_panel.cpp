@@ -27,7 +27,7 @@ void ListExportPanel::setTarget(Target target) {
 }
 
 void ListExportPanel::pickFolder() {
-    storeFolder(root(), &Settings::上傳, desktop().pickFolder(folder_.path().value_or(Path())));
+    storePickedFolder(root(), &Settings::上傳, desktop().pickFolder(folder_.path().value_or(Path())));
     folder_.setPath(storedFolder(root(), &Settings::上傳));
 }
 

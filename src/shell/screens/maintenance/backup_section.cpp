@@ -13,7 +13,7 @@ BackupSection::BackupSection(Panel& parent, Action resetScreen)
 }
 
 void BackupSection::pickFolder() {
-    storeFolder(root(), &Settings::back, desktop().pickFolder(folder_.path().value_or(Path())));
+    storePickedFolder(root(), &Settings::back, desktop().pickFolder(folder_.path().value_or(Path())));
     folder_.setPath(storedFolder(root(), &Settings::back));
 }
 
