@@ -15,6 +15,7 @@ namespace {
 /// Zint draws a module two units wide; scanners read modules of up to 0.4 mm best.
 constexpr double mostMillimetresPerUnit = 0.2;
 constexpr int utf8Designator = 26;
+constexpr qsizetype longestNamed = 40;
 
 }  // namespace
 
@@ -27,7 +28,10 @@ void paintBarCode(QPainter& painter, const QRectF& area, const std::string& utf8
     symbol->output_options = BARCODE_QUIET_ZONES;
     const auto* data = reinterpret_cast<const unsigned char*>(utf8.data());
     if (ZBarcode_Encode_and_Buffer_Vector(symbol.get(), data, int(utf8.size()), 0) >= ZINT_ERROR) {
-        throw Error("無法將「" + utf8 + "」印成條碼");
+        // A text too long for any bar code is named by its start.
+        const QString text = QString::fromStdString(utf8);
+        const QString named = text.size() > longestNamed ? text.left(longestNamed) + "…" : text;
+        throw Error("無法將「" + named.toStdString() + "」印成條碼");
     }
 
     const zint_vector& drawing = *symbol->vector;

@@ -1,6 +1,7 @@
 #include "common/report/columns.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 namespace vurevidi::paper {
@@ -34,10 +35,20 @@ void fillFormula(std::string& cell, std::size_t mark, std::size_t end, const std
         namesFor(cell.substr(first, mark - first), argument.substr(0, colon), cell.substr(end, last - end)));
 }
 
+/// The n of a $n, from 1.
+std::size_t partNumber(std::string_view digits) {
+    std::size_t number = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [stop, fault] = std::from_chars(digits.data(), end, number);
+    if (fault != std::errc() || stop != end || number == 0)
+        throw Error("「$" + std::string(digits) + "」不是第幾部分");
+    return number;
+}
+
 std::string filledIn(std::string cell, const Strings& arguments) {
     for (std::size_t mark; (mark = cell.find('$')) != cell.npos;) {
         const std::size_t end = std::min(cell.find_first_not_of("0123456789", mark + 1), cell.size());
-        const auto number = std::size_t(measureOf(cell.substr(mark + 1, end - mark - 1)));
+        const std::size_t number = partNumber(std::string_view(cell).substr(mark + 1, end - mark - 1));
         std::string argument = number <= arguments.size() ? arguments[number - 1] : "";
         if (argument.find('$') != argument.npos) throw Error("「" + argument + "」不可含有「$」");
         if (argument.empty() || argument == joinsLeft || argument == joinsAbove) return argument;

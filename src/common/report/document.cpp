@@ -33,6 +33,16 @@ std::string textOfRow(const std::vector<paper::PlacedCell>& cells, std::size_t r
     return isBlank ? "" : line + "\n";
 }
 
+/// A fault of the layout, found when it is read or when a page is painted, names the layout.
+template <class Work>
+auto namingLayout(const std::string& name, Work work) {
+    try {
+        return work();
+    } catch (const Error& error) {
+        throw Error("報表格式「" + name + "」：" + error.what());
+    }
+}
+
 }  // namespace
 
 struct Document::Pages {
@@ -43,15 +53,13 @@ struct Document::Pages {
 
 Document::Document(Report report, const Path& paperFolder) {
     const std::string name = report.layout;
-    try {
+    namingLayout(name, [&] {
         const auto pages = std::make_shared<Pages>();
         pages->layout = paper::loadLayout(std::move(report), paperFolder);
         pages->all = paper::paginate(pages->layout);
         pages->dataFolder = paperFolder.parent_path();
         pages_ = pages;
-    } catch (const Error& error) {
-        throw Error("報表格式「" + name + "」：" + error.what());
-    }
+    });
 }
 
 const Report& Document::report() const {
@@ -60,7 +68,8 @@ const Report& Document::report() const {
 
 std::string Document::title() const {
     const paper::Source& source = *pages_->layout.source;
-    const std::string title = pages_->layout.title.textAt(source.placeOf(source.allRows()));
+    const std::string title = namingLayout(
+        report().layout, [&] { return pages_->layout.title.textAt(source.placeOf(source.allRows())); });
     return title.empty() ? report().layout : title;
 }
 
@@ -80,7 +89,8 @@ void Document::paint(QPainter& painter, int page, double dotsPerMillimetre) cons
     painter.save();
     const QScopeGuard restore([&] { painter.restore(); });
     painter.scale(dotsPerMillimetre, dotsPerMillimetre);
-    paper::paintPage(painter, pages_->all.at(std::size_t(page)), pages_->dataFolder);
+    namingLayout(report().layout,
+                 [&] { paper::paintPage(painter, pages_->all.at(std::size_t(page)), pages_->dataFolder); });
 }
 
 void Document::setUpPaper(QPagedPaintDevice& device) const {
@@ -126,14 +136,16 @@ std::string Document::text() const {
 
 std::string Document::pageText(int number) const {
     const paper::Page& page = pages_->all.at(std::size_t(number));
-    std::string text;
-    for (const paper::PlacedBand& placed : page.bands) {
-        const std::vector<paper::PlacedCell> cells = paper::cellsOf(placed, page.numbers);
-        for (std::size_t row = 0; row < placed.band->rows.size(); ++row) {
-            text += textOfRow(cells, row, placed.band->ruled);
+    return namingLayout(report().layout, [&] {
+        std::string text;
+        for (const paper::PlacedBand& placed : page.bands) {
+            const std::vector<paper::PlacedCell> cells = paper::cellsOf(placed, page.numbers);
+            for (std::size_t row = 0; row < placed.band->rows.size(); ++row) {
+                text += textOfRow(cells, row, placed.band->ruled);
+            }
         }
-    }
-    return text;
+        return text;
+    });
 }
 
 std::vector<std::string> layoutNames() {

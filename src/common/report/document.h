@@ -35,7 +35,9 @@ public:
     int pageCount() const;
     PageSize pageSize() const;
 
-    /// Paints a page, counted from 0, at `dotsPerMillimetre` of the painter's units.
+    /// Paints a page, counted from 0, at `dotsPerMillimetre` of the painter's units. Like every call that
+    /// sets a page's texts, it throws `Error`, naming the layout, when a formula fails there, as one on the
+    /// page count may.
     void paint(QPainter& painter, int page, double dotsPerMillimetre) const;
     /// Gives a printer or a PDF writer the document's paper.
     void setUpPaper(QPagedPaintDevice& device) const;

@@ -36,14 +36,14 @@ private:
         if (level == operatorLevels.size()) return operand();
         Expression left = operation(level + 1);
         while (const std::string* symbol = takeOneOf(operatorLevels[level])) {
-            left = call(*symbol, {left, operation(level + 1)}, *scope_->source);
+            left = call(*symbol, {left, operation(level + 1)}, *scope_);
         }
         return left;
     }
 
     Expression operand() {
         const Nesting nesting(*scope_);
-        if (take("-")) return call("-", {constant(0), operand()}, *scope_->source);
+        if (take("-")) return call("-", {constant(0), operand()}, *scope_);
         if (take("'")) return quotedText();
         if (take("(")) {
             Expression inner = operation(0);
@@ -56,8 +56,7 @@ private:
             if (!number) fail();
             return constant(*number);
         }
-        return take("(") ? call(word, arguments(addsUpEntries(word)), *scope_->source)
-                         : lookUp(word, *scope_);
+        return take("(") ? call(word, arguments(addsUpEntries(word)), *scope_) : lookUp(word, *scope_);
     }
 
     Expressions arguments(bool overEntries) {
@@ -106,6 +105,14 @@ private:
     const Scope* scope_;
 };
 
+/// A formula that is asked for from outside the formulas.
+Expression evaluatedApart(const Expression& expression, const Scope& scope) {
+    return {expression.type, [valueAt = expression.valueAt, allowance = scope.allowance](const Place& place) {
+                const Allowance::Evaluation evaluation(*allowance, place);
+                return valueAt(place);
+            }};
+}
+
 }  // namespace
 
 Nesting::Nesting(const Scope& scope) : depth_(scope.definitions->depth) {
@@ -117,11 +124,13 @@ Expression compile(std::string_view formula, const Scope& scope) {
     Parser parser(formula, scope);
     const Expressions all = parser.whole();
     if (all.size() != 1) parser.fail();
-    return all[0];
+    return evaluatedApart(all[0], scope);
 }
 
 Expressions compileList(std::string_view formulas, const Scope& scope) {
-    return Parser(formulas, scope).whole();
+    Expressions all = Parser(formulas, scope).whole();
+    for (Expression& expression : all) expression = evaluatedApart(expression, scope);
+    return all;
 }
 
 Expression compileCondition(std::string_view formula, const Scope& scope) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/report/allowance.h"
 #include "common/report/notation.h"
 #include "common/report/source.h"
 
@@ -49,8 +50,14 @@ struct Scope {
     bool seesLines = false;
     /// The definition being compiled: inside it, its own name means what the report supplies.
     std::string defining;
+    /// Shared by all formulas of the layout.
+    std::shared_ptr<Allowance> allowance = std::make_shared<Allowance>();
 
-    Scope withLines() const { return {source, definitions, optional, true, defining}; }
+    Scope withLines() const {
+        Scope lines = *this;
+        lines.seesLines = true;
+        return lines;
+    }
 };
 
 /// One more level of parentheses, calls, signs or definitions within one another, for as long as it lives.
@@ -68,7 +75,8 @@ private:
     int& depth_;
 };
 
-/// Throws `Error` on a fault of notation and on a name that the scope lacks.
+/// Throws `Error` on a fault of notation and on a name that the scope lacks. Its value, once asked for, is an
+/// evaluation of its own within the layout's allowance.
 Expression compile(std::string_view formula, const Scope& scope);
 /// Formulas separated by commas.
 Expressions compileList(std::string_view formulas, const Scope& scope);

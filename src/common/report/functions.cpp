@@ -49,6 +49,15 @@ Value joined(Values v) {
     return all;
 }
 
+/// The length is known before the text is built, which could otherwise take far more than a cell may hold.
+Value exchanged(Values v) {
+    const Text &text = v[0].text(), &what = v[1].text(), &with = v[2].text();
+    if (with.size() > what.size())
+        Allowance::holdLength("函數「replace」的結果",
+                              text.size() + text.count(what) * (with.size() - what.size()));
+    return text.replaced(what, with);
+}
+
 Value serialRange(Values v) {
     static const Text tilde = "～";
     const Text first = v[0].text().trimmed();
@@ -108,8 +117,7 @@ const std::map<std::string, Function> functions = {
     {"join", {2, many, Type::Text, joined}},
     {"range", {2, 2, Type::Text, serialRange}},
     {"compact", {1, 1, Type::Text, [](Values v) -> Value { return v[0].text().replaced(" ", ""); }}},
-    {"replace",
-     {3, 3, Type::Text, [](Values v) -> Value { return v[0].text().replaced(v[1].text(), v[2].text()); }}},
+    {"replace", {3, 3, Type::Text, exchanged}},
     {"left", {2, 2, Type::Text, [](Values v) -> Value { return v[0].text().characters(0, countOf(v[1])); }}},
     {"mid",
      {3, 3, Type::Text,
@@ -133,7 +141,8 @@ Type resultType(const Function& function, const Expressions& arguments) {
 /// The sum of a term over any range of entries, each in constant time after one pass.
 class Sums {
 public:
-    Sums(Expression term, const Source& source) : term_(std::move(term)), source_(source) {}
+    Sums(Expression term, const Scope& scope)
+        : term_(std::move(term)), source_(*scope.source), allowance_(scope.allowance) {}
 
     Decimal over(Range entries) {
         if (before_.empty()) addUp();
@@ -145,6 +154,7 @@ private:
         const Range all = source_.entriesOf(source_.allRows());
         std::vector<Decimal> before(all.size() + 1);
         for (std::size_t entry = 0; entry < all.end; ++entry) {
+            const Allowance::Apart apart(*allowance_);
             before[entry + 1] = before[entry] + term_.valueAt(source_.placeOfEntry(entry, all)).number();
         }
         before_ = std::move(before);
@@ -152,6 +162,7 @@ private:
 
     Expression term_;
     const Source& source_;
+    std::shared_ptr<Allowance> allowance_;
     std::vector<Decimal> before_;
 };
 
@@ -179,13 +190,14 @@ bool addsUpEntries(const std::string& name) {
     return sumReaches.contains(name);
 }
 
-Expression call(const std::string& name, const Expressions& arguments, const Source& source) {
+Expression call(const std::string& name, const Expressions& arguments, const Scope& scope) {
+    const Source& source = *scope.source;
     if (name == "count" && arguments.empty()) {
         return {Type::Number, [](const Place& place) -> Value { return place.group.size(); }};
     }
     if (name == "last" && arguments.size() == 1) return atLastEntry(arguments[0], source);
     if (addsUpEntries(name) && arguments.size() == 1) {
-        const auto sums = std::make_shared<Sums>(arguments[0], source);
+        const auto sums = std::make_shared<Sums>(arguments[0], scope);
         return {Type::Number, [sums, reach = sumReaches.at(name), &source](const Place& place) -> Value {
                     return sums->over(reach(place, source));
                 }};
@@ -196,11 +208,16 @@ Expression call(const std::string& name, const Expressions& arguments, const Sou
     if (arguments.size() < function.fewest || arguments.size() > function.most) {
         throw Error("函數「" + name + "」的引數個數不對");
     }
-    return {resultType(function, arguments), [apply = function.apply, arguments](const Place& place) {
+    // Shared, so that a formula of many terms is copied in constant time as it is compiled.
+    return {resultType(function, arguments),
+            [apply = function.apply, arguments = std::make_shared<const Expressions>(arguments),
+             allowance = scope.allowance, what = "函數「" + name + "」的結果"](const Place& place) {
                 std::vector<Value> values;
-                values.reserve(arguments.size());
-                for (const Expression& argument : arguments) values.push_back(argument.valueAt(place));
-                return apply(values);
+                values.reserve(arguments->size());
+                for (const Expression& argument : *arguments) values.push_back(argument.valueAt(place));
+                Value value = apply(values);
+                allowance->charge(what, value.isText() ? value.text().size() : 0);
+                return value;
             }};
 }
 

@@ -6,6 +6,9 @@
 namespace vurevidi::paper {
 namespace {
 
+/// In millimetres: narrower than any character that can still be read.
+constexpr double narrowestCell = 1;
+
 const std::map<std::string, void (*)(Style&)> styleOptions = {
     {"left", [](Style& style) { style.align = Align::Left; }},
     {"center", [](Style& style) { style.align = Align::Centre; }},
@@ -44,6 +47,12 @@ std::vector<double> edgesOf(const Grid& grid, const WrittenRow& row) {
     std::partial_sum(widths.begin(), widths.end(), edges.begin() + 1);
     const double whole = edges.back();
     for (double& edge : edges) edge /= whole;
+    for (std::size_t column = 0; grid.width > 0 && column < widths.size(); ++column) {
+        if ((edges[column + 1] - edges[column]) * grid.width < narrowestCell) {
+            throw Error("「" + row.cells[0] + "」這一列分成 " + std::to_string(widths.size()) +
+                        " 格，有的不到 1 公釐寬，紙上容不下");
+        }
+    }
     return edges;
 }
 

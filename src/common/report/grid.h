@@ -22,6 +22,9 @@ struct Grid {
     /// Cell options that hold for all cells, and further ones for the cells without a formula.
     std::string options, captionOptions;
     double typeSize = 0, rowHeight = 0, gapAbove = 0;
+    /// On the paper, in millimetres, so that a row divided finer than any text can be read is refused; 0
+    /// leaves it unchecked.
+    double width = 0;
     bool ruled = false, setOff = false;
     std::string condition;
 

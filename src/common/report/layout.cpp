@@ -10,6 +10,8 @@ namespace {
 
 constexpr double gapBetweenBlocks = 2;
 constexpr double gapAboveSeals = 3;
+/// In millimetres.
+constexpr double lowestRuledRow = 1;
 /// Long titles may use most of the line that they share with the corner text.
 const std::vector<double> cornerLineWidths = {1, 4, 1};
 
@@ -54,10 +56,11 @@ class Reader {
 public:
     Reader(const Keys& keys, const Source& source)
         : keys_(keys),
+          sheet_(sheetOf(keys)),
           scope_{&source, std::make_shared<Definitions>(keys.namedTexts("let")), keys.texts("optional")} {}
 
     void readInto(Layout& layout) const {
-        layout.sheet = sheetOf(keys_);
+        layout.sheet = sheet_;
         std::string title = keys_.text("title");
         takeOptions(title, "[", "]");
         layout.title = Phrase(title, scope_);
@@ -79,7 +82,7 @@ public:
 private:
     double typeSize(std::string_view key) const { return positive(keys_, key) * millimetresPerPoint; }
 
-    Grid plainGrid() const { return {.typeSize = typeSize("size")}; }
+    Grid plainGrid() const { return {.typeSize = typeSize("size"), .width = sheet_.textWidth()}; }
 
     Bands lines(std::string_view key, const std::string& options, std::string_view sizeKey,
                 double gap = 0) const {
@@ -87,7 +90,8 @@ private:
         const Grid grid{.rows = {written.begin(), written.end()},
                         .options = options,
                         .typeSize = typeSize(sizeKey),
-                        .gapAbove = gap};
+                        .gapAbove = gap,
+                        .width = sheet_.textWidth()};
         return grid.bands(scope_);
     }
 
@@ -106,7 +110,7 @@ private:
         return bands;
     }
 
-    Grid gridOf(const toml::table& table, bool ruled, double gap) const {
+    Grid gridOf(const toml::table& table, bool ruled, double gap, double width) const {
         const Keys block(table, {"widths", "rows", "ruled", "size", "row_height", "gap", "style", "when"});
         const Strings rows = block.texts("rows");
         Grid grid{.widths = block.numbers("widths"), .rows = {rows.begin(), rows.end()}};
@@ -118,6 +122,7 @@ private:
         grid.rowHeight = block.number("row_height", grid.ruled ? keys_.number("row_height") : 0);
         grid.gapAbove = block.number("gap", gap);
         grid.condition = block.text("when");
+        grid.width = width;
         return grid;
     }
 
@@ -127,11 +132,11 @@ private:
         if (node && !node->is_table() && !node->is_array_of_tables()) {
             toml::table block;
             node->visit([&](const auto& rows) { block.insert("rows", rows); });
-            return gridOf(block, ruled, gap).bands(scope_);
+            return gridOf(block, ruled, gap, sheet_.textWidth()).bands(scope_);
         }
         Bands bands;
         for (const toml::table* block : keys_.tables(key))
-            append(bands, gridOf(*block, ruled, gap).bands(scope_));
+            append(bands, gridOf(*block, ruled, gap, sheet_.textWidth()).bands(scope_));
         return bands;
     }
 
@@ -164,7 +169,9 @@ private:
         std::optional<Columns> columns;
         if (const Strings written = keys_.texts("columns"); !written.empty()) {
             Grid look = plainGrid();
+            // The page is filled with blank rows of this height.
             look.rowHeight = positive(keys_, "row_height");
+            if (look.rowHeight < lowestRuledRow) failOnKey("row_height");
             columns.emplace(written, look, scope_);
             const Strings rows = keys_.texts("rows");
             layout.isStatement = !rows.empty();
@@ -198,7 +205,9 @@ private:
         const Keys stock(onlyTable("labels"), {"across", "down", "size", "gap", "padding"});
         const std::vector<double> size = lengths(stock, "size", 2), gap = lengths(stock, "gap", 2);
         if (stock.number("across") < 1 || stock.number("down") < 1) failOnKey("labels");
-        Grid face = gridOf(onlyTable("label"), false, 0);
+        const double padding = stock.number("padding");
+        if (padding < 0 || 2 * padding >= std::min(size[0], size[1])) failOnKey("padding");
+        Grid face = gridOf(onlyTable("label"), false, 0, size[0] - 2 * padding);
         face.rowHeight = 0;
         return {std::size_t(stock.number("across")),
                 std::size_t(stock.number("down")),
@@ -206,11 +215,12 @@ private:
                 size[1],
                 gap[0],
                 gap[1],
-                stock.number("padding"),
+                padding,
                 face.whole(scope_)};
     }
 
     const Keys& keys_;
+    Sheet sheet_;
     Scope scope_;
 };
 

@@ -17,8 +17,8 @@ inline constexpr std::string_view layoutExtension = ".toml";
 /// A layout's keys laid over those of its bases, with its changes to their columns and rows made.
 toml::table readLayoutFile(const std::string& name, const Path& paperFolder);
 
-/// Typed reading of one table of a layout file. An absent key reads as blank; an unknown key or a value of
-/// the wrong type throws `Error`.
+/// Typed reading of one table of a layout file. An absent key reads as blank; an unknown key, a value of
+/// the wrong type or a number beyond `largestMeasure` throws `Error`.
 class Keys {
 public:
     Keys(const toml::table& table, std::initializer_list<std::string_view> known);

@@ -53,7 +53,8 @@ std::string takeCondition(Strings& parts) {
 double measureOf(std::string_view text) {
     double measure = 0;
     const char* end = text.data() + text.size();
-    if (std::from_chars(text.data(), end, measure).ptr != end || !(measure > 0)) {
+    if (std::from_chars(text.data(), end, measure).ptr != end ||
+        !(measure > 0 && measure <= largestMeasure)) {
         throw Error("「" + std::string(text) + "」不是有效的尺寸");
     }
     return measure;

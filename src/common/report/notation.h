@@ -20,7 +20,9 @@ bool isNameCharacter(char character);
 std::string takeOptions(std::string& text, std::string_view open, std::string_view close);
 /// Removes a last part "when ..." and returns its condition.
 std::string takeCondition(Strings& parts);
-/// A positive length or size; throws `Error` on anything else.
+/// Beyond any paper and any type, in millimetres or points.
+inline constexpr double largestMeasure = 10000;
+/// A positive length or size up to `largestMeasure`; throws `Error` on anything else.
 double measureOf(std::string_view text);
 
 }  // namespace vurevidi::paper

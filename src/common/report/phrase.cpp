@@ -68,7 +68,7 @@ bool hasWords(const std::string& text) {
 
 }  // namespace
 
-Phrase::Phrase(std::string_view written, const Scope& scope) {
+Phrase::Phrase(std::string_view written, const Scope& scope) : allowance_(scope.allowance) {
     for (std::size_t open; (open = written.find('{')) != written.npos;) {
         const std::size_t close = written.find('}', open);
         if (close == written.npos) throw Error("「" + std::string(written) + "」缺少「}」");
@@ -89,8 +89,14 @@ Phrase::Phrase(std::string_view written, const Scope& scope) {
 }
 
 std::string Phrase::textAt(const Place& place) const {
+    if (isFixed()) return ending_;
+    const Allowance::Evaluation evaluation(*allowance_, place);
     std::string text;
-    for (const Slot& slot : slots_) (text += slot.textBefore) += slot.format(slot.expression.valueAt(place));
+    for (const Slot& slot : slots_) {
+        const std::string formatted = slot.format(slot.expression.valueAt(place));
+        (text += slot.textBefore) += formatted;
+        allowance_->charge("一格的文字", formatted.size(), text.size());
+    }
     return text += ending_;
 }
 

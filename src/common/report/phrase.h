@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ public:
     Phrase() = default;
     Phrase(std::string_view written, const Scope& scope);
 
-    /// In UTF-8.
+    /// In UTF-8. Throws `Error` when it would be longer than a cell may hold.
     std::string textAt(const Place& place) const;
     bool isFixed() const { return slots_.empty(); }
     /// Holds values of this type, and no words beside them.
@@ -34,6 +35,7 @@ private:
 
     std::vector<Slot> slots_;
     std::string ending_;
+    std::shared_ptr<Allowance> allowance_;
 };
 
 }  // namespace vurevidi::paper

@@ -119,12 +119,30 @@ Text Text::upper() const {
 Text Text::replaced(const Text& what, const Text& with) const {
     Text result;
     std::size_t done = 0;
-    for (std::size_t at = find(what); at != npos; at = find(what, done)) {
+    eachOccurrence(what, [&](std::size_t at) {
         result.bytes_.append(bytes_, done, at - done).append(with.bytes_);
         done = at + what.size();
-    }
+    });
     result.bytes_.append(bytes_, done);
     return result;
+}
+
+std::size_t Text::count(const Text& part) const {
+    std::size_t count = 0;
+    eachOccurrence(part, [&](std::size_t) { ++count; });
+    return count;
+}
+
+void Text::eachOccurrence(const Text& part, const std::function<void(std::size_t)>& found) const {
+    if (part.size() == 0) return;
+    for (std::size_t at = 0; at + part.size() <= size();) {
+        if (bytes_.compare(at, part.size(), part.bytes_) == 0) {
+            found(at);
+            at += part.size();
+        } else {
+            at += characterLength(bytes_, at);
+        }
+    }
 }
 
 std::size_t Text::find(const Text& part, std::size_t from) const {

@@ -59,7 +59,10 @@ public:
     Text paddedRight(std::size_t width, char fill = ' ') const;
     Text paddedLeft(std::size_t width, char fill = ' ') const;
     Text upper() const;
+    /// Every occurrence of `what` that does not overlap one before it, exchanged for `with`.
     Text replaced(const Text& what, const Text& with) const;
+    /// How many occurrences `replaced` exchanges.
+    std::size_t count(const Text& part) const;
 
     /// The byte position of the first or last occurrence, or `npos`. An empty text is never found.
     std::size_t find(const Text& part, std::size_t from = 0) const;
@@ -86,6 +89,9 @@ public:
     friend std::strong_ordering operator<=>(const Text&, const Text&) = default;
 
 private:
+    /// Each start of `part` from the left, passing over what it covers; in one pass, as a long text needs.
+    void eachOccurrence(const Text& part, const std::function<void(std::size_t)>& found) const;
+
     std::string bytes_;
 };
 

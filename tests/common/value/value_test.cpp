@@ -94,6 +94,11 @@ TEST(Text, NeverSplitsACharacter) {
     EXPECT_EQ(text.bytes(), "\xA5\x5C\xB7\x7C\xBC\x57\x61");
     EXPECT_FALSE(text.contains("\\") || text.contains("W") || Text("會").endsWith("|"));
     EXPECT_EQ(text.replaced("|", " "), text);
+    EXPECT_EQ(text.count("|") + text.count("W") + Text("功功功").count("\\"), 0u);
+    // Occurrences that overlap are counted and exchanged from the left.
+    EXPECT_EQ(Text("aaaaa").count("aa"), 2u);
+    EXPECT_EQ(Text("a會aa會").replaced("a會", "會a"), "會aa會a");
+    EXPECT_EQ(Text("aaaaa").replaced("aa", "b"), "bba");
     EXPECT_EQ(text.left(3), "功");
     EXPECT_EQ(text.right(4), "增a");
     EXPECT_EQ(text.mid(1, 4), "會");
