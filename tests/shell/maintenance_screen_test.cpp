@@ -298,7 +298,9 @@ TEST_F(Maintenance, LeavingAnUnappliedBatchChangeOrSourceNameAsksFirst) {
                      {{.編號 = "314010103", .補助 = "A款"}, {.編號 = "314010103", .補助 = "B款"}});
     for (const Answer answer : {Answer::No, Answer::Yes}) {
         start("經費來源資料維護");
-        typeCell("欲修改名稱", 1, "C款");
+        // The cell is still being typed in when the screen is left.
+        clickCell("欲修改名稱", 1);
+        keys("C款");
         expect("尚未存檔", answer);
         if (answer == Answer::Yes) expect("確認修改原「B款」??");
         click("回主畫面");
