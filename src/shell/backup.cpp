@@ -1,6 +1,8 @@
 #include "shell/backup.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <string_view>
 
 #include "common/archive/archive.h"
@@ -70,25 +72,24 @@ public:
         : root_(root), staging_(std::move(staging)), folder_(std::move(folder)) {}
 
     void begin(const std::string& name, std::uint64_t, std::time_t) override {
-        base_ = baseNameOf(name);
+        // The names were checked before anything was unpacked.
+        base_ = baseNameOf(name).value_or("");
+        if (base_.empty()) throw Error("「" + name + "」不是檔名。");
         file_ = staging_ / (folder_ + "." + std::to_string(count_++));
         written_ = 0;
-        if (base_) root_.files().write(file_, "");
+        root_.files().write(file_, "");
     }
     void write(std::string_view bytes) override {
-        if (!base_) return;
         root_.files().writeAt(file_, written_, bytes);
         written_ += bytes.size();
     }
-    void end() override {
-        if (base_) root_.replaceFileFrom(folder_ + "/" + *base_, file_);
-    }
+    void end() override { root_.replaceFileFrom(folder_ + "/" + base_, file_); }
 
 private:
     DataRoot& root_;
     Path staging_;
     std::string folder_;
-    std::optional<std::string> base_;
+    std::string base_;
     Path file_;
     std::uint64_t written_ = 0;
     std::size_t count_ = 0;
@@ -99,6 +100,56 @@ std::string megabytes(std::uint64_t bytes) {
     return std::to_string((bytes + megabyte - 1) / megabyte) + " MB";
 }
 
+std::string refusal(const Path& archive, const std::string& why) {
+    return "無法還原壓縮檔「" + archive.string() + "」：" + why + "所有資料維持原狀。";
+}
+
+/// Each file of an archive comes back under a name of its own, or the archive is refused: one that is passed
+/// over, or overwritten by another, would be missing from the register without a word.
+void refuseFilesLeftOut(const Path& archive, const std::vector<StoredFile>& stored) {
+    std::map<std::string, std::string> taken;
+    for (const StoredFile& file : stored) {
+        const std::optional<std::string> base = baseNameOf(file.name);
+        if (!base) {
+            const std::string named =
+                file.name.empty() ? "有一個檔案沒有名稱" : "其中的「" + file.name + "」沒有可用的檔名";
+            throw Error(refusal(archive, named + "，無法還原到任何地方。"));
+        }
+        const auto [first, isNew] = taken.emplace(folded(*base), file.name);
+        if (isNew) continue;
+        const std::string both = "其中的「" + first->second + "」與「" + file.name + "」";
+        const std::string how = first->second == file.name ? "有兩個「" + file.name + "」"
+                                : folded(first->second) == folded(file.name) ? both + "只差在英文大小寫"
+                                                                             : both + "的檔名相同";
+        throw Error(refusal(archive, how + "，會還原成同一個檔案，無法分辨該用哪一個。"));
+    }
+}
+
+/// Reads each restored table with its memo file as the register will once they are in place, before any of
+/// them is. A memo file whose table is nowhere is no table's, and is put back as it is.
+void refuseDamagedTables(DataRoot& root, const std::string& folder, const Path& archive,
+                         const std::vector<StoredFile>& stored) {
+    std::set<std::string> checked;
+    for (const StoredFile& file : stored) {
+        const Path base(*baseNameOf(file.name));
+        const std::string ending = folded(base.extension().string());
+        if (ending != ".dbf" && ending != ".fpt") continue;
+        const std::string table = folder + "/" + base.stem().string();
+        if (!checked.insert(folded(table)).second || !root.hasTable(table)) continue;
+        try {
+            root.read(table);
+        } catch (const Error& error) {
+            // The reader's advice to restore from a backup does not help with the backup itself.
+            std::string why = error.what();
+            constexpr std::string_view advice = "，請由備份還原。";
+            if (why.ends_with(advice)) why.replace(why.size() - advice.size(), advice.size(), "。");
+            throw Error(refusal(archive, "其中的「" + file.name + "」不是完整可用的資料檔。\n" + why + "\n"));
+        }
+        // One table at a time is in memory.
+        root.closeAll();
+    }
+}
+
 /// Puts the files of the archives back, all or nothing.
 void putBack(DataRoot& root, const std::vector<std::pair<DataFolder, Path>>& archives) {
     Files& files = root.files();
@@ -106,8 +157,11 @@ void putBack(DataRoot& root, const std::vector<std::pair<DataFolder, Path>>& arc
     // The unpacked files wait beside the root until the commit; an older compressed archive is unpacked from
     // a copy, which goes again before the next archive.
     std::uint64_t unpacked = 0, largestArchive = 0;
+    std::vector<std::vector<StoredFile>> contents;
     for (const auto& [data, archive] : archives) {
-        unpacked += unpackedSize(files, archive);
+        contents.push_back(storedFiles(files, archive));
+        refuseFilesLeftOut(archive, contents.back());
+        for (const StoredFile& file : contents.back()) unpacked += file.size;
         largestArchive = std::max(largestArchive, files.size(archive));
     }
     const std::uint64_t needed = unpacked + largestArchive;
@@ -124,6 +178,9 @@ void putBack(DataRoot& root, const std::vector<std::pair<DataFolder, Path>>& arc
         for (const auto& [data, archive] : archives) {
             Stager stager(root, staging, data.name);
             unpackArchive(files, archive, staging / "unpacking", stager);
+        }
+        for (std::size_t at = 0; at < archives.size(); ++at) {
+            refuseDamagedTables(root, archives[at].first.name, archives[at].second, contents[at]);
         }
         transaction.commit();
     } catch (const Error&) {

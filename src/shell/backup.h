@@ -29,9 +29,11 @@ struct RestoreOutcome {
     std::optional<std::string> failedUpgrade;
 };
 
-/// Puts the archived files back, all or nothing, and then brings them up to date. A damaged archive, or one
-/// whose files would not fit on the disk, is an `Error` and changes nothing. The files are unpacked to the
-/// disk one piece at a time, so that memory does not grow with the archives.
+/// Puts the archived files back, all or nothing, and then brings them up to date. A damaged archive, one
+/// whose files would not fit on the disk, one with a file that would be passed over or would come back in
+/// the place of another, and one with a table that the register cannot read, is an `Error` naming it and
+/// changes nothing. The files are unpacked to the disk one piece at a time, so that memory does not grow with
+/// the archives.
 RestoreOutcome restore(DataRoot& root, const Path& folder);
 
 }  // namespace vurevidi::shell

@@ -1,6 +1,9 @@
 #include "shell/backup.h"
 
+#include <chrono>
+
 #include "common/archive/archive.h"
+#include "common/archive/rar.h"
 #include "records/installed.h"
 #include "records/movable.h"
 #include "records/settings.h"
@@ -90,6 +93,72 @@ TEST_F(Backup, ARestoreThatWouldNotFitIsRefusedBeforeAnythingIsUnpacked) {
     EXPECT_THAT([&] { restore(); }, failsWith("磁碟空間不足"));
     EXPECT_TRUE(filesBelow(folder.path()) == before);
     EXPECT_EQ(files.bytesWritten(), written);
+}
+
+/// Writes the work area's archive anew: the tables as backed up, then the hostile entries as they stand,
+/// names that differ in letter case or not at all among them.
+void rewriteArchive(const Path& archive, const std::vector<ArchiveEntry>& hostile) {
+    std::vector<ArchiveEntry> entries;
+    for (ArchiveEntry entry : unpacked(archive))
+        entries.push_back({"d1/" + entry.name, std::move(entry.bytes)});
+    entries.insert(entries.end(), hostile.begin(), hostile.end());
+    rar::Writer writer(disk(), archive);
+    for (const ArchiveEntry& entry : entries) {
+        writer.begin(entry.name, entry.bytes.size(), 0);
+        writer.write(entry.bytes);
+        writer.end();
+    }
+    writer.finish();
+}
+
+TEST_F(Backup, AnArchiveThatWouldLeaveAFileOutOrPutBackNoTableIsRefusedWhole) {
+    backUp();
+    changeEveryArea();
+    root.closeAll();
+    const std::string table = disk().read(folder / "d1/a7.dbf"), memo = disk().read(folder / "d1/a7.fpt");
+    struct Case {
+        ArchiveEntry entry;
+        /// Whether it is added as our own backup adds, replacing its namesake, or beside all the others.
+        bool replaces;
+        std::string said;
+    };
+    const std::vector<Case> cases{
+        {{"", "x"}, false, "檔案已損毀"},
+        {{"d1/", "x"}, false, "其中的「d1/」沒有可用的檔名"},
+        {{"d1/..", "x"}, false, "其中的「d1/..」沒有可用的檔名"},
+        {{"d1/a7.dbf", table}, false, "有兩個「d1/a7.dbf」"},
+        {{"d1/old/A7.dbf", table}, false, "其中的「d1/a7.dbf」與「d1/old/A7.dbf」的檔名相同"},
+        // The later and shorter twin would win, and the register would then find the table damaged.
+        {{"d1/A7.DBF", table.substr(0, table.size() - 10)},
+         false,
+         "其中的「d1/a7.dbf」與「d1/A7.DBF」只差在英文大小寫"},
+        // A table that is none, or whose memo file is cut short, replaces nothing either.
+        {{"d1/a7.dbf", "這不是資料檔"}, true, "其中的「d1/a7.dbf」不是完整可用的資料檔"},
+        {{"d1/a7.fpt", memo.substr(0, memo.size() / 2)},
+         true,
+         "其中的「d1/a7.dbf」不是完整可用的資料檔。\n備註檔「d1/a7.fpt」已損毀。\n所有資料維持原狀。"},
+        {{"d1/a8.dbf", ""}, true, "其中的「d1/a8.dbf」不是完整可用的資料檔"},
+    };
+    const std::string archived = disk().read(target / "reg_d1.rar");
+    for (const Case& hostile : cases) {
+        SCOPED_TRACE(hostile.said);
+        disk().write(target / "reg_d1.rar", archived);
+        if (hostile.replaces) {
+            addToArchive(disk(), target / "reg_d1.rar", {hostile.entry}, {Date::roc(114, 7, 1)},
+                         folder / "scratch");
+        } else {
+            rewriteArchive(target / "reg_d1.rar", {hostile.entry});
+        }
+        const auto before = filesBelow(folder.path());
+        const auto archives = filesBelow(target.path());
+
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THAT([&] { restore(); }, failsWith("reg_d1.rar」：" + hostile.said));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_TRUE(filesBelow(folder.path()) == before);
+        EXPECT_TRUE(filesBelow(target.path()) == archives);
+        EXPECT_EQ(settings(root).校名, "改名");
+    }
 }
 
 TEST_F(Backup, AnInstallationThatCannotBeUpgradedStillRestoresItsOwnBackup) {

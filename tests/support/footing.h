@@ -84,4 +84,18 @@ inline void expectTotalFoots(const BalanceCells& cells, const BalanceSums& sums,
     }
 }
 
+/// Expects a statement to open where the one of the period before closed: on every line, each value `b` is
+/// the `h` printed before it and each count `a` the `g`.
+inline void expectCellsChain(const BalanceCells& before, const BalanceCells& after,
+                             const std::string& where) {
+    for (std::size_t line = 0; line < BalanceCells::valueLines.size(); ++line) {
+        EXPECT_EQ(printed(after.values[0][line]), printed(before.values[3][line]))
+            << where << ", value line " << BalanceCells::valueLines[line];
+    }
+    for (std::size_t line = 0; line < BalanceCells::countLines.size(); ++line) {
+        EXPECT_EQ(after.counts[0][line], before.counts[3][line])
+            << where << ", count line " << BalanceCells::countLines[line];
+    }
+}
+
 }  // namespace vurevidi::test

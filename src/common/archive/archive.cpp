@@ -177,12 +177,12 @@ std::vector<Carrier::Place> placesOf(const rar::Contents& old, const std::vector
 
 }  // namespace
 
-std::uint64_t unpackedSize(Files& files, const Path& archive) {
-    std::uint64_t size = 0;
+std::vector<StoredFile> storedFiles(Files& files, const Path& archive) {
+    std::vector<StoredFile> stored;
     for (const rar::Stated& entry : contentsOf(files, archive).entries) {
-        if (entry.kind == rar::Stated::File) size += entry.size;
+        if (entry.kind == rar::Stated::File) stored.push_back({entry.name, entry.size});
     }
-    return size;
+    return stored;
 }
 
 void unpackArchive(Files& files, const Path& archive, const Path& scratch, ArchiveReceiver& receiver) {

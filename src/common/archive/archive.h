@@ -29,9 +29,15 @@ public:
     virtual void end() = 0;
 };
 
-/// The sum of the sizes that the files of a RAR archive declare, read from its headers alone. Throws an
-/// `Error` that names the archive when it is damaged, encrypted, or one of a set of volumes.
-std::uint64_t unpackedSize(Files& files, const Path& archive);
+struct StoredFile {
+    /// As stored, in UTF-8 with `/` between folders.
+    std::string name;
+    std::uint64_t size = 0;
+};
+
+/// The regular files of a RAR archive in its order, with the sizes that they declare, read from its headers
+/// alone. Throws an `Error` that names the archive when it is damaged, encrypted, or one of a set of volumes.
+std::vector<StoredFile> storedFiles(Files& files, const Path& archive);
 
 /// Unpacks the files of a RAR 4 or RAR 5 archive, compressed or not, checking each against its header's
 /// checksum before `end`. Folders are passed over; any other entry that is not a regular file (a link) is

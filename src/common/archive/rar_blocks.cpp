@@ -119,6 +119,8 @@ Contents rar5Contents(Headers& archive) {
         const std::string start = archive.at(offset + sizeof(std::uint32_t), longestNumber, true);
         Unpacker sizeField(start);
         const std::uint64_t headerSize = readNumber(sizeField);
+        // Sizes beyond the archive's own would overflow the sums below.
+        if (headerSize > archive.size()) damaged();
         const std::size_t sizeLength = start.size() - sizeField.left();
         const std::string sized = archive.at(offset + sizeof(std::uint32_t), sizeLength + headerSize);
         if (Unpacker(archive.at(offset, sizeof(std::uint32_t))).read<std::uint32_t>() != checksum(sized))
@@ -129,7 +131,7 @@ Contents rar5Contents(Headers& archive) {
         const std::uint64_t flags = readNumber(header);
         const std::uint64_t extraSize = flags & hasExtraArea ? readNumber(header) : 0;
         const std::uint64_t dataSize = flags & hasData ? readNumber(header) : 0;
-        if (extraSize > header.left()) damaged();
+        if (extraSize > header.left() || dataSize > archive.size()) damaged();
         offset += sizeof(std::uint32_t) + sized.size() + dataSize;
         if (offset > archive.size()) damaged();
         if (flags & (continuesFromBefore | continuesAfter)) volume();
@@ -202,8 +204,9 @@ Contents rar4Contents(Headers& archive) {
             }
             entry.kind = rar4Kind(flags, host, attributes);
         }
+        // The header was read whole, so the offset is within the archive, and the sum cannot overflow.
+        if (dataSize > archive.size() - offset) damaged();
         offset += dataSize;
-        if (offset > archive.size()) damaged();
     }
 }
 

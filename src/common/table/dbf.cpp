@@ -168,7 +168,7 @@ void Dbf::restructure(const FieldSpecs& fields) {
     }
     if (!changes) return;
 
-    Dbf next(name_, fields);
+    Dbf next = emptyWithFlags(fields, sources);
     if (memo_ && next.memo_) next.memo_ = memo_;
     next.resize(size_);
     for (std::size_t record = 0; record < size_; ++record) {
@@ -183,6 +183,7 @@ void Dbf::restructure(const FieldSpecs& fields) {
             } else {
                 next.setMemoBlock(record, field, memoBlock(record, source));
             }
+            if (isNull(record, source)) next.setNull(record, field);
         }
     }
     next.cellChanged_ = false;

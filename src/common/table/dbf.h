@@ -107,6 +107,10 @@ public:
 
 private:
     Dbf() = default;
+    /// With the flags and counters of `tails` (see `descriptorTails_`) where they are not empty.
+    Dbf(std::string name, const FieldSpecs& fields, const std::vector<std::string>& tails, char version);
+    /// A table of these fields with the flags of those that it has already, at `sources`.
+    Dbf emptyWithFlags(const FieldSpecs& fields, const Mapping& sources) const;
     void readHeader();
     void readField(std::string_view descriptor, std::size_t& offset, int& nullBits);
     std::size_t position(std::string_view field) const;
@@ -117,6 +121,8 @@ private:
 
     // One cell. These leave `touched_` to their callers.
     bool isNull(std::size_t record, std::size_t field) const;
+    /// Marks a cell null, when its field may be.
+    void setNull(std::size_t record, std::size_t field);
     std::string_view cell(std::size_t record, std::size_t field) const;
     std::string_view textAt(std::size_t record, std::size_t field) const;
     Decimal numberAt(std::size_t record, std::size_t field) const;
@@ -141,6 +147,9 @@ private:
         int nullBit = -1;
     };
     std::vector<Place> places_;
+    /// Of each field, the bytes of its descriptor from its flags on: whether it may be null, holds bytes
+    /// that no code page applies to, or counts itself up, with the next number and the step.
+    std::vector<std::string> descriptorTails_;
     std::size_t nullFlagsOffset_ = 0;
     std::size_t headerSize_ = 0, recordSize_ = 0, size_ = 0;
     std::string blankRecord_;

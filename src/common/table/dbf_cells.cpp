@@ -42,6 +42,11 @@ bool Dbf::isNull(std::size_t record, std::size_t field) const {
     return bit >= 0 && (recordAt(record)[nullFlagsOffset_ + bit / 8] >> bit % 8 & 1) != 0;
 }
 
+void Dbf::setNull(std::size_t record, std::size_t field) {
+    const int bit = places_[field].nullBit;
+    if (bit >= 0) recordAt(record)[nullFlagsOffset_ + bit / 8] |= char(1 << bit % 8);
+}
+
 std::string_view Dbf::cell(std::size_t record, std::size_t field) const {
     const Place& place = places_.at(field);
     return {(isNull(record, field) ? blankRecord_.data() : recordAt(record)) + place.offset, place.width};

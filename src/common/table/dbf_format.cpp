@@ -14,10 +14,11 @@ constexpr std::size_t dateAt = 1, countAt = 4, headerSizeAt = 8, recordSizeAt = 
                       codePageAt = 29;
 constexpr std::size_t typeAt = 11, offsetAt = 12, widthAt = 16, decimalsAt = 17, fieldFlagsAt = 18;
 constexpr std::size_t maxFields = 255, maxNameBytes = 10;
-constexpr char writtenVersion = 0x30, codePage950 = 0x78;
+constexpr char writtenVersion = 0x30, countingVersion = 0x31, codePage950 = 0x78;
 constexpr char hasIndexFlag = 0x01, hasMemoFlag = 0x02, nullableFlag = 0x02;
 constexpr char endOfFields = 0x0D, endOfFile = 0x1A;
-constexpr char nullFlagsType = '0';
+constexpr char nullFlagsType = '0', nullFlagsFlags = 0x05;
+constexpr std::string_view nullFlagsName = "_NullFlags";
 constexpr std::string_view readableVersions = "\x03\x30\x31\xF5";
 /// Tables of other generations, which are whole but which this program cannot read.
 constexpr std::string_view otherVersions = "\x02\x04\x32\x83\x8B\x8C";
@@ -66,21 +67,41 @@ std::string descriptorOf(const std::string& table, const FieldSpec& field, std::
 
 }  // namespace
 
-Dbf::Dbf(std::string name, const FieldSpecs& fields) : name_(std::move(name)), rewritten_(true) {
+Dbf::Dbf(std::string name, const FieldSpecs& fields) : Dbf(std::move(name), fields, {}, writtenVersion) {}
+
+Dbf::Dbf(std::string name, const FieldSpecs& fields, const std::vector<std::string>& tails, char version)
+    : name_(std::move(name)), rewritten_(true) {
     if (fields.empty() || fields.size() > maxFields)
         throw Error("資料檔「" + name_ + ".dbf」的欄位數不合規定。");
     bytes_.resize(prologueSize);
-    std::size_t offset = 1;
+    std::size_t offset = 1, nullable = 0;
     for (std::size_t field = 0; field < fields.size(); ++field) {
         if (findField(fields, fields[field].name) != field) {
             throw Error("資料檔「" + name_ + ".dbf」的欄位「" + fields[field].name + "」重複。");
         }
-        bytes_ += descriptorOf(name_, fields[field], offset);
+        std::string descriptor = descriptorOf(name_, fields[field], offset);
+        if (field < tails.size() && !tails[field].empty()) {
+            descriptor.replace(fieldFlagsAt, descriptorSize - fieldFlagsAt, tails[field]);
+            if (descriptor[fieldFlagsAt] & nullableFlag) ++nullable;
+        }
+        bytes_ += descriptor;
         offset += fields[field].width;
+    }
+    if (nullable > 0) {
+        // The hidden field that holds a bit for each field that may be null, as its own writer names it.
+        const std::size_t width = (nullable + 7) / 8;
+        std::string descriptor(nullFlagsName);
+        descriptor.resize(descriptorSize);
+        descriptor[typeAt] = nullFlagsType;
+        descriptor.replace(offsetAt, 4, bytes::little(offset, 4));
+        descriptor[widthAt] = char(width);
+        descriptor[fieldFlagsAt] = nullFlagsFlags;
+        bytes_ += descriptor;
+        offset += width;
     }
     bytes_ += endOfFields;
     bytes_.append(backlinkSize, '\0');
-    bytes_[0] = writtenVersion;
+    bytes_[0] = version;
     bytes_[codePageAt] = codePage950;
     bytes_.replace(headerSizeAt, 2, bytes::little(bytes_.size(), 2));
     bytes_.replace(recordSizeAt, 2, bytes::little(offset, 2));
@@ -89,6 +110,20 @@ Dbf::Dbf(std::string name, const FieldSpecs& fields) : name_(std::move(name)), r
         memo_.emplace(name_ + ".fpt");
     }
     readHeader();
+}
+
+Dbf Dbf::emptyWithFlags(const FieldSpecs& fields, const Mapping& sources) const {
+    std::vector<std::string> tails(fields.size());
+    for (std::size_t field = 0; field < fields.size(); ++field) {
+        if (!sources[field]) continue;
+        const std::size_t source = *sources[field];
+        std::string& tail = tails[field] = descriptorTails_[source];
+        // A field of another type keeps only whether it may be null, and it may when the table says so.
+        if (fields[field].type != fields_[source].type) tail.assign(tail.size(), '\0');
+        tail[0] = char(places_[source].nullBit >= 0 ? tail[0] | nullableFlag : tail[0] & ~nullableFlag);
+    }
+    // Only that generation keeps the counters of automatic numbers.
+    return Dbf(name_, fields, tails, bytes_[0] == countingVersion ? countingVersion : writtenVersion);
 }
 
 Dbf Dbf::parse(std::string name, std::string tableBytes, std::optional<std::string> memoBytes) {
@@ -153,6 +188,8 @@ void Dbf::readField(std::string_view descriptor, std::size_t& offset, int& nullB
     const std::string_view name = descriptor.substr(0, std::min(descriptor.find('\0'), maxNameBytes));
     FieldSpec field{folded(Text::fromBytes(name).trimmed().utf8()), descriptor[typeAt],
                     std::uint8_t(descriptor[widthAt]), std::uint8_t(descriptor[decimalsAt])};
+    // A name of bytes that are no characters of the code page could not be written back.
+    if (!Text::fromUtf8(field.name)) damaged(name_);
     if (field.name.empty() || !isSoundSize(field)) damaged(name_);
     // Which of the two a reader or a writer would take is anybody's guess.
     if (findField(fields_, field.name)) {
@@ -177,6 +214,7 @@ void Dbf::readField(std::string_view descriptor, std::size_t& offset, int& nullB
     }
     const bool nullable = (descriptor[fieldFlagsAt] & nullableFlag) != 0 && nullFlagsOffset_ == 0;
     places_.push_back({start, width, nullable ? nullBits++ : -1});
+    descriptorTails_.emplace_back(descriptor.substr(fieldFlagsAt));
     // Older versions spell a memo's block in ten digits; callers need not know.
     if (livesInMemoFile(field)) field.width = 4;
     if (field.type == 'C') field.decimals = 0;

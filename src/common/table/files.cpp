@@ -54,6 +54,9 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
 
     std::string read(std::uint64_t offset, std::size_t count) {
+        // A count from a damaged file may be far beyond its end, and is not to be made room for.
+        const std::uint64_t end = size();
+        count = offset < end ? std::size_t(std::min<std::uint64_t>(count, end - offset)) : 0;
         std::string bytes(count, '\0');
         std::size_t done = 0;
         while (done < count) {
@@ -139,6 +142,11 @@ bool Files::isFolder(const Path& path) {
 bool Files::isPlainFile(const Path& path) {
     std::error_code ignored;
     return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ignored));
+}
+
+bool Files::isLink(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(path, ignored));
 }
 
 std::uint64_t Files::size(const Path& file) {

@@ -25,6 +25,8 @@ public:
     virtual bool isFolder(const Path& path);
     /// Whether it is a file of its own: not a link, not a folder.
     virtual bool isPlainFile(const Path& path);
+    /// Whether the name itself is a link, wherever it leads.
+    virtual bool isLink(const Path& path);
     virtual std::uint64_t size(const Path& file);
     /// The names in a folder, in ascending order; none when the folder is missing.
     virtual std::vector<std::string> list(const Path& folder);

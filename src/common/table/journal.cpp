@@ -156,7 +156,8 @@ bool holdsOldOrNew(const std::string& now, const Patch& old, const Patch& patch,
 }
 
 const std::string missing = "已不存在", replaced = "已不是那次存檔前後的內容，可能是後來複製進來的",
-                  outside = "不在這個資料夾裡";
+                  outside = "不在這個資料夾裡",
+                  linked = "本身、所在的資料夾或旁邊的暫存檔是連結，可能通往這個資料夾之外";
 
 }  // namespace
 
@@ -320,7 +321,9 @@ std::string Journal::playBack(const std::string& journal) {
 
     std::string refused;
     for (std::size_t entry = 0; entry < undos.size(); ++entry) {
-        const std::string why = staysInside(names[entry]) ? playBack(undos[entry]) : outside;
+        const std::string why = !staysInside(names[entry])       ? outside
+                                : leadsThroughLink(names[entry]) ? linked
+                                                                 : playBack(undos[entry]);
         if (!why.empty()) refused += "\n・「" + names[entry] + "」" + why + "。";
     }
     if (!refused.empty()) {
@@ -332,11 +335,26 @@ std::string Journal::playBack(const std::string& journal) {
     return "";
 }
 
+bool Journal::leadsThroughLink(const std::string& name) {
+    // A link, wherever it leads now, may lead elsewhere than where the file was when the journal was written:
+    // nothing is written through one, nor is one moved into a file's place.
+    Path step = folder_;
+    for (const Path& part : Path(name)) {
+        step /= part;
+        if (files_.isLink(step)) return true;
+    }
+    return files_.isLink(oldVersion(step)) || files_.isLink(newVersion(step));
+}
+
 std::string Journal::setAside(const std::string& why) {
-    files_.rename(path(), folder_ / keptName);
+    // An earlier refused journal, or anything else of that name, stays where it is.
+    Path kept = folder_ / keptName;
+    for (int nth = 2; files_.exists(kept); ++nth) (kept = folder_ / keptName) += "." + std::to_string(nth);
+    files_.rename(path(), kept);
     files_.sync(folder_);
     return "資料夾「" + folder_.string() + "」裡有上次存檔中斷時留下的復原記錄檔「" + std::string(fileName) +
-           "」，但" + why + "。\n這個記錄檔已改名為「" + std::string(keptName) + "」，以備查考。";
+           "」，但" + why + "。\n這個記錄檔已改名為「" + kept.filename().string() +
+           "」，放在同一個資料夾裡，以備查考。";
 }
 
 std::string Journal::playBack(const Undo& undo) {

@@ -19,7 +19,7 @@ namespace vurevidi {
 ///
 /// The journal also describes each file before and after the change: its sizes, and digests of its contents.
 /// A file that is in neither state, or on the way between them, was put there since; the journal leaves it as
-/// it is. So does it a file that is not below the folder.
+/// it is. So does it a file that is not below the folder, or whose way there passes through a link.
 class Journal {
 public:
     struct Patched {
@@ -34,7 +34,8 @@ public:
     };
 
     static constexpr std::string_view fileName = "vurevidi.journal";
-    /// Where a journal that could not be played back in full is kept, for whoever looks into it.
+    /// Where a journal that could not be played back in full is kept, for whoever looks into it; when the
+    /// name is taken, a number is added to it.
     static constexpr std::string_view keptName = "vurevidi.journal.refused";
 
     Journal(Path folder, Files& files) : folder_(std::move(folder)), files_(files) {}
@@ -61,6 +62,10 @@ private:
     std::string unpatch(const Undo& undo);
     std::string bringBack(const Undo& undo);
     std::string removeCreated(const Undo& undo);
+    /// Whether a name from a journal passes through a link on its way from the folder: the file itself, a
+    /// folder that holds it, or the old or new version beside it.
+    bool leadsThroughLink(const std::string& name);
+    /// Keeps the journal under the first free name of `keptName`, `keptName.2` and so on.
     std::string setAside(const std::string& why);
     BlockDigests digestsOf(const Path& file, std::uint64_t size);
     std::string wholeDigestOf(const Path& file) { return BlockDigests::of(files_, file).whole(); }

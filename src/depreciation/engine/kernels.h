@@ -67,7 +67,7 @@ struct RealCost {
     bool isValueChange = false;
     /// A deferred asset runs over months of its own, from the month after its entry.
     bool isDeferred = false;
-    /// A building that left in the computation month gets no depreciation for that month.
+    /// A structure that left in the computation month gets no depreciation for that month.
     bool leftThisMonth = false;
 };
 

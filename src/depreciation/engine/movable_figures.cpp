@@ -17,6 +17,8 @@ struct Selection {
     bool (*takesSource)(const Text&) = nullptr;
     /// Whether a holding counts only when its batch has its number, beside its key.
     bool needsBatchNumber = false;
+    /// The decreases count only the months that end on or after it.
+    Date since;
     /// Whether each holding's cost and each change of value count in whole 元, as the worksheet and the
     /// snapshots store them, so that the statements' sums are sums of what they print.
     bool inWholeYuan = false;
@@ -84,6 +86,7 @@ Decimal decreases(DataRoot& root, Period period, PeriodMode mode, const Selectio
     for (int month = 1; month <= monthsOf(mode); ++month) {
         // A decrease of value stays in all later snapshots, and must count only in the one of its own month.
         const Date end = period.monthEnd(month);
+        if (end < selection.since) continue;
         const Period own = mode == PeriodMode::Month ? period : Period{Month(end).firstDay(), end};
         const auto isReduction = [&](const AssetEntry& entry) {
             return entry.isDecrease() && isSelected(entry);
@@ -132,16 +135,17 @@ Decimal 結存價值35_本期增加_來源(const IndexedRegister& assets, const 
     return additions(assets, period, {類別, 來源});
 }
 
-Decimal 結存價值35_本期減少(DataRoot& root, const Text& 類別, Period period, PeriodMode mode) {
-    return decreases(root, period, mode, {類別});
+Decimal 結存價值35_本期減少(DataRoot& root, const Text& 類別, Period period, PeriodMode mode, Date since) {
+    return decreases(root, period, mode, {.類別 = 類別, .since = since});
 }
 
 Decimal 結存價值35_本期增加_自有(const IndexedRegister& assets, const Text& 類別, Period period) {
     return additions(assets, period, {.類別 = 類別, .takesSource = isOwnSource});
 }
 
-Decimal 結存價值35_本期減少_自有(DataRoot& root, const Text& 類別, Period period, PeriodMode mode) {
-    return decreases(root, period, mode, {.類別 = 類別, .takesSource = isOwnSource});
+Decimal 結存價值35_本期減少_自有(DataRoot& root, const Text& 類別, Period period, PeriodMode mode,
+                                 Date since) {
+    return decreases(root, period, mode, {.類別 = 類別, .takesSource = isOwnSource, .since = since});
 }
 
 Decimal 結存價值35_本期減少_來源(DataRoot& root, const Text& 類別, Period period, const Text& 來源,

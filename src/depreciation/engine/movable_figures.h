@@ -25,9 +25,9 @@ Decimal 結存價值35_本期增加_來源(const IndexedRegister& assets, const 
                                  const Text& 來源);
 
 /// The book value of the reductions, and the cost of the decreases of value. A source is compared with the
-/// fund kind, in its first eight bytes.
+/// fund kind, in its first eight bytes. `since` leaves out the months that end before it.
 Decimal 結存價值35_本期減少(DataRoot& root, const Text& 類別, Period period,
-                            PeriodMode mode = PeriodMode::Month);
+                            PeriodMode mode = PeriodMode::Month, Date since = {});
 Decimal 結存價值35_本期減少_來源(DataRoot& root, const Text& 類別, Period period, const Text& 來源,
                                  PeriodMode mode = PeriodMode::Month);
 
@@ -35,7 +35,7 @@ Decimal 結存價值35_本期減少_來源(DataRoot& root, const Text& 類別, P
 /// (`isOwnSource`), the holding's for an addition and the entry's for a decrease.
 Decimal 結存價值35_本期增加_自有(const IndexedRegister& assets, const Text& 類別, Period period);
 Decimal 結存價值35_本期減少_自有(DataRoot& root, const Text& 類別, Period period,
-                                 PeriodMode mode = PeriodMode::Month);
+                                 PeriodMode mode = PeriodMode::Month, Date since = {});
 
 /// Opening book value − closing book value + additions − decreases, the decreases always being those of the
 /// closing snapshot. The book values go by the whole source.

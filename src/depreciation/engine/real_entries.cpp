@@ -97,17 +97,19 @@ void addLines(const Computation& run, const RealItem& item, bool leftThisMonth, 
     if (!isLand) floorWornOut(std::span(entries).subspan(first));
 }
 
-/// A building leaves each fund with exactly what that fund held of it.
+/// An item leaves each fund with exactly what that fund held of it.
 AssetEntries decreasesOf(std::span<const AssetEntry> building, const LedgerLine& leaving, Form form) {
     AssetEntries decreases;
     for (const AssetEntry& held : building) {
         auto decrease = std::ranges::find(decreases, fundOf(held), fundOf);
         if (decrease == decreases.end()) {
+            // A parcel's remark decides which statements count it, so its decrease carries it too.
             decrease = decreases.insert(decrease, {.編號 = held.編號,
                                                    .序號 = leaving.序,
                                                    .入帳日期 = leaving.s1,
                                                    .年限 = held.年限,
-                                                   .表單別 = entry_kind::decrease});
+                                                   .表單別 = entry_kind::decrease,
+                                                   .其他事項 = held.其他事項});
             setFund(*decrease, fundOf(held));
             if (form == Form::WholeRegister) {
                 decrease->來源 = held.來源;
@@ -130,9 +132,9 @@ AssetEntries addRealProperty(const Computation& run, std::span<const RealItem* c
     std::map<const LedgerLine*, AssetEntries> byLine;
     for (const RealItem* item : items) {
         const LedgerLine* leaving = leavingLine(*item, run.date);
-        // Only a building stays on through the month in which it leaves.
-        const bool leftThisMonth = leaving && run.isInMonth(leaving->s1) &&
-                                   item->kind == RealItem::Kind::Building && run.form != Form::Voucher;
+        // An item stays on through the month in which it leaves, beside the decrease that takes it out, so
+        // that what it held leaves the books as a decrease; land and land improvements too.
+        const bool leftThisMonth = leaving && run.isInMonth(leaving->s1) && run.form != Form::Voucher;
         if (leaving && !leftThisMonth) continue;
 
         const std::size_t first = entries.size();

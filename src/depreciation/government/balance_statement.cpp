@@ -8,6 +8,7 @@
 #include "depreciation/engine/totals.h"
 #include "depreciation/government/balance_lines.h"
 #include "depreciation/government/layout_names.h"
+#include "depreciation/government/passes.h"
 #include "depreciation/worksheet/export.h"
 #include "records/property_number.h"
 #include "records/real.h"
@@ -101,22 +102,61 @@ void setUnits(BalanceCells& cells, std::string_view line, const Units& units, bo
     cells.cell('g', line) = Decimal(units.opening + units.added - units.reduced);
 }
 
+/// The engine depreciates nothing before the base date, so that a reduction of a month before it stands in
+/// the snapshots at its cost, while the worksheet, whose lines wear from their purchase on, takes it out at
+/// its book value. Each sub-period whose first month ends before the base date keeps the worksheet's
+/// decreases; the later ones take the engine's, from the month end after those.
+struct BeforeTheBaseDate {
+    /// The worksheet's decreases of a category over those sub-periods.
+    Decimal decreasesOf(const Text& category) const {
+        const CategoryBalance* row = findBalance(balances, category);
+        if (!row) return {};
+        if (kind == PeriodKind::month) return subPeriods == 0 ? Decimal() : Decimal(row->減值);
+        Decimal sum;
+        for (std::size_t at = 0; at < subPeriods; ++at) sum += row->subPeriods[at].減值;
+        return sum;
+    }
+
+    Balances balances;
+    PeriodKind kind;
+    std::size_t subPeriods = 0;
+    /// The engine counts the month ends from here.
+    Date since;
+};
+
+BeforeTheBaseDate beforeTheBaseDate(DataRoot& root, PeriodKind kind, Period period, Date baseDate) {
+    BeforeTheBaseDate before{categoryBalances(root).rows(), kind};
+    for (const std::vector<Period>& windows : passesOf(kind, period)) {
+        if (windows.empty() || Month(windows.front().end).lastDay() >= baseDate) break;
+        ++before.subPeriods;
+        before.since = windows.back().end.plusDays(1);
+    }
+    return before;
+}
+
 /// The movables' additions and decreases of value, and their counts, from the register and the snapshots.
 /// Their opening and closing values stay those of the worksheets. The books' addition is the engine's,
 /// and the other miscellaneous equipment has the rest of the category's. Transport takes only what its
 /// worksheet line takes, the unit's own, so that the line foots.
-/// Returns what categories 3, 4 and 5 gained and lost from every source, as the snapshots value them.
-std::array<Movement, 3> takeMovables(BalanceCells& cells, DataRoot& root, Period period, PeriodMode mode) {
+/// Returns what categories 3, 4 and 5 gained and lost from every source, as the snapshots value them, also
+/// before the base date.
+std::array<Movement, 3> takeMovables(BalanceCells& cells, DataRoot& root, const Run& run) {
+    const Period period = run.period;
+    const PeriodMode mode = run.mode();
     const depreciation::IndexedRegister assets(root, currentArea(root));
+    const BeforeTheBaseDate before = beforeTheBaseDate(root, run.kind, period, assets.policy().基準日);
     std::array<Movement, 3> movements;
     for (std::size_t at = 0; const char* category : movableCategories) {
         movements[at++] = {depreciation::結存價值35_本期增加(assets, category, period),
                            depreciation::結存價值35_本期減少(root, category, period, mode)};
         cells.cell('d', category) = movements[at - 1].added;
-        cells.cell('f', category) = movements[at - 1].removed;
+        cells.cell('f', category) =
+            depreciation::結存價值35_本期減少(root, category, period, mode, before.since) +
+            before.decreasesOf(category);
     }
     cells.cell('d', "4") = depreciation::結存價值35_本期增加_自有(assets, "4", period);
-    cells.cell('f', "4") = depreciation::結存價值35_本期減少_自有(root, "4", period, mode);
+    cells.cell('f', "4") = depreciation::結存價值35_本期減少_自有(root, "4", period, mode, before.since) +
+                           before.decreasesOf("4");
     cells.cell('d', "51") = depreciation::結存價值35_本期增加(assets, "503", period);
     cells.cell('d', "52") = cells.cell('d', "5") - cells.cell('d', "51");
 
@@ -188,7 +228,7 @@ std::map<std::string, Value> BalanceStatement::variables() const {
 BalanceStatement balanceFigures(DataRoot& root, const Run& run) {
     BalanceStatement statement{.cells = filledCells(root)};
     takeRealProperty(statement.cells, root, run.period, run.mode());
-    const auto movements = takeMovables(statement.cells, root, run.period, run.mode());
+    const auto movements = takeMovables(statement.cells, root, run);
     takeRights(statement, root);
     takeSnapshotValues(statement, root, run.mode(), movements);
     saveCells(root, statement.cells);

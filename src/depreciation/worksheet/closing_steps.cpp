@@ -180,9 +180,13 @@ void reduceEachFund(Sheet& sheet) {
     std::ranges::move(split, std::back_inserter(sheet.rows));
 }
 
+/// A parcel's reduction keeps what its lines held as the value that leaves, whatever amount the clerk gave
+/// the line, so that the parcel closes at nothing as it leaves the snapshots.
 void carryLandAtCost(Sheet& sheet) {
     for (Row& row : sheet.rows) {
-        if (isLand(row.編號)) row.上月 = row.本月 = row.總價;
+        if (!isLand(row.編號)) continue;
+        row.上月 = row.總價;
+        if (!row.isReductionLine()) row.本月 = row.總價;
     }
 }
 

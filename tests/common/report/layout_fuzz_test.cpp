@@ -71,10 +71,12 @@ const std::vector<std::string> words = {
     "footer = '{page} | when page'\n",
 };
 
-/// Seeds that reach each part of the notation, and every layout that once crashed or held up the report
-/// writer.
-Corpus corpus() {
-    return {filesOf(fixture("layouts/seeds")), filesOf(fixture("layouts/found")), words};
+/// Seeds that reach each part of the notation. The layouts that once crashed or held up the report writer are
+/// kept with the other targets' inputs, in fixtures/fuzz/layouts.
+std::vector<FuzzInput> seeds() {
+    std::vector<FuzzInput> seeds;
+    for (std::string& layout : filesOf(fixture("layouts/seeds"))) seeds.push_back({std::move(layout)});
+    return seeds;
 }
 
 /// Every value of a layout that is not a table or a list.
@@ -90,10 +92,15 @@ void collectValues(toml::node& node, std::vector<toml::node*>& values) {
 
 /// Most inputs stay valid TOML, so that the damage reaches the notation of rows, cells and formulas: a few of
 /// the layout's values are changed, and the layout is written out again. The rest are damaged as text.
-std::string mutatedLayout(const std::string& seed, unsigned run) {
+FuzzInput mutatedLayout(const FuzzInput& seed, unsigned run) {
     std::minstd_rand random(run * 7907 + 3);
-    if (random() % 3 == 0) return mutatedText(seed, run, words);
-    toml::table layout = toml::parse(seed);
+    if (random() % 3 == 0) return {mutatedText(seed.at(0), run, words)};
+    toml::table layout;
+    try {
+        layout = toml::parse(seed.at(0));
+    } catch (const toml::parse_error&) {
+        return {mutatedText(seed.at(0), run, words)};
+    }
     std::vector<toml::node*> values;
     collectValues(layout, values);
     for (int changes = 1 + int(random() % 3); changes > 0; --changes) {
@@ -113,7 +120,7 @@ std::string mutatedLayout(const std::string& seed, unsigned run) {
     }
     std::ostringstream written;
     written << layout;
-    return written.str();
+    return {written.str()};
 }
 
 using LayoutFuzz = Printing;
@@ -122,17 +129,17 @@ using LayoutFuzz = Printing;
 TEST_F(LayoutFuzz, ADamagedLayoutIsRefusedOrPrinted) {
     Report report{"", numberedItems(7), {{"gg", "第一聯"}}};
     report.lines = RowSet(numberedItems(4));
-    const Path keep = testing::TempDir() + "/layout_fuzz_input.toml";
-    fuzz(
-        corpus(), keep,
-        [&](const std::string& layout) {
-            const Document document = print(layout, report);
-            document.text();
-            QImage image(60, 80, QImage::Format_RGB32);
-            QPainter painter(&image);
-            document.paint(painter, document.pageCount() - 1, 0.25);
-        },
-        mutatedLayout);
+    const auto read = [&](const FuzzInput& layout) {
+        const Document document = print(layout.at(0), report);
+        document.text();
+        QImage image(60, 80, QImage::Format_RGB32);
+        QPainter painter(&image);
+        document.paint(painter, document.pageCount() - 1, 0.25);
+    };
+    // A seed that is refused would leave the fuzzing on the paths of refusal.
+    for (const FuzzInput& seed : seeds()) EXPECT_NO_THROW(read(seed)) << seed.at(0);
+    const FuzzOutcome outcome = fuzz("layouts", seeds(), "報表格式「trial」", read, mutatedLayout);
+    EXPECT_GT(outcome.taken, 0);
 }
 
 }  // namespace

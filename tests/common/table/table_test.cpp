@@ -10,6 +10,7 @@
 namespace vurevidi::test {
 namespace {
 
+using namespace std::string_literals;
 using testing::ElementsAre;
 
 const Item desk{"書桌", "總務處", 1234.5_dec, 3, Date::roc(114, 12, 31), true, "第一行\r\n第二行"};
@@ -143,9 +144,11 @@ std::string descriptor(std::string name, char type, int width, char flags = 0, i
 }
 
 /// A table as another program wrote it: no code page mark, no backlink, no end mark, and claiming an index.
-std::string foreignTable(char version, const std::string& descriptors, const std::string& record) {
-    std::string header = version + std::string(3, 1) + bytes::little(1, 4) +
-                         bytes::little(33 + descriptors.size(), 2) + bytes::little(record.size(), 2);
+std::string foreignTable(char version, const std::string& descriptors, const std::string& record,
+                         std::size_t records = 1) {
+    std::string header = version + std::string(3, 1) + bytes::little(records, 4) +
+                         bytes::little(33 + descriptors.size(), 2) +
+                         bytes::little(record.size() / records, 2);
     header.resize(32);
     header[28] = 1;
     return header + descriptors + '\r' + record;
@@ -176,6 +179,35 @@ TEST(ForeignTables, OpenInAnyLetterCaseAndKeepWhatIsNotUnderstood) {
     EXPECT_THAT(disk().read(folder / "Dbf/NEW.DBF"), testing::HasSubstr(stamp));
     // A reader that looks for the exact name finds the memo file that was added.
     EXPECT_THAT(disk().list(folder / "Dbf"), ElementsAre("NEW.DBF", "NEW.FPT"));
+}
+
+TEST(ForeignTables, NullsAndFieldFlagsOutliveARestructure) {
+    // An automatic number that goes on at 7 in steps of 1, a text that may be null, and one that may be null
+    // and is kept apart from any code page. The first row's raw text is null, the second row's name.
+    std::string counted = descriptor("ID", 'I', 4, 0x0C);
+    counted.replace(19, 5, bytes::little(7, 4) + '\x01');
+    const std::string descriptors = counted + descriptor("NAME", 'C', 2, 0x02) +
+                                    descriptor("RAW", 'C', 3, 0x06) + descriptor("_NullFlags", '0', 1, 0x05);
+    const std::string records = " \x01\0\0\0ab   \x02 \x02\0\0\0  xyz\x01"s;
+    Dbf table = Dbf::parse("dbf/nulls", foreignTable(0x31, descriptors, records, 2), {});
+    table.widen({FieldSpec::text("name", 6)});
+    table.addMissing({FieldSpec::date("d")});
+
+    const std::string& after = table.tableBytes();
+    EXPECT_EQ(after[0], '\x31');
+    const auto flagsOf = [&](std::size_t field) { return after.substr(32 + 32 * field + 18, 6); };
+    EXPECT_EQ(flagsOf(0), "\x0C\x07\0\0\0\x01"s);
+    EXPECT_EQ(flagsOf(1), "\x02\0\0\0\0\0"s);
+    EXPECT_EQ(flagsOf(2), "\x06\0\0\0\0\0"s);
+    EXPECT_EQ(flagsOf(3), std::string(6, '\0'));
+    EXPECT_EQ(after.substr(32 + 32 * 4, 12), "_NullFlags\0"s + '0');
+    EXPECT_EQ(after[32 + 32 * 4 + 18], '\x05');
+    // Each row: the mark, the number, the name in six places, the raw text, an empty date, and the same bits.
+    const std::size_t start = bytes::readLittle(after, 8, 2);
+    EXPECT_EQ(after.substr(start), " \x01\0\0\0ab       "s + std::string(8, ' ') + "\x02" +
+                                       " \x02\0\0\0      xyz"s + std::string(8, ' ') + "\x01\x1A");
+    EXPECT_EQ(table.get(0, "raw"), "");
+    EXPECT_EQ(table.get(1, "raw"), "xyz");
 }
 
 TEST(ForeignTables, MemosWithTenDigitBlocksAreReadAndCarried) {

@@ -1,7 +1,10 @@
+#include <chrono>
+
 #include "common/table/bytes.h"
 #include "common/table/table.h"
 #include "item.h"
 #include "support/failing_files.h"
+#include "support/fuzzing.h"
 #include "support/scratch.h"
 
 namespace vurevidi::test {
@@ -380,6 +383,68 @@ TEST(Transactions, NeitherTheJournalNorADraftIsFollowedThroughALink) {
     }
 }
 
+TEST(Transactions, APlayBackWritesThroughNoLink) {
+    // Each way of leading the half-written table out of the root: the table's folder, the table itself, and
+    // the old version that a play-back would move into a replaced table's place.
+    struct Case {
+        const char* what;
+        const char* named;
+        void (*lead)(const Path& root, const Path& outside);
+    };
+    const Case cases[] = {
+        {"a folder on the way", "d1/patched.dbf",
+         [](const Path& root, const Path& outside) {
+             std::filesystem::rename(root / "d1", outside / "d1");
+             std::filesystem::create_directory_symlink(outside / "d1", root / "d1");
+         }},
+        {"the table", "d1/patched.dbf",
+         [](const Path& root, const Path& outside) {
+             disk().makeFolder(outside / "d1");
+             std::filesystem::rename(root / "d1/patched.dbf", outside / "d1/patched.dbf");
+             std::filesystem::create_symlink(outside / "d1/patched.dbf", root / "d1/patched.dbf");
+         }},
+        {"the old version beside a replaced table", "dbf/replaced.dbf",
+         [](const Path& root, const Path& outside) {
+             std::filesystem::rename(root / "dbf/replaced.dbf", outside / "replaced.dbf");
+             std::filesystem::create_symlink(outside / "replaced.dbf", root / "dbf/replaced.dbf.old~");
+         }},
+    };
+    for (const Case& link : cases) {
+        SCOPED_TRACE(link.what);
+        ScratchFolder scratch;
+        const Path folder = scratch / "root", outside = scratch / "outside";
+        cutMidway(folder);
+        disk().makeFolder(outside);
+        link.lead(folder, outside);
+        const auto before = filesBelow(outside);
+
+        const auto start = std::chrono::steady_clock::now();
+        DataRoot root(folder);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_EQ(filesBelow(outside), before);
+        EXPECT_THAT(root.recoveryNotice(), testing::HasSubstr("「" + std::string(link.named) +
+                                                              "」本身、所在的資料夾或旁邊的暫存檔是連結"));
+        EXPECT_THAT(root.recoveryNotice(), testing::HasSubstr("已改名為「vurevidi.journal.refused」"));
+        EXPECT_FALSE(disk().exists(folder / "vurevidi.journal"));
+        EXPECT_FALSE(std::filesystem::is_symlink(folder / "dbf/replaced.dbf"));
+    }
+}
+
+TEST(Transactions, ARefusedJournalTakesTheNextFreeName) {
+    ScratchFolder folder;
+    setUp(folder.path());
+    disk().makeFolder(folder / "vurevidi.journal.refused");
+    disk().write(folder / "vurevidi.journal.refused/note", "kept");
+    for (const char* kept : {"vurevidi.journal.refused.2", "vurevidi.journal.refused.3"}) {
+        disk().write(folder / "vurevidi.journal", kept);
+        DataRoot root(folder.path());
+        EXPECT_THAT(root.recoveryNotice(), testing::HasSubstr("已改名為「" + std::string(kept) + "」"));
+        EXPECT_EQ(disk().read(folder / kept), kept);
+        EXPECT_EQ(root.open<Item>("d1/patched").rows(), (std::vector{first, second}));
+    }
+    EXPECT_EQ(disk().read(folder / "vurevidi.journal.refused/note"), "kept");
+}
+
 TEST(Transactions, AFileOfThatNameThatIsNoJournalIsSetAside) {
     ScratchFolder folder;
     setUp(folder.path());
@@ -389,6 +454,41 @@ TEST(Transactions, AFileOfThatNameThatIsNoJournalIsSetAside) {
     EXPECT_THAT(root.recoveryNotice(), testing::HasSubstr("它的內容不是復原記錄"));
     EXPECT_EQ(filesBelowBut(folder.path(), "vurevidi.journal.refused"), before);
     EXPECT_EQ(disk().read(folder / "vurevidi.journal.refused"), "記事");
+}
+
+TEST(Fuzz, Journals) {
+    ScratchFolder scratch;
+    const Path folder = scratch / "root", outside = scratch / "outside";
+    cutMidway(folder);
+    // Outside lie copies of the half-written table, in a folder that the root links to: a play-back that went
+    // there would find them as it expects.
+    disk().makeFolder(outside);
+    for (const char* name : {"patched.dbf", "patched.fpt"}) {
+        std::filesystem::copy_file(folder / "d1" / name, outside / name);
+    }
+    const auto files = filesBelow(folder), beyond = filesBelow(outside);
+    const std::string journal = disk().read(folder / "vurevidi.journal");
+    const auto unsealed = [](const std::string& sealed) {
+        return sealed.substr(0, sealed.size() - digestOf("").size());
+    };
+    // The kept inputs and the damaged ones are journals without their closing digest, which each run adds,
+    // so that the damage reaches past it.
+    std::vector<FuzzInput> seeds{{unsealed(journal)}};
+    for (const char* elsewhere : {"linkdir/patched.dbf", "../outside/patched.dbf"})
+        seeds.push_back({unsealed(renamed(journal, "d1/patched.dbf", elsewhere))});
+
+    fuzz("journal", seeds, folder.string(), [&](const FuzzInput& input) {
+        std::filesystem::remove_all(folder);
+        for (const auto& [name, bytes] : files) {
+            disk().makeFolder((folder / name).parent_path());
+            disk().write(folder / name, bytes);
+        }
+        std::filesystem::create_directory_symlink(outside, folder / "linkdir");
+        disk().write(folder / "vurevidi.journal", input.at(0) + digestOf(input.at(0)));
+        FailingFiles quick;
+        const DataRoot root(folder, quick);
+        if (filesBelow(outside) != beyond) ADD_FAILURE() << "A play-back wrote outside the root.";
+    });
 }
 
 TEST(Transactions, OnlyOneHoldsADataRoot) {

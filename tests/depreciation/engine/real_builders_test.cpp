@@ -105,16 +105,31 @@ TEST_F(RealBuilders, DeferredLinesRunOverMonthsOfTheirOwn) {
                 ElementsAre("1|60|11105|74", "1|37|11106|120", "1|60|11606|74", "1|24|11311|185"));
 }
 
-TEST_F(RealBuilders, LandIsNotDepreciatedAndLeavesWithoutADecrease) {
+TEST_F(RealBuilders, LandIsNotDepreciatedAndLeavesWithADecreaseInItsMonth) {
     describe(parcel, "100/01/01", "其他公有土地，由縣政府經管");
     improvements.push_back({.編號 = wall, .序 = "0001", .年限 = 10, .日期 = day("110/01/01")});
     for (const Text& number : {wall, parcel}) {
         book(number, "110/01/01", "增加", 1200);
         book(number, "110/05/10", "減損", -1200);
     }
-    EXPECT_THAT(shown(at("110/05/09"), {"序號", "數量", "金額", "累計折舊", "末月月份", "其他事項"}),
-                ElementsAre("0001 -|1|1200|0||其他公有土地，由縣政", "0001 -|1|1200|40|12001|"));
-    EXPECT_THAT(at("110/05/10"), IsEmpty());
+    const std::vector<std::string> described{"表單別",   "序號",     "數量",    "金額",
+                                             "累計折舊", "本月折舊", "其他事項"};
+    EXPECT_THAT(shown(at("110/05/09"), described),
+                ElementsAre("增加|0001 -|1|1200|0|0|其他公有土地，由縣政", "增加|0001 -|1|1200|40|10|"));
+
+    // The wall wears 1,200 / 120 = 10 a month from 110/02. It leaves on 110/05/10 after February to April,
+    // 30, and books nothing for May; the parcel leaves at its cost, with the remark that decides its fund.
+    const AssetEntries may = at("110/05/31");
+    EXPECT_THAT(shown(may, described),
+                ElementsAre("增加|0001 -|1|1200|0|0|其他公有土地，由縣政", "增加|0001 -|1|1200|30|0|",
+                            "減損|0001|-1|-1200|-30|0|", "減損|0001|-1|-1200|0|0|其他公有土地，由縣政"));
+    for (const FundSelection fund :
+         {FundSelection::校務基金, FundSelection::代管資產, FundSelection::遞延資產}) {
+        const Totals held = 價值計算_財產類別(may, fund, allRealProperty);
+        EXPECT_EQ(held.價值, 0);
+        EXPECT_EQ(held.結存數量, 0);
+    }
+    EXPECT_THAT(at("110/06/30"), IsEmpty());
 }
 
 TEST_F(RealBuilders, ABuildingLeavesEachFundWithWhatItHeld) {

@@ -38,12 +38,9 @@ inline std::map<char, SnapshotFooting> snapshotFootings(const AssetEntries& open
 }
 
 /// Expects each category of the month to foot: opening + additions - decreases - depreciation = closing.
-/// Land and land improvements leave the snapshots without a decrease entry, and their statements take their
-/// decreases from the ledger, so they are not summed here.
 inline void expectSnapshotsFoot(const AssetEntries& opening, const AssetEntries& closing, Period month,
                                 const std::string& name) {
     for (const auto& [category, figures] : snapshotFootings(opening, closing, month)) {
-        if (category == '1') continue;
         EXPECT_EQ(figures.opening + figures.additions - figures.decreases - figures.depreciation,
                   figures.closing)
             << name << ", category " << category << ": " << figures.opening.toString() << " + "

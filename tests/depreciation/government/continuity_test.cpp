@@ -3,6 +3,7 @@
 
 #include "depreciation/engine/snapshot_footing.h"
 #include "depreciation/engine/snapshots.h"
+#include "depreciation/government/balance_statement.h"
 #include "depreciation/government/government_register.h"
 #include "depreciation/government/period_footing.h"
 #include "depreciation/government/run.h"
@@ -82,6 +83,49 @@ TEST_F(GovernmentContinuity, EachMonthOpensAsTheOneBeforeClosed) {
 
 TEST_F(GovernmentContinuity, EachMonthEndOfAQuarterOrAHalfYearFootsOnTheOneBefore) {
     expectEveryMonthEndOf114ToFoot(root);
+}
+
+// Three units at 1,100 from 113/01/15, one of which leaves on 114/05/12, and a base date of 114/06/01: the
+// quarter from April to June holds the base date's month. The worksheet wears the group from its purchase
+// on, as the table above; the engine wears nothing before the base date, so that its May snapshot takes the
+// unit out at its cost, and catches June up to 17 months of 33 for the two that stay:
+//
+//                 worksheet                              snapshots
+//   opens April   330 + 20 + 45 x 50 = 2600              3300
+//   April         - 50                                   nothing worn
+//   May           - 845 for the unit that leaves, - 33   - 1100 for the unit that leaves
+//   June          - 33 = 1639                            - 17 x 33 = 2200 - 561 = 1639
+//
+// The line takes the worksheet's opening, closing and depreciation, 50 + 33 + 33 = 116; the decrease of a
+// month before the base date is the worksheet's too, 845, so that 2600 - 845 - 116 = 1639. At the
+// snapshots' 1,100 it would miss by the 255 that the unit had worn.
+struct BaseDateQuarter : GovernmentRegister {
+    BaseDateQuarter() {
+        buy(machine, 5, "113/01/15", 1100);
+        hold({1, 2}, "A");
+        hold({3, 3}, "A");
+        reduce({3, 3}, "114/05/12").單價 = 1100;
+        store();
+        updateSettings(root, [](Settings& unit) { unit.基日 = day("114/06/01"); });
+    }
+};
+
+TEST_F(BaseDateQuarter, AReductionBeforeTheBaseDateLeavesAtWhatTheWorksheetLeftOfIt) {
+    const government::Run run =
+        runDepreciation(root, PeriodKind::quarter, worksheet::ChosenMonth::of("114", 6, 3));
+    const BalanceCells cells = balanceFigures(root, run).cells;
+    EXPECT_EQ(cells.cell('b', "3"), 2600);
+    EXPECT_EQ(cells.cell('f', "3"), 845);
+    EXPECT_EQ(cells.J3, 116);
+    EXPECT_EQ(cells.cell('h', "3"), 1639);
+
+    depreciation::expectSnapshotsFoot(depreciation::readSnapshot(root, depreciation::openingSnapshot),
+                                      depreciation::readSnapshot(root, depreciation::monthEndSnapshot(1)),
+                                      {day("114/04/01"), day("114/04/30")}, "April");
+    const auto may = depreciation::readSnapshot(root, depreciation::monthEndSnapshot(2));
+    const auto decrease = std::ranges::find_if(may, &depreciation::AssetEntry::isDecrease);
+    ASSERT_NE(decrease, may.end());
+    EXPECT_EQ(decrease->bookValue(), -1100);
 }
 
 }  // namespace

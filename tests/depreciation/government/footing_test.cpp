@@ -7,6 +7,8 @@
 #include "sample/sample_register.h"
 #include "support/scratch.h"
 
+#include <optional>
+
 namespace vurevidi::government {
 namespace {
 
@@ -18,12 +20,14 @@ struct GovernmentFooting : testing::Test {
         updateSettings(root, [](Settings& unit) { setRegime(unit, Regime::Local); });
     }
 
-    void expectStatementFoots(PeriodKind kind, int lastMonth, int months, const std::string& where) {
+    /// Returns the statement's cells.
+    BalanceCells expectStatementFoots(PeriodKind kind, int lastMonth, int months, const std::string& where) {
         const government::Run run =
             runDepreciation(root, kind, worksheet::ChosenMonth::of("114", lastMonth, months));
         const BalanceStatement statement = balanceFigures(root, run);
         test::expectLinesFoot(statement.cells, balanceLines(), where);
         test::expectTotalFoots(statement.cells, statement.sums, balanceLines(), where);
+        return statement.cells;
     }
 
     const test::ScratchFolder folder;
@@ -38,9 +42,31 @@ TEST_F(GovernmentFooting, EveryLineOfTheBalanceStatementFootsInEveryPeriod) {
     expectStatementFoots(PeriodKind::halfYear, 6, 6, "first half");
 }
 
+// What a statement closes at, the next one opens at: month to month over a year, and quarter to quarter.
+TEST_F(GovernmentFooting, EachStatementOpensWhereTheOneBeforeClosed) {
+    std::optional<BalanceCells> before;
+    for (int month = 1; month <= 12; ++month) {
+        const std::string where = "114/" + std::to_string(month);
+        BalanceCells cells = expectStatementFoots(PeriodKind::month, month, 1, where);
+        if (before) test::expectCellsChain(*before, cells, where);
+        before = std::move(cells);
+    }
+    before.reset();
+    for (const int lastMonth : {3, 6, 9, 12}) {
+        const std::string where = "quarter to 114/" + std::to_string(lastMonth);
+        BalanceCells cells = expectStatementFoots(PeriodKind::quarter, lastMonth, 3, where);
+        if (before) test::expectCellsChain(*before, cells, where);
+        before = std::move(cells);
+    }
+}
+
 TEST_F(GovernmentFooting, TheMonthOfTheBaseDateFootsToo) {
     updateSettings(root, [](Settings& unit) { unit.基日 = Date::roc(114, 3, 1); });
     expectStatementFoots(PeriodKind::month, 3, 1, "base date 114/03");
+    expectStatementFoots(PeriodKind::month, 1, 1, "before base date 114/01");
+    expectStatementFoots(PeriodKind::month, 2, 1, "before base date 114/02");
+    expectStatementFoots(PeriodKind::quarter, 3, 3, "base date in the first quarter");
+    expectStatementFoots(PeriodKind::halfYear, 6, 6, "base date in the first half");
 }
 
 TEST_F(GovernmentFooting, ACentralGovernmentsStatementFootsToo) {

@@ -52,14 +52,21 @@ inline void expectEachMonthOpensAsClosed(const std::vector<const worksheet::Rows
     }
 }
 
+/// A parcel's line of the month stands at its amount in both columns; the statements open a parcel with its
+/// earlier lines alone, and so does this.
+inline void openLandAsStated(worksheet::Rows& rows, const Period& month) {
+    for (worksheet::Row& row : rows) {
+        if (isLand(row.編號) && row.新日 >= month.start) row.上月 = Decimal();
+    }
+}
+
 /// Computes each month of 114 with `monthOf`, and expects every item to open each month as it closed the
-/// month before. A parcel's line of the month stands at its amount in both columns, so the parcels are left
-/// out.
+/// month before.
 inline void expectAYearToChain(const std::function<worksheet::Rows(const worksheet::ChosenMonth&)>& monthOf) {
     std::vector<worksheet::Rows> year;
     for (int month = 1; month <= 12; ++month) {
-        worksheet::Rows& rows = year.emplace_back(monthOf(worksheet::ChosenMonth::of("114", month)));
-        std::erase_if(rows, [](const worksheet::Row& row) { return isLand(row.編號); });
+        const auto chosen = worksheet::ChosenMonth::of("114", month);
+        openLandAsStated(year.emplace_back(monthOf(chosen)), chosen.period);
     }
     std::vector<const worksheet::Rows*> worksheets;
     for (const worksheet::Rows& rows : year) worksheets.push_back(&rows);

@@ -139,6 +139,21 @@ TEST_F(RealWorksheet, AnItemEnteredChangedAndReducedInOneMonthIsNotDepreciated) 
                 ElementsAre("增|自籌|1|0|6000", "增|自籌|0|0|500", "減|自籌|-1|0|-6500"));
 }
 
+// A parcel leaves with what its lines held, also where its reduction line carries no amount, and the month
+// after holds nothing of it.
+TEST_F(RealWorksheet, AParcelLeavesWithWhatItsLinesHeld) {
+    acquire(parcel, "109/03/01", 9000);
+    book(parcel, "110/04/20", "增減", 600);
+    for (const int amount : {-9600, 0}) {
+        SCOPED_TRACE(amount);
+        ledger.resize(2);
+        book(parcel, "110/05/10", "減損", amount);
+        EXPECT_THAT(values("110/05/01"), ElementsAre("折|代管資產|1|9000|9000", "折|代管資產|0|600|600",
+                                                     "減|代管資產|-1|" + std::to_string(amount) + "|-9600"));
+        EXPECT_THAT(values("110/06/01"), testing::IsEmpty());
+    }
+}
+
 TEST_F(RealWorksheet, ALineWithoutAnAmountGoesByItsAreaOrIsDropped) {
     acquire(parcel, "109/03/01", 9000, "教育部");
     book(parcel, "110/03/10", "增減", 0);
