@@ -151,7 +151,8 @@ void refuseDamagedTables(DataRoot& root, const std::string& folder, const Path& 
 }
 
 /// Puts the files of the archives back, all or nothing.
-void putBack(DataRoot& root, const std::vector<std::pair<DataFolder, Path>>& archives) {
+void putBack(DataRoot& root, const std::vector<std::pair<DataFolder, Path>>& archives,
+             const std::function<void()>& archiveDone) {
     Files& files = root.files();
     const Path staging = root.pathOf(restoreFolder);
     // The unpacked files wait beside the root until the commit; an older compressed archive is unpacked from
@@ -178,6 +179,7 @@ void putBack(DataRoot& root, const std::vector<std::pair<DataFolder, Path>>& arc
         for (const auto& [data, archive] : archives) {
             Stager stager(root, staging, data.name);
             unpackArchive(files, archive, staging / "unpacking", stager);
+            archiveDone();
         }
         for (std::size_t at = 0; at < archives.size(); ++at) {
             refuseDamagedTables(root, archives[at].first.name, archives[at].second, contents[at]);
@@ -211,7 +213,7 @@ bool holdsBackup(DataRoot& root, const Path& folder) {
     return root.files().exists(root.files().resolve(folder, settingsFolder.archiveName()));
 }
 
-RestoreOutcome restore(DataRoot& root, const Path& folder) {
+RestoreOutcome restore(DataRoot& root, const Path& folder, const StepsDone& stepsDone) {
     root.closeAll();
     RestoreOutcome outcome;
     std::vector<std::pair<DataFolder, Path>> archives;
@@ -223,7 +225,11 @@ RestoreOutcome restore(DataRoot& root, const Path& folder) {
             outcome.missing.push_back(data.archiveName());
         }
     }
-    putBack(root, archives);
+    std::size_t done = 0;
+    const auto stepDone = [&] {
+        if (stepsDone) stepsDone(++done, archives.size() + 1);
+    };
+    putBack(root, archives, stepDone);
 
     // The backup may stem from an earlier installation. The files stay restored whatever the upgrade finds.
     try {
@@ -234,6 +240,7 @@ RestoreOutcome restore(DataRoot& root, const Path& folder) {
         outcome.failedUpgrade = error.what();
     }
     root.closeAll();
+    stepDone();
     return outcome;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/table/data_root.h"
+#include "common/value/steps_done.h"
 
 /// An archive set holds one RAR archive per data folder: reg_dbf.rar, reg_d1.rar and so on. Archives are only
 /// added to, so a table that has left its folder stays in the archive.
@@ -33,7 +34,7 @@ struct RestoreOutcome {
 /// whose files would not fit on the disk, one with a file that would be passed over or would come back in
 /// the place of another, and one with a table that the register cannot read, is an `Error` naming it and
 /// changes nothing. The files are unpacked to the disk one piece at a time, so that memory does not grow with
-/// the archives.
-RestoreOutcome restore(DataRoot& root, const Path& folder);
+/// the archives. `stepsDone` hears of each archive and of the upgrades.
+RestoreOutcome restore(DataRoot& root, const Path& folder, const StepsDone& stepsDone = {});
 
 }  // namespace vurevidi::shell

@@ -226,5 +226,18 @@ TEST_F(Backup, TheExitAddsToTheArchivesOfItsMonth) {
     EXPECT_EQ(unpacked(folder / "auto/07reg_old.rar").size(), 2U) << "the two tables, and no memo file";
 }
 
+TEST_F(Backup, ARestoreCountsItsArchivesAndTheUpgradesForTheBar) {
+    backUp();
+    std::size_t archives = 0;
+    for (const std::string& name : disk().list(target.path())) archives += name.ends_with(".rar");
+    ASSERT_GT(archives, 1u);
+    std::vector<std::pair<std::size_t, std::size_t>> heard;
+    shell::restore(root, target.path(),
+                   [&](std::size_t done, std::size_t total) { heard.emplace_back(done, total); });
+    ASSERT_EQ(heard.size(), archives + 1);
+    for (std::size_t step = 0; step < heard.size(); ++step)
+        EXPECT_EQ(heard[step], std::pair(step + 1, archives + 1));
+}
+
 }  // namespace
 }  // namespace vurevidi::test

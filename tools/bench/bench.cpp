@@ -16,6 +16,7 @@
 #include "depreciation/software/statements.h"
 #include "floors.h"
 #include "foundation/reports.h"
+#include "prints.h"
 #include "private/periodic_reports.h"
 #include "records/installation.h"
 #include "records/movable.h"
@@ -400,6 +401,11 @@ BENCHMARK(save)->Apply(onBothRegisters);
 int main(int argc, char** argv) {
     if (argc == 5 && std::string_view(argv[1]) == vurevidi::bench::peakArgument)
         return vurevidi::bench::printPeak(argv[2], argv[3], argv[4]);
+    if (vurevidi::bench::isPrintMemoryRun(argc, argv)) {
+        std::vector<char*> arguments(argv, argv + argc);
+        const auto application = vurevidi::test::startOffScreen(argc, argv);
+        return vurevidi::bench::printMemory(arguments.data());
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     const auto application = vurevidi::test::startOffScreen(argc, argv);

@@ -1,3 +1,12 @@
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "common/forms/preview.h"
 #include "documents/screens/approval_screen.h"
 #include "documents/screens/card_screen.h"
 #include "documents/screens/ledger_screen.h"
@@ -49,6 +58,31 @@ TEST_F(Gallery, DocumentsCards) {
          {"用印", "加印頁碼", "保管(丁式)卡", "開始列印", "分戶(丙式)卡", "依財產項目", "開始列印"})
         click(box);
     shoot();
+}
+
+TEST_F(Gallery, DocumentsCardsPrintedToAFile) {
+    open<CardScreen>();
+    for (const char* box : {"甲式財產卡", "全部列印", "開始列印"}) click(box);
+    const ScratchFolder output;
+    const Path file = output.path() / "cards.pdf";
+    bool shot = false;
+    QTimer clerk;
+    QObject::connect(&clerk, &QTimer::timeout, [&] {
+        const auto* bar = screen().findChild<QProgressBar*>();
+        if (!bar || !bar->isVisible() || bar->value() == 0) return;
+        if (!std::exchange(shot, true)) shoot("printing");
+        for (QPushButton* button : screen().findChildren<QPushButton*>())
+            if (button->text() == "取消") QTest::mouseClick(button, Qt::LeftButton);
+    });
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        dialog->printer()->setOutputFileName(QString::fromStdString(file));
+        dialog->done(QDialog::Accepted);
+        clerk.start(100);
+    });
+    EXPECT_FALSE(printDocument(printed(), &screen(), true));
+    EXPECT_TRUE(shot);
+    EXPECT_FALSE(disk().exists(file));
 }
 
 TEST_F(Gallery, DocumentsLists) {

@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLocale>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
 
 #include "common/forms/labels.h"
 #include "common/report/document.h"
@@ -11,6 +15,13 @@ namespace vurevidi {
 
 using Icon = Message::Icon;
 using Buttons = Message::Buttons;
+
+namespace {
+
+/// How long the windows wait for an answer at most while pages are printed.
+constexpr qint64 answerMilliseconds = 40;
+
+}  // namespace
 
 bool attempt(Desktop& desktop, const Action& work) {
     Words failure;
@@ -62,9 +73,12 @@ void Panel::say(const Words& text, const Words& title) const {
 }
 
 bool Panel::print(Report report, Output output) {
+    // Once the document is gone.
+    const QScopeGuard giveBackMemory(returnFreedMemory);
     const Document document = [&] {
-        const Progress progress(*this, "報表編排中…");
-        return Document(std::move(report), root().pathOf("paper"));
+        Progress progress(*this, "報表編排中…");
+        return Document(std::move(report), root().pathOf("paper"),
+                        [&](std::size_t done, std::size_t total) { progress.step(done, total); });
     }();
     if (output != Output::Preview) return desktop().print(document, output == Output::Printer);
     desktop().preview(document);
@@ -76,6 +90,43 @@ void Panel::setContent(const ui::Item& content) {
     layout()->setContentsMargins({});
 }
 
+/// While a cancellable work runs, keeps every input from the windows but 取消 and Esc, and keeps them open.
+class Progress::InputGate : public QObject {
+public:
+    explicit InputGate(Progress& progress) : progress_(progress) { qApp->installEventFilter(this); }
+    ~InputGate() override { qApp->removeEventFilter(this); }
+    InputGate(const InputGate&) = delete;
+    InputGate& operator=(const InputGate&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The window system's events reach a window before its widgets: the widgets are judged.
+        if (!watched->isWidgetType()) return false;
+        switch (event->type()) {
+            case QEvent::KeyPress:
+                if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) progress_.isCancelled_ = true;
+                [[fallthrough]];
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::Wheel:
+            case QEvent::ContextMenu:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick: return watched != progress_.cancel_;
+            case QEvent::Close:
+                // Closing the window of the progress itself asks to cancel; no other window closes meanwhile.
+                if (watched == progress_.card_) progress_.isCancelled_ = true;
+                event->ignore();
+                return true;
+            default: return false;
+        }
+    }
+
+private:
+    Progress& progress_;
+};
+
 Progress::Progress(QWidget& screen, const Words& text)
     : card_(new QFrame(screen.window())), text_(new Label), bar_(new QProgressBar) {
     card_->setObjectName("progress");
@@ -86,6 +137,29 @@ Progress::Progress(QWidget& screen, const Words& text)
     bar_->hide();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     step(text);
+}
+
+Progress::Progress(QWidget* screen, const Words& text, Cancellable)
+    : card_(new QFrame(screen ? screen->window() : nullptr)),
+      text_(new Label),
+      bar_(new QProgressBar),
+      cancel_(new QPushButton("取消")) {
+    card_->setObjectName("progress");
+    if (!screen) {
+        card_->setWindowTitle(text);
+        card_->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    }
+    cancel_->setAutoDefault(false);
+    QObject::connect(cancel_, &QPushButton::clicked, [this] { isCancelled_ = true; });
+    card_->setLayout(ui::Column{*text_, ui::Row{ui::Grow{*bar_}, *cancel_}}.asLayout());
+    card_->layout()->setContentsMargins(28, 16, 28, 16);
+    card_->setMinimumWidth(420);
+    text_->setAlignment(Qt::AlignCenter);
+    bar_->setRange(0, 0);
+    gate_ = std::make_unique<InputGate>(*this);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    step(text);
+    sinceAnswered_.start();
 }
 
 Progress::~Progress() {
@@ -106,12 +180,35 @@ void Progress::step(std::size_t done, std::size_t total) {
     paint();
 }
 
+bool Progress::pages(int done, int total) {
+    if (bar_->maximum() != total) bar_->setRange(0, total);
+    bar_->show();
+    // Painting the bar for every page would cost more than the pages.
+    if (sinceAnswered_.isValid() && sinceAnswered_.elapsed() < answerMilliseconds && done < total)
+        return !isCancelled_;
+    const QLocale taiwan(QLocale::Chinese, QLocale::Taiwan);
+    bar_->setFormat(QString("第 %1 頁，共 %2 頁").arg(taiwan.toString(done), taiwan.toString(total)));
+    bar_->setValue(done);
+    paint();
+    return !isCancelled_;
+}
+
 void Progress::paint() {
-    if (!card_->parentWidget()->isVisible()) return;
+    QWidget* window = card_->parentWidget();
+    if (window && !window->isVisible()) return;
     card_->adjustSize();
-    card_->move(card_->parentWidget()->rect().center() - card_->rect().center());
+    if (window) card_->move(window->rect().center() - card_->rect().center());
     card_->show();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    answer();
+}
+
+void Progress::answer() {
+    if (gate_) {
+        QApplication::processEvents();
+        sinceAnswered_.restart();
+    } else {
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
 }
 
 }  // namespace vurevidi

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 #include "common/forms/desktop.h"
@@ -8,6 +10,7 @@
 #include "common/report/report.h"
 
 class QProgressBar;
+class QPushButton;
 
 namespace vurevidi {
 
@@ -74,7 +77,13 @@ private:
 /// Shows, for as long as it lives, that work is going on. The screen takes no input meanwhile.
 class Progress {
 public:
+    /// Offers 取消 beside the bar: the windows go on painting, and only 取消 and Esc take input.
+    struct Cancellable {};
+    static constexpr Cancellable cancellable{};
+
     Progress(QWidget& screen, const Words& text);
+    /// Over `screen`'s window, or in a small window of its own when there is no screen.
+    Progress(QWidget* screen, const Words& text, Cancellable);
     ~Progress();
     Progress(const Progress&) = delete;
     Progress& operator=(const Progress&) = delete;
@@ -82,13 +91,24 @@ public:
     void step(const Words& text);
     /// Cheap enough to call for every row.
     void step(std::size_t done, std::size_t total);
+    /// Shows 第 n 頁，共 N 頁. Cheap enough to call for every page; false once the clerk has cancelled.
+    bool pages(int done, int total);
+    bool isCancelled() const { return isCancelled_; }
 
 private:
+    class InputGate;
+
     void paint();
+    /// Lets the windows paint, and take 取消, at most every few dozen milliseconds.
+    void answer();
 
     QWidget* card_;
     QLabel* text_;
     QProgressBar* bar_;
+    QPushButton* cancel_ = nullptr;
+    std::unique_ptr<InputGate> gate_;
+    QElapsedTimer sinceAnswered_;
+    bool isCancelled_ = false;
 };
 
 }  // namespace vurevidi

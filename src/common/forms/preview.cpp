@@ -1,5 +1,7 @@
 #include "common/forms/preview.h"
 
+#include "common/forms/panel.h"
+
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -12,7 +14,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -234,12 +235,26 @@ bool printDocument(const Document& document, QWidget* parent, bool withDialog) {
         if (isOwnStock) document.setUpPaper(printer);
     }
 
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const QScopeGuard restoreCursor(QGuiApplication::restoreOverrideCursor);
     printer.setFullPage(true);
-    document.print(printer, pagesToPrint(printer, document.pageCount()));
+    const std::vector<int> pages = pagesToPrint(printer, document.pageCount());
+    Progress progress(parent, "列印中…", Progress::cancellable);
+    const auto counted = [&](int done, int total) { return progress.pages(done, total); };
+    // A file is written beside its name and takes it only when it is whole.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const Path file = printer.outputFileName().toStdString();
+        try {
+            return document.writePdf(file, pages, counted, printer.pageLayout());
+        } catch (const Error&) {
+            throw Error("無法列印「" + document.name() + "」到「" + file.string() + "」");
+        }
+    }
+    const bool isWhole = document.print(printer, pages, [&](int done, int total) {
+        if (counted(done, total)) return true;
+        printer.abort();
+        return false;
+    });
     if (printer.printerState() == QPrinter::Error) throw Error("無法列印「" + document.name() + "」");
-    return true;
+    return isWhole;
 }
 
 }  // namespace vurevidi

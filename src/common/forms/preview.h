@@ -39,7 +39,8 @@ private:
 /// Returns when the clerk has closed the preview.
 void showPreview(const Document& document, QWidget* parent);
 
-/// False when the clerk cancels. With no printer set up the dialog, which can save a PDF, is shown anyway.
+/// False when the clerk cancels, in the dialog or while the pages are printed: a printer then gets no further
+/// pages, and a file is not made. With no printer set up the dialog, which can save a PDF, is shown anyway.
 /// Throws `Error` when printing fails.
 bool printDocument(const Document& document, QWidget* parent, bool withDialog);
 

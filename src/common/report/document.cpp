@@ -1,6 +1,6 @@
 #include "common/report/document.h"
 
-#include <QBuffer>
+#include <QIODevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QScopeGuard>
@@ -47,16 +47,19 @@ auto namingLayout(const std::string& name, Work work) {
 
 struct Document::Pages {
     paper::Layout layout;
-    std::vector<paper::Page> all;
+    /// Lays out the pages as they are painted; copies of the document share what it holds.
+    std::unique_ptr<paper::Pager> pager;
     Path dataFolder;
+
+    const paper::Page& page(int number) const { return pager->page(number); }
 };
 
-Document::Document(Report report, const Path& paperFolder) {
+Document::Document(Report report, const Path& paperFolder, const StepsDone& rowsDone) {
     const std::string name = report.layout;
     namingLayout(name, [&] {
         const auto pages = std::make_shared<Pages>();
         pages->layout = paper::loadLayout(std::move(report), paperFolder);
-        pages->all = paper::paginate(pages->layout);
+        pages->pager = std::make_unique<paper::Pager>(pages->layout, rowsDone);
         pages->dataFolder = paperFolder.parent_path();
         pages_ = pages;
     });
@@ -78,7 +81,7 @@ std::string Document::name() const {
 }
 
 int Document::pageCount() const {
-    return int(pages_->all.size());
+    return pages_->pager->pageCount();
 }
 
 PageSize Document::pageSize() const {
@@ -89,8 +92,7 @@ void Document::paint(QPainter& painter, int page, double dotsPerMillimetre) cons
     painter.save();
     const QScopeGuard restore([&] { painter.restore(); });
     painter.scale(dotsPerMillimetre, dotsPerMillimetre);
-    namingLayout(report().layout,
-                 [&] { paper::paintPage(painter, pages_->all.at(std::size_t(page)), pages_->dataFolder); });
+    namingLayout(report().layout, [&] { paper::paintPage(painter, pages_->page(page), pages_->dataFolder); });
 }
 
 void Document::setUpPaper(QPagedPaintDevice& device) const {
@@ -101,7 +103,8 @@ void Document::setUpPaper(QPagedPaintDevice& device) const {
     device.setPageMargins({});
 }
 
-void Document::print(QPagedPaintDevice& device, const std::vector<int>& pages) const {
+bool Document::print(QPagedPaintDevice& device, const std::vector<int>& pages,
+                     const PageProgress& progress) const {
     const Error failure("無法列印「" + title() + "」");
     QPainter painter;
     if (!painter.begin(&device)) throw failure;
@@ -109,23 +112,85 @@ void Document::print(QPagedPaintDevice& device, const std::vector<int>& pages) c
     const QRectF sheet = device.pageLayout().fullRect(QPageLayout::Millimeter);
     const double reduction =
         std::min({1.0, sheet.width() / pageSize().width, sheet.height() / pageSize().height});
-    for (std::size_t done = 0; done < pages.size(); ++done) {
+    const int total = int(pages.size());
+    for (int done = 0; done < total; ++done) {
         if (done > 0 && !device.newPage()) throw failure;
-        paint(painter, pages[done], reduction * device.logicalDpiX() / millimetresPerInch);
+        paint(painter, pages[std::size_t(done)], reduction * device.logicalDpiX() / millimetresPerInch);
+        if (progress && !progress(done + 1, total)) {
+            painter.end();
+            return false;
+        }
     }
     if (!painter.end()) throw failure;
+    return true;
 }
 
-void Document::writePdf(const Path& file) const {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setTitle(QString::fromStdString(title()));
-    setUpPaper(writer);
-    std::vector<int> pages(pages_->all.size());
+namespace {
+
+/// Hands what the PDF writer makes to a draft, in pieces of a mebibyte. The writer takes no exceptions, so
+/// the first failure is kept for later and everything after it is dropped.
+class DraftDevice : public QIODevice {
+public:
+    explicit DraftDevice(const Path& file) : draft_(disk(), file) { open(QIODevice::WriteOnly); }
+
+    /// Throws what failed on the way.
+    void commit() {
+        flush();
+        if (failure_) std::rethrow_exception(failure_);
+        draft_.commit();
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        waiting_.append(data, std::size_t(size));
+        if (waiting_.size() >= piece) flush();
+        return size;
+    }
+
+private:
+    static constexpr std::size_t piece = 1 << 20;
+
+    void flush() {
+        if (failure_ || waiting_.empty()) return;
+        try {
+            draft_.append(waiting_);
+        } catch (...) {
+            failure_ = std::current_exception();
+        }
+        waiting_.clear();
+    }
+
+    DraftFile draft_;
+    std::string waiting_;
+    std::exception_ptr failure_;
+};
+
+}  // namespace
+
+bool Document::writePdf(const Path& file, const PageProgress& progress) const {
+    std::vector<int> pages(std::size_t(pageCount()), 0);
     std::iota(pages.begin(), pages.end(), 0);
-    print(writer, pages);
-    disk().replace(file, {buffer.data().constData(), std::size_t(buffer.size())});
+    return writePdf(file, pages, progress);
+}
+
+bool Document::writePdf(const Path& file, const std::vector<int>& pages, const PageProgress& progress,
+                        const std::optional<QPageLayout>& paper) const {
+    DraftDevice draft(file);
+    {
+        QPdfWriter writer(&draft);
+        writer.setTitle(QString::fromStdString(title()));
+        setUpPaper(writer);
+        if (paper) {
+            // The page is painted from the sheet's corner, as a printer set to its full page does.
+            writer.setPageSize(paper->pageSize());
+            writer.setPageOrientation(paper->orientation());
+            writer.setPageMargins({});
+        }
+        if (!print(writer, pages, progress)) return false;
+    }
+    draft.commit();
+    return true;
 }
 
 std::string Document::text() const {
@@ -135,8 +200,8 @@ std::string Document::text() const {
 }
 
 std::string Document::pageText(int number) const {
-    const paper::Page& page = pages_->all.at(std::size_t(number));
     return namingLayout(report().layout, [&] {
+        const paper::Page& page = pages_->page(number);
         std::string text;
         for (const paper::PlacedBand& placed : page.bands) {
             const std::vector<paper::PlacedCell> cells = paper::cellsOf(placed, page.numbers);

@@ -1,29 +1,37 @@
 #pragma once
 
+#include <QPageLayout>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/report/report.h"
 #include "common/table/files.h"
+#include "common/value/steps_done.h"
 
 class QPagedPaintDevice;
 class QPainter;
 
 namespace vurevidi {
 
+/// Told after each page how many of how many pages are done; false stops the work.
+using PageProgress = std::function<bool(int done, int total)>;
+
 /// In millimetres, as the page is read.
 struct PageSize {
     double width = 0, height = 0;
 };
 
-/// A report set in its layout and broken into pages. A page is composed only when it is asked for.
-/// Copies share the pages.
+/// A report set in its layout and broken into pages. A page is laid out only when it is painted, and only a
+/// few dozen pages are held at a time. Copies share them, and are for the main thread alone.
 class Document {
 public:
     /// A layout file in `paperFolder` wins over the carried one. Throws `Error`, naming layout and field,
     /// when the layout is faulty or reads something that the report does not supply.
-    Document(Report report, const Path& paperFolder);
+    /// `rowsDone` hears how many of the rows have been broken into pages.
+    Document(Report report, const Path& paperFolder, const StepsDone& rowsDone = {});
 
     const Report& report() const;
     /// The layout's title as the first page shows it, or else the layout's name.
@@ -41,9 +49,16 @@ public:
     void paint(QPainter& painter, int page, double dotsPerMillimetre) const;
     /// Gives a printer or a PDF writer the document's paper.
     void setUpPaper(QPagedPaintDevice& device) const;
-    /// Paints the pages, counted from 0, in the order given.
-    void print(QPagedPaintDevice& device, const std::vector<int>& pages) const;
-    void writePdf(const Path& file) const;
+    /// Paints the pages, counted from 0, in the order given, laying out one at a time. False when `progress`
+    /// stopped it; a printer is then to be aborted by whoever stopped it, or it prints what it was given.
+    bool print(QPagedPaintDevice& device, const std::vector<int>& pages,
+               const PageProgress& progress = {}) const;
+    /// Writes every page, or those given, into a draft beside `file`, which takes the file's name only once
+    /// it is whole. False when `progress` stopped it, and then nothing is left behind.
+    bool writePdf(const Path& file, const PageProgress& progress = {}) const;
+    /// On the paper of `paper` where one is given.
+    bool writePdf(const Path& file, const std::vector<int>& pages, const PageProgress& progress,
+                  const std::optional<QPageLayout>& paper = {}) const;
 
     /// Every text on the pages: a line per printed row, its cells separated by " | ".
     std::string text() const;

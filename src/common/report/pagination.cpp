@@ -57,19 +57,105 @@ std::size_t countFitting(PieceSpan pieces, double room) {
     return std::clamp(fitting, std::min(least, pieces.size()), pieces.size());
 }
 
+/// The group at each level that holds the rows in hand, outermost first.
+struct Frame {
+    Range rows, members;
+};
+
+/// Where a chapter begins, so that the pages can be laid out again from there.
+struct Resumption {
+    std::vector<Frame> frames;
+    std::size_t chapterStart = 0;
+    int firstPage = 0;
+};
+
+/// The measured pieces of a chapter and where each of its pages begins among them.
+struct Chapter {
+    Place place;
+    Pieces pieces;
+    std::vector<std::size_t> pageStarts;
+    int firstPage = 0;
+
+    int pageCount() const { return int(pageStarts.size()); }
+};
+
+/// How often the rows of one long group are counted aloud.
+constexpr std::size_t rowsPerStep = 1024;
+
+/// Thrown, and caught in `Paginator::chaptersFrom`, once the chapters asked for are laid out.
+struct Enough {};
+
 class Paginator {
 public:
-    explicit Paginator(const Layout& layout) : layout_(layout), source_(*layout.source) {}
+    explicit Paginator(const Layout& layout) : layout_(layout), source_(*layout.source) {
+        frames_.reserve(layout.groups.size());
+    }
 
-    std::vector<Page> pages() && {
-        const Range rows = source_.allRows();
-        addGroups(0, rows);
-        measure(body_, layout_.total, source_.placeOf(rows), Role::Total);
-        endChapter(rows.end);
-        return std::move(pages_);
+    /// Counts the pages, noting a resumption at the first chapter that begins after each `stretch` pages. A
+    /// chapter of more pages than that is kept in `longChapters`.
+    std::vector<Resumption> count(int stretch, int& pages, std::vector<Chapter>& longChapters,
+                                  const StepsDone& rowsDone) && {
+        stretch_ = stretch;
+        rowsDone_ = rowsDone;
+        resumptions_.push_back({});
+        run();
+        pages = pageCount_;
+        longChapters = std::move(kept_);
+        return std::move(resumptions_);
+    }
+
+    /// The chapters from `from` on that begin before page `end` (counted from 0).
+    std::vector<Chapter> chaptersFrom(const Resumption& from, int end) && {
+        keptEnd_ = end;
+        frames_ = from.frames;
+        chapterStart_ = from.chapterStart;
+        pageCount_ = from.firstPage;
+        try {
+            if (frames_.empty()) {
+                run();
+                return std::move(kept_);
+            }
+            // Right after the chapter's start the innermost group goes on with its head; those around it are
+            // between two of their members.
+            const std::size_t innermost = frames_.size() - 1;
+            for (std::size_t level = innermost + 1; level-- > 0;) {
+                addMembers(level, level == innermost ? Step::Head : Step::Total);
+                frames_.pop_back();
+            }
+            finish();
+        } catch (const Enough&) {
+        }
+        return std::move(kept_);
+    }
+
+    /// Lays out one page of a chapter that this layout measured.
+    Page compose(const Chapter& chapter, int page, int pages) const {
+        Place place = chapter.place;
+        const int inChapter = page - chapter.firstPage;
+        place.numbers.page = page + 1;
+        place.numbers.groupPage += inChapter + 1;
+        const std::size_t start = chapter.pageStarts.at(std::size_t(inChapter));
+        Page composed;
+        addPage(PieceSpan(chapter.pieces).subspan(start), place, &composed);
+        composed.numbers = {
+            .page = page + 1, .pages = pages, .groupPage = inChapter + 1, .groupPages = chapter.pageCount()};
+        return composed;
     }
 
 private:
+    enum class Step { Advance, Head, Total };
+
+    void run() {
+        addGroups(0, source_.allRows());
+        finish();
+    }
+
+    void finish() {
+        const Range rows = source_.allRows();
+        measure(body_, layout_.total, source_.placeOf(rows), Role::Total);
+        endChapter(rows.end);
+    }
+
     void measure(Pieces& pieces, const Bands& bands, const Place& place, Role role) const {
         for (const Band& band : bands) {
             const double height = band.height(place, layout_.sheet.textWidth());
@@ -93,24 +179,42 @@ private:
 
     void addGroups(std::size_t level, Range rows) {
         if (level == layout_.groups.size()) return addEntries(rows);
+        frames_.push_back({rows, {rows.first, rows.first}});
+        addMembers(level, Step::Advance);
+        frames_.pop_back();
+    }
+
+    /// Each member of the group at `level` in turn, starting at `step` of the one in hand.
+    void addMembers(std::size_t level, Step step) {
         const Group& group = layout_.groups[level];
-        Range members{rows.first, rows.first};
-        do {
-            members = {members.end, endOfGroup(group, {members.end, rows.end})};
-            if (group.breaksPage && members.first > rows.first) endChapter(members.first);
+        for (;; step = Step::Advance) {
+            const Range rows = frames_[level].rows;
+            if (step == Step::Advance) {
+                const Range previous = frames_[level].members;
+                frames_[level].members = {previous.end, endOfGroup(group, {previous.end, rows.end})};
+                if (group.breaksPage && frames_[level].members.first > rows.first)
+                    endChapter(frames_[level].members.first);
+            }
+            const Range members = frames_[level].members;
             const Place place = source_.placeOf(members);
-            if (members.size()) measure(body_, group.head, place, Role::Heading);
-            addGroups(level + 1, members);
+            if (step != Step::Total) {
+                if (members.size()) measure(body_, group.head, place, Role::Heading);
+                addGroups(level + 1, members);
+            }
             const bool repeatsTotal = members.size() == source_.allRows().size() && !layout_.total.empty() &&
                                       (group.breaksPage || members.size() == 0);
             if (!repeatsTotal)
                 measure(body_, group.total, place, group.breaksPage ? Role::Total : Role::Subtotal);
-        } while (members.end < rows.end);
+            if (members.end >= rows.end) return;
+        }
     }
 
     void addEntries(Range rows) {
+        if (rowsDone_) rowsDone_(rows.first, source_.allRows().size());
         const Range entries = source_.entriesOf(rows);
         for (std::size_t entry = entries.first; entry < entries.end; ++entry) {
+            if (rowsDone_ && entry % rowsPerStep == 0)
+                rowsDone_(source_.placeOfEntry(entry, entries).row, source_.allRows().size());
             measure(body_, layout_.detail, source_.placeOfEntry(entry, entries), Role::Entry);
         }
         if (entries.size() == 0) {
@@ -120,32 +224,41 @@ private:
     }
 
     void endChapter(std::size_t endRow) {
-        Place chapter = source_.placeOf({std::exchange(chapterStart_, endRow), endRow});
-        Pieces pieces;
-        measure(pieces, layout_.chapterHead, chapter, Role::Free);
-        measure(pieces, layout_.columnHeads, chapter, Role::ColumnHeads);
+        Chapter chapter{.place = source_.placeOf({std::exchange(chapterStart_, endRow), endRow}),
+                        .firstPage = pageCount_};
+        Pieces& pieces = chapter.pieces;
+        measure(pieces, layout_.chapterHead, chapter.place, Role::Free);
+        measure(pieces, layout_.columnHeads, chapter.place, Role::ColumnHeads);
         pieces.insert(pieces.end(), body_.begin(), body_.end());
         body_.clear();
-        measure(pieces, layout_.chapterFoot, chapter, Role::Closing);
+        measure(pieces, layout_.chapterFoot, chapter.place, Role::Closing);
         if (endRow == source_.allRows().end) {
             measure(pieces, layout_.summary, source_.placeOf(source_.allRows()), Role::Closing);
         }
 
-        const std::size_t firstPage = pages_.size();
-        PieceSpan rest = pieces;
+        Place place = chapter.place;
+        std::size_t start = 0;
         do {
-            chapter.numbers.page = int(pages_.size()) + 1;
-            ++chapter.numbers.groupPage;
-            rest = rest.subspan(addPage(rest, chapter));
-        } while (!rest.empty());
-        for (std::size_t page = firstPage; page < pages_.size(); ++page) {
-            pages_[page].numbers = {.groupPage = int(page - firstPage) + 1,
-                                    .groupPages = int(pages_.size() - firstPage)};
+            place.numbers.page = pageCount_ + 1;
+            ++place.numbers.groupPage;
+            chapter.pageStarts.push_back(start);
+            start += addPage(PieceSpan(pieces).subspan(start), place, nullptr);
+            ++pageCount_;
+        } while (start < pieces.size());
+
+        if (keptEnd_ >= 0) {
+            kept_.push_back(std::move(chapter));
+            if (pageCount_ >= keptEnd_) throw Enough{};
+            return;
         }
+        // Laid out again, a long chapter would be measured whole for each stretch of its pages.
+        if (chapter.pageCount() >= stretch_) kept_.push_back(std::move(chapter));
+        if (endRow < source_.allRows().end && pageCount_ - resumptions_.back().firstPage >= stretch_)
+            resumptions_.push_back({frames_, endRow, pageCount_});
     }
 
-    /// Returns how many of the pieces the page took.
-    std::size_t addPage(PieceSpan waiting, Place place) {
+    /// Returns how many of the pieces the page takes, and lays them out on `page` unless it is null.
+    std::size_t addPage(PieceSpan waiting, Place place, Page* page) const {
         // The page's head and foot show its first row and add up the whole chapter.
         if (!waiting.empty() && waiting[0].role != Role::Total && waiting[0].role != Role::Closing) {
             place.row = waiting[0].place.row;
@@ -166,13 +279,13 @@ private:
         Pieces body(waiting.begin(), waiting.begin() + long(taken));
         const double spare = room - extentOf(body);
         if (spare < 0) squeeze(body.back(), -spare);
+        if (!page) return taken;
         if (spare > 0 && layout_.fillsPage) fill(body, spare);
         body.insert(body.begin(), repeated.begin(), repeated.end());
 
-        pages_.emplace_back();
-        stack(head, sheet.top);
-        stack(body, bodyTop);
-        stack(foot, footTop);
+        stack(*page, head, sheet.top);
+        stack(*page, body, bodyTop);
+        stack(*page, foot, footTop);
         return taken;
     }
 
@@ -195,48 +308,112 @@ private:
         }
     }
 
-    void stack(PieceSpan pieces, double top) {
+    void stack(Page& page, PieceSpan pieces, double top) const {
         for (const Piece& piece : pieces) {
             const Area area{layout_.sheet.left, top + piece.band->gapAbove, layout_.sheet.textWidth(),
                             piece.height};
-            pages_.back().bands.push_back({piece.band, piece.place, area});
+            page.bands.push_back({piece.band, piece.place, area});
             top += piece.extent();
         }
     }
 
     const Layout& layout_;
     const Source& source_;
-    std::vector<Page> pages_;
     Pieces body_;
     std::size_t chapterStart_ = 0;
+    int pageCount_ = 0;
+    std::vector<Frame> frames_;
+
+    /// While counting.
+    int stretch_ = 0;
+    StepsDone rowsDone_;
+    std::vector<Resumption> resumptions_;
+    /// While laying out chapters again, up to which page. The chapters that are laid out again, or the long
+    /// ones while counting.
+    int keptEnd_ = -1;
+    std::vector<Chapter> kept_;
 };
 
-std::vector<Page> labelPages(const Layout& layout) {
+Page labelPage(const Layout& layout, int number) {
     const Labels& labels = *layout.labels;
     const Range rows = layout.source->allRows();
     const std::size_t perPage = labels.across * labels.down;
-    std::vector<Page> pages(std::max<std::size_t>(1, (rows.size() + perPage - 1) / perPage));
-    for (std::size_t row = 0; row < rows.end; ++row) {
+    const std::size_t first = std::size_t(number) * perPage;
+    Page page;
+    for (std::size_t row = first; row < std::min(rows.end, first + perPage); ++row) {
         const Place place = layout.source->placeOfEntry(row, rows);
         if (!labels.face.condition.holdsAt(place)) continue;
         const double across = double(row % labels.across), down = double(row % perPage / labels.across);
         const Area area{layout.sheet.left + across * (labels.width + labels.gapAcross) + labels.padding,
                         layout.sheet.top + down * (labels.height + labels.gapDown) + labels.padding,
                         labels.width - 2 * labels.padding, labels.height - 2 * labels.padding};
-        pages[row / perPage].bands.push_back({&labels.face, place, area});
+        page.bands.push_back({&labels.face, place, area});
     }
-    return pages;
+    return page;
 }
+
+/// About as many pages as a resumption covers, and so as the pager holds at a time.
+constexpr int pagesPerStretch = 64;
 
 }  // namespace
 
-std::vector<Page> paginate(const Layout& layout) {
-    std::vector<Page> pages = layout.labels ? labelPages(layout) : Paginator(layout).pages();
-    for (std::size_t page = 0; page < pages.size(); ++page) {
-        pages[page].numbers.page = int(page) + 1;
-        pages[page].numbers.pages = int(pages.size());
+struct Pager::State {
+    std::vector<Resumption> resumptions;
+    /// Those of `pagesPerStretch` pages or more, which are never laid out again.
+    std::vector<Chapter> longChapters;
+    /// The short chapters of the stretch in hand, which begins at `resumptions[heldStretch]`.
+    std::size_t heldStretch = nowhere;
+    std::vector<Chapter> held;
+    Page page;
+
+    /// The chapter of a page: one of the long ones, or else one of its stretch, which is laid out again.
+    const Chapter& chapterOf(const Layout& layout, int number, int pageCount) {
+        const auto holds = [number](const Chapter& chapter) {
+            return number >= chapter.firstPage && number < chapter.firstPage + chapter.pageCount();
+        };
+        const auto isAfter = [](int page, const Chapter& chapter) { return page < chapter.firstPage; };
+        const auto nextLong = std::upper_bound(longChapters.begin(), longChapters.end(), number, isAfter);
+        if (nextLong != longChapters.begin() && holds(*std::prev(nextLong))) return *std::prev(nextLong);
+
+        const auto next = std::ranges::upper_bound(resumptions, number, {}, &Resumption::firstPage);
+        const std::size_t stretch = std::size_t(next - resumptions.begin()) - 1;
+        if (stretch != heldStretch) {
+            held.clear();
+            heldStretch = nowhere;
+            int end = next == resumptions.end() ? pageCount : next->firstPage;
+            if (nextLong != longChapters.end()) end = std::min(end, nextLong->firstPage);
+            held = Paginator(layout).chaptersFrom(resumptions[stretch], end);
+            heldStretch = stretch;
+        }
+        return *std::ranges::find_if(held, holds);
     }
-    return pages;
+};
+
+Pager::Pager(const Layout& layout, const StepsDone& rowsDone)
+    : layout_(layout), state_(std::make_unique<State>()) {
+    if (layout.labels) {
+        const std::size_t perPage = layout.labels->across * layout.labels->down;
+        pageCount_ = int(std::max<std::size_t>(1, (layout.source->allRows().size() + perPage - 1) / perPage));
+    } else {
+        state_->resumptions =
+            Paginator(layout).count(pagesPerStretch, pageCount_, state_->longChapters, rowsDone);
+    }
+}
+
+Pager::~Pager() = default;
+
+const Page& Pager::page(int number) {
+    if (number < 0 || number >= pageCount_) throw Error("沒有第 " + std::to_string(number + 1) + " 頁");
+    Page& page = state_->page;
+    if (page.numbers.page == number + 1) return page;
+    page = {};
+    if (layout_.labels) {
+        page = labelPage(layout_, number);
+        page.numbers = {.page = number + 1, .pages = pageCount_};
+    } else {
+        page = Paginator(layout_).compose(state_->chapterOf(layout_, number, pageCount_), number, pageCount_);
+    }
+    return page;
 }
 
 std::vector<PlacedCell> cellsOf(const PlacedBand& placed, const PageNumbers& numbers) {

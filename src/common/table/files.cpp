@@ -2,6 +2,7 @@
 #include "common/table/files.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
@@ -251,6 +252,27 @@ void Files::replaceHastily(const Path& file, std::string_view bytes) {
     });
 }
 
+DraftFile::DraftFile(Files& files, const Path& file)
+    : files_(files), file_(file), draft_(Draft(files, file).path) {
+    files_.create(draft_, {});
+}
+
+DraftFile::~DraftFile() {
+    if (!isCommitted_) ::unlink(draft_.c_str());
+}
+
+void DraftFile::append(std::string_view bytes) {
+    files_.writeAt(draft_, size_, bytes);
+    size_ += bytes.size();
+}
+
+void DraftFile::commit() {
+    files_.sync(draft_);
+    files_.rename(draft_, file_);
+    isCommitted_ = true;
+    files_.sync(folderOf(file_));
+}
+
 Path Files::resolve(const Path& base, std::string_view written) {
     std::string slashed(written);
     std::ranges::replace(slashed, '\\', '/');
@@ -333,6 +355,12 @@ FolderLock::FolderLock(const Path& folder)
 
 FolderLock::~FolderLock() {
     ::close(handle_);
+}
+
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 Moment systemTime() {

@@ -69,6 +69,26 @@ public:
 /// The computer's own files.
 Files& disk();
 
+/// A file written piece by piece beside `file` and swapped in by `commit`, so that under its name there is
+/// either what was there before or the whole new file, through a power cut too. Left uncommitted, it leaves
+/// nothing behind.
+class DraftFile {
+public:
+    DraftFile(Files& files, const Path& file);
+    ~DraftFile();
+    DraftFile(const DraftFile&) = delete;
+    DraftFile& operator=(const DraftFile&) = delete;
+
+    void append(std::string_view bytes);
+    void commit();
+
+private:
+    Files& files_;
+    Path file_, draft_;
+    std::uint64_t size_ = 0;
+    bool isCommitted_ = false;
+};
+
 /// Keeps other processes out of a folder for as long as it lives. It ends with its process, however that
 /// ends.
 class FolderLock {
@@ -90,6 +110,9 @@ int runProgram(const std::string& program, const std::vector<std::string>& argum
                const std::function<void(std::string_view)>& output);
 
 Moment systemTime();
+/// Hands back to the system the memory that the program has let go of, as at the end of a long print, where
+/// the allocator would otherwise keep it for later.
+void returnFreedMemory();
 /// The name of the account that runs the program.
 std::string accountName();
 

@@ -94,21 +94,32 @@ struct Movements {
 };
 
 /// The snapshots of the period's end and, for a quarter or a half year, of each month's end.
+int monthsOf(PeriodKind kind) {
+    return kind == PeriodKind::month ? 1 : kind == PeriodKind::quarter ? 3 : 6;
+}
+
+/// The snapshots of the period's end and, for a quarter or a half year, of each month's end. `monthDone`
+/// hears of each month.
 depreciation::AssetEntries saveMonthEnds(DataRoot& root, const IndexedRegister& assets, PeriodKind kind,
-                                         Period period) {
-    if (kind == PeriodKind::month) return 折舊計算_批次(assets, period.end);
-    const int months = kind == PeriodKind::quarter ? 3 : 6;
+                                         Period period, const std::function<void()>& monthDone) {
+    if (kind == PeriodKind::month) {
+        depreciation::AssetEntries entries = 折舊計算_批次(assets, period.end);
+        monthDone();
+        return entries;
+    }
     depreciation::AssetEntries entries;
-    for (int month = 1; month <= months; ++month) {
+    for (int month = 1; month <= monthsOf(kind); ++month) {
         entries = 折舊計算_批次(assets, period.monthEnd(month));
         saveSnapshot(root, depreciation::monthEndSnapshot(month), entries);
+        monthDone();
     }
     return entries;
 }
 
 }  // namespace
 
-Run runDepreciation(DataRoot& root, PeriodKind kind, const worksheet::ChosenMonth& chosen) {
+Run runDepreciation(DataRoot& root, PeriodKind kind, const worksheet::ChosenMonth& chosen,
+                    const StepsDone& stepsDone) {
     // The year goes into the names of the workbooks.
     if (!chosen.isComplete()) throw Error("應先設定「提列折舊年月」!!");
     const Period period = chosen.period;
@@ -119,6 +130,13 @@ Run runDepreciation(DataRoot& root, PeriodKind kind, const worksheet::ChosenMont
     Run run{.kind = kind, .period = period};
     run.offersOpeningStatement = kind == PeriodKind::month && period.start == assets.policy().基準日;
 
+    // A worksheet for each window, the snapshots of each month, then the rest together.
+    std::size_t done = 0, steps = std::size_t(monthsOf(kind)) + 1;
+    for (const std::vector<Period>& windows : passes) steps += windows.size();
+    const auto stepDone = [&] {
+        if (stepsDone) stepsDone(++done, steps);
+    };
+
     Transaction transaction(root);
     forEachPass(assets, passes, monthlyRules(), [&](std::size_t subPeriod, Period window, Rows& rows) {
         saveExports(root, chosen, passes, subPeriod, window, rows);
@@ -128,6 +146,7 @@ Run runDepreciation(DataRoot& root, PeriodKind kind, const worksheet::ChosenMont
         accumulation.add(subPeriod, window, rows);
         movements.take(rows, run.bookValues);
         run.lastWindow = std::move(rows);
+        stepDone();
     });
 
     Balances balances = accumulation.balances();
@@ -139,8 +158,9 @@ Run runDepreciation(DataRoot& root, PeriodKind kind, const worksheet::ChosenMont
     root.saveWorkTable(worksheet::worksheetTable, RowSet::over(lastWindow));
     movements.save(root);
 
-    worksheet::savePeriodEnd(root, assets, period, saveMonthEnds(root, assets, kind, period));
+    worksheet::savePeriodEnd(root, assets, period, saveMonthEnds(root, assets, kind, period, stepDone));
     transaction.commit();
+    stepDone();
     return run;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/table/data_root.h"
+#include "common/value/steps_done.h"
 #include "depreciation/engine/entry.h"
 #include "depreciation/engine/indexed_register.h"
 #include "depreciation/engine/period.h"
@@ -38,7 +39,7 @@ YearEnd yearEndOf(const depreciation::IndexedRegister& assets, int rocYear);
 
 /// Computes the year end and replaces, together or not at all, the worksheet's work table, its export with
 /// the yearly workbook, and the closing snapshot. Nothing else is written: no balance table, no other
-/// snapshot.
-YearEnd runYearEnd(DataRoot& root, int rocYear);
+/// snapshot. `stepsDone` hears of the register read, the worksheet, the engine's entries and the saving.
+YearEnd runYearEnd(DataRoot& root, int rocYear, const StepsDone& stepsDone = {});
 
 }  // namespace vurevidi::government

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
@@ -66,6 +69,53 @@ TEST_F(Previewing, ThePrinterDialogSavesTheChosenPagesOrIsCancelled) {
     const bool withDialog = !QPrinterInfo::defaultPrinterName().isEmpty();
     atPrinterDialog([](QPrintDialog& dialog) { dialog.reject(); });
     EXPECT_FALSE(printDocument(threePages(), nullptr, withDialog));
+}
+
+TEST_F(Previewing, ALongPrintToAFileShowsItsPagesAndStopsAtCancelWithoutLeavingTheFile) {
+    const Document cards = print("extends = '_card'\ntitle = 'card{數量}'", {"", numberedItems(20'000)});
+    const Path file = folder / "cards.pdf";
+    QWidget screen;
+    auto* other = new QPushButton("其他", &screen);
+    int otherClicks = 0;
+    QObject::connect(other, &QPushButton::clicked, [&] { ++otherClicks; });
+    screen.resize(800, 600);
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+
+    // The clerk watches the bar, tries another button, and cancels once the bar has moved twice.
+    std::vector<int> shown;
+    QTimer clerk;
+    QObject::connect(&clerk, &QTimer::timeout, [&] {
+        const auto* bar = screen.findChild<QProgressBar*>();
+        if (!bar || !bar->isVisible()) return;
+        if (shown.empty() || shown.back() != bar->value()) shown.push_back(bar->value());
+        QTest::mouseClick(other, Qt::LeftButton);
+        if (shown.size() == 3) {
+            EXPECT_EQ(
+                bar->text(),
+                QString("第 %1 頁，共 20,000 頁").arg(QLocale(QLocale::English).toString(bar->value())));
+            for (QPushButton* button : screen.findChildren<QPushButton*>())
+                if (button->text() == "取消") QTest::mouseClick(button, Qt::LeftButton);
+        }
+    });
+    atPrinterDialog([&](QPrintDialog& dialog) {
+        dialog.printer()->setOutputFileName(QString::fromStdString(file));
+        dialog.done(QDialog::Accepted);
+        clerk.start(20);
+    });
+    EXPECT_FALSE(printDocument(cards, &screen, true));
+    clerk.stop();
+
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_LT(0, shown[1]);
+    EXPECT_LT(shown[1], shown[2]);
+    EXPECT_LT(shown[2], 20'000);
+    EXPECT_EQ(otherClicks, 0) << "only 取消 takes a click while the pages are printed";
+    EXPECT_TRUE(disk().list(folder.path()) == std::vector<std::string>{"trial.toml"});
+    EXPECT_EQ(screen.findChild<QProgressBar*>(), nullptr);
+
+    QTest::mouseClick(other, Qt::LeftButton);
+    EXPECT_EQ(otherClicks, 1) << "the window answers again";
 }
 
 TEST_F(Previewing, ContinuousLabelsKeepTheirSizeThroughThePrinterDialog) {

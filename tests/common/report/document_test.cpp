@@ -2,6 +2,7 @@
 #include <QPainter>
 #include <ctime>
 #include <regex>
+#include <sstream>
 
 #include "common/report/printing.h"
 
@@ -183,6 +184,70 @@ TEST_F(Documents, AScannerReadsTheBarCodesOfEveryLabelStock) {
         EXPECT_EQ(scanned(1), "CODE-128:63140101-03-00012\n") << stock;
         EXPECT_EQ(scanned(pages), "QR-Code:6無形0001-00001\n") << stock;
     }
+}
+
+/// Short chapters of five rows, one of 2,000 rows (over 64 pages), then short ones of three; the chapters
+/// begin inside groups of their first two letters.
+std::vector<Item> itemsInChapters() {
+    std::vector<Item> items = numberedItems(2'700);
+    for (std::size_t at = 0; at < items.size(); ++at) {
+        const std::size_t unit = at < 400 ? at / 5 : at < 2'400 ? 1'000 : 2'000 + at / 3;
+        items[at].使用 = "U" + std::to_string(unit);
+    }
+    return items;
+}
+
+TEST_F(Documents, PagesLaidOutAgainInAnyOrderAreThoseOfTheDocumentInTurn) {
+    const Document document = print(R"toml(
+        extends = "_list"
+        info = "{使用} | 第 {group_page} 頁，共 {group_pages} 頁"
+        groups = [
+          { by = "left(使用, 2)", head = "區 {left(使用, 2)}", total = "區計" },
+          { by = "使用", page = true, total = "單位計" },
+          { by = "left(品名, 2)", head = "{left(品名, 2)}", total = "小計" },
+        ]
+        columns = ["數量 | {數量} | 1 | sum", "名稱 | {品名} | 4"]
+    )toml",
+                                    {"", itemsInChapters()});
+    const int pages = document.pageCount();
+    std::vector<std::string> inTurn;
+    for (int page = 0; page < pages; ++page) inTurn.push_back(document.pageText(page));
+    for (int page = pages; page-- > 0;) EXPECT_EQ(document.pageText(page), inTurn[std::size_t(page)]) << page;
+    for (int step = 0; step < pages; ++step) {
+        const int page = step * 37 % pages;
+        EXPECT_EQ(document.pageText(page), inTurn[std::size_t(page)]) << page;
+    }
+
+    // Every row once and in its order, and each chapter's pages counted from 1 to as many as it has. A unit
+    // that is the first of its two letters goes on its predecessor's chapter, as a group that breaks the page
+    // does at the start of the group around it.
+    const std::regex entry(R"(^([\d,]+) \| \S)"), chapterPage(R"(^U\d+ \| 第 (\d+) 頁，共 (\d+) 頁$)");
+    int lastEntry = 0, chapterPages = 0, longestChapter = 0, chapters = 0;
+    for (const std::string& text : inTurn) {
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            std::smatch found;
+            if (std::regex_search(line, found, entry)) {
+                EXPECT_EQ(figure(found[1]), ++lastEntry) << line;
+            }
+            if (!std::regex_match(line, found, chapterPage)) continue;
+            const int page = std::stoi(found[1]), ofPages = std::stoi(found[2]);
+            if (page == 1) {
+                EXPECT_EQ(chapterPages, 0) << line;
+                ++chapters;
+                chapterPages = ofPages;
+                longestChapter = std::max(longestChapter, ofPages);
+            }
+            EXPECT_EQ(ofPages, chapterPages) << line;
+            if (page == ofPages) chapterPages = 0;
+        }
+    }
+    EXPECT_EQ(lastEntry, 2'700);
+    EXPECT_EQ(chapterPages, 0);
+    EXPECT_GT(longestChapter, 64);
+    // The two letters change with each of U0 to U9, then at U10, U20 ... U70 (ten units each), at U1000 and
+    // at U2800 (a hundred units): U0 to U9 and U1000 break no page, the others all but their first.
+    EXPECT_EQ(chapters, 1 + 7 * 9 + 99);
 }
 
 TEST_F(Documents, AHundredThousandRowsShowTheirFirstPageWithoutTheOthersBeingPainted) {

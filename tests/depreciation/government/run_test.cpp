@@ -159,5 +159,31 @@ TEST_F(GovernmentRegister, AMonthTypedShorterDepreciatesNothingAndTakesItsSnapsh
     EXPECT_THAT(stored("old/新折舊", {"數量"}), ElementsAre("2", "-1"));
 }
 
+/// Every (done, total) that a run reports, in order.
+using HeardSteps = std::vector<std::pair<std::size_t, std::size_t>>;
+
+HeardSteps countedUpTo(std::size_t total) {
+    HeardSteps steps;
+    for (std::size_t done = 1; done <= total; ++done) steps.emplace_back(done, total);
+    return steps;
+}
+
+TEST_F(GovernmentQuarter, CountsItsWindowsAndMonthEndsForTheBar) {
+    // A worksheet per window, a snapshot per month (one for a month run), and the saving.
+    const struct {
+        PeriodKind kind;
+        const char* start;
+        std::size_t steps;
+    } runs[] = {{PeriodKind::month, "110/06/01", 1 + 1 + 1},
+                {PeriodKind::quarter, "110/04/01", 3 + 3 + 1},
+                {PeriodKind::halfYear, "110/01/01", 6 + 6 + 1}};
+    for (const auto& [kind, start, steps] : runs) {
+        HeardSteps heard;
+        runDepreciation(root, kind, chosen("110", 6, start, "110/06/30"),
+                        [&](std::size_t done, std::size_t total) { heard.emplace_back(done, total); });
+        EXPECT_EQ(heard, countedUpTo(steps)) << start;
+    }
+}
+
 }  // namespace
 }  // namespace vurevidi::government

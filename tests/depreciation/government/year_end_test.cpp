@@ -69,5 +69,12 @@ TEST_F(GovernmentYearEnd, PrintsTheThreeCataloguesUnderEitherRegime) {
     EXPECT_THAT(Document(master, {}).text(), HasSubstr("甲、公用財產"));
 }
 
+TEST_F(GovernmentYearEnd, CountsTheRegisterTheWorksheetTheEntriesAndTheSavingForTheBar) {
+    std::vector<std::pair<std::size_t, std::size_t>> heard;
+    runYearEnd(root, 114, [&](std::size_t done, std::size_t total) { heard.emplace_back(done, total); });
+    EXPECT_THAT(heard,
+                ElementsAre(std::pair{1u, 4u}, std::pair{2u, 4u}, std::pair{3u, 4u}, std::pair{4u, 4u}));
+}
+
 }  // namespace
 }  // namespace vurevidi::government

@@ -64,8 +64,9 @@ void DepreciationScreen::forgetRun() {
 
 void DepreciationScreen::runPeriod() {
     forgetRun();
-    const Progress progress(*this, "個別財產折舊計算中…");
-    run_ = runDepreciation(root(), periodKind(), period_.chosen());
+    Progress progress(*this, "個別財產折舊計算中…");
+    run_ = runDepreciation(root(), periodKind(), period_.chosen(),
+                           [&](std::size_t done, std::size_t total) { progress.step(done, total); });
     reports_.offer(&*run_);
 }
 

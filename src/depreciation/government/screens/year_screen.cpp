@@ -24,9 +24,10 @@ YearScreen::YearScreen(Session& session)
 void YearScreen::compute() {
     const std::optional<int> year = worksheet::rocYearOf(year_.text());
     if (!year) return;
-    const Progress progress(*this, "個別財產折舊計算中…");
+    Progress progress(*this, "個別財產折舊計算中…");
     computed_.reset();
-    computed_ = runYearEnd(root(), *year);
+    computed_ =
+        runYearEnd(root(), *year, [&](std::size_t done, std::size_t total) { progress.step(done, total); });
 }
 
 void YearScreen::printReport(ReportMaker makeReport) {

@@ -33,7 +33,11 @@ void BackupSection::backUpInto(const Path& folder) {
 
 void BackupSection::restoreFrom(const Path& folder) {
     if (!holdsBackup(root(), folder)) return refuse("指定路徑無「財產備份檔 reg.RAR」請確認!!");
-    const RestoreOutcome outcome = withProgress(*this, "還原中…", [&] { return restore(root(), folder); });
+    const RestoreOutcome outcome = [&] {
+        Progress progress(*this, "還原中…");
+        return restore(root(), folder,
+                       [&](std::size_t done, std::size_t total) { progress.step(done, total); });
+    }();
     std::string missing;
     for (const std::string& archive : outcome.missing)
         missing += "\n找不到「" + archive + "」，這部分的資料維持原狀。";
