@@ -77,13 +77,15 @@ public:
         if (base_.empty()) throw Error("「" + name + "」不是檔名。");
         file_ = staging_ / (folder_ + "." + std::to_string(count_++));
         written_ = 0;
+        digester_ = {};
         root_.files().write(file_, "");
     }
     void write(std::string_view bytes) override {
         root_.files().writeAt(file_, written_, bytes);
+        digester_.add(bytes);
         written_ += bytes.size();
     }
-    void end() override { root_.replaceFileFrom(folder_ + "/" + base_, file_); }
+    void end() override { root_.replaceFileFrom(folder_ + "/" + base_, file_, digester_.finish()); }
 
 private:
     DataRoot& root_;
@@ -92,6 +94,7 @@ private:
     std::string base_;
     Path file_;
     std::uint64_t written_ = 0;
+    BlockDigester digester_;
     std::size_t count_ = 0;
 };
 

@@ -130,14 +130,18 @@ const Path& governmentRegisterOf(const State& state) {
 
 /// A government unit's whole run of the period that ends with December: the register read once, the worksheet
 /// of each month, and everything that the run writes.
-void measureGovernmentRun(State& state, government::PeriodKind kind, int months) {
-    DataRoot root(governmentRegisterOf(state));
+void runGovernment(DataRoot& root, government::PeriodKind kind, int months) {
     const worksheet::ChosenMonth chosen{
         .year = december.year,
         .month = december.month,
         .period = {(Month(december.period.start) + 1 - months).firstDay(), december.period.end}};
+    government::runDepreciation(root, kind, chosen);
+}
+
+void measureGovernmentRun(State& state, government::PeriodKind kind, int months) {
+    DataRoot root(governmentRegisterOf(state));
     measure(
-        state, [&] { root.closeAll(); }, [&] { government::runDepreciation(root, kind, chosen); });
+        state, [&] { root.closeAll(); }, [&] { runGovernment(root, kind, months); });
 }
 
 void government_month(State& state) {
@@ -222,13 +226,69 @@ const Path& olderInstallationOf(const State& state) {
     return place->second.path();
 }
 
-/// The highest memory of one piece of work, in a process of its own: "restore", "upgrade" or "month_end".
+/// The highest memory of one piece of work, in a process of its own: "restore", "upgrade" or one of
+/// `peakRuns`.
 double peakMiBOf(const std::string& work, const Path& folder, const Path& backup) {
     std::string printed;
     runProgram("/proc/self/exe", {peakArgument, work, folder.string(), backup.string()},
                [&](std::string_view out) { printed += out; });
     if (printed.find_first_not_of("0123456789.\n") != std::string::npos) throw Error(printed);
     return std::stod(printed);
+}
+
+/// The runs whose peak memory is measured, each in a process of its own, on the register it needs.
+struct PeakRun {
+    const Path& (*registerOf)(const State&);
+    std::function<void(DataRoot&)> run;
+};
+
+const std::map<std::string, PeakRun>& peakRuns() {
+    using government::PeriodKind;
+    static const std::map<std::string, PeakRun> runs{
+        {"batch",
+         {registerOf,
+          [](DataRoot& root) {
+              const depreciation::IndexedRegister assets(root, WorkArea::General);
+              benchmark::DoNotOptimize(折舊計算_批次(assets, december.period.end));
+          }}},
+        {"month_end", {registerOf, [](DataRoot& root) { schoolfund::runMonthEnd(root, december); }}},
+        {"government_month",
+         {governmentRegisterOf, [](DataRoot& root) { runGovernment(root, PeriodKind::month, 1); }}},
+        {"government_quarter",
+         {governmentRegisterOf, [](DataRoot& root) { runGovernment(root, PeriodKind::quarter, 3); }}},
+        {"government_half_year",
+         {governmentRegisterOf, [](DataRoot& root) { runGovernment(root, PeriodKind::halfYear, 6); }}},
+        {"government_year_end",
+         {governmentRegisterOf,
+          [](DataRoot& root) { government::runYearEnd(root, december.period.end.rocYear()); }}},
+        {"software_month",
+         {softwareRegisterOf,
+          [](DataRoot& root) {
+              benchmark::DoNotOptimize(software::balanceTableReport(root, december.period.end));
+          }}},
+    };
+    return runs;
+}
+
+/// The peak of each run in a process of its own, and the highest of them as a multiple of the month end's.
+void peak_memory(State& state) {
+    for (auto _ : state) {
+        try {
+            double monthEnd = 0, highest = 0;
+            for (const auto& [name, run] : peakRuns()) {
+                const double peak = peakMiBOf(name, run.registerOf(state), "");
+                state.counters[name + "_MiB"] = peak;
+                if (name == "month_end") {
+                    monthEnd = peak;
+                } else {
+                    highest = std::max(highest, peak);
+                }
+            }
+            state.counters["highest_over_month_end"] = highest / monthEnd;
+        } catch (const Error& error) {
+            state.SkipWithError(error.what());
+        }
+    }
 }
 
 /// A restore holds one piece of a file at a time, and the tables that the upgrades then read.
@@ -267,7 +327,7 @@ int printPeak(const std::string& work, const Path& folder, const Path& backup) {
                 return 1;
             }
         }
-        if (work == "month_end") schoolfund::runMonthEnd(root, december);
+        if (const auto run = peakRuns().find(work); run != peakRuns().end()) run->second.run(root);
         if (work == "upgrade") upgradeAfterLogin(root);
     }
     // The resource usage would also count the memory of the process that started this one.
@@ -392,6 +452,7 @@ BENCHMARK(foundation_reports)->Apply(onBothRegisters);
 BENCHMARK(first_page)->Apply(onBothRegisters);
 BENCHMARK(restore)->Apply(onBothRegisters);
 BENCHMARK(restore_memory)->Apply(onBothRegisters)->Iterations(1);
+BENCHMARK(peak_memory)->Apply(onBothRegisters)->Iterations(1);
 // Last, since it adds to the registers.
 BENCHMARK(save)->Apply(onBothRegisters);
 

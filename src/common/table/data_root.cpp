@@ -100,7 +100,11 @@ std::optional<std::string> DataRoot::contents(const std::string& file) {
     }
     recover();
     const Path path = pathOf(file);
-    return files_.exists(path) ? std::optional(files_.read(path)) : std::nullopt;
+    if (!files_.exists(path)) return std::nullopt;
+    std::string bytes = files_.read(path);
+    // Hashed while at hand, so that the first save of the table need not read it again.
+    journal_.know(path, BlockDigests::of(bytes));
+    return bytes;
 }
 
 Dbf& DataRoot::load(Slot& table) {
@@ -170,28 +174,23 @@ void DataRoot::setAside(std::string_view table) {
     for (auto& [kind, view] : target.views) view->release();
 }
 
-void DataRoot::stageChanges(Slot& table) {
-    table.dbf->takeUnsaved(systemTime().date);
+DataRoot::Pending DataRoot::staged(std::string_view bytes) {
     const Path staging = pathOf(stagingFolder);
     files_.makeFolder(staging);
-    std::vector<std::pair<std::string, Path>> staged;
-    const auto stage = [&](std::string file, std::string_view bytes) {
-        const Path copy = staging / ("aside." + std::to_string(setAsideFiles_++));
-        files_.write(copy, bytes);
-        staged.emplace_back(std::move(file), copy);
-    };
+    const Path copy = staging / ("aside." + std::to_string(setAsideFiles_++));
+    files_.write(copy, bytes);
+    return {.staged = copy, .stagedDigests = BlockDigests::of(bytes)};
+}
+
+void DataRoot::stageChanges(Slot& table) {
+    table.dbf->takeUnsaved(systemTime().date);
+    std::vector<std::pair<std::string, Pending>> staging;
     if (const MemoFile* memo = table.dbf->memoFile()) {
-        stage(memoPathOf(table.name).lexically_relative(folder_).generic_string(), memo->bytes());
+        staging.emplace_back(memoPathOf(table.name).lexically_relative(folder_).generic_string(),
+                             staged(memo->bytes()));
     }
-    stage(table.name + tableEnding, table.dbf->tableBytes());
-    for (auto& [file, copy] : staged) {
-        // An earlier copy of the same file is of no more use.
-        if (const auto earlier = pendingFiles_.find(folded(file));
-            earlier != pendingFiles_.end() && !earlier->second.staged.empty()) {
-            files_.remove(earlier->second.staged);
-        }
-        pend(file, {.staged = copy});
-    }
+    staging.emplace_back(table.name + tableEnding, staged(table.dbf->tableBytes()));
+    for (auto& [file, pending] : staging) pend(file, std::move(pending));
 }
 
 void DataRoot::replaceTable(std::string_view table, const RowSet& rows) {
@@ -203,16 +202,24 @@ void DataRoot::replaceTable(std::string_view table, const RowSet& rows) {
 }
 
 void DataRoot::replaceFile(std::string_view file, std::string bytes) {
-    pend(file, {.bytes = std::move(bytes)});
+    // A large file waits for the commit on the disk, so that a run that writes many holds none of them.
+    constexpr std::size_t heldInMemory = 1 << 20;
+    pend(file, bytes.size() < heldInMemory ? Pending{.bytes = std::move(bytes)} : staged(bytes));
 }
 
-void DataRoot::replaceFileFrom(std::string_view file, const Path& staged) {
-    pend(file, {.staged = staged});
+void DataRoot::replaceFileFrom(std::string_view file, const Path& staged, BlockDigests digests) {
+    pend(file, {.staged = staged, .stagedDigests = std::move(digests)});
 }
 
 void DataRoot::pend(std::string_view file, Pending pending) {
     Transaction transaction(*this);
     pending.name = slashed(file);
+    // An earlier copy of the same file is of no more use.
+    if (const auto earlier = pendingFiles_.find(folded(pending.name));
+        earlier != pendingFiles_.end() && !earlier->second.staged.empty() &&
+        earlier->second.staged != pending.staged) {
+        files_.remove(earlier->second.staged);
+    }
     if (tableOf(pending.name) != pending.name) drop(slot(pending.name));
     pendingFiles_[folded(pending.name)] = std::move(pending);
     transaction.commit();
@@ -281,7 +288,7 @@ void DataRoot::save() {
             add(file, pathOf(file), table->dbf->tableBytes(), std::move(unsaved.table));
         }
         for (const auto& [key, file] : pendingFiles_)
-            replaced.push_back({pathOf(file.name), file.bytes, file.staged});
+            replaced.push_back({pathOf(file.name), file.bytes, file.staged, file.stagedDigests});
         journal_.apply(patched, replaced);
         pendingFiles_.clear();
     } catch (const Error& error) {

@@ -59,9 +59,11 @@ public:
     /// Creates or replaces a table, with the rows' own fields.
     void replaceTable(std::string_view table, const RowSet& rows);
     /// Creates or replaces any file below the root, as part of the transaction: an export, a restored table.
+    /// One of a megabyte or more waits for the commit in the staging folder rather than in memory.
     void replaceFile(std::string_view file, std::string bytes);
-    /// The same with the bytes of `staged`, a file below the root that the commit moves into place.
-    void replaceFileFrom(std::string_view file, const Path& staged);
+    /// The same with the bytes of `staged`, a file below the root that the commit moves into place, and the
+    /// digests that its writer took of them.
+    void replaceFileFrom(std::string_view file, const Path& staged, BlockDigests digests);
     /// The folder below the root where files wait for a commit to move them into place. Whatever a cut-off
     /// run left there is removed at the start: undoing never needs it.
     static constexpr std::string_view stagingFolder = "restore~";
@@ -111,10 +113,13 @@ private:
         std::string name;
         std::string bytes;
         Path staged;
+        BlockDigests stagedDigests;
     };
     /// By folded name.
     std::map<std::string, Pending> pendingFiles_;
     void pend(std::string_view file, Pending pending);
+    /// Writes the bytes into the staging folder, where they wait for the commit.
+    Pending staged(std::string_view bytes);
     int depth_ = 0;
     bool doomed_ = false;
     /// Numbers the files that `setAside` stages.

@@ -126,6 +126,8 @@ private:
     std::string_view cell(std::size_t record, std::size_t field) const;
     std::string_view textAt(std::size_t record, std::size_t field) const;
     Decimal numberAt(std::size_t record, std::size_t field) const;
+    /// The stored digits of a cell of an N or F field.
+    Decimal numberIn(std::string_view stored, std::size_t field) const;
     std::uint32_t memoBlock(std::size_t record, std::size_t field) const;
     void setValue(std::size_t record, std::size_t field, const Value& value);
     void setMember(std::size_t record, std::size_t field, const RowLayout& layout, const void* row,

@@ -67,6 +67,10 @@ std::string_view Dbf::textAt(std::size_t record, std::size_t field) const {
 Decimal Dbf::numberAt(std::size_t record, std::size_t field) const {
     const std::string_view stored = cell(record, field);
     if (fields_[field].type == 'I') return std::int32_t(bytes::readLittle(stored, 0, 4));
+    return numberIn(stored, field);
+}
+
+Decimal Dbf::numberIn(std::string_view stored, std::size_t field) const {
     try {
         return storedNumber(stored);
     } catch (const Error&) {
@@ -86,19 +90,46 @@ Value Dbf::get(std::size_t record, std::size_t field) const {
 }
 
 void Dbf::readRow(std::size_t record, const RowLayout& layout, const Mapping& mapping, void* row) const {
+    // Straight from the record's bytes into the members: the common pairs of field and member skip the
+    // detour through Value, and a cell is looked up once.
+    const char* const start = recordAt(record);
     for (std::size_t member = 0; member < mapping.size(); ++member) {
         if (!mapping[member]) continue;
         const std::size_t field = *mapping[member];
-        const Field::Kind kind = layout.kind(member);
+        const Place& place = places_[field];
+        const char type = fields_[field].type;
+        const bool isNull =
+            place.nullBit >= 0 && (start[nullFlagsOffset_ + place.nullBit / 8] >> place.nullBit % 8 & 1) != 0;
+        const std::string_view stored((isNull ? blankRecord_.data() : start) + place.offset, place.width);
         void* target = layout.member(row, member);
-        // The common pairs of field and member skip the detour through Value.
-        if (kind == Field::Kind::Text && fields_[field].type == 'C') {
-            *static_cast<Text*>(target) = Text::fromBytes(withoutPadding(cell(record, field)));
-        } else if (kind == Field::Kind::Decimal && fields_[field].isNumber()) {
-            *static_cast<Decimal*>(target) = numberAt(record, field);
-        } else {
-            layout.set(row, member, get(record, field));
+        const bool isNumber = type == 'N' || type == 'F';
+        switch (layout.kind(member)) {
+            case Field::Kind::Text:
+                if (type != 'C') break;
+                static_cast<Text*>(target)->assignBytes(withoutPadding(stored));
+                continue;
+            case Field::Kind::Decimal:
+                if (!isNumber) break;
+                *static_cast<Decimal*>(target) = numberIn(stored, field);
+                continue;
+            case Field::Kind::Int64:
+                if (!isNumber) break;
+                *static_cast<std::int64_t*>(target) = numberIn(stored, field).toInt();
+                continue;
+            case Field::Kind::Int:
+                if (!isNumber) break;
+                *static_cast<int*>(target) = int(numberIn(stored, field).toInt());
+                continue;
+            case Field::Kind::Bool:
+                if (type != 'L') break;
+                *static_cast<bool*>(target) = stored.find_first_of("TtYy") == 0;
+                continue;
+            case Field::Kind::Date:
+                if (type != 'D') break;
+                *static_cast<Date*>(target) = storedDate(stored);
+                continue;
         }
+        layout.set(row, member, get(record, field));
     }
 }
 

@@ -1,23 +1,21 @@
 #include "common/table/digest.h"
 
-#include <sodium.h>
+#include <xxhash.h>
+
+#include <utility>
 
 #include "common/table/bytes.h"
-#include "common/value/error.h"
 
 namespace vurevidi {
 
 std::string digestOf(std::string_view bytes) {
-    static const bool ready = sodium_init() >= 0;
-    if (!ready) throw Error("無法啟動雜湊功能。");
-    std::string digest(crypto_generichash_BYTES_MIN, '\0');
-    crypto_generichash(reinterpret_cast<unsigned char*>(digest.data()), digest.size(),
-                       reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), nullptr, 0);
-    return digest;
+    const XXH128_hash_t hash = XXH3_128bits(bytes.data(), bytes.size());
+    return bytes::little(hash.low64, 8) + bytes::little(hash.high64, 8);
 }
 
 BlockDigests BlockDigests::of(std::string_view contents) {
     BlockDigests digests{contents.size()};
+    digests.blocks.reserve((contents.size() + blockSize - 1) / blockSize);
     for (std::uint64_t at = 0; at < contents.size(); at += blockSize) {
         digests.blocks.push_back(digestOf(contents.substr(at, blockSize)));
     }
@@ -40,8 +38,32 @@ BlockDigests BlockDigests::of(Files& files, const Path& file, std::uint64_t size
 
 std::string BlockDigests::whole() const {
     std::string all = bytes::little(size, 8);
+    all.reserve(all.size() + blocks.size() * 16);
     for (const std::string& block : blocks) all += block;
     return digestOf(all);
+}
+
+void BlockDigester::add(std::string_view bytes) {
+    digests_.size += bytes.size();
+    if (!partial_.empty()) {
+        const std::size_t taken =
+            std::min<std::size_t>(bytes.size(), BlockDigests::blockSize - partial_.size());
+        partial_.append(bytes.substr(0, taken));
+        bytes.remove_prefix(taken);
+        if (partial_.size() < BlockDigests::blockSize) return;
+        digests_.blocks.push_back(digestOf(partial_));
+        partial_.clear();
+    }
+    for (; bytes.size() >= BlockDigests::blockSize; bytes.remove_prefix(BlockDigests::blockSize)) {
+        digests_.blocks.push_back(digestOf(bytes.substr(0, BlockDigests::blockSize)));
+    }
+    partial_.assign(bytes);
+}
+
+BlockDigests BlockDigester::finish() {
+    if (!partial_.empty()) digests_.blocks.push_back(digestOf(partial_));
+    partial_.clear();
+    return std::exchange(digests_, {});
 }
 
 }  // namespace vurevidi

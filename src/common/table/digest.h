@@ -9,7 +9,8 @@
 
 namespace vurevidi {
 
-/// A short hash that tells one content from another.
+/// A short hash that tells one content from another. It is no seal against someone who can write the data
+/// root: it only tells whether a file is still in a state that a journal describes.
 std::string digestOf(std::string_view bytes);
 
 /// The hashes of a file's blocks. A change to a large file is hashed again only where it touches it.
@@ -26,6 +27,19 @@ struct BlockDigests {
 
     /// One digest of the size and all blocks.
     std::string whole() const;
+};
+
+/// Hashes bytes while they are written, in pieces of any size, so that they need not be read back.
+class BlockDigester {
+public:
+    void add(std::string_view bytes);
+    /// The digests of all the bytes added.
+    BlockDigests finish();
+
+private:
+    BlockDigests digests_;
+    /// The start of the block that is not full yet.
+    std::string partial_;
 };
 
 }  // namespace vurevidi

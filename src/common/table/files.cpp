@@ -157,6 +157,18 @@ std::uint64_t Files::size(const Path& file) {
     return bytes;
 }
 
+std::string Files::identity(const Path& file) {
+    struct stat facts {};
+    if (::lstat(file.c_str(), &facts) < 0) fail("讀取", file);
+    std::string known;
+    for (const std::uint64_t part :
+         {std::uint64_t(facts.st_dev), std::uint64_t(facts.st_ino), std::uint64_t(facts.st_size),
+          std::uint64_t(facts.st_mtim.tv_sec), std::uint64_t(facts.st_mtim.tv_nsec)}) {
+        known.append(reinterpret_cast<const char*>(&part), sizeof part);
+    }
+    return known;
+}
+
 std::vector<std::string> Files::list(const Path& folder) {
     std::vector<std::string> names;
     if (!isFolder(folder)) return names;

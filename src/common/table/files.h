@@ -28,6 +28,9 @@ public:
     /// Whether the name itself is a link, wherever it leads.
     virtual bool isLink(const Path& path);
     virtual std::uint64_t size(const Path& file);
+    /// What tells this very file from another put in its place or written to since: where it lies on the
+    /// disk, its size and the time of its last write. A rename keeps it.
+    virtual std::string identity(const Path& file);
     /// The names in a folder, in ascending order; none when the folder is missing.
     virtual std::vector<std::string> list(const Path& folder);
     virtual std::string read(const Path& file);

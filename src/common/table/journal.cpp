@@ -18,7 +18,7 @@ struct Journal::Undo {
     Path file;
     /// Before and after the change.
     std::uint64_t size = 0, newSize = 0;
-    /// Unpatch: the digest of the bytes outside the patches. BringBack: the digest of the old file.
+    /// Unpatch: the digest of the bytes outside the patches. BringBack: the identity of the old file.
     std::string before;
     /// BringBack and Delete: the digest of the new file.
     std::string after;
@@ -29,7 +29,7 @@ struct Journal::Undo {
 
 namespace {
 
-constexpr std::string_view signature = "vurevidi journal 2\n", anyVersion = "vurevidi journal ";
+constexpr std::string_view signature = "vurevidi journal 3\n", anyVersion = "vurevidi journal ";
 constexpr int numberSize = 8;
 constexpr std::uint64_t blockSize = BlockDigests::blockSize;
 
@@ -179,17 +179,24 @@ void Journal::apply(const std::vector<Patched>& patched, const std::vector<Repla
         throw;
     }
     sound_ = true;
-    for (Undo& undo : undos) known_[undo.file] = std::move(undo.next);
+    for (Undo& undo : undos) {
+        attempt([&] { known_[undo.file] = {std::move(undo.next), identityOf(undo.file)}; });
+    }
     attempt([&] {
         files_.sync(folder_);
         for (const Replaced& file : replaced) files_.remove(oldVersion(file.file));
     });
 }
 
+void Journal::know(const Path& file, BlockDigests digests) {
+    attempt([&] { known_[file] = {std::move(digests), identityOf(file)}; });
+}
+
 BlockDigests Journal::digestsOf(const Path& file, std::uint64_t size) {
     const auto found = known_.find(file);
-    return found != known_.end() && found->second.size == size ? found->second
-                                                               : BlockDigests::of(files_, file, size);
+    const bool isKnown = found != known_.end() && found->second.digests.size == size &&
+                         found->second.identity == identityOf(file);
+    return isKnown ? found->second.digests : BlockDigests::of(files_, file, size);
 }
 
 std::vector<Journal::Undo> Journal::prepare(const std::vector<Patched>& patched,
@@ -228,10 +235,10 @@ std::vector<Journal::Undo> Journal::prepare(const std::vector<Patched>& patched,
         }
         const bool exists = files_.exists(change.file);
         Undo& undo = undos.emplace_back(Undo{exists ? Undo::BringBack : Undo::Delete, change.file});
-        if (exists) undo.before = digestsOf(change.file, files_.size(change.file)).whole();
+        // The old file is not read: until the commit it is only renamed, which keeps its identity.
+        if (exists) undo.before = identityOf(change.file);
         // A staged file is what the change brings, so its digests are those of the file after it.
-        undo.next = change.staged.empty() ? BlockDigests::of(change.bytes)
-                                          : digestsOf(change.staged, files_.size(change.staged));
+        undo.next = change.staged.empty() ? BlockDigests::of(change.bytes) : change.stagedDigests;
         undo.after = undo.next.whole();
     }
     return undos;
@@ -260,7 +267,7 @@ void Journal::change(const std::vector<Patched>& patched, const std::vector<Repl
         files_.sync(file);
     }
     std::set<Path> folders;
-    for (const auto& [file, contents, staged] : replaced) {
+    for (const auto& [file, contents, staged, digests] : replaced) {
         if (!files_.isFolder(file.parent_path())) {
             files_.makeFolder(file.parent_path());
             folders.insert(folder_);
@@ -396,11 +403,11 @@ std::string Journal::bringBack(const Undo& undo) {
     const bool hasOld = files_.exists(oldVersion(file));
     if (hasOld) {
         // The change got as far as setting the old file aside, and perhaps putting the new one in its place.
-        if (wholeDigestOf(oldVersion(file)) != undo.before) return replaced;
+        if (identityOf(oldVersion(file)) != undo.before) return replaced;
         if (files_.exists(file) && wholeDigestOf(file) != undo.after) return replaced;
     } else if (!files_.exists(file)) {
         return missing;
-    } else if (wholeDigestOf(file) != undo.before) {
+    } else if (identityOf(file) != undo.before) {
         return replaced;
     }
     files_.remove(newVersion(file));

@@ -17,9 +17,11 @@ namespace vurevidi {
 /// overwrite and the names of the files that will be replaced, whose old versions are kept beside them.
 /// Removing the journal is the commit: a journal that is found later is played back.
 ///
-/// The journal also describes each file before and after the change: its sizes, and digests of its contents.
-/// A file that is in neither state, or on the way between them, was put there since; the journal leaves it as
-/// it is. So does it a file that is not below the folder, or whose way there passes through a link.
+/// The journal also describes each file before and after the change: its sizes, and digests of its contents;
+/// for a file that is replaced whole, its identity on the disk in place of the digest of its old contents, so
+/// that a large file is not read only to be replaced. A file that is in neither state, or on the way between
+/// them, was put there since; the journal leaves it as it is. So does it a file that is not below the folder,
+/// or whose way there passes through a link.
 class Journal {
 public:
     struct Patched {
@@ -31,6 +33,8 @@ public:
         std::string_view bytes;
         /// When not empty, a file on the same disk that is moved into place instead of `bytes`.
         Path staged;
+        /// The digests of `staged`, taken while it was written.
+        BlockDigests stagedDigests;
     };
 
     static constexpr std::string_view fileName = "vurevidi.journal";
@@ -50,6 +54,9 @@ public:
 
     /// Drops what it knows of a file that was written without it.
     void forget(const Path& file) { known_.erase(file); }
+    /// Takes the digests of a file's contents as they were just read, so that its first save need not read it
+    /// again. They count as long as the file keeps its identity.
+    void know(const Path& file, BlockDigests digests);
 
 private:
     struct Undo;
@@ -69,14 +76,19 @@ private:
     std::string setAside(const std::string& why);
     BlockDigests digestsOf(const Path& file, std::uint64_t size);
     std::string wholeDigestOf(const Path& file) { return BlockDigests::of(files_, file).whole(); }
+    std::string identityOf(const Path& file) { return files_.identity(file); }
     Path path() const { return folder_ / fileName; }
 
     Path folder_;
     Files& files_;
     bool sound_ = false;
-    /// The digests of the files as the last commit left them, so that a small change to a large file is
-    /// hashed only where it touches it.
-    std::map<Path, BlockDigests> known_;
+    /// The digests of the files as the last commit or read left them, with the identity that each file had
+    /// then, so that a small change to a large file is hashed only where it touches it.
+    struct Known {
+        BlockDigests digests;
+        std::string identity;
+    };
+    std::map<Path, Known> known_;
 };
 
 }  // namespace vurevidi

@@ -122,6 +122,35 @@ std::optional<Decimal> Decimal::parse(std::string_view text) {
 }
 
 Decimal Decimal::leading(std::string_view text) {
+    // Nearly every stored figure has at most 18 digits, and is read in 64 bits.
+    std::size_t at = 0;
+    while (at < text.size() && text[at] == ' ') ++at;
+    const bool negative = at < text.size() && text[at] == '-';
+    if (at < text.size() && (negative || text[at] == '+')) ++at;
+    std::int64_t units = 0;
+    int places = 0, digits = 0;
+    constexpr int narrowDigits = 18;
+    for (bool fraction = false; at < text.size(); ++at) {
+        const char next = text[at];
+        if (next == '.' && !fraction) {
+            fraction = true;
+        } else if (next >= '0' && next <= '9') {
+            if (digits == narrowDigits) {
+                ++digits;
+                break;
+            }
+            units = units * 10 + (next - '0');
+            places += fraction;
+            ++digits;
+        } else {
+            break;
+        }
+    }
+    if (digits <= narrowDigits) {
+        // A stored 12000.00000 computes as 12000, which keeps products short.
+        for (; places > 0 && units % 10 == 0; --places) units /= 10;
+        return {Units(negative ? -units : units), places};
+    }
     const Scanned number = scan(text);
     if (number.tooLong) overflow();
     return {number.units, number.places};

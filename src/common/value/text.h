@@ -27,6 +27,8 @@ public:
     /// Nothing when the code page lacks a character.
     static std::optional<Text> fromUtf8(std::string_view utf8);
     static Text fromBytes(std::string_view bytes);
+    /// Takes these bytes in place of its own, keeping the memory it has.
+    void assignBytes(std::string_view bytes) { bytes_.assign(bytes); }
     /// `zeroLed(42, 5)` is "00042". A longer number is not cut.
     static Text zeroLed(std::int64_t number, std::size_t width);
 

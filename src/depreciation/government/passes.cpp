@@ -19,9 +19,11 @@ std::vector<std::vector<Period>> passesOf(PeriodKind kind, Period period) {
 void forEachPass(const worksheet::IndexedRegister& assets, const std::vector<std::vector<Period>>& passes,
                  const worksheet::Rules& rules,
                  const std::function<void(std::size_t subPeriod, Period window, worksheet::Rows&)>& use) {
+    worksheet::Rows rows;
+    worksheet::RunMemory memory;
     for (std::size_t subPeriod = 0; subPeriod < passes.size(); ++subPeriod) {
         for (const Period window : passes[subPeriod]) {
-            worksheet::Rows rows = worksheetOf(assets, window, rules);
+            fillWorksheet(rows, assets, window, rules, memory);
             use(subPeriod, window, rows);
         }
     }

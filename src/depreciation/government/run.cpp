@@ -111,6 +111,8 @@ depreciation::AssetEntries saveMonthEnds(DataRoot& root, const IndexedRegister& 
     for (int month = 1; month <= monthsOf(kind); ++month) {
         entries = 折舊計算_批次(assets, period.monthEnd(month));
         saveSnapshot(root, depreciation::monthEndSnapshot(month), entries);
+        // Each waits for the commit on the disk, so that a long period holds no more of them than a month.
+        root.setAside(depreciation::monthEndSnapshot(month));
         monthDone();
     }
     return entries;
@@ -145,7 +147,9 @@ Run runDepreciation(DataRoot& root, PeriodKind kind, const worksheet::ChosenMont
         if (opensAtCost(window, period, assets.policy().基準日)) openAtCost(rows);
         accumulation.add(subPeriod, window, rows);
         movements.take(rows, run.bookValues);
-        run.lastWindow = std::move(rows);
+        // Only the last window's rows are kept: the others leave their memory to the next.
+        if (subPeriod + 1 == passes.size() && window.start == passes.back().back().start)
+            run.lastWindow = std::move(rows);
         stepDone();
     });
 

@@ -1,6 +1,7 @@
 #include "depreciation/worksheet/movable_rows.h"
 
 #include <algorithm>
+#include <numeric>
 #include <ranges>
 #include <tuple>
 #include <unordered_set>
@@ -158,11 +159,13 @@ Row describedRow(const Held& held) {
             .新會計 = held.batch->新會計};
 }
 
-void addGroups(std::vector<Held> holdings, Rows& rows) {
-    const auto groupOf = [](const Held& held) {
-        return std::tie(held.holding->編號, held.holding->inx, held.holding->來源);
-    };
-    sortBy(holdings, groupOf);
+namespace {
+
+auto groupOf(const Held& held) {
+    return std::tie(held.holding->編號, held.holding->inx, held.holding->來源);
+}
+
+void addSortedGroups(const std::vector<Held>& holdings, Rows& rows) {
     const Held* previous = nullptr;
     for (const Held& held : holdings) {
         if (!previous || groupOf(*previous) != groupOf(held))
@@ -175,10 +178,44 @@ void addGroups(std::vector<Held> holdings, Rows& rows) {
     }
 }
 
+/// The carried holdings in the order of their groups: the whole register is sorted once per run, and each
+/// window takes its holdings in that order, as a stable sort of its own would leave them.
+std::vector<Held> inGroupOrder(const std::vector<Held>& carried, const IndexedRegister& assets,
+                               RunMemory& memory) {
+    const std::span<const Holding> all = assets.rows().holdings;
+    std::vector<std::uint32_t>& order = memory.holdingsByGroup;
+    if (order.size() != all.size()) {
+        order.resize(all.size());
+        std::iota(order.begin(), order.end(), 0);
+        sortBy(order, [&](std::uint32_t at) { return std::tie(all[at].編號, all[at].inx, all[at].來源); });
+    }
+    constexpr std::uint32_t absent = ~0U;
+    std::vector<std::uint32_t> carriedAt(all.size(), absent);
+    for (std::size_t at = 0; at < carried.size(); ++at)
+        carriedAt[carried[at].holding - all.data()] = std::uint32_t(at);
+    std::vector<Held> ordered;
+    ordered.reserve(carried.size());
+    for (const std::uint32_t holding : order) {
+        if (carriedAt[holding] != absent) ordered.push_back(carried[carriedAt[holding]]);
+    }
+    return ordered;
+}
+
+}  // namespace
+
+void addGroups(std::vector<Held> holdings, Rows& rows) {
+    sortBy(holdings, groupOf);
+    addSortedGroups(holdings, rows);
+}
+
 void addMovables(Sheet& sheet) {
     const Date start = sheet.period.start;
     const std::vector<Held> carried = holdingsInForce(sheet.assets, start, Period::before(start));
-    addGroups(carried, sheet.rows);
+    if (sheet.memory) {
+        addSortedGroups(inGroupOrder(carried, sheet.assets, *sheet.memory), sheet.rows);
+    } else {
+        addGroups(carried, sheet.rows);
+    }
     addCarriedChanges(sheet, carried);
     for (Row& row : sheet.rows) depreciateCarried(row, sheet);
 

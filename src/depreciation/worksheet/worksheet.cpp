@@ -15,7 +15,16 @@ void Rules::replaceStep(Step step, const std::vector<Step>& replacement) {
 }
 
 Rows worksheetOf(const IndexedRegister& assets, Period period, const Rules& rules) {
-    Sheet sheet{assets, period, rules, {}};
+    Rows rows;
+    RunMemory memory;
+    fillWorksheet(rows, assets, period, rules, memory);
+    return rows;
+}
+
+void fillWorksheet(Rows& rows, const IndexedRegister& assets, Period period, const Rules& rules,
+                   RunMemory& memory) {
+    rows.clear();
+    Sheet sheet{assets, period, rules, std::move(rows), &memory};
     const depreciation::RegisterRows& stored = assets.rows();
     // Rows are wide, and growing would move them all.
     sheet.rows.reserve(stored.holdings.size() + stored.valueChanges.size() + stored.reductions.size() +
@@ -23,7 +32,7 @@ Rows worksheetOf(const IndexedRegister& assets, Period period, const Rules& rule
     addMovables(sheet);
     addRealProperty(sheet);
     for (const Step step : rules.closingSteps) step(sheet);
-    return std::move(sheet.rows);
+    rows = std::move(sheet.rows);
 }
 
 }  // namespace vurevidi::worksheet

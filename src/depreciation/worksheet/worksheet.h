@@ -51,12 +51,20 @@ struct Rules {
     void replaceStep(Step step, const std::vector<Step>& replacement);
 };
 
+/// What the windows of one run work out once and then share.
+struct RunMemory {
+    /// Positions in the register's holdings, in the order in which carried holdings are grouped.
+    std::vector<std::uint32_t> holdingsByGroup;
+};
+
 /// A worksheet in the making.
 struct Sheet {
     const IndexedRegister& assets;
     Period period;
     const Rules& rules;
     Rows rows;
+    /// Null for a run of one window.
+    RunMemory* memory = nullptr;
 
     Date baseDate() const { return assets.policy().基準日; }
     Period previousMonth() const { return {period.start.plusMonths(-1), period.start.plusDays(-1)}; }
@@ -66,5 +74,9 @@ struct Sheet {
 
 /// What has no catalogue item is left out.
 Rows worksheetOf(const IndexedRegister& assets, Period period, const Rules& rules);
+/// The same into `rows`, whose memory it reuses, so that a run of many windows fills one buffer rather than
+/// asking for fresh memory each time; `memory` keeps what one window works out for the next.
+void fillWorksheet(Rows& rows, const IndexedRegister& assets, Period period, const Rules& rules,
+                   RunMemory& memory);
 
 }  // namespace vurevidi::worksheet

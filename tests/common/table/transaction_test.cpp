@@ -325,6 +325,80 @@ TEST(Transactions, AStaleJournalLeavesTablesCopiedInSinceAsTheyAre) {
     }
 }
 
+TEST(Transactions, AStaleJournalLeavesATableReplacedSinceAsItIs) {
+    // The save would have replaced this table whole, and had not come to it yet.
+    ScratchFolder scratch;
+    cutMidway(scratch / "root");
+    disk().makeFolder(scratch / "elsewhere");
+    DataRoot(scratch / "elsewhere").replaceTable("dbf/replaced", std::vector{second, changed});
+    for (const char* name : {"replaced.dbf", "replaced.fpt"}) {
+        std::filesystem::copy_file(scratch / "elsewhere/dbf" / name, scratch / "root/dbf" / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
+    DataRoot root(scratch / "root");
+    EXPECT_THAT(root.recoveryNotice(),
+                testing::HasSubstr("「dbf/replaced.dbf」已不是那次存檔前後的內容，可能是後來複製進來的"));
+    EXPECT_EQ(root.open<Item>("dbf/replaced").rows(), (std::vector{second, changed}));
+    EXPECT_EQ(root.open<Item>("d1/patched").rows(), oldState[0]);
+}
+
+/// Counts the bytes read of each file, by name.
+class CountingFiles : public FailingFiles {
+public:
+    std::string readAt(const Path& file, std::uint64_t offset, std::size_t count) override {
+        std::string bytes = FailingFiles::readAt(file, offset, count);
+        read[file.filename().string()] += bytes.size();
+        return bytes;
+    }
+    std::map<std::string, std::uint64_t> read;
+};
+
+TEST(Transactions, NoFileIsReadOnlyToBeHashed) {
+    ScratchFolder folder;
+    setUp(folder.path());
+    // A new start knows no digests yet.
+    CountingFiles files;
+    DataRoot root(folder.path(), files);
+    {
+        Transaction transaction(root);
+        root.replaceTable("dbf/replaced", std::vector{changed});
+        root.replaceTable("old/created", std::vector{second});
+        root.setAside("old/created");
+        transaction.commit();
+    }
+    EXPECT_EQ(files.read, (std::map<std::string, std::uint64_t>{}));
+    EXPECT_EQ(root.open<Item>("dbf/replaced").rows(), std::vector{changed});
+    EXPECT_EQ(root.open<Item>("old/created").rows(), std::vector{second});
+}
+
+TEST(Transactions, TheFirstSaveOfALargeTableReadsOnlyTheBlocksItPatches) {
+    ScratchFolder folder;
+    const std::vector<Item> many(25'000, second);
+    DataRoot(folder.path()).replaceTable("d1/big", many);
+    const std::uint64_t size = disk().size(folder / "d1/big.dbf");
+    ASSERT_GT(size, 10 * BlockDigests::blockSize);
+
+    CountingFiles files;
+    DataRoot root(folder.path(), files);
+    Table<Item>& big = root.open<Item>("d1/big");
+    EXPECT_EQ(big.size(), many.size());
+    files.read.clear();
+    big.replace(20'000, changed);
+    // The blocks of the header and of the record, each read for the digest before and after, and the bytes
+    // that the patches replace: nowhere near the whole file.
+    EXPECT_LE(files.read["big.dbf"], 5 * BlockDigests::blockSize);
+    root.closeAll();
+    EXPECT_EQ(root.open<Item>("d1/big")[20'000], changed);
+
+    // A table changed behind the program's back is hashed anew.
+    std::filesystem::copy_file(folder / "d1/big.dbf", folder / "d1/big.copy");
+    std::filesystem::rename(folder / "d1/big.copy", folder / "d1/big.dbf");
+    files.read.clear();
+    root.open<Item>("d1/big").replace(10'000, changed);
+    EXPECT_GE(files.read["big.dbf"], size);
+}
+
 TEST(Transactions, AJournalFromAnotherFolderChangesNothing) {
     ScratchFolder scratch;
     cutMidway(scratch / "there");

@@ -68,6 +68,26 @@ TEST(Decimal, ReadsAndWritesText) {
     EXPECT_EQ((2.5_dec * 4).toString(), "10");
 }
 
+TEST(Decimal, ReadsALeadingNumberOfAnyLength) {
+    // Up to 18 digits are read in 64 bits, longer ones in the full width: both give the same numbers.
+    const std::vector<std::pair<const char*, Decimal>> cases{
+        {"   12000.00000", 12000},
+        {"-0.50", -0.5_dec},
+        {"+7.", 7},
+        {"999999999999999999", 999999999999999999},
+        {"9999999999999999999", 9999999999999999999_dec},
+        {"123456789012345678.9", 123456789012345678.9_dec},
+        {"0000000000000000000000042.10", 42.1_dec},
+        {"-12345678901234567890123.45", -12345678901234567890123.45_dec},
+        {"1.5E+9", 1.5_dec},
+        {"   ", 0},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(Decimal::leading(text), expected) << text;
+        EXPECT_EQ(Decimal::leading(text).toString(), expected.toString()) << text;
+    }
+}
+
 TEST(Date, ReadsWhatClerksTypeAndNothingImpossible) {
     for (const char* text : {"0111/12/01", "111/12/1", "111.12.01", "1111201", "01111201"}) {
         EXPECT_EQ(Date::parseRoc(text), Date::fromGregorian(2022, 12, 1)) << text;
