@@ -164,6 +164,60 @@ TEST_F(Scrapping, SerialsAndQuantitiesKeepToTheHolding) {
     EXPECT_EQ(text("既有資料筆數"), "既有資料筆數：0");
 }
 
+/// Only what a save would queue is asked about on leaving: the search boxes are not, nor a reason typed
+/// before a holding is picked, which 存檔 cannot queue.
+TEST_F(Scrapping, LeavingAnUnqueuedEntryAsksFirst) {
+    buy({.quantity = 5});
+    open<ApprovalScreen>();
+    type("關鍵字", "個人");
+    type("編號", computer);
+    click("回主畫面");
+    EXPECT_FALSE(isOpen());
+
+    open<ApprovalScreen>();
+    type("報損原因", "故障");
+    expect("尚未存檔", Answer::Yes);
+    expect("請先在「現有財產」點選");
+    click("回主畫面");
+    ASSERT_TRUE(isOpen());
+    type("編號", computer);
+    clickCell("序號", 0);
+    enterSerials("2", "2");
+    type("報損原因", "故障");
+    expect("尚未存檔", Answer::Cancel);
+    click("回主畫面");
+    ASSERT_TRUE(isOpen());
+    EXPECT_EQ(text("異動序號"), "00002-00003");
+    expect("尚未存檔", Answer::Yes);
+    expect("確認正確存檔??");
+    click("回主畫面");
+    EXPECT_FALSE(isOpen());
+    EXPECT_THAT(queued({"序", "數量", "原因"}), ElementsAre("00002-00003|2|故障"));
+}
+
+/// The marks clicked in the screening are asked about on leaving, unless every one was taken back.
+TEST_F(Scrapping, LeavingUnsavedVerdictsAsksFirst) {
+    buy({.date = longAgo});
+    screenHoldingsOf("林");
+    clickCell("呈核", 0);
+    clickCell("呈核", 0);
+    click("回主畫面");
+    EXPECT_FALSE(isOpen());
+
+    screenHoldingsOf("林");
+    clickCell("報廢", 0);
+    expect("尚未存檔", Answer::Cancel);
+    click("回主畫面");
+    ASSERT_TRUE(isOpen());
+    EXPECT_THAT(cells("報廢"), ElementsAre("*"));
+    expect("尚未存檔", Answer::Yes);
+    expect("確認正確存檔??");
+    expect("處理完成!!");
+    click("回主畫面");
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(movables.reductions.size(), 1U);
+}
+
 TEST_F(Scrapping, WhatCannotBeEnteredStaysAndIsNamed) {
     buildingTable(root, movables.area)
         .append({.編號 = "201070101", .序 = "0003", .品名 = "倉庫", .年限 = 30, .名稱 = "北棟"});

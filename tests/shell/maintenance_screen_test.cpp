@@ -260,6 +260,55 @@ TEST_F(Maintenance, ABatchChangeReachesTheMatchingHoldingsOfThisArea) {
         "使用 A處 B處\n");
 }
 
+/// A new custodian or source name that is typed and not yet applied is asked about on leaving; what only
+/// chooses the holdings (the old custodian) is not.
+TEST_F(Maintenance, LeavingAnUnappliedBatchChangeOrSourceNameAsksFirst) {
+    holdingTable.write(root, WorkArea::General,
+                       {{.編號 = "314010103", .保管 = "王"}, {.編號 = "314010103", .保管 = "李"}});
+    start();
+    click("保管人");
+    pick("原保管人", "王");
+    click("回主畫面");
+    EXPECT_FALSE(isOpen());
+
+    start();
+    click("保管人");
+    pick("原保管人", "王");
+    type("新保管人", "陳");
+    // Typed without a pick from the list, the change cannot be made yet, so 存檔 says why and stays.
+    expect("尚未存檔", Answer::Yes);
+    expect("請先從「新保管人」的清單點選");
+    click("回主畫面");
+    ASSERT_TRUE(isOpen());
+    pick("新保管人", "李");
+    type("新保管人", "陳");
+    expect("尚未存檔", Answer::Yes);
+    expect("確認批次變更「保管人」??", Answer::Cancel);
+    click("回主畫面");
+    ASSERT_TRUE(isOpen());
+    EXPECT_EQ(text("新保管人"), "陳");
+    expect("尚未存檔", Answer::Yes);
+    expect("確認批次變更「保管人」??");
+    click("回主畫面");
+    EXPECT_FALSE(isOpen());
+    EXPECT_THAT(linesOf(root, "d1/a7", {"保管"}), ElementsAre("陳", "李"));
+
+    fundingSources.write(root, {{"A款"}, {"B款"}});
+    batchTable.write(root, WorkArea::General,
+                     {{.編號 = "314010103", .補助 = "A款"}, {.編號 = "314010103", .補助 = "B款"}});
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        start("經費來源資料維護");
+        // The cell is still being typed in when the screen is left.
+        clickCell("欲修改名稱", 1);
+        keys("C款");
+        expect("尚未存檔", answer);
+        if (answer == Answer::Yes) expect("確認修改原「B款」??");
+        click("回主畫面");
+        EXPECT_FALSE(isOpen());
+    }
+    EXPECT_THAT(linesOf(root, "d1/a10", {"補助"}), ElementsAre("A款", "C款"));
+}
+
 TEST_F(Maintenance, NewVendorsAreNumberedOnLeavingAndNeverReuseANumber) {
     vendors.write(root, {{"0001", "留下"}, {"0002", "標記"}, {"0003", "清空"}});
     precious.batches.append({.編號 = "301", .廠商 = "0007"});

@@ -20,6 +20,8 @@ public:
     bool any() const;
     /// After a save, or when the part shows another entry.
     void forget() { typed_ = false; }
+    /// For what the clerk gives by a click and a save stores, such as a mark set in a grid.
+    void note() { typed_ = true; }
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -32,6 +32,7 @@ ApprovalScreen::ApprovalScreen(Session& session)
     showQueue();
     showView();
     resize(windowSize);
+    askBeforeLeaving(proposal_.typedInput(), [this] { proposal_.saveBeforeLeaving(); });
 }
 
 void ApprovalScreen::addColumns() {

@@ -77,11 +77,13 @@ void ProposalPanel::pick(const Candidate& candidate) {
     serial_.setText(candidate.onlySerial());
     quantity_.setNumber(serial_.text().isBlank() ? 0 : 1);
     reason_.clear();
+    typed_.forget();
 }
 
 void ProposalPanel::dropPick() {
     picked_.reset();
     clearAll(serials_, held_, acquired_, price_, model_, life_, due_, serial_, quantity_);
+    typed_.forget();
 }
 
 void ProposalPanel::serialLeft() {
@@ -113,7 +115,13 @@ void ProposalPanel::save() {
     propose(queue_, *picked_,
             {serial_.text(), quantity_.number().toInt(), reason_.text(), opinion_.text(), kind_.choice()});
     opinion_.setTexts(distinctTexts(queue_.rows, &ScrapProposal::意見));
+    typed_.forget();
     onSaved_();
+}
+
+void ProposalPanel::saveBeforeLeaving() {
+    if (!picked_ || serial_.text().isBlank()) return refuse("請先在「現有財產」點選要報廢的財產，再存檔。");
+    save();
 }
 
 }  // namespace vurevidi::documents

@@ -16,6 +16,11 @@ public:
     /// After the holdings have changed. What was picked may be gone, so it is dropped.
     void showItemsAnew();
 
+    /// What was typed into the entry of the picked holding and not yet queued.
+    TypedInput& typedInput() { return typed_; }
+    /// Queues the entry after its question; says what is missing when nothing is picked.
+    void saveBeforeLeaving();
+
 private:
     void numberLeft();
     void keywordLeft();
@@ -51,6 +56,8 @@ private:
     ComboBox& reason_ = make<ComboBox>("報損原因").typable(30);
     ComboBox& opinion_ = make<ComboBox>("處理意見").typable(40);
     Options& kind_ = make<Options>("作業區分", std::vector<Words>{"毀損報廢", "報廢"}).starting(Scrapped);
+    // The search boxes only find a holding; these are what a save queues.
+    TypedInput& typed_ = *new TypedInput(*this, {&serial_, &quantity_, &reason_, &opinion_});
 };
 
 }  // namespace vurevidi::documents

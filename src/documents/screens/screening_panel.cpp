@@ -16,6 +16,10 @@ Text markOf(bool ticked) {
     return ticked ? tick : Text();
 }
 
+bool isUndecided(const MarkedHolding& row) {
+    return row.verdict == Verdict::None;
+}
+
 }  // namespace
 
 ScreeningPanel::ScreeningPanel(Panel& parent, Movables& movables, CheckBox& restriction)
@@ -57,7 +61,14 @@ void ScreeningPanel::addVerdictColumn(const Words& caption, Verdict verdict) {
     };
     grid_.column(caption, 4, [verdict](const MarkedHolding& row) { return markOf(row.verdict == verdict); })
         .centred()
-        .onClick([this, toggle](std::size_t at) { grid_.change(at, toggle); });
+        .onClick([this, toggle](std::size_t at) {
+            grid_.change(at, toggle);
+            if (std::ranges::all_of(grid_.rows(), isUndecided)) {
+                typed_.forget();
+            } else {
+                typed_.note();
+            }
+        });
 }
 
 void ScreeningPanel::basisChosen() {
@@ -75,14 +86,17 @@ void ScreeningPanel::screenRegister() {
 void ScreeningPanel::showHolder(std::optional<Holder> holder) {
     holder_ = std::move(holder);
     grid_.setRows(holder_ ? holdingsOf(screened_, *holder_) : std::vector<MarkedHolding>());
+    typed_.forget();
     restriction_.setEnabled(grid_.rowCount() > 0);
     restriction_.setChecked(grid_.rowCount() > 0);
 }
 
 void ScreeningPanel::save() {
-    const auto isUndecided = [](const MarkedHolding& row) { return row.verdict == Verdict::None; };
-    if (std::ranges::all_of(grid_.rows(), isUndecided) || !confirm("確認正確存檔??")) return;
+    // Without a mark there is nothing to store, nor to ask about on leaving.
+    if (std::ranges::all_of(grid_.rows(), isUndecided)) return typed_.forget();
+    if (!confirm("確認正確存檔??")) return;
     saveVerdicts(movables_, queue_, grid_.rows(), day_.date(), depositPlace_.text());
+    typed_.forget();
     inform("處理完成!!");
 }
 

@@ -17,13 +17,16 @@ public:
     /// The custodian, using unit or location in the grid.
     const std::optional<Holder>& holder() const { return holder_; }
 
+    /// The 呈核 and 報廢 marks set and not yet saved.
+    TypedInput& typedInput() { return typed_; }
+    void save();
+
 private:
     void addColumns();
     void addVerdictColumn(const Words& caption, Verdict verdict);
     void basisChosen();
     void screenRegister();
     void showHolder(std::optional<Holder> holder);
-    void save();
     void printLabels();
 
     Movables& movables_;
@@ -41,6 +44,8 @@ private:
     RowGrid<MarkedHolding>& grid_ = make<RowGrid<MarkedHolding>>("", 11);
     TextBox& depositPlace_ = make<TextBox>("報廢存放地點", 14).sized(16);
     CheckBox& barCodes_ = make<CheckBox>("加印條碼");
+    // The day and the holder only screen; the marks, clicked in the grid, are what a save stores.
+    TypedInput& typed_ = *new TypedInput(*this, {&grid_});
 };
 
 }  // namespace vurevidi::documents

@@ -23,6 +23,7 @@ ScreeningScreen::ScreeningScreen(Session& session) : WorkScreen(session, "yc2", 
                    ui::Grow{ui::Group{"篩選選項", ui::Grow{screening_}}}},
         {returnButton()});
     resize(windowSize);
+    askBeforeLeaving(screening_.typedInput(), [this] { screening_.save(); });
 }
 
 CheckBox& ScreeningScreen::optionOf(Button& button, const Words& caption) {

@@ -102,6 +102,25 @@ TEST_F(OldSchemeRegister, TwoItemsAreSavedAndOneCustodianIsChangedInItsUnit) {
     EXPECT_THAT(holders(), ElementsAre("0001|王|李", "0002|林|"));
 }
 
+/// A successor typed and not yet changed to is asked about on leaving; 存檔 makes the change after its own
+/// question.
+TEST_F(OldSchemeRegister, LeavingAnUnappliedBatchChangeAsksFirst) {
+    registerTwoItems();
+    click("保管人#2");
+    pick("原任", "林");
+    type("新任", "王");
+    expect("尚未存檔", Answer::Cancel);
+    click("回主畫面");
+    ASSERT_TRUE(isOpen());
+    EXPECT_EQ(text("新任"), "王");
+    expect("尚未存檔", Answer::Yes);
+    expect("確認如上變更??");
+    expect("變更完成!!");
+    click("回主畫面");
+    EXPECT_FALSE(isOpen());
+    EXPECT_THAT(holders(), ElementsAre("0001|王|李", "0002|王|林"));
+}
+
 TEST_F(OldSchemeRegister, AnItemOfATitleNeverSavedSavesTheTitleToo) {
     open<RegisterScreen>();
     type("名稱", "防毒軟體");

@@ -14,6 +14,7 @@ void BatchChange::chooseHolder() {
     to_.setTexts(holders);
     unit_.setTexts({});
     setAllEnabled(true, from_, to_, unit_, apply_);
+    typed_.forget();
 }
 
 void BatchChange::offerUnits() {

@@ -10,11 +10,15 @@ class BatchChange : public Panel {
 public:
     explicit BatchChange(Panel& parent);
 
+    /// The successor typed or picked and not yet changed to.
+    TypedInput& typedInput() { return typed_; }
+    /// Makes the change after its question.
+    void apply();
+
 private:
     Holder holder() const { return Holder(holder_.choice()); }
     void chooseHolder();
     void offerUnits();
-    void apply();
 
     Options& holder_ =
         make<Options>("", std::vector<Words>{"保管人", "使用人"}).onChoose([this] { chooseHolder(); });
@@ -23,6 +27,8 @@ private:
     ComboBox& unit_ = make<ComboBox>("單位").sized(16).disabled();
     // Nothing can be changed before it is known whom to change.
     Button& apply_ = make<Button>("確認變更", [this] { apply(); }).disabled();
+    // The holder to replace and the unit only choose what changes.
+    TypedInput& typed_ = *new TypedInput(*this, {&to_});
 };
 
 }  // namespace vurevidi::old_software

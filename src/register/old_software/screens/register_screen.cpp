@@ -41,6 +41,7 @@ RegisterScreen::RegisterScreen(Session& session) : WorkScreen(session, "xa4", "é
     resize(largest);
     askBeforeLeaving(typedTitle_, [this] { saveTitle(); });
     askBeforeLeaving(typedItem_, [this] { saveItem(); });
+    askBeforeLeaving(batchChange_.typedInput(), [this] { batchChange_.apply(); });
 }
 
 ui::Item RegisterScreen::titleArea() {

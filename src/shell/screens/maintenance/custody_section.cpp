@@ -38,6 +38,8 @@ CustodySection::CustodySection(Panel& parent, WorkArea area)
     : Panel(parent),
       area_(area),
       field_(make<Options>("", subjectCaptions()).onChoose([this] { chooseField(); })) {
+    // The old value and the narrowing only choose what changes; the new value is what a change stores.
+    typed_ = new TypedInput(*this, {&new_});
     hideLists();
     Label& note = make<Label>("直接改寫本作業區的動產，不留移動紀錄，也不印移動單。").note();
     setContent(ui::Grow{ui::Group{"批次變更", ui::Column{
@@ -62,6 +64,7 @@ void CustodySection::hideLists() {
     clearAll(old_, narrowing_, new_);
     setAllVisible(false, old_, narrowedBy_, narrowing_, new_);
     apply_.setEnabled(false);
+    typed_->forget();
 }
 
 void CustodySection::chooseField() {
@@ -86,13 +89,26 @@ void CustodySection::offerNarrowing() {
     narrowedBy_.setVisible(chosenIn(field_).isCustodian());
 }
 
-void CustodySection::apply() {
+bool CustodySection::confirmAndChange() {
     constexpr int noticeMilliseconds = 1500;
-    if (confirm(std::string("確認批次變更「") + chosenIn(field_).caption + "」??")) {
-        withProgress(*this, "變更中…", [&] { changeCustody(holdingTable(root(), area_), change()); });
-        desktop().beep();
-        notify("批次變更完畢", noticeMilliseconds);
-    }
+    if (!confirm(std::string("確認批次變更「") + chosenIn(field_).caption + "」??")) return false;
+    withProgress(*this, "變更中…", [&] { changeCustody(holdingTable(root(), area_), change()); });
+    desktop().beep();
+    notify("批次變更完畢", noticeMilliseconds);
+    return true;
+}
+
+void CustodySection::apply() {
+    confirmAndChange();
+    field_.clear();
+    hideLists();
+}
+
+void CustodySection::applyBeforeLeaving() {
+    if (!apply_.isEnabled())
+        return refuse(std::string("請先從「") + chosenIn(field_).newCaption + "」的清單點選，再確認變更。");
+    // Declining the change stays on the screen with what was typed.
+    if (!confirmAndChange()) return;
     field_.clear();
     hideLists();
 }

@@ -10,8 +10,15 @@ class CustodySection : public Panel {
 public:
     CustodySection(Panel& parent, WorkArea area);
 
+    /// The new value typed or picked and not yet applied.
+    TypedInput& typedInput() { return *typed_; }
+    /// Applies the change after its question; says why when it cannot be applied yet.
+    void applyBeforeLeaving();
+
 private:
     CustodyChange change() const;
+    /// Whether the clerk confirmed the change, which is then made.
+    bool confirmAndChange();
     void hideLists();
     void chooseField();
     void offerNarrowing();
@@ -30,6 +37,7 @@ private:
     });
     Button& apply_ = make<Button>("確認變更", [this] { apply(); });
     Button& export_ = make<Button>("匯出一覽", [this] { exportList(); }).disabled();
+    TypedInput* typed_ = nullptr;
 };
 
 }  // namespace vurevidi::shell

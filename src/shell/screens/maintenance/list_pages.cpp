@@ -1,5 +1,6 @@
 #include "shell/screens/maintenance/list_pages.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vurevidi::shell {
@@ -86,6 +87,13 @@ FundingSourcePage::FundingSourcePage(Panel& parent, WorkArea area) : Panel(paren
 void FundingSourcePage::prepare() {
     grid_.setRows(listedSources(root()));
     grid_.setCurrentRow(0);
+    typed_.forget();
+}
+
+void FundingSourcePage::renameTyped() {
+    for (std::size_t row = 0; row < grid_.rowCount(); ++row) {
+        if (!grid_.rows()[row].newName.isBlank()) rename(row);
+    }
 }
 
 void FundingSourcePage::rename(std::size_t row) {
@@ -93,6 +101,9 @@ void FundingSourcePage::rename(std::size_t row) {
     if (!confirm("確認修改原「" + source.name.trimmed() + "」??")) return;
     renameFundingSource(root(), area_, source.id, source.newName);
     grid_.change(row, [](ListedSource& listed) { listed.name = std::exchange(listed.newName, {}); });
+    if (std::ranges::all_of(grid_.rows(),
+                            [](const ListedSource& listed) { return listed.newName.isBlank(); }))
+        typed_.forget();
 }
 
 void FundingSourcePage::remove(std::size_t row) {

@@ -28,12 +28,18 @@ public:
     FundingSourcePage(Panel& parent, WorkArea area);
     void prepare();
 
+    /// The new names typed and not yet given by 變更.
+    TypedInput& typedInput() { return typed_; }
+    /// Gives every row its typed new name, each after its own question.
+    void renameTyped();
+
 private:
     void rename(std::size_t row);
     void remove(std::size_t row);
 
     WorkArea area_;
     RowGrid<ListedSource>& grid_ = make<RowGrid<ListedSource>>("");
+    TypedInput& typed_ = *new TypedInput(*this);
 };
 
 }  // namespace vurevidi::shell

@@ -20,16 +20,20 @@ MaintenanceScreen::MaintenanceScreen(Session& session) : WorkScreen(session, "ya
     addPrepared("財產資料維護", make<RecordEditorPage>(area_));
     addPrepared("廠商資料維護", make<VendorPage>());
     pages_.add("設定單位基本資料", ui::Grow{unitPage()});
-    addPrepared("經費來源資料維護", make<FundingSourcePage>(area_));
+    FundingSourcePage& fundingSources = make<FundingSourcePage>(area_);
+    addPrepared("經費來源資料維護", fundingSources);
+    askBeforeLeaving(fundingSources.typedInput(), [&fundingSources] { fundingSources.renameTyped(); });
     setContent(ui::Grow{pages_}, {returnButton()});
 }
 
 ui::Item MaintenanceScreen::filesPage() {
     CatalogueSection& catalogue = make<CatalogueSection>(area_);
     askBeforeLeaving(catalogue.typedInput(), [&catalogue] { catalogue.save(); });
+    CustodySection& custody = make<CustodySection>(area_);
+    askBeforeLeaving(custody.typedInput(), [&custody] { custody.applyBeforeLeaving(); });
     return ui::Row{
         ui::Grow{ui::Column{make<BackupSection>([this] { reset(); }), catalogue, make<PasswordSection>()}, 1},
-        ui::Grow{ui::Column{make<BalancesSection>(), ui::Grow{make<CustodySection>(area_)}}, 2},
+        ui::Grow{ui::Column{make<BalancesSection>(), ui::Grow{custody}}, 2},
     };
 }
 
