@@ -16,14 +16,21 @@ namespace {
 using movable::CardRow;
 
 std::vector<CardRow> chosenCards(const Movables& movables, const CardRequest& request) {
-    std::vector<CardRow> cards;
+    std::vector<const Holding*> chosen;
+    std::size_t count = 0;
     for (const Holding& holding : movables.holdings) {
         const Batch* batch = movables.batchOf(holding.inx);
         if (!batch || !request.names.takes(holding.*request.holder) ||
             !isWithin(batch->新日, request.entered))
             continue;
-        std::ranges::move(serialCards(movables, holding), std::back_inserter(cards));
+        chosen.push_back(&holding);
+        count += std::size_t(std::max<std::int64_t>(holding.數量, 0));
     }
+    // The cards of a large register are many and wide: they are moved into place once.
+    std::vector<CardRow> cards;
+    cards.reserve(count);
+    for (const Holding* holding : chosen)
+        std::ranges::move(serialCards(movables, *holding), std::back_inserter(cards));
     return cards;
 }
 
@@ -87,7 +94,7 @@ Report cardsOfTypeA(const Movables& movables, std::vector<CardRow> rows, const C
     } else {
         sortBy(rows, &CardRow::編號, &CardRow::序);
     }
-    std::vector<movable::TypeACard> cards = typeACards(movables, rows);
+    std::vector<movable::TypeACard> cards = typeACards(movables, std::move(rows));
     if (!request.withReduced) std::erase_if(cards, [](const CardRow& card) { return !card.減日.isEmpty(); });
     return typeACardReport(movables, std::move(cards), {request.seals, request.pageNumbers});
 }

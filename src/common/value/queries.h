@@ -5,6 +5,8 @@
 #include <numeric>
 #include <ranges>
 #include <set>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,14 +18,17 @@ namespace vurevidi {
 /// A stable sort by one key after the other: `sortBy(rows, &Holding::編號, &Holding::序1)`.
 template <class Row, class... Keys>
 void sortBy(std::vector<Row>& rows, Keys... keys) {
-    // Rows are wide, so their positions are sorted and each row moves once.
+    // Rows are wide and many: their keys are read out once, side by side, so that the comparisons stay
+    // within a small stretch of memory, and each row then moves once.
+    using Key = std::tuple<std::remove_cvref_t<std::invoke_result_t<Keys&, const Row&>>...>;
+    std::vector<Key> keyed;
+    keyed.reserve(rows.size());
+    for (const Row& row : rows) keyed.emplace_back(std::invoke(keys, row)...);
     std::vector<std::size_t> order(rows.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        std::weak_ordering outcome = std::weak_ordering::equivalent;
-        (void)(... || ((outcome = std::invoke(keys, rows[a]) <=> std::invoke(keys, rows[b])) != 0));
-        return outcome < 0;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return (keyed[a] <=> keyed[b]) < 0; });
+    std::vector<Key>().swap(keyed);
     for (std::size_t start = 0; start < order.size(); ++start) {
         if (order[start] == start) continue;
         Row lifted = std::move(rows[start]);

@@ -128,12 +128,13 @@ std::vector<const ValueChange*> valueChangesOf(const Movables& movables, const T
     return changes;
 }
 
-std::vector<TypeACard> typeACards(const Movables& movables, const std::vector<CardRow>& cards) {
+std::vector<TypeACard> typeACards(const Movables& movables, std::vector<CardRow> cards) {
     std::vector<TypeACard> typeA;
     typeA.reserve(cards.size());
-    for (const CardRow& row : cards) {
-        TypeACard& card = typeA.emplace_back(TypeACard{row, row.編號.left(1)});
+    for (CardRow& row : cards) {
         const bool isOfOneItem = row.序 == serialText(row.序.toInt());
+        Text category = row.編號.left(1);
+        TypeACard& card = typeA.emplace_back(TypeACard{std::move(row), std::move(category)});
         if (isOfOneItem) addHistory(movables, card);
     }
     return typeA;
@@ -155,7 +156,7 @@ Report typeACardReportOf(const Movables& movables, const Holding* holding, bool 
     if (holding) cards = perSerial ? serialCards(movables, *holding) : holdingCard(movables, *holding);
     if (cards.empty() && !perSerial) cards.emplace_back();
     movables.root.saveWorkTable(cardTable, RowSet::over(cards));
-    return typeACardReport(movables, typeACards(movables, cards), options);
+    return typeACardReport(movables, typeACards(movables, std::move(cards)), options);
 }
 
 }  // namespace vurevidi::movable

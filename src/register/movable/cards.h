@@ -75,7 +75,7 @@ std::vector<const ValueChange*> valueChangesOf(const Movables& movables, const T
                                                std::int64_t serial);
 
 /// The cards in their order, those of single items with their value changes and their reduction.
-std::vector<TypeACard> typeACards(const Movables& movables, const std::vector<CardRow>& cards);
+std::vector<TypeACard> typeACards(const Movables& movables, std::vector<CardRow> cards);
 
 struct CardOptions {
     bool seals = false, pageNumbers = false;
