@@ -103,8 +103,10 @@ public:
         if (!QFileInfo(folder).isDir()) {
             QMessageBox::warning(this, windowTitle(),
                                  "找不到資料夾「" + typed + "」，請確認路徑後重新輸入。");
-            name->setFocus();
-            name->selectAll();
+            if (name) {
+                name->setFocus();
+                name->selectAll();
+            }
             return;
         }
         chosen_ = QDir::cleanPath(folder);

@@ -266,7 +266,13 @@ void Files::replaceHastily(const Path& file, std::string_view bytes) {
 
 DraftFile::DraftFile(Files& files, const Path& file)
     : files_(files), file_(file), draft_(Draft(files, file).path) {
-    files_.create(draft_, {});
+    try {
+        writingAs(file_, [&] { files_.create(draft_, {}); });
+    } catch (...) {
+        // A draft that could not be made whole is not left beside the file.
+        ::unlink(draft_.c_str());
+        throw;
+    }
 }
 
 DraftFile::~DraftFile() {
@@ -274,15 +280,17 @@ DraftFile::~DraftFile() {
 }
 
 void DraftFile::append(std::string_view bytes) {
-    files_.writeAt(draft_, size_, bytes);
+    writingAs(file_, [&] { files_.writeAt(draft_, size_, bytes); });
     size_ += bytes.size();
 }
 
 void DraftFile::commit() {
-    files_.sync(draft_);
-    files_.rename(draft_, file_);
-    isCommitted_ = true;
-    files_.sync(folderOf(file_));
+    writingAs(file_, [&] {
+        files_.sync(draft_);
+        files_.rename(draft_, file_);
+        isCommitted_ = true;
+        files_.sync(folderOf(file_));
+    });
 }
 
 Path Files::resolve(const Path& base, std::string_view written) {

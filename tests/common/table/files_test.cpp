@@ -1,4 +1,5 @@
 #include "common/table/files.h"
+#include "support/failing_files.h"
 #include "support/scratch.h"
 
 namespace vurevidi::test {
@@ -45,6 +46,39 @@ TEST(Files, ADraftIsNeverWrittenThroughALink) {
         EXPECT_THAT([&] { disk().create(scratch / "link", "c"); }, failsWith("已有同名的檔案"));
         EXPECT_THAT([&] { disk().readPlainFile(scratch / "link"); }, failsWith("連結"));
         EXPECT_FALSE(std::filesystem::exists(outside));
+    }
+}
+
+// Whether the file is replaced whole or written piece by piece, as a print writes a PDF, a failure names the
+// file that the clerk chose and never the draft beside it, and leaves nothing under either name.
+TEST(Files, AFailedDraftNamesTheChosenFileAndLeavesNothing) {
+    ScratchFolder scratch;
+    const Path file = scratch / "卡片.pdf";
+    const auto expectNamesTheFile = [&](const std::function<void()>& write) {
+        try {
+            write();
+            ADD_FAILURE() << "the write went through";
+        } catch (const Error& error) {
+            const std::string text = error.what();
+            EXPECT_THAT(text, testing::HasSubstr("「" + file.string() + "」"));
+            EXPECT_THAT(text, testing::Not(testing::HasSubstr(".new~")));
+            EXPECT_THAT(text, testing::HasSubstr("再試一次"));
+        }
+        EXPECT_FALSE(disk().exists(file));
+        EXPECT_FALSE(disk().exists(scratch / "卡片.pdf.new~"));
+    };
+    for (int operations = 0; operations < 3; ++operations) {
+        SCOPED_TRACE(operations);
+        FailingFiles files;
+        files.failAfter(operations, FailingFiles::Fault::Once);
+        expectNamesTheFile([&] {
+            DraftFile draft(files, file);
+            draft.append("%PDF-1.4 ");
+            draft.append("%%EOF");
+            draft.commit();
+        });
+        files.failAfter(0, FailingFiles::Fault::Once);
+        expectNamesTheFile([&] { files.replace(file, "whole"); });
     }
 }
 
