@@ -85,7 +85,7 @@ Found supplied(const std::string& name, const Scope& scope) {
 }
 
 /// A definition that a formula uses several times, or that others build on, is worked out once at each place.
-/// It is shared, not copied, by the formulas that use it.
+/// It is shared, not copied, by the formulas that use it; each evaluation slot remembers its own.
 Expression remembered(Expression expression) {
     struct Last {
         std::optional<Place> place;
@@ -93,13 +93,14 @@ Expression remembered(Expression expression) {
     };
     const Type type = expression.type;
     return {type, [shared = std::make_shared<const Expression>(std::move(expression)),
-                   last = std::make_shared<Last>()](const Place& place) {
-                if (last->place != place) {
+                   slots = std::make_shared<PerSlot<Last>>()](const Place& place) {
+                Last& last = **slots;
+                if (last.place != place) {
                     Value value = shared->valueAt(place);
-                    last->place = place;
-                    last->value = std::move(value);
+                    last.place = place;
+                    last.value = std::move(value);
                 }
-                return last->value;
+                return last.value;
             }};
 }
 

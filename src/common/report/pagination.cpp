@@ -1,9 +1,12 @@
 #include "common/report/pagination.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <numeric>
 #include <span>
+#include <thread>
 #include <utility>
 
 namespace vurevidi::paper {
@@ -12,6 +15,8 @@ namespace {
 /// Between the page head and what follows it.
 constexpr double gapBelowHead = 1.5;
 constexpr double slack = 1e-6;
+/// The height of a piece that is noted but not yet measured.
+constexpr double unmeasured = -1;
 
 enum class Role { Free, ColumnHeads, Heading, Entry, Subtotal, Total, Closing };
 
@@ -85,6 +90,20 @@ constexpr std::size_t rowsPerStep = 1024;
 /// Thrown, and caught in `Paginator::chaptersFrom`, once the chapters asked for are laid out.
 struct Enough {};
 
+/// A chapter whose pieces are noted but not yet measured, with what is needed to resume after it.
+struct Waiting {
+    Chapter chapter;
+    std::size_t endRow;
+    std::vector<Frame> frames;
+    std::exception_ptr failure;
+};
+
+/// While counting, the pieces are measured in batches of about this many.
+constexpr std::size_t piecesPerBatch = std::size_t(1) << 15;
+/// Fewer than this many pieces a thread are not worth the thread.
+constexpr std::size_t piecesPerThread = 512;
+constexpr std::size_t chaptersPerTake = 16;
+
 class Paginator {
 public:
     explicit Paginator(const Layout& layout) : layout_(layout), source_(*layout.source) {
@@ -98,7 +117,9 @@ public:
         stretch_ = stretch;
         rowsDone_ = rowsDone;
         resumptions_.push_back({});
+        defers_ = true;
         run();
+        pageWaiting();
         pages = pageCount_;
         longChapters = std::move(kept_);
         return std::move(resumptions_);
@@ -152,7 +173,7 @@ private:
 
     void finish() {
         const Range rows = source_.allRows();
-        measure(body_, layout_.total, source_.placeOf(rows), Role::Total);
+        note(body_, layout_.total, source_.placeOf(rows), Role::Total);
         endChapter(rows.end);
     }
 
@@ -161,6 +182,12 @@ private:
             const double height = band.height(place, layout_.sheet.textWidth());
             if (height > 0) pieces.push_back({&band, place, height, role});
         }
+    }
+
+    /// Measures the bands now, or, while counting, notes them to be measured with the chapters that wait.
+    void note(Pieces& pieces, const Bands& bands, const Place& place, Role role) const {
+        if (!defers_) return measure(pieces, bands, place, role);
+        for (const Band& band : bands) pieces.push_back({&band, place, unmeasured, role});
     }
 
     std::size_t endOfGroup(const Group& group, Range rows) const {
@@ -198,13 +225,13 @@ private:
             const Range members = frames_[level].members;
             const Place place = source_.placeOf(members);
             if (step != Step::Total) {
-                if (members.size()) measure(body_, group.head, place, Role::Heading);
+                if (members.size()) note(body_, group.head, place, Role::Heading);
                 addGroups(level + 1, members);
             }
             const bool repeatsTotal = members.size() == source_.allRows().size() && !layout_.total.empty() &&
                                       (group.breaksPage || members.size() == 0);
             if (!repeatsTotal)
-                measure(body_, group.total, place, group.breaksPage ? Role::Total : Role::Subtotal);
+                note(body_, group.total, place, group.breaksPage ? Role::Total : Role::Subtotal);
             if (members.end >= rows.end) return;
         }
     }
@@ -215,27 +242,46 @@ private:
         for (std::size_t entry = entries.first; entry < entries.end; ++entry) {
             if (rowsDone_ && entry % rowsPerStep == 0)
                 rowsDone_(source_.placeOfEntry(entry, entries).row, source_.allRows().size());
-            measure(body_, layout_.detail, source_.placeOfEntry(entry, entries), Role::Entry);
+            note(body_, layout_.detail, source_.placeOfEntry(entry, entries), Role::Entry);
         }
         if (entries.size() == 0) {
-            measure(body_, layout_.isStatement ? layout_.detail : layout_.blankRow, source_.placeOf(rows),
-                    Role::Entry);
+            note(body_, layout_.isStatement ? layout_.detail : layout_.blankRow, source_.placeOf(rows),
+                 Role::Entry);
         }
     }
 
     void endChapter(std::size_t endRow) {
-        Chapter chapter{.place = source_.placeOf({std::exchange(chapterStart_, endRow), endRow}),
-                        .firstPage = pageCount_};
+        Chapter chapter{.place = source_.placeOf({std::exchange(chapterStart_, endRow), endRow})};
         Pieces& pieces = chapter.pieces;
-        measure(pieces, layout_.chapterHead, chapter.place, Role::Free);
-        measure(pieces, layout_.columnHeads, chapter.place, Role::ColumnHeads);
+        note(pieces, layout_.chapterHead, chapter.place, Role::Free);
+        note(pieces, layout_.columnHeads, chapter.place, Role::ColumnHeads);
         pieces.insert(pieces.end(), body_.begin(), body_.end());
         body_.clear();
-        measure(pieces, layout_.chapterFoot, chapter.place, Role::Closing);
+        note(pieces, layout_.chapterFoot, chapter.place, Role::Closing);
         if (endRow == source_.allRows().end) {
-            measure(pieces, layout_.summary, source_.placeOf(source_.allRows()), Role::Closing);
+            note(pieces, layout_.summary, source_.placeOf(source_.allRows()), Role::Closing);
         }
+        if (!defers_) return pageChapter(std::move(chapter), endRow, frames_);
+        waitingPieces_ += pieces.size();
+        waiting_.push_back({std::move(chapter), endRow, frames_});
+        if (waitingPieces_ >= piecesPerBatch) pageWaiting();
+    }
 
+    /// Measures the waiting chapters on several threads, then breaks them into pages in their order.
+    void pageWaiting() {
+        measureOnThreads(waiting_);
+        for (Waiting& waiting : waiting_) {
+            if (waiting.failure) std::rethrow_exception(waiting.failure);
+            std::erase_if(waiting.chapter.pieces, [](const Piece& piece) { return piece.height <= 0; });
+            pageChapter(std::move(waiting.chapter), waiting.endRow, waiting.frames);
+        }
+        waiting_.clear();
+        waitingPieces_ = 0;
+    }
+
+    void pageChapter(Chapter chapter, std::size_t endRow, const std::vector<Frame>& frames) {
+        chapter.firstPage = pageCount_;
+        const Pieces& pieces = chapter.pieces;
         Place place = chapter.place;
         std::size_t start = 0;
         do {
@@ -254,7 +300,38 @@ private:
         // Laid out again, a long chapter would be measured whole for each stretch of its pages.
         if (chapter.pageCount() >= stretch_) kept_.push_back(std::move(chapter));
         if (endRow < source_.allRows().end && pageCount_ - resumptions_.back().firstPage >= stretch_)
-            resumptions_.push_back({frames_, endRow, pageCount_});
+            resumptions_.push_back({frames, endRow, pageCount_});
+    }
+
+    /// Each thread measures whole chapters, so that the formulas of one place are worked out together, as
+    /// they would be one after another.
+    void measureOnThreads(std::vector<Waiting>& waiting) const {
+        const double width = layout_.sheet.textWidth();
+        std::atomic<std::size_t> next = 0;
+        const auto work = [&] {
+            for (std::size_t first; (first = next.fetch_add(chaptersPerTake)) < waiting.size();) {
+                for (Waiting& chapter : std::span(waiting).subspan(first).first(
+                         std::min(chaptersPerTake, waiting.size() - first))) {
+                    try {
+                        for (Piece& piece : chapter.chapter.pieces)
+                            piece.height = piece.band->height(piece.place, width);
+                    } catch (...) {
+                        chapter.failure = std::current_exception();
+                    }
+                }
+            }
+        };
+        const std::size_t threads =
+            std::min<std::size_t>({EvaluationSlot::count - 1, std::thread::hardware_concurrency(),
+                                   waitingPieces_ / piecesPerThread});
+        if (threads <= 1) return work();
+        std::vector<std::jthread> workers;
+        for (std::size_t slot = 1; slot <= threads; ++slot) {
+            workers.emplace_back([&work, slot] {
+                const EvaluationSlot mine(slot);
+                work();
+            });
+        }
     }
 
     /// Returns how many of the pieces the page takes, and lays them out on `page` unless it is null.
@@ -324,7 +401,10 @@ private:
     int pageCount_ = 0;
     std::vector<Frame> frames_;
 
-    /// While counting.
+    /// While counting: the chapters that wait to be measured and broken into pages.
+    bool defers_ = false;
+    std::vector<Waiting> waiting_;
+    std::size_t waitingPieces_ = 0;
     int stretch_ = 0;
     StepsDone rowsDone_;
     std::vector<Resumption> resumptions_;
