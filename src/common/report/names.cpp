@@ -54,7 +54,11 @@ Found variable(const std::string& name, const Source& source) {
 
 Found counter(const std::string& name) {
     static const std::map<std::string, Value (*)(const Place&)> counters = {
-        {"page", [](const Place& at) -> Value { return at.numbers.page; }},
+        {"page",
+         [](const Place& at) -> Value {
+             notePageNumberRead();
+             return at.numbers.page;
+         }},
         {"pages", [](const Place& at) -> Value { return at.numbers.pages; }},
         {"group_page", [](const Place& at) -> Value { return at.numbers.groupPage; }},
         {"group_pages", [](const Place& at) -> Value { return at.numbers.groupPages; }},
@@ -90,15 +94,21 @@ Expression remembered(Expression expression) {
     struct Last {
         std::optional<Place> place;
         Value value;
+        /// Whether working it out read the page number, which a later use then reads too.
+        bool readsPage = false;
     };
     const Type type = expression.type;
     return {type, [shared = std::make_shared<const Expression>(std::move(expression)),
                    slots = std::make_shared<PerSlot<Last>>()](const Place& place) {
                 Last& last = **slots;
                 if (last.place != place) {
+                    const std::size_t readsBefore = pageNumberReads();
                     Value value = shared->valueAt(place);
                     last.place = place;
                     last.value = std::move(value);
+                    last.readsPage = pageNumberReads() != readsBefore;
+                } else if (last.readsPage) {
+                    notePageNumberRead();
                 }
                 return last.value;
             }};

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <thread>
 #include <utility>
@@ -90,12 +91,22 @@ constexpr std::size_t rowsPerStep = 1024;
 /// Thrown, and caught in `Paginator::chaptersFrom`, once the chapters asked for are laid out.
 struct Enough {};
 
+/// The heights of a list of bands, or nothing for a band that is still to be measured.
+using Heights = std::vector<std::optional<double>>;
+
+/// The bands around a page's pieces: its head, its foot and the column heads that it repeats.
+struct Surround {
+    Heights head, foot, repeated;
+};
+
 /// A chapter whose pieces are noted but not yet measured, with what is needed to resume after it.
 struct Waiting {
     Chapter chapter;
     std::size_t endRow;
     std::vector<Frame> frames;
     std::exception_ptr failure;
+    /// Those of its first page, measured before its number was known: all but the bands that read it.
+    Surround firstPage;
 };
 
 /// While counting, the pieces are measured in batches of about this many.
@@ -272,14 +283,14 @@ private:
         measureOnThreads(waiting_);
         for (Waiting& waiting : waiting_) {
             if (waiting.failure) std::rethrow_exception(waiting.failure);
-            std::erase_if(waiting.chapter.pieces, [](const Piece& piece) { return piece.height <= 0; });
-            pageChapter(std::move(waiting.chapter), waiting.endRow, waiting.frames);
+            pageChapter(std::move(waiting.chapter), waiting.endRow, waiting.frames, &waiting.firstPage);
         }
         waiting_.clear();
         waitingPieces_ = 0;
     }
 
-    void pageChapter(Chapter chapter, std::size_t endRow, const std::vector<Frame>& frames) {
+    void pageChapter(Chapter chapter, std::size_t endRow, const std::vector<Frame>& frames,
+                     const Surround* firstPage = nullptr) {
         chapter.firstPage = pageCount_;
         const Pieces& pieces = chapter.pieces;
         Place place = chapter.place;
@@ -288,7 +299,8 @@ private:
             place.numbers.page = pageCount_ + 1;
             ++place.numbers.groupPage;
             chapter.pageStarts.push_back(start);
-            start += addPage(PieceSpan(pieces).subspan(start), place, nullptr);
+            start +=
+                addPage(PieceSpan(pieces).subspan(start), place, nullptr, start == 0 ? firstPage : nullptr);
             ++pageCount_;
         } while (start < pieces.size());
 
@@ -313,8 +325,10 @@ private:
                 for (Waiting& chapter : std::span(waiting).subspan(first).first(
                          std::min(chaptersPerTake, waiting.size() - first))) {
                     try {
-                        for (Piece& piece : chapter.chapter.pieces)
-                            piece.height = piece.band->height(piece.place, width);
+                        Pieces& pieces = chapter.chapter.pieces;
+                        for (Piece& piece : pieces) piece.height = piece.band->height(piece.place, width);
+                        std::erase_if(pieces, [](const Piece& piece) { return piece.height <= 0; });
+                        chapter.firstPage = surroundAhead(pieces, chapter.chapter.place);
                     } catch (...) {
                         chapter.failure = std::current_exception();
                     }
@@ -334,17 +348,58 @@ private:
         }
     }
 
-    /// Returns how many of the pieces the page takes, and lays them out on `page` unless it is null.
-    std::size_t addPage(PieceSpan waiting, Place place, Page* page) const {
-        // The page's head and foot show its first row and add up the whole chapter.
+    /// The head and foot of a page show its first row and add up the whole chapter.
+    static Place placeOfPage(PieceSpan waiting, Place place) {
         if (!waiting.empty() && waiting[0].role != Role::Total && waiting[0].role != Role::Closing) {
             place.row = waiting[0].place.row;
         }
+        return place;
+    }
+
+    static bool repeatsColumnHeads(PieceSpan waiting) {
+        return !waiting.empty() && waiting[0].isInTable() && waiting[0].role != Role::ColumnHeads;
+    }
+
+    /// The bands around the first page of a chapter, but for those that read the page number, which is
+    /// not yet known.
+    Surround surroundAhead(PieceSpan pieces, Place place) const {
+        place.numbers.page = 0;
+        ++place.numbers.groupPage;
+        place = placeOfPage(pieces, place);
+        const auto heights = [&](const Bands& bands) {
+            Heights all;
+            for (const Band& band : bands) {
+                const std::size_t readsBefore = pageNumberReads();
+                const double height = band.height(place, layout_.sheet.textWidth());
+                all.push_back(pageNumberReads() == readsBefore ? std::optional(height) : std::nullopt);
+            }
+            return all;
+        };
+        return {heights(layout_.pageHead), heights(layout_.pageFoot),
+                repeatsColumnHeads(pieces) ? heights(layout_.columnHeads) : Heights()};
+    }
+
+    /// As `measure`, taking the heights that were measured ahead where they are given.
+    void measure(Pieces& pieces, const Bands& bands, const Place& place, Role role,
+                 const Heights* ahead) const {
+        if (!ahead) return measure(pieces, bands, place, role);
+        for (std::size_t band = 0; band < bands.size(); ++band) {
+            const std::optional<double> known = (*ahead)[band];
+            const double height = known ? *known : bands[band].height(place, layout_.sheet.textWidth());
+            if (height > 0) pieces.push_back({&bands[band], place, height, role});
+        }
+    }
+
+    /// Returns how many of the pieces the page takes, and lays them out on `page` unless it is null. The
+    /// bands around it may have been measured ahead.
+    std::size_t addPage(PieceSpan waiting, Place place, Page* page, const Surround* ahead = nullptr) const {
+        place = placeOfPage(waiting, place);
         Pieces head, repeated, foot;
-        measure(head, layout_.pageHead, place, Role::Free);
-        measure(foot, layout_.pageFoot, place, Role::Free);
-        if (!waiting.empty() && waiting[0].isInTable() && waiting[0].role != Role::ColumnHeads) {
-            measure(repeated, layout_.columnHeads, place, Role::ColumnHeads);
+        measure(head, layout_.pageHead, place, Role::Free, ahead ? &ahead->head : nullptr);
+        measure(foot, layout_.pageFoot, place, Role::Free, ahead ? &ahead->foot : nullptr);
+        if (repeatsColumnHeads(waiting)) {
+            measure(repeated, layout_.columnHeads, place, Role::ColumnHeads,
+                    ahead ? &ahead->repeated : nullptr);
         }
         const Sheet& sheet = layout_.sheet;
         const double bodyTop = sheet.top + extentOf(head) + (head.empty() ? 0 : gapBelowHead);
@@ -353,10 +408,17 @@ private:
         if (room <= 0) throw Error("頁首與頁尾已佔滿整頁");
 
         const std::size_t taken = waiting.empty() ? 0 : countFitting(waiting, room);
+        const double spare = room - extentOf(waiting.first(taken));
+        if (!page) {
+            // Only to learn whether the last piece can be drawn smaller.
+            if (spare < 0) {
+                Piece last = waiting[taken - 1];
+                squeeze(last, -spare);
+            }
+            return taken;
+        }
         Pieces body(waiting.begin(), waiting.begin() + long(taken));
-        const double spare = room - extentOf(body);
         if (spare < 0) squeeze(body.back(), -spare);
-        if (!page) return taken;
         if (spare > 0 && layout_.fillsPage) fill(body, spare);
         body.insert(body.begin(), repeated.begin(), repeated.end());
 
