@@ -32,7 +32,8 @@ std::vector<double> Band::rowHeights(const Place& place, double width) const {
             if ((cell.lastRow > cell.firstRow) != tall || !isShown(cell.firstRow)) continue;
             const auto covered = std::span(heights).subspan(cell.firstRow, cell.lastRow - cell.firstRow + 1);
             const double present = std::accumulate(covered.begin(), covered.end(), 0.0);
-            const double needed = heightNeeded(*this, cell, place, width);
+            const double needed =
+                cell.captionWidth == width ? cell.captionHeight : heightNeeded(*this, cell, place, width);
             if (needed <= present) continue;
             if (present == 0) {
                 covered[0] = needed;
@@ -42,6 +43,14 @@ std::vector<double> Band::rowHeights(const Place& place, double width) const {
         }
     }
     return heights;
+}
+
+void Band::measureCaptions(double width) {
+    for (Cell& cell : cells) {
+        if (cell.style.content != Content::Text || !cell.phrase.isFixed()) continue;
+        cell.captionHeight = heightNeeded(*this, cell, {}, width);
+        cell.captionWidth = width;
+    }
 }
 
 double Band::height(const Place& place, double width) const {
