@@ -1,5 +1,6 @@
 #include <QImage>
 #include <QPainter>
+#include <atomic>
 #include <ctime>
 #include <regex>
 #include <sstream>
@@ -290,9 +291,11 @@ TEST_F(Documents, AHeadOrFootThatReadsThePageNumberIsMeasuredOnItsOwnPage) {
 
 TEST_F(Documents, AHundredThousandRowsShowTheirFirstPageWithoutTheOthersBeingPainted) {
     const RowSet items = numberedItems(100'000);
-    std::size_t lastRowRead = 0;
+    // The pages are counted on several threads, each of which may read the rows.
+    std::atomic<std::size_t> lastRowRead = 0;
     const RowSet watched(items.fields(), items.size(), [&](std::size_t row, std::size_t field) {
-        lastRowRead = std::max(lastRowRead, row);
+        for (std::size_t seen = lastRowRead; seen < row && !lastRowRead.compare_exchange_weak(seen, row);) {
+        }
         return items.at(row, field);
     });
 
@@ -304,7 +307,7 @@ TEST_F(Documents, AHundredThousandRowsShowTheirFirstPageWithoutTheOthersBeingPai
 #ifdef __OPTIMIZE__
     EXPECT_LT(spent, 3 * CLOCKS_PER_SEC);
 #endif
-    EXPECT_THAT(lastRowRead, AllOf(testing::Gt(10u), testing::Lt(30u)));
+    EXPECT_THAT(lastRowRead.load(), AllOf(testing::Gt(10u), testing::Lt(30u)));
     EXPECT_THAT(document.pageText(document.pageCount() - 1), HasSubstr("合　計 | 5,000,050,000 |"));
 }
 
