@@ -13,7 +13,7 @@ double heightNeeded(const Band& band, const Cell& cell, const Place& place, doub
     const std::string text = cell.phrase.textAt(place);
     if (text.empty()) return style.leastHeight;
     const double room = ((cell.right - cell.left) * bandWidth - 2 * band.sidePadding()) / style.typeSize;
-    const double lines = double(breakLines(text, room, style.fit).size());
+    const double lines = double(lineCount(text, room, style.fit));
     return std::max(style.leastHeight, lines * style.typeSize * lineSpacing + 2 * band.endPadding());
 }
 

@@ -127,4 +127,9 @@ std::vector<TextLine> breakLines(std::string_view utf8, double room, Fit fit) {
     return lines;
 }
 
+std::size_t lineCount(std::string_view utf8, double room, Fit fit) {
+    if (fit == Fit::Shrink) return std::size_t(std::ranges::count(utf8, '\n')) + 1;
+    return breakLines(utf8, room, fit).size();
+}
+
 }  // namespace vurevidi::paper
