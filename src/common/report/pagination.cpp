@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <numeric>
 #include <optional>
 #include <span>
@@ -113,7 +114,10 @@ struct Waiting {
 constexpr std::size_t piecesPerBatch = std::size_t(1) << 15;
 /// Fewer than this many pieces a thread are not worth the thread.
 constexpr std::size_t piecesPerThread = 512;
-constexpr std::size_t chaptersPerTake = 16;
+/// A thread measures at most this many pieces of one chapter at a time, and takes this many stretches or
+/// chapters at a time.
+constexpr std::size_t piecesPerStretch = 256;
+constexpr std::size_t itemsPerTake = 16;
 
 class Paginator {
 public:
@@ -315,35 +319,64 @@ private:
             resumptions_.push_back({frames, endRow, pageCount_});
     }
 
-    /// Each thread measures whole chapters, so that the formulas of one place are worked out together, as
-    /// they would be one after another.
+    /// The pieces are measured a stretch at a time, each on one thread, so that a long chapter is shared out
+    /// too; then each chapter gets the bands around its first page.
     void measureOnThreads(std::vector<Waiting>& waiting) const {
+        struct Stretch {
+            Waiting* chapter;
+            std::size_t first, end;
+            std::exception_ptr failure;
+        };
+        std::vector<Stretch> stretches;
+        for (Waiting& chapter : waiting) {
+            const std::size_t size = chapter.chapter.pieces.size();
+            for (std::size_t first = 0; first < size; first += piecesPerStretch)
+                stretches.push_back({&chapter, first, std::min(size, first + piecesPerStretch)});
+        }
         const double width = layout_.sheet.textWidth();
+        onThreads(stretches.size(), [&](std::size_t at) {
+            Stretch& stretch = stretches[at];
+            try {
+                for (Piece& piece : std::span(stretch.chapter->chapter.pieces)
+                                        .subspan(stretch.first, stretch.end - stretch.first))
+                    piece.height = piece.band->height(piece.place, width);
+            } catch (...) {
+                stretch.failure = std::current_exception();
+            }
+        });
+        for (Stretch& stretch : stretches) {
+            if (stretch.failure && !stretch.chapter->failure) stretch.chapter->failure = stretch.failure;
+        }
+        onThreads(waiting.size(), [&](std::size_t at) {
+            Waiting& chapter = waiting[at];
+            if (chapter.failure) return;
+            try {
+                Pieces& pieces = chapter.chapter.pieces;
+                std::erase_if(pieces, [](const Piece& piece) { return piece.height <= 0; });
+                chapter.firstPage = surroundAhead(pieces, chapter.chapter.place);
+            } catch (...) {
+                chapter.failure = std::current_exception();
+            }
+        });
+    }
+
+    /// Does `work` for each of `count` items, on as many threads as the waiting pieces are worth.
+    void onThreads(std::size_t count, const std::function<void(std::size_t)>& work) const {
         std::atomic<std::size_t> next = 0;
-        const auto work = [&] {
-            for (std::size_t first; (first = next.fetch_add(chaptersPerTake)) < waiting.size();) {
-                for (Waiting& chapter : std::span(waiting).subspan(first).first(
-                         std::min(chaptersPerTake, waiting.size() - first))) {
-                    try {
-                        Pieces& pieces = chapter.chapter.pieces;
-                        for (Piece& piece : pieces) piece.height = piece.band->height(piece.place, width);
-                        std::erase_if(pieces, [](const Piece& piece) { return piece.height <= 0; });
-                        chapter.firstPage = surroundAhead(pieces, chapter.chapter.place);
-                    } catch (...) {
-                        chapter.failure = std::current_exception();
-                    }
-                }
+        const auto takeTurns = [&] {
+            for (std::size_t first; (first = next.fetch_add(itemsPerTake)) < count;) {
+                for (std::size_t at = first; at < std::min(count, first + itemsPerTake); ++at) work(at);
             }
         };
         const std::size_t threads =
             std::min<std::size_t>({EvaluationSlot::count - 1, std::thread::hardware_concurrency(),
                                    waitingPieces_ / piecesPerThread});
-        if (threads <= 1) return work();
+        if (threads <= 1) return takeTurns();
         std::vector<std::jthread> workers;
         for (std::size_t slot = 1; slot <= threads; ++slot) {
-            workers.emplace_back([&work, slot] {
+            workers.emplace_back([&takeTurns, slot] {
                 const EvaluationSlot mine(slot);
-                work();
+                takeTurns();
             });
         }
     }
