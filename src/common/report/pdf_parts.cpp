@@ -86,6 +86,7 @@ struct PdfPainters::State {
 PdfPainters::PdfPainters(const Path& file, int threads, PartPainting painting) : state_(new State) {
     state_->file = file;
     state_->painting = std::move(painting);
+    returnFreedMemoryAtOnce();
     for (int part = 0; part < threads; ++part) {
         const Path name = Path(file).concat(".part" + std::to_string(part + 1) + "~");
         try {

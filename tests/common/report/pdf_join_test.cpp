@@ -4,6 +4,7 @@
 
 #include "common/report/pdf_join.h"
 #include "common/report/typesetting.h"
+#include "support/fuzzing.h"
 #include "support/scratch.h"
 
 namespace vurevidi::test {
@@ -119,6 +120,17 @@ TEST_F(Joining, ADamagedPartIsRefusedWithItsName) {
         const std::string said = damage(bytes);
         EXPECT_THAT(said, HasSubstr("「" + part(2).string() + "」無法合併")) << damaged;
     }
+}
+
+// Damaged parts are joined or refused by name, and never crash or hold up the join.
+TEST_F(Joining, DamagedPartsAreJoinedOrRefused) {
+    const FuzzInput parts{disk().read(part(1)), disk().read(part(2)), disk().read(part(3))};
+    const auto read = [&](const FuzzInput& input) {
+        for (std::size_t at = 0; at < input.size(); ++at) disk().write(part(int(at) + 1), input[at]);
+        join({{0, 2}, {1, 3}, {2, 1}});
+    };
+    const FuzzOutcome outcome = fuzz("pdf_parts", {parts}, (folder / "part").string(), read);
+    EXPECT_GT(outcome.refused, 0);
 }
 
 }  // namespace
