@@ -79,7 +79,7 @@ struct PdfPainters::State {
     std::exception_ptr failure;
     std::atomic<bool> isStopped = false;
     std::atomic<int> painted = 0;
-    /// The painters write their parts one at a time, as a file layer that a test makes fail counts on it.
+    /// The painters write their parts one at a time, so that the file layer is never entered twice at once.
     std::mutex writing;
 };
 
@@ -87,29 +87,33 @@ PdfPainters::PdfPainters(const Path& file, int threads, PartPainting painting) :
     state_->file = file;
     state_->painting = std::move(painting);
     returnFreedMemoryAtOnce();
-    for (int part = 0; part < threads; ++part) {
-        const Path name = Path(file).concat(".part" + std::to_string(part + 1) + "~");
-        try {
-            disk().remove(name);
-            state_->parts.push_back(name);
-            disk().create(name, {});
-        } catch (const Error& error) {
-            throw namingFile(error, name, file);
-        }
-    }
-    state_->isUsed.assign(state_->parts.size(), false);
     try {
+        for (int part = 0; part < threads; ++part) {
+            const Path name = Path(file).concat(".part" + std::to_string(part + 1) + "~");
+            state_->parts.push_back(name);
+            try {
+                disk().remove(name);
+                disk().create(name, {});
+            } catch (const Error& error) {
+                throw namingFile(error, name, file);
+            }
+        }
+        state_->isUsed.assign(state_->parts.size(), false);
         for (std::size_t part = 0; part < state_->parts.size(); ++part) {
             state_->threads.emplace_back(QThread::create([this, part] { paintPart(part); }));
             state_->threads.back()->start();
         }
     } catch (...) {
-        stop();
+        end();
         throw;
     }
 }
 
 PdfPainters::~PdfPainters() {
+    end();
+}
+
+void PdfPainters::end() {
     stop();
     for (const Path& part : state_->parts) {
         try {

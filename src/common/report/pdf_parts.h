@@ -71,6 +71,8 @@ private:
     /// the painters stopped, when it said no.
     bool waitWhile(const std::function<bool()>& isBusy, const std::function<bool()>& goOn);
     void stop();
+    /// Stops the painters and removes the parts.
+    void end();
 
     std::unique_ptr<State> state_;
 };
