@@ -404,6 +404,9 @@ std::string pageTreeOf(const std::vector<Part>& parts, const std::vector<std::ve
 
 void writeTable(const std::vector<std::uint64_t>& offsets, Output& out) {
     constexpr std::size_t linesAtOnce = 1 << 16;
+    // An entry of the table holds its offset in ten digits.
+    constexpr std::uint64_t farthest = 9'999'999'999;
+    if (out.written > farthest) throw Error("PDF 檔超過 10 GB，無法寫成一個檔案");
     std::string lines = "xref\n0 " + std::to_string(offsets.size()) + "\n0000000000 65535 f \n";
     for (std::size_t number = 1; number < offsets.size(); ++number) {
         char line[32];
