@@ -64,7 +64,34 @@ IndexedRegister::IndexedRegister(const RegisterRows& rows, const Policy& policy)
       reductionsByStart_(rows.reductions, startOf),
       changes_(rows.valueChanges, keyOf),
       realItems_(realItemsOf(rows)),
-      realItemsByKey_(realItems_, itemOf) {}
+      realItemsByKey_(realItems_, itemOf) {
+    learnHoldings();
+}
+
+void IndexedRegister::learnHoldings() {
+    // In table order, so that the rows are read one after another rather than at random.
+    holdingsOfBatch_.reserve(rows_.batches.size());
+    for (const Batch& batch : rows_.batches) holdingsOfBatch_.push_back(holdings_[keyOf(batch)]);
+    holdingFacts_.reserve(rows_.holdings.size());
+    for (const Holding& holding : rows_.holdings) {
+        HoldingFacts& facts = holdingFacts_.emplace_back();
+        facts.batch = findBatch(holding.inx);
+        facts.item = findItem(holding.編號);
+        for (const Reduction* gone : reductionsAt(holding)) {
+            if (!facts.firstReduced || gone->減日 < *facts.firstReduced) facts.firstReduced = gone->減日;
+        }
+        facts.exactlyReduced = firstExactReduction(holding);
+    }
+}
+
+bool IndexedRegister::hasReductionBefore(const Holding& holding, Date date) const {
+    if (const auto at = positionOf(rows_.holdings, holding)) {
+        const std::optional<Date>& first = holdingFacts_[*at].firstReduced;
+        return first && *first < date;
+    }
+    return std::ranges::any_of(reductionsAt(holding),
+                               [&](const Reduction* gone) { return gone->減日 < date; });
+}
 
 const Text& IndexedRegister::nameOf(const Text& 編號) const {
     static const Text blank;

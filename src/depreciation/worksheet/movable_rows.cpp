@@ -97,13 +97,12 @@ void depreciateCarried(Row& row, const Sheet& sheet) {
 }
 
 std::vector<Held> holdingsInForce(const IndexedRegister& assets, Date since, Period entered) {
-    const auto isEarlier = [&](const Reduction* reduction) { return reduction->減日 < since; };
     std::vector<Held> inForce;
     for (const Holding& holding : assets.rows().holdings) {
-        const Batch* batch = assets.findBatch(holding.inx);
+        const Batch* batch = assets.batchOf(holding);
         if (!batch || !entered.contains(batch->新日)) continue;
-        if (std::ranges::any_of(assets.reductionsAt(holding), isEarlier)) continue;
-        if (const CatalogueItem* item = assets.findItem(holding.編號))
+        if (assets.hasReductionBefore(holding, since)) continue;
+        if (const CatalogueItem* item = assets.catalogueItemOf(holding))
             inForce.push_back({&holding, batch, item});
     }
     return inForce;
