@@ -221,9 +221,9 @@ AssetEntries build(const IndexedRegister& assets, Date date, Form form, const Sc
 
 /// By number and key. The keys are sorted side by side, which spares a jump to the row for each comparison.
 std::vector<const Batch*> inOrder(std::span<const Batch> batches) {
-    std::vector<std::tuple<Text, BatchKey, const Batch*>> keyed;
+    std::vector<std::tuple<TextOrder, BatchKey, const Batch*>> keyed;
     keyed.reserve(batches.size());
-    for (const Batch& batch : batches) keyed.emplace_back(batch.編號, batch.inx, &batch);
+    for (const Batch& batch : batches) keyed.emplace_back(TextOrder(batch.編號), batch.inx, &batch);
     std::ranges::sort(keyed);
     std::vector<const Batch*> ordered;
     ordered.reserve(keyed.size());

@@ -186,7 +186,10 @@ std::vector<Held> inGroupOrder(const std::vector<Held>& carried, const IndexedRe
     if (order.size() != all.size()) {
         order.resize(all.size());
         std::iota(order.begin(), order.end(), 0);
-        sortBy(order, [&](std::uint32_t at) { return std::tie(all[at].編號, all[at].inx, all[at].來源); });
+        sortBy(
+            order, [&](std::uint32_t at) -> const Text& { return all[at].編號; },
+            [&](std::uint32_t at) { return all[at].inx; },
+            [&](std::uint32_t at) -> const Text& { return all[at].來源; });
     }
     constexpr std::uint32_t absent = ~0U;
     std::vector<std::uint32_t> carriedAt(all.size(), absent);
@@ -203,7 +206,10 @@ std::vector<Held> inGroupOrder(const std::vector<Held>& carried, const IndexedRe
 }  // namespace
 
 void addGroups(std::vector<Held> holdings, Rows& rows) {
-    sortBy(holdings, groupOf);
+    sortBy(
+        holdings, [](const Held& held) -> const Text& { return held.holding->編號; },
+        [](const Held& held) { return held.holding->inx; },
+        [](const Held& held) -> const Text& { return held.holding->來源; });
     addSortedGroups(holdings, rows);
 }
 
