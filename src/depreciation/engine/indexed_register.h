@@ -60,6 +60,8 @@ public:
     const CatalogueItem* findItem(const Text& 編號) const { return catalogue_.first(RowKey(編號)); }
     /// Blank when the catalogue lacks the number.
     const Text& nameOf(const Text& 編號) const;
+    /// The same for a batch's number, looked up once for the register's batches.
+    const Text& nameOf(const Batch& batch) const;
 
     /// Null when there is none. The first goes by the key alone.
     const Batch* findBatch(BatchKey inx) const { return batchesByKey_.first(RowKey(inx)); }
@@ -160,7 +162,7 @@ private:
         return first;
     }
 
-    void learnHoldings();
+    void learnRows();
 
     RegisterRows rows_;
     Policy policy_;
@@ -171,6 +173,7 @@ private:
     Grouping<ValueChange> changes_;
     /// By position in the rows.
     std::vector<Grouping<Holding>::Rows> holdingsOfBatch_;
+    std::vector<const CatalogueItem*> itemOfBatch_;
     std::vector<HoldingFacts> holdingFacts_;
     std::vector<RealItem> realItems_;
     Grouping<RealItem> realItemsByKey_;
