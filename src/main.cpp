@@ -23,7 +23,6 @@ void run(Desktop& desktop) {
 }  // namespace vurevidi
 
 int main(int argc, char** argv) {
-    vurevidi::keepFreedMemory();
     const QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     vurevidi::applyStyle();

@@ -475,7 +475,6 @@ BENCHMARK(save)->Apply(onBothRegisters);
 }  // namespace vurevidi::bench
 
 int main(int argc, char** argv) {
-    vurevidi::keepFreedMemory();
     if (argc == 5 && std::string_view(argv[1]) == vurevidi::bench::peakArgument)
         return vurevidi::bench::printPeak(argv[2], argv[3], argv[4]);
     if (argc == 5 && std::string_view(argv[1]) == "--register-for")

@@ -15,7 +15,6 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <limits>
 
 #include "common/value/error.h"
 
@@ -381,15 +380,6 @@ FolderLock::~FolderLock() {
 void returnFreedMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);
-#endif
-}
-
-void keepFreedMemory() {
-#ifdef __GLIBC__
-    // Otherwise each block of more than a few MiB is mapped on its own, and every fresh page of it is a
-    // fault.
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
 #endif
 }
 

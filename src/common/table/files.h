@@ -116,10 +116,6 @@ Moment systemTime();
 /// Hands back to the system the memory that the program has let go of, as at the end of a long print, where
 /// the allocator would otherwise keep it for later.
 void returnFreedMemory();
-/// Lets the allocator keep what the program lets go of, large blocks too, so that the next table, worksheet
-/// or pass reuses those pages rather than asking the system for fresh ones; `returnFreedMemory` hands them
-/// back. Called once, at the start.
-void keepFreedMemory();
 /// The name of the account that runs the program.
 std::string accountName();
 
