@@ -113,18 +113,21 @@ void month_end(State& state) {
     state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024;
 }
 
-/// The sample register of the size under test as a local government's, with a residual of a tenth, made once.
+/// The sample register as a local government's, with a residual of a tenth.
+void writeGovernmentRegister(const Path& folder, int holdings) {
+    writeSampleRegister(folder, holdings);
+    DataRoot root(folder);
+    updateSettings(root, [](Settings& settings) {
+        settings.地 = true;
+        settings.百分比 = 0.1_dec;
+    });
+}
+
+/// The sample register of the size under test as a local government's, made once.
 const Path& governmentRegisterOf(const State& state) {
     static std::map<std::int64_t, test::ScratchFolder> folders;
     const auto [place, isNew] = folders.try_emplace(state.range(0));
-    if (isNew) {
-        writeSampleRegister(place->second.path(), int(state.range(0)));
-        DataRoot root(place->second.path());
-        updateSettings(root, [](Settings& settings) {
-            settings.地 = true;
-            settings.百分比 = 0.1_dec;
-        });
-    }
+    if (isNew) writeGovernmentRegister(place->second.path(), int(state.range(0)));
     return place->second.path();
 }
 
@@ -317,6 +320,18 @@ void restore_memory(State& state) {
     state.counters["archives_MiB"] = double(archives) / mebibyte;
 }
 
+/// Writes the register that a run of `peakRuns` works on into `folder`, so that what two builds write can be
+/// compared file by file: `bench --register-for month_end DIR 10000`, then `bench --peak-of month_end DIR
+/// ''`.
+int writeRegisterFor(const std::string& work, const Path& folder, int holdings) {
+    const auto run = peakRuns().find(work);
+    if (run == peakRuns().end()) return 2;
+    if (run->second.registerOf == registerOf) writeSampleRegister(folder, holdings);
+    if (run->second.registerOf == governmentRegisterOf) writeGovernmentRegister(folder, holdings);
+    if (run->second.registerOf == softwareRegisterOf) writeSoftwareRegister(folder, holdings);
+    return 0;
+}
+
 /// Runs one piece of work in this fresh process and prints its peak memory.
 int printPeak(const std::string& work, const Path& folder, const Path& backup) {
     {
@@ -462,6 +477,8 @@ BENCHMARK(save)->Apply(onBothRegisters);
 int main(int argc, char** argv) {
     if (argc == 5 && std::string_view(argv[1]) == vurevidi::bench::peakArgument)
         return vurevidi::bench::printPeak(argv[2], argv[3], argv[4]);
+    if (argc == 5 && std::string_view(argv[1]) == "--register-for")
+        return vurevidi::bench::writeRegisterFor(argv[2], argv[3], std::stoi(argv[4]));
     if (vurevidi::bench::isPrintMemoryRun(argc, argv)) {
         std::vector<char*> arguments(argv, argv + argc);
         const auto application = vurevidi::test::startOffScreen(argc, argv);

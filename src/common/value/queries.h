@@ -15,15 +15,22 @@
 /// The few shapes that nearly every query over rows takes. Keys and tests are member pointers or functions.
 namespace vurevidi {
 
+namespace sort_key {
+template <class Result>
+using Of = std::conditional_t<std::is_same_v<Result, const Text&>, TextOrder, std::remove_cvref_t<Result>>;
+}  // namespace sort_key
+
 /// A stable sort by one key after the other: `sortBy(rows, &Holding::編號, &Holding::序1)`.
 template <class Row, class... Keys>
 void sortBy(std::vector<Row>& rows, Keys... keys) {
     // Rows are wide and many: their keys are read out once, side by side, so that the comparisons stay
     // within a small stretch of memory, and each row then moves once.
-    using Key = std::tuple<std::remove_cvref_t<std::invoke_result_t<Keys&, const Row&>>...>;
+    // A text that stays in its row is compared by its `TextOrder`.
+    using Key = std::tuple<sort_key::Of<std::invoke_result_t<Keys&, const Row&>>...>;
     std::vector<Key> keyed;
     keyed.reserve(rows.size());
-    for (const Row& row : rows) keyed.emplace_back(std::invoke(keys, row)...);
+    for (const Row& row : rows)
+        keyed.emplace_back(sort_key::Of<std::invoke_result_t<Keys&, const Row&>>(std::invoke(keys, row))...);
     // Rows read in the order of their keys, as a register's often are, stay as they are.
     if (std::ranges::is_sorted(keyed)) return;
     std::vector<std::size_t> order(rows.size());

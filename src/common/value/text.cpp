@@ -42,6 +42,18 @@ std::optional<Text> Text::fromUtf8(std::string_view utf8) {
     return fromBytes(*bytes);
 }
 
+TextOrder::TextOrder(const Text& text) : size_(text.size()), text_(&text) {
+    const std::string& bytes = text.bytes();
+    for (std::size_t at = 0; at < std::min(bytes.size(), packed); ++at) {
+        const std::uint64_t byte = static_cast<unsigned char>(bytes[at]);
+        if (at < 8) {
+            high_ |= byte << (8 * (7 - at));
+        } else {
+            low_ |= byte << (8 * (15 - at));
+        }
+    }
+}
+
 Text Text::fromBytes(std::string_view bytes) {
     Text text;
     text.bytes_ = bytes;

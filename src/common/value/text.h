@@ -97,6 +97,32 @@ private:
     std::string bytes_;
 };
 
+/// A text's place in the order of its bytes, for sorting many: its first 16 bytes as two integers, so that
+/// two texts are compared byte by byte only when they share those. It points into the text, which must stay
+/// where it is while the order is used.
+class TextOrder {
+public:
+    explicit TextOrder(const Text& text);
+
+    friend std::strong_ordering operator<=>(const TextOrder& a, const TextOrder& b) {
+        if (const auto first = a.high_ <=> b.high_; first != 0) return first;
+        if (const auto second = a.low_ <=> b.low_; second != 0) return second;
+        if (a.size_ > packed && b.size_ > packed) return a.rest() <=> b.rest();
+        // Past the end a text counts as zero bytes, so the shorter one comes first.
+        return a.size_ <=> b.size_;
+    }
+    friend bool operator==(const TextOrder& a, const TextOrder& b) { return (a <=> b) == 0; }
+
+private:
+    static constexpr std::size_t packed = 16;
+
+    std::string_view rest() const { return std::string_view(text_->bytes()).substr(packed); }
+
+    std::uint64_t high_ = 0, low_ = 0;
+    std::size_t size_ = 0;
+    const Text* text_ = nullptr;
+};
+
 }  // namespace vurevidi
 
 template <>

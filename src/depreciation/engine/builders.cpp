@@ -45,8 +45,9 @@ Decimal costOf(const Batch& batch, std::int64_t units) {
 
 /// One entry for each property source among the batch's holdings. Its cost is that of its holdings, so that
 /// a reduction takes exactly the cost of the holding that leaves.
-void addAcquisitions(const Computation& run, const Batch& batch, AssetEntries& entries) {
-    std::vector<const Holding*> held = holdingsInMonth(run, batch);
+void addAcquisitions(const Computation& run, const Batch& batch, std::vector<const Holding*>& held,
+                     AssetEntries& entries) {
+    holdingsInMonth(run, batch, held);
     std::ranges::sort(held, {}, &Holding::來源);
     for (auto next = held.begin(); next != held.end();) {
         const Holding *lowest = *next, *highest = *next;
@@ -209,7 +210,8 @@ AssetEntries build(const IndexedRegister& assets, Date date, Form form, const Sc
 
     AssetEntries realDecreases = addRealProperty(run, scope.realItems, entries);
     const std::size_t firstMovable = entries.size();
-    for (const Batch* batch : scope.batches) addAcquisitions(run, *batch, entries);
+    std::vector<const Holding*> held;
+    for (const Batch* batch : scope.batches) addAcquisitions(run, *batch, held, entries);
     addValueChanges(run, scope.valueChanges, entries);
     AssetEntries movableDecreases =
         bookReductions(run, scope.reductions, std::span(entries).subspan(firstMovable));
@@ -221,9 +223,9 @@ AssetEntries build(const IndexedRegister& assets, Date date, Form form, const Sc
 
 /// By number and key. The keys are sorted side by side, which spares a jump to the row for each comparison.
 std::vector<const Batch*> inOrder(std::span<const Batch> batches) {
-    std::vector<std::tuple<Text, BatchKey, const Batch*>> keyed;
+    std::vector<std::tuple<TextOrder, BatchKey, const Batch*>> keyed;
     keyed.reserve(batches.size());
-    for (const Batch& batch : batches) keyed.emplace_back(batch.編號, batch.inx, &batch);
+    for (const Batch& batch : batches) keyed.emplace_back(TextOrder(batch.編號), batch.inx, &batch);
     std::ranges::sort(keyed);
     std::vector<const Batch*> ordered;
     ordered.reserve(keyed.size());

@@ -64,12 +64,50 @@ IndexedRegister::IndexedRegister(const RegisterRows& rows, const Policy& policy)
       reductionsByStart_(rows.reductions, startOf),
       changes_(rows.valueChanges, keyOf),
       realItems_(realItemsOf(rows)),
-      realItemsByKey_(realItems_, itemOf) {}
+      realItemsByKey_(realItems_, itemOf) {
+    learnRows();
+}
+
+void IndexedRegister::learnRows() {
+    // In table order, so that the rows are read one after another rather than at random.
+    holdingsOfBatch_.reserve(rows_.batches.size());
+    itemOfBatch_.reserve(rows_.batches.size());
+    for (const Batch& batch : rows_.batches) {
+        holdingsOfBatch_.push_back(holdings_[keyOf(batch)]);
+        itemOfBatch_.push_back(findItem(batch.編號));
+    }
+    holdingFacts_.reserve(rows_.holdings.size());
+    for (const Holding& holding : rows_.holdings) {
+        HoldingFacts& facts = holdingFacts_.emplace_back();
+        facts.batch = findBatch(holding.inx);
+        facts.item = findItem(holding.編號);
+        for (const Reduction* gone : reductionsAt(holding)) {
+            if (!facts.firstReduced || gone->減日 < *facts.firstReduced) facts.firstReduced = gone->減日;
+        }
+        facts.exactlyReduced = firstExactReduction(holding);
+    }
+}
+
+bool IndexedRegister::hasReductionBefore(const Holding& holding, Date date) const {
+    if (const auto at = positionOf(rows_.holdings, holding)) {
+        const std::optional<Date>& first = holdingFacts_[*at].firstReduced;
+        return first && *first < date;
+    }
+    return std::ranges::any_of(reductionsAt(holding),
+                               [&](const Reduction* gone) { return gone->減日 < date; });
+}
 
 const Text& IndexedRegister::nameOf(const Text& 編號) const {
     static const Text blank;
     const CatalogueItem* item = findItem(編號);
     return item ? item->品名 : blank;
+}
+
+const Text& IndexedRegister::nameOf(const Batch& batch) const {
+    const auto at = positionOf(rows_.batches, batch);
+    if (!at) return nameOf(batch.編號);
+    static const Text blank;
+    return itemOfBatch_[*at] ? itemOfBatch_[*at]->品名 : blank;
 }
 
 const Batch* IndexedRegister::findBatch(const Text& 編號, BatchKey inx) const {

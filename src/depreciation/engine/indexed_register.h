@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "depreciation/engine/grouping.h"
@@ -57,13 +60,18 @@ public:
     const CatalogueItem* findItem(const Text& 編號) const { return catalogue_.first(RowKey(編號)); }
     /// Blank when the catalogue lacks the number.
     const Text& nameOf(const Text& 編號) const;
+    /// The same for a batch's number, looked up once for the register's batches.
+    const Text& nameOf(const Batch& batch) const;
 
     /// Null when there is none. The first goes by the key alone.
     const Batch* findBatch(BatchKey inx) const { return batchesByKey_.first(RowKey(inx)); }
     const Batch* findBatch(const Text& 編號, BatchKey inx) const;
 
     /// A batch's rows, in table order.
-    Grouping<Holding>::Rows holdingsOf(const Batch& batch) const { return holdings_[keyOf(batch)]; }
+    Grouping<Holding>::Rows holdingsOf(const Batch& batch) const {
+        if (const auto at = positionOf(rows_.batches, batch)) return holdingsOfBatch_[*at];
+        return holdings_[keyOf(batch)];
+    }
     Grouping<Reduction>::Rows reductionsOf(const Batch& batch) const { return reductions_[keyOf(batch)]; }
     Grouping<ValueChange>::Rows valueChangesOf(const Batch& batch) const { return changes_[keyOf(batch)]; }
 
@@ -90,12 +98,27 @@ public:
     /// Whether a reduction dated before `date` took exactly the units of a holding or value change.
     template <class Row>
     bool isReducedBefore(const Row& row, Date date) const {
-        for (const Reduction* gone : reductionsByStart_[RowKey(row.編號, row.序1)]) {
-            if (gone->減日 < date && gone->inx == row.inx && gone->序2 == row.序2 && gone->數量 == row.數量) {
-                return true;
+        if constexpr (std::is_same_v<Row, Holding>) {
+            if (const auto at = positionOf(rows_.holdings, row)) {
+                const std::optional<Date>& reduced = holdingFacts_[*at].exactlyReduced;
+                return reduced && *reduced < date;
             }
         }
-        return false;
+        const std::optional<Date> reduced = firstExactReduction(row);
+        return reduced && *reduced < date;
+    }
+
+    /// Whether a reduction that begins with the holding's first serial, of any batch, is dated before `date`.
+    bool hasReductionBefore(const Holding& holding, Date date) const;
+
+    /// `findBatch(holding.inx)` and `findItem(holding.編號)`, looked up once for the register's holdings.
+    const Batch* batchOf(const Holding& holding) const {
+        const auto at = positionOf(rows_.holdings, holding);
+        return at ? holdingFacts_[*at].batch : findBatch(holding.inx);
+    }
+    const CatalogueItem* catalogueItemOf(const Holding& holding) const {
+        const auto at = positionOf(rows_.holdings, holding);
+        return at ? holdingFacts_[*at].item : findItem(holding.編號);
     }
 
     /// Land, then land improvements, then buildings, each by number and serial.
@@ -111,6 +134,36 @@ public:
     }
 
 private:
+    /// What the runs ask of each holding, once per register rather than once per run and window.
+    struct HoldingFacts {
+        const Batch* batch = nullptr;
+        const CatalogueItem* item = nullptr;
+        /// The earliest reduction that begins with its first serial, and the earliest that took exactly it.
+        std::optional<Date> firstReduced, exactlyReduced;
+    };
+
+    /// The row's position when it is one of `rows`, rather than a copy.
+    template <class Row>
+    static std::optional<std::size_t> positionOf(std::span<const Row> rows, const Row& row) {
+        const auto address = reinterpret_cast<std::uintptr_t>(&row);
+        const auto first = reinterpret_cast<std::uintptr_t>(rows.data());
+        if (address < first || address >= first + rows.size_bytes()) return std::nullopt;
+        return (address - first) / sizeof(Row);
+    }
+
+    template <class Row>
+    std::optional<Date> firstExactReduction(const Row& row) const {
+        std::optional<Date> first;
+        for (const Reduction* gone : reductionsByStart_[RowKey(row.編號, row.序1)]) {
+            if (gone->inx == row.inx && gone->序2 == row.序2 && gone->數量 == row.數量 &&
+                (!first || gone->減日 < *first))
+                first = gone->減日;
+        }
+        return first;
+    }
+
+    void learnRows();
+
     RegisterRows rows_;
     Policy policy_;
     Grouping<CatalogueItem> catalogue_;
@@ -118,6 +171,10 @@ private:
     Grouping<Holding> holdings_, holdingsByStart_;
     Grouping<Reduction> reductions_, reductionsByStart_;
     Grouping<ValueChange> changes_;
+    /// By position in the rows.
+    std::vector<Grouping<Holding>::Rows> holdingsOfBatch_;
+    std::vector<const CatalogueItem*> itemOfBatch_;
+    std::vector<HoldingFacts> holdingFacts_;
     std::vector<RealItem> realItems_;
     Grouping<RealItem> realItemsByKey_;
 };

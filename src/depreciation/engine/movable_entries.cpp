@@ -13,7 +13,7 @@ AssetEntry entryOf(const Computation& run, const Batch& batch, const Text& sourc
                    std::int64_t units) {
     return {.編號 = batch.編號,
             .inx = batch.inx,
-            .財產名稱 = fitted(run.assets.nameOf(batch.編號), AssetEntry::nameWidth),
+            .財產名稱 = fitted(run.assets.nameOf(batch), AssetEntry::nameWidth),
             .購置日期 = batch.購日,
             .入帳日期 = batch.新日,
             .金額 = (unitAmount * units).rounded(),
@@ -70,11 +70,16 @@ Text greatestSourceOf(const IndexedRegister& assets, const Batch& batch) {
 
 std::vector<const Holding*> holdingsInMonth(const Computation& run, const Batch& batch) {
     std::vector<const Holding*> held;
-    if (batch.新日 > run.date) return held;
+    holdingsInMonth(run, batch, held);
+    return held;
+}
+
+void holdingsInMonth(const Computation& run, const Batch& batch, std::vector<const Holding*>& held) {
+    held.clear();
+    if (batch.新日 > run.date) return;
     for (const Holding* holding : run.assets.holdingsOf(batch)) {
         if (!run.assets.isReducedBefore(*holding, run.monthStart)) held.push_back(holding);
     }
-    return held;
 }
 
 bool countsInMonth(const Computation& run, const ValueChange& change) {

@@ -38,6 +38,8 @@ Text greatestSourceOf(const IndexedRegister& assets, const Batch& batch);
 
 /// The batch's holdings that were in the books at some time of the month, in table order.
 std::vector<const Holding*> holdingsInMonth(const Computation& run, const Batch& batch);
+/// The same into `held`, whose memory a run over many batches reuses.
+void holdingsInMonth(const Computation& run, const Batch& batch, std::vector<const Holding*>& held);
 /// Whether the change has happened, and no reduction of exactly its units lies before the month.
 bool countsInMonth(const Computation& run, const ValueChange& change);
 /// Those dated in the month, by number and first serial.

@@ -97,13 +97,12 @@ void depreciateCarried(Row& row, const Sheet& sheet) {
 }
 
 std::vector<Held> holdingsInForce(const IndexedRegister& assets, Date since, Period entered) {
-    const auto isEarlier = [&](const Reduction* reduction) { return reduction->減日 < since; };
     std::vector<Held> inForce;
     for (const Holding& holding : assets.rows().holdings) {
-        const Batch* batch = assets.findBatch(holding.inx);
+        const Batch* batch = assets.batchOf(holding);
         if (!batch || !entered.contains(batch->新日)) continue;
-        if (std::ranges::any_of(assets.reductionsAt(holding), isEarlier)) continue;
-        if (const CatalogueItem* item = assets.findItem(holding.編號))
+        if (assets.hasReductionBefore(holding, since)) continue;
+        if (const CatalogueItem* item = assets.catalogueItemOf(holding))
             inForce.push_back({&holding, batch, item});
     }
     return inForce;
@@ -187,7 +186,10 @@ std::vector<Held> inGroupOrder(const std::vector<Held>& carried, const IndexedRe
     if (order.size() != all.size()) {
         order.resize(all.size());
         std::iota(order.begin(), order.end(), 0);
-        sortBy(order, [&](std::uint32_t at) { return std::tie(all[at].編號, all[at].inx, all[at].來源); });
+        sortBy(
+            order, [&](std::uint32_t at) -> const Text& { return all[at].編號; },
+            [&](std::uint32_t at) { return all[at].inx; },
+            [&](std::uint32_t at) -> const Text& { return all[at].來源; });
     }
     constexpr std::uint32_t absent = ~0U;
     std::vector<std::uint32_t> carriedAt(all.size(), absent);
@@ -204,7 +206,10 @@ std::vector<Held> inGroupOrder(const std::vector<Held>& carried, const IndexedRe
 }  // namespace
 
 void addGroups(std::vector<Held> holdings, Rows& rows) {
-    sortBy(holdings, groupOf);
+    sortBy(
+        holdings, [](const Held& held) -> const Text& { return held.holding->編號; },
+        [](const Held& held) { return held.holding->inx; },
+        [](const Held& held) -> const Text& { return held.holding->來源; });
     addSortedGroups(holdings, rows);
 }
 

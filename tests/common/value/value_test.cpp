@@ -145,6 +145,33 @@ TEST(Text, HasThreeComparisons) {
     EXPECT_TRUE(Text("減損") < Text("增加") && Text("增加") < Text("增減"));
 }
 
+TEST(Text, SortsByItsOrderAsByItsBytes) {
+    // Around the 8 and 16 bytes that are packed, with bytes above 0x7F, blanks, zero bytes and equal texts.
+    const std::vector<Text> texts{
+        Text::fromBytes(""),
+        Text::fromBytes(" "),
+        Text::fromBytes("\0"),
+        Text::fromBytes("a"),
+        Text::fromBytes("a\0"),
+        Text::fromBytes("31401010"),
+        Text::fromBytes("314010103"),
+        Text::fromBytes("3140101030000001"),
+        Text::fromBytes("31401010300000010"),
+        Text::fromBytes("31401010300000011"),
+        Text::fromBytes("3140101030000001\xA4"),
+        Text::fromBytes("314010103000000\xFF"),
+        Text::fromBytes("\xA4\xA4\xA4\xE5"),
+        Text::fromBytes("\xA4\xA4\xA4\xE5 "),
+        Text("增加"),
+        Text("減損"),
+        Text("減損"),
+    };
+    for (const Text& a : texts) {
+        for (const Text& b : texts)
+            EXPECT_EQ(TextOrder(a) <=> TextOrder(b), a <=> b) << a.utf8() << " " << b.utf8();
+    }
+}
+
 TEST(Queries, SortingIsStableAndGoesKeyByKey) {
     using Row = std::tuple<int, Text, int>;
     std::vector<Row> rows{{2, "b", 0}, {1, "b", 1}, {2, "a", 2}, {1, "b", 3}, {1, "a", 4}};
@@ -152,6 +179,17 @@ TEST(Queries, SortingIsStableAndGoesKeyByKey) {
         rows, [](const Row& row) { return std::get<0>(row); },
         [](const Row& row) { return std::get<1>(row); });
     EXPECT_EQ(rows, (std::vector<Row>{{1, "a", 4}, {1, "b", 1}, {1, "b", 3}, {2, "a", 2}, {2, "b", 0}}));
+
+    // A text read in place from its row sorts as a copy of it would.
+    std::vector<Row> long_{{0, "3140101030000001b", 0},
+                           {0, "3140101030000001a", 1},
+                           {0, "3140101030000001", 2},
+                           {0, "3140101030000001a", 3}};
+    sortBy(long_, [](const Row& row) -> const Text& { return std::get<1>(row); });
+    EXPECT_EQ(long_, (std::vector<Row>{{0, "3140101030000001", 2},
+                                       {0, "3140101030000001a", 1},
+                                       {0, "3140101030000001a", 3},
+                                       {0, "3140101030000001b", 0}}));
 }
 
 }  // namespace
