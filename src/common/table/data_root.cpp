@@ -197,7 +197,12 @@ void DataRoot::stageChanges(Slot& table) {
 void DataRoot::replaceTable(std::string_view table, const RowSet& rows) {
     Transaction transaction(*this);
     Slot& target = slot(table);
-    target.dbf = Dbf(target.name, rows, spareBuffer());
+    // The table stays in memory, so it takes the spare only when that is about its size; a larger one is let
+    // go rather than held beside it.
+    const std::size_t needed = Dbf::bytesFor(rows.fields(), rows.size());
+    std::string room = spareBuffer();
+    if (room.capacity() < needed || room.capacity() > needed + needed / 4) room = {};
+    target.dbf = Dbf(target.name, rows, std::move(room));
     ++target.epoch;
     transaction.commit();
 }
@@ -205,9 +210,9 @@ void DataRoot::replaceTable(std::string_view table, const RowSet& rows) {
 void DataRoot::replaceFile(std::string_view file, std::string bytes) {
     // A large file waits for the commit on the disk, so that a run that writes many holds none of them.
     constexpr std::size_t heldInMemory = 1 << 20;
-    if (bytes.size() < heldInMemory) return pend(file, {.bytes = std::move(bytes)});
-    pend(file, staged(bytes));
-    keepSpare(std::move(bytes));
+    // The bytes of a large one are let go at once: kept for the next, they would stand beside whatever the
+    // run computes first.
+    pend(file, bytes.size() < heldInMemory ? Pending{.bytes = std::move(bytes)} : staged(bytes));
 }
 
 void DataRoot::keepSpare(std::string bytes) {

@@ -90,6 +90,8 @@ public:
                   const void* before);
 
     const std::string& tableBytes() const { return bytes_; }
+    /// The size of the file of a new table of these fields and this many records.
+    static std::size_t bytesFor(const FieldSpecs& fields, std::size_t records);
     /// Hands over the table's bytes, and with them its memory; the table is of no more use.
     std::string takeTableBytes() && { return std::move(bytes_); }
     /// Null when the table has no memo field.

@@ -368,6 +368,7 @@ TEST(WrittenTables, RowsGoStraightIntoTheBytesThatCellByCellWouldGive) {
         EXPECT_EQ(written.tableBytes(), cellByCell.tableBytes());
         EXPECT_EQ(written.memoFile()->bytes(), cellByCell.memoFile()->bytes());
     }
+    EXPECT_EQ(Dbf::bytesFor(fields, rows.size()), cellByCell.tableBytes().size());
     EXPECT_EQ(cellByCell.get(0, "名稱"), "成功");
     EXPECT_EQ(cellByCell.get(0, "金額"), 123456.8_dec);
     EXPECT_EQ(cellByCell.get(2, "金額"), 12345679);
