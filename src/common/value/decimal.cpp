@@ -202,18 +202,21 @@ std::size_t Decimal::fixedInto(int places, char* out) const {
     if (shown.units_ < 0) *next++ = '-';
     if (places <= 0) return std::size_t(std::copy(first, end, next) - out);
 
-    // The digits that the places ask for and the number lacks: zeros after it, and before it so that one
-    // whole digit stands before the point.
+    // The number may have fewer decimals than the places ask for, which then end in zeros; one less than 1
+    // has a 0 before the point and zeros after it.
     const auto given = std::size_t(end - first), after = std::size_t(places - shown.places_);
-    const std::size_t before = given + after <= std::size_t(places) ? places + 1 - (given + after) : 0;
-    const std::size_t whole = before + given + after - places;
-    std::size_t at = 0;
-    const auto digitAt = [&](std::size_t nth) {
-        return nth < before ? '0' : nth < before + given ? first[nth - before] : '0';
-    };
-    for (; at < whole; ++at) *next++ = digitAt(at);
-    *next++ = '.';
-    for (; at < whole + places; ++at) *next++ = digitAt(at);
+    if (given + after <= std::size_t(places)) {
+        *next++ = '0';
+        *next++ = '.';
+        next = std::fill_n(next, std::size_t(places) - given - after, '0');
+        next = std::copy(first, end, next);
+    } else {
+        const std::size_t whole = given + after - std::size_t(places);
+        next = std::copy(first, first + whole, next);
+        *next++ = '.';
+        next = std::copy(first + whole, end, next);
+    }
+    next = std::fill_n(next, after, '0');
     return std::size_t(next - out);
 }
 
