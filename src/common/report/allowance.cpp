@@ -4,23 +4,35 @@
 
 namespace vurevidi::paper {
 
+thread_local std::size_t EvaluationSlot::slot_ = 0;
+
+EvaluationSlot::EvaluationSlot(std::size_t slot) {
+    if (slot == 0 || slot >= count) throw Error("沒有第 " + std::to_string(slot) + " 個計算位置");
+    slot_ = slot;
+}
+
+EvaluationSlot::~EvaluationSlot() {
+    slot_ = 0;
+}
+
 Allowance::Evaluation::Evaluation(Allowance& allowance, const Place& place) : allowance_(allowance) {
-    State& state = allowance.state_;
+    State& state = *allowance.state_;
     if (state.depth++ == 0 && state.place != place) state = {place, 0, 1};
 }
 
-Allowance::Apart::Apart(Allowance& allowance) : allowance_(allowance), saved_(allowance.state_) {
-    allowance.state_ = {{}, 0, 1};
+Allowance::Apart::Apart(Allowance& allowance) : allowance_(allowance), saved_(*allowance.state_) {
+    *allowance.state_ = {{}, 0, 1};
 }
 
 Allowance::Apart::~Apart() {
-    allowance_.state_ = saved_;
+    *allowance_.state_ = saved_;
 }
 
 void Allowance::charge(std::string_view what, std::size_t bytes, std::size_t length) {
     holdLength(what, length);
-    state_.spent += 1 + bytes;
-    if (state_.spent > mostWork) throw Error("算式的計算超過 " + std::to_string(mostWork) + " 步");
+    State& state = *state_;
+    state.spent += 1 + bytes;
+    if (state.spent > mostWork) throw Error("算式的計算超過 " + std::to_string(mostWork) + " 步");
 }
 
 void Allowance::holdLength(std::string_view what, std::size_t length) {

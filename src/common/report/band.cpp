@@ -13,7 +13,7 @@ double heightNeeded(const Band& band, const Cell& cell, const Place& place, doub
     const std::string text = cell.phrase.textAt(place);
     if (text.empty()) return style.leastHeight;
     const double room = ((cell.right - cell.left) * bandWidth - 2 * band.sidePadding()) / style.typeSize;
-    const double lines = double(breakLines(text, room, style.fit).size());
+    const double lines = double(lineCount(text, room, style.fit));
     return std::max(style.leastHeight, lines * style.typeSize * lineSpacing + 2 * band.endPadding());
 }
 
@@ -32,7 +32,8 @@ std::vector<double> Band::rowHeights(const Place& place, double width) const {
             if ((cell.lastRow > cell.firstRow) != tall || !isShown(cell.firstRow)) continue;
             const auto covered = std::span(heights).subspan(cell.firstRow, cell.lastRow - cell.firstRow + 1);
             const double present = std::accumulate(covered.begin(), covered.end(), 0.0);
-            const double needed = heightNeeded(*this, cell, place, width);
+            const double needed =
+                cell.captionWidth == width ? cell.captionHeight : heightNeeded(*this, cell, place, width);
             if (needed <= present) continue;
             if (present == 0) {
                 covered[0] = needed;
@@ -42,6 +43,14 @@ std::vector<double> Band::rowHeights(const Place& place, double width) const {
         }
     }
     return heights;
+}
+
+void Band::measureCaptions(double width) {
+    for (Cell& cell : cells) {
+        if (cell.style.content != Content::Text || !cell.phrase.isFixed()) continue;
+        cell.captionHeight = heightNeeded(*this, cell, {}, width);
+        cell.captionWidth = width;
+    }
 }
 
 double Band::height(const Place& place, double width) const {

@@ -26,6 +26,8 @@ struct Cell {
     /// In shares of the band's width.
     double left = 0, right = 1;
     std::size_t firstRow = 0, lastRow = 0;
+    /// A caption's height in a band as wide as `captionWidth`, worked out once when the layout is read.
+    double captionWidth = -1, captionHeight = 0;
 };
 
 /// Rows of cells that no page break divides: one row, or several that joined cells tie together. Everything
@@ -52,6 +54,8 @@ struct Band {
     /// 0 for a row whose condition fails, and for an unruled row with nothing to show.
     std::vector<double> rowHeights(const Place& place, double width) const;
     double height(const Place& place, double width) const;
+    /// Notes the height of each caption in a band of this width, which every row shares.
+    void measureCaptions(double width);
 };
 
 using Bands = std::vector<Band>;

@@ -9,12 +9,15 @@
 
 #include "common/report/layout_file.h"
 #include "common/report/painting.h"
+#include "common/report/pdf_parts.h"
 #include "common/value/embedded.h"
 
 namespace vurevidi {
 namespace {
 
 constexpr double millimetresPerInch = 25.4;
+/// A print to PDF hands its painters this many laid out pages at a time.
+constexpr std::size_t pagesAtOnce = 4;
 
 /// Blank cells count only between rules, where they keep the others in their columns.
 std::string textOfRow(const std::vector<paper::PlacedCell>& cells, std::size_t row, bool ruled) {
@@ -95,6 +98,14 @@ void Document::paint(QPainter& painter, int page, double dotsPerMillimetre) cons
     namingLayout(report().layout, [&] { paper::paintPage(painter, pages_->page(page), pages_->dataFolder); });
 }
 
+double Document::dotsPerMillimetreOn(QPagedPaintDevice& device) const {
+    // On smaller paper than the layout's the page is reduced, never cut.
+    const QRectF sheet = device.pageLayout().fullRect(QPageLayout::Millimeter);
+    const double reduction =
+        std::min({1.0, sheet.width() / pageSize().width, sheet.height() / pageSize().height});
+    return reduction * device.logicalDpiX() / millimetresPerInch;
+}
+
 void Document::setUpPaper(QPagedPaintDevice& device) const {
     const paper::Sheet& sheet = pages_->layout.sheet;
     const QSizeF size(sheet.width, sheet.height);
@@ -108,14 +119,11 @@ bool Document::print(QPagedPaintDevice& device, const std::vector<int>& pages,
     const Error failure("無法列印「" + title() + "」");
     QPainter painter;
     if (!painter.begin(&device)) throw failure;
-    // On smaller paper than the layout's the page is reduced, never cut.
-    const QRectF sheet = device.pageLayout().fullRect(QPageLayout::Millimeter);
-    const double reduction =
-        std::min({1.0, sheet.width() / pageSize().width, sheet.height() / pageSize().height});
+    const double dotsPerMillimetre = dotsPerMillimetreOn(device);
     const int total = int(pages.size());
     for (int done = 0; done < total; ++done) {
         if (done > 0 && !device.newPage()) throw failure;
-        paint(painter, pages[std::size_t(done)], reduction * device.logicalDpiX() / millimetresPerInch);
+        paint(painter, pages[std::size_t(done)], dotsPerMillimetre);
         if (progress && !progress(done + 1, total)) {
             painter.end();
             return false;
@@ -125,49 +133,6 @@ bool Document::print(QPagedPaintDevice& device, const std::vector<int>& pages,
     return true;
 }
 
-namespace {
-
-/// Hands what the PDF writer makes to a draft, in pieces of a mebibyte. The writer takes no exceptions, so
-/// the first failure is kept for later and everything after it is dropped.
-class DraftDevice : public QIODevice {
-public:
-    explicit DraftDevice(const Path& file) : draft_(disk(), file) { open(QIODevice::WriteOnly); }
-
-    /// Throws what failed on the way.
-    void commit() {
-        flush();
-        if (failure_) std::rethrow_exception(failure_);
-        draft_.commit();
-    }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 size) override {
-        waiting_.append(data, std::size_t(size));
-        if (waiting_.size() >= piece) flush();
-        return size;
-    }
-
-private:
-    static constexpr std::size_t piece = 1 << 20;
-
-    void flush() {
-        if (failure_ || waiting_.empty()) return;
-        try {
-            draft_.append(waiting_);
-        } catch (...) {
-            failure_ = std::current_exception();
-        }
-        waiting_.clear();
-    }
-
-    DraftFile draft_;
-    std::string waiting_;
-    std::exception_ptr failure_;
-};
-
-}  // namespace
-
 bool Document::writePdf(const Path& file, const PageProgress& progress) const {
     std::vector<int> pages(std::size_t(pageCount()), 0);
     std::iota(pages.begin(), pages.end(), 0);
@@ -176,10 +141,10 @@ bool Document::writePdf(const Path& file, const PageProgress& progress) const {
 
 bool Document::writePdf(const Path& file, const std::vector<int>& pages, const PageProgress& progress,
                         const std::optional<QPageLayout>& paper) const {
-    DraftDevice draft(file);
-    {
-        QPdfWriter writer(&draft);
-        writer.setTitle(QString::fromStdString(title()));
+    // The painters' threads may set up writers, but only this one works out the title.
+    const QString heading = QString::fromStdString(title());
+    const auto setUp = [this, heading, paper](QPdfWriter& writer) {
+        writer.setTitle(heading);
         setUpPaper(writer);
         if (paper) {
             // The page is painted from the sheet's corner, as a printer set to its full page does.
@@ -187,9 +152,51 @@ bool Document::writePdf(const Path& file, const std::vector<int>& pages, const P
             writer.setPageOrientation(paper->orientation());
             writer.setPageMargins({});
         }
+        return dotsPerMillimetreOn(writer);
+    };
+    if (pages.size() > pagesAtOnce) return writePdfInParts(file, pages, progress, setUp);
+
+    DraftFile draft(disk(), file);
+    paper::PieceDevice device([&](std::string_view bytes) { draft.append(bytes); });
+    {
+        QPdfWriter writer(&device);
+        setUp(writer);
         if (!print(writer, pages, progress)) return false;
     }
+    device.finish();
     draft.commit();
+    return true;
+}
+
+bool Document::writePdfInParts(const Path& file, const std::vector<int>& pages, const PageProgress& progress,
+                               const std::function<double(QPdfWriter&)>& setUp) const {
+    const std::string name = report().layout;
+    const auto paintDrawing = [name](QPainter& painter, const paper::Drawing& drawing,
+                                     double dotsPerMillimetre) {
+        painter.save();
+        const QScopeGuard restore([&] { painter.restore(); });
+        painter.scale(dotsPerMillimetre, dotsPerMillimetre);
+        namingLayout(name, [&] { paper::paint(painter, drawing); });
+    };
+    const int threads =
+        std::min(paper::PdfPainters::threadsAtHand(), int((pages.size() + pagesAtOnce - 1) / pagesAtOnce));
+    paper::PdfPainters painters(file, threads, {setUp, paintDrawing, "無法列印「" + title() + "」"});
+
+    // The bar stops short of the end until the parts are joined.
+    const int total = int(pages.size());
+    const auto goOn = [&] { return !progress || progress(std::min(painters.painted(), total - 1), total); };
+    std::vector<paper::Drawing> batch;
+    for (std::size_t done = 0; done < pages.size(); ++done) {
+        batch.push_back(namingLayout(
+            name, [&] { return paper::drawingOf(pages_->page(pages[done]), pages_->dataFolder); }));
+        if (batch.size() == pagesAtOnce || done + 1 == pages.size()) {
+            if (!painters.hand(std::move(batch), goOn)) return false;
+            batch.clear();
+        }
+        if (!goOn()) return false;
+    }
+    if (!painters.finish(goOn)) return false;
+    if (progress) progress(total, total);
     return true;
 }
 

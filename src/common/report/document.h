@@ -13,6 +13,7 @@
 
 class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 
 namespace vurevidi {
 
@@ -66,6 +67,12 @@ public:
 
 private:
     struct Pages;
+
+    double dotsPerMillimetreOn(QPagedPaintDevice& device) const;
+    /// Lays out the pages here while a few threads paint them, each into a part of the file.
+    bool writePdfInParts(const Path& file, const std::vector<int>& pages, const PageProgress& progress,
+                         const std::function<double(QPdfWriter&)>& setUp) const;
+
     std::shared_ptr<const Pages> pages_;
 };
 

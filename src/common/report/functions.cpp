@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 
@@ -144,8 +145,9 @@ public:
     Sums(Expression term, const Scope& scope)
         : term_(std::move(term)), source_(*scope.source), allowance_(scope.allowance) {}
 
+    /// Adds up the table once, whichever thread asks first.
     Decimal over(Range entries) {
-        if (before_.empty()) addUp();
+        std::call_once(added_, [this] { addUp(); });
         return before_[entries.end] - before_[entries.first];
     }
 
@@ -164,6 +166,7 @@ private:
     const Source& source_;
     std::shared_ptr<Allowance> allowance_;
     std::vector<Decimal> before_;
+    std::once_flag added_;
 };
 
 using Reach = Range (*)(const Place&, const Source&);

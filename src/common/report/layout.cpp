@@ -237,6 +237,16 @@ Layout loadLayout(Report report, const Path& paperFolder) {
                "seals_at",    "seals_when", "seals_boxed", "seals_height", "labels",     "label"});
     Layout layout{std::make_unique<const Source>(std::move(report), keys.texts("link"))};
     Reader(keys, *layout.source).readInto(layout);
+    const double width = layout.sheet.textWidth();
+    for (Bands* bands :
+         {&layout.pageHead, &layout.pageFoot, &layout.chapterHead, &layout.chapterFoot, &layout.summary,
+          &layout.columnHeads, &layout.detail, &layout.blankRow, &layout.total}) {
+        for (Band& band : *bands) band.measureCaptions(width);
+    }
+    for (Group& group : layout.groups) {
+        for (Band& band : group.head) band.measureCaptions(width);
+        for (Band& band : group.total) band.measureCaptions(width);
+    }
     return layout;
 }
 

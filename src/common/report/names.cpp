@@ -54,7 +54,11 @@ Found variable(const std::string& name, const Source& source) {
 
 Found counter(const std::string& name) {
     static const std::map<std::string, Value (*)(const Place&)> counters = {
-        {"page", [](const Place& at) -> Value { return at.numbers.page; }},
+        {"page",
+         [](const Place& at) -> Value {
+             notePageNumberRead();
+             return at.numbers.page;
+         }},
         {"pages", [](const Place& at) -> Value { return at.numbers.pages; }},
         {"group_page", [](const Place& at) -> Value { return at.numbers.groupPage; }},
         {"group_pages", [](const Place& at) -> Value { return at.numbers.groupPages; }},
@@ -85,21 +89,28 @@ Found supplied(const std::string& name, const Scope& scope) {
 }
 
 /// A definition that a formula uses several times, or that others build on, is worked out once at each place.
-/// It is shared, not copied, by the formulas that use it.
+/// It is shared, not copied, by the formulas that use it; each evaluation slot remembers its own.
 Expression remembered(Expression expression) {
     struct Last {
         std::optional<Place> place;
         Value value;
+        /// Whether working it out read the page number, which a later use then reads too.
+        bool readsPage = false;
     };
     const Type type = expression.type;
     return {type, [shared = std::make_shared<const Expression>(std::move(expression)),
-                   last = std::make_shared<Last>()](const Place& place) {
-                if (last->place != place) {
+                   slots = std::make_shared<PerSlot<Last>>()](const Place& place) {
+                Last& last = **slots;
+                if (last.place != place) {
+                    const std::size_t readsBefore = pageNumberReads();
                     Value value = shared->valueAt(place);
-                    last->place = place;
-                    last->value = std::move(value);
+                    last.place = place;
+                    last.value = std::move(value);
+                    last.readsPage = pageNumberReads() != readsBefore;
+                } else if (last.readsPage) {
+                    notePageNumberRead();
                 }
-                return last->value;
+                return last.value;
             }};
 }
 

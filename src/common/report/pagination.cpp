@@ -1,9 +1,14 @@
 #include "common/report/pagination.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <functional>
 #include <numeric>
+#include <optional>
 #include <span>
+#include <thread>
 #include <utility>
 
 namespace vurevidi::paper {
@@ -12,6 +17,8 @@ namespace {
 /// Between the page head and what follows it.
 constexpr double gapBelowHead = 1.5;
 constexpr double slack = 1e-6;
+/// The height of a piece that is noted but not yet measured.
+constexpr double unmeasured = -1;
 
 enum class Role { Free, ColumnHeads, Heading, Entry, Subtotal, Total, Closing };
 
@@ -85,6 +92,33 @@ constexpr std::size_t rowsPerStep = 1024;
 /// Thrown, and caught in `Paginator::chaptersFrom`, once the chapters asked for are laid out.
 struct Enough {};
 
+/// The heights of a list of bands, or nothing for a band that is still to be measured.
+using Heights = std::vector<std::optional<double>>;
+
+/// The bands around a page's pieces: its head, its foot and the column heads that it repeats.
+struct Surround {
+    Heights head, foot, repeated;
+};
+
+/// A chapter whose pieces are noted but not yet measured, with what is needed to resume after it.
+struct Waiting {
+    Chapter chapter;
+    std::size_t endRow;
+    std::vector<Frame> frames;
+    std::exception_ptr failure;
+    /// Those of its first page, measured before its number was known: all but the bands that read it.
+    Surround firstPage;
+};
+
+/// While counting, the pieces are measured in batches of about this many.
+constexpr std::size_t piecesPerBatch = std::size_t(1) << 15;
+/// Fewer than this many pieces a thread are not worth the thread.
+constexpr std::size_t piecesPerThread = 512;
+/// A thread measures at most this many pieces of one chapter at a time, and takes this many stretches or
+/// chapters at a time.
+constexpr std::size_t piecesPerStretch = 256;
+constexpr std::size_t itemsPerTake = 16;
+
 class Paginator {
 public:
     explicit Paginator(const Layout& layout) : layout_(layout), source_(*layout.source) {
@@ -98,7 +132,9 @@ public:
         stretch_ = stretch;
         rowsDone_ = rowsDone;
         resumptions_.push_back({});
+        defers_ = true;
         run();
+        pageWaiting();
         pages = pageCount_;
         longChapters = std::move(kept_);
         return std::move(resumptions_);
@@ -152,7 +188,7 @@ private:
 
     void finish() {
         const Range rows = source_.allRows();
-        measure(body_, layout_.total, source_.placeOf(rows), Role::Total);
+        note(body_, layout_.total, source_.placeOf(rows), Role::Total);
         endChapter(rows.end);
     }
 
@@ -161,6 +197,12 @@ private:
             const double height = band.height(place, layout_.sheet.textWidth());
             if (height > 0) pieces.push_back({&band, place, height, role});
         }
+    }
+
+    /// Measures the bands now, or, while counting, notes them to be measured with the chapters that wait.
+    void note(Pieces& pieces, const Bands& bands, const Place& place, Role role) const {
+        if (!defers_) return measure(pieces, bands, place, role);
+        for (const Band& band : bands) pieces.push_back({&band, place, unmeasured, role});
     }
 
     std::size_t endOfGroup(const Group& group, Range rows) const {
@@ -198,13 +240,13 @@ private:
             const Range members = frames_[level].members;
             const Place place = source_.placeOf(members);
             if (step != Step::Total) {
-                if (members.size()) measure(body_, group.head, place, Role::Heading);
+                if (members.size()) note(body_, group.head, place, Role::Heading);
                 addGroups(level + 1, members);
             }
             const bool repeatsTotal = members.size() == source_.allRows().size() && !layout_.total.empty() &&
                                       (group.breaksPage || members.size() == 0);
             if (!repeatsTotal)
-                measure(body_, group.total, place, group.breaksPage ? Role::Total : Role::Subtotal);
+                note(body_, group.total, place, group.breaksPage ? Role::Total : Role::Subtotal);
             if (members.end >= rows.end) return;
         }
     }
@@ -215,34 +257,54 @@ private:
         for (std::size_t entry = entries.first; entry < entries.end; ++entry) {
             if (rowsDone_ && entry % rowsPerStep == 0)
                 rowsDone_(source_.placeOfEntry(entry, entries).row, source_.allRows().size());
-            measure(body_, layout_.detail, source_.placeOfEntry(entry, entries), Role::Entry);
+            note(body_, layout_.detail, source_.placeOfEntry(entry, entries), Role::Entry);
         }
         if (entries.size() == 0) {
-            measure(body_, layout_.isStatement ? layout_.detail : layout_.blankRow, source_.placeOf(rows),
-                    Role::Entry);
+            note(body_, layout_.isStatement ? layout_.detail : layout_.blankRow, source_.placeOf(rows),
+                 Role::Entry);
         }
     }
 
     void endChapter(std::size_t endRow) {
-        Chapter chapter{.place = source_.placeOf({std::exchange(chapterStart_, endRow), endRow}),
-                        .firstPage = pageCount_};
+        Chapter chapter{.place = source_.placeOf({std::exchange(chapterStart_, endRow), endRow})};
         Pieces& pieces = chapter.pieces;
-        measure(pieces, layout_.chapterHead, chapter.place, Role::Free);
-        measure(pieces, layout_.columnHeads, chapter.place, Role::ColumnHeads);
+        note(pieces, layout_.chapterHead, chapter.place, Role::Free);
+        note(pieces, layout_.columnHeads, chapter.place, Role::ColumnHeads);
         pieces.insert(pieces.end(), body_.begin(), body_.end());
         body_.clear();
-        measure(pieces, layout_.chapterFoot, chapter.place, Role::Closing);
+        note(pieces, layout_.chapterFoot, chapter.place, Role::Closing);
         if (endRow == source_.allRows().end) {
-            measure(pieces, layout_.summary, source_.placeOf(source_.allRows()), Role::Closing);
+            note(pieces, layout_.summary, source_.placeOf(source_.allRows()), Role::Closing);
         }
+        if (!defers_) return pageChapter(std::move(chapter), endRow, frames_);
+        waitingPieces_ += pieces.size();
+        waiting_.push_back({std::move(chapter), endRow, frames_});
+        if (waitingPieces_ >= piecesPerBatch) pageWaiting();
+    }
 
+    /// Measures the waiting chapters on several threads, then breaks them into pages in their order.
+    void pageWaiting() {
+        measureOnThreads(waiting_);
+        for (Waiting& waiting : waiting_) {
+            if (waiting.failure) std::rethrow_exception(waiting.failure);
+            pageChapter(std::move(waiting.chapter), waiting.endRow, waiting.frames, &waiting.firstPage);
+        }
+        waiting_.clear();
+        waitingPieces_ = 0;
+    }
+
+    void pageChapter(Chapter chapter, std::size_t endRow, const std::vector<Frame>& frames,
+                     const Surround* firstPage = nullptr) {
+        chapter.firstPage = pageCount_;
+        const Pieces& pieces = chapter.pieces;
         Place place = chapter.place;
         std::size_t start = 0;
         do {
             place.numbers.page = pageCount_ + 1;
             ++place.numbers.groupPage;
             chapter.pageStarts.push_back(start);
-            start += addPage(PieceSpan(pieces).subspan(start), place, nullptr);
+            start +=
+                addPage(PieceSpan(pieces).subspan(start), place, nullptr, start == 0 ? firstPage : nullptr);
             ++pageCount_;
         } while (start < pieces.size());
 
@@ -254,20 +316,123 @@ private:
         // Laid out again, a long chapter would be measured whole for each stretch of its pages.
         if (chapter.pageCount() >= stretch_) kept_.push_back(std::move(chapter));
         if (endRow < source_.allRows().end && pageCount_ - resumptions_.back().firstPage >= stretch_)
-            resumptions_.push_back({frames_, endRow, pageCount_});
+            resumptions_.push_back({frames, endRow, pageCount_});
     }
 
-    /// Returns how many of the pieces the page takes, and lays them out on `page` unless it is null.
-    std::size_t addPage(PieceSpan waiting, Place place, Page* page) const {
-        // The page's head and foot show its first row and add up the whole chapter.
+    /// The pieces are measured a stretch at a time, each on one thread, so that a long chapter is shared out
+    /// too; then each chapter gets the bands around its first page.
+    void measureOnThreads(std::vector<Waiting>& waiting) const {
+        struct Stretch {
+            Waiting* chapter;
+            std::size_t first, end;
+            std::exception_ptr failure;
+        };
+        std::vector<Stretch> stretches;
+        for (Waiting& chapter : waiting) {
+            const std::size_t size = chapter.chapter.pieces.size();
+            for (std::size_t first = 0; first < size; first += piecesPerStretch)
+                stretches.push_back({&chapter, first, std::min(size, first + piecesPerStretch)});
+        }
+        const double width = layout_.sheet.textWidth();
+        onThreads(stretches.size(), [&](std::size_t at) {
+            Stretch& stretch = stretches[at];
+            try {
+                for (Piece& piece : std::span(stretch.chapter->chapter.pieces)
+                                        .subspan(stretch.first, stretch.end - stretch.first))
+                    piece.height = piece.band->height(piece.place, width);
+            } catch (...) {
+                stretch.failure = std::current_exception();
+            }
+        });
+        for (Stretch& stretch : stretches) {
+            if (stretch.failure && !stretch.chapter->failure) stretch.chapter->failure = stretch.failure;
+        }
+        onThreads(waiting.size(), [&](std::size_t at) {
+            Waiting& chapter = waiting[at];
+            if (chapter.failure) return;
+            try {
+                Pieces& pieces = chapter.chapter.pieces;
+                std::erase_if(pieces, [](const Piece& piece) { return piece.height <= 0; });
+                chapter.firstPage = surroundAhead(pieces, chapter.chapter.place);
+            } catch (...) {
+                chapter.failure = std::current_exception();
+            }
+        });
+    }
+
+    /// Does `work` for each of `count` items, on as many threads as the waiting pieces are worth.
+    void onThreads(std::size_t count, const std::function<void(std::size_t)>& work) const {
+        std::atomic<std::size_t> next = 0;
+        const auto takeTurns = [&] {
+            for (std::size_t first; (first = next.fetch_add(itemsPerTake)) < count;) {
+                for (std::size_t at = first; at < std::min(count, first + itemsPerTake); ++at) work(at);
+            }
+        };
+        const std::size_t threads =
+            std::min<std::size_t>({EvaluationSlot::count - 1, std::thread::hardware_concurrency(),
+                                   waitingPieces_ / piecesPerThread});
+        if (threads <= 1) return takeTurns();
+        std::vector<std::jthread> workers;
+        for (std::size_t slot = 1; slot <= threads; ++slot) {
+            workers.emplace_back([&takeTurns, slot] {
+                const EvaluationSlot mine(slot);
+                takeTurns();
+            });
+        }
+    }
+
+    /// The head and foot of a page show its first row and add up the whole chapter.
+    static Place placeOfPage(PieceSpan waiting, Place place) {
         if (!waiting.empty() && waiting[0].role != Role::Total && waiting[0].role != Role::Closing) {
             place.row = waiting[0].place.row;
         }
+        return place;
+    }
+
+    static bool repeatsColumnHeads(PieceSpan waiting) {
+        return !waiting.empty() && waiting[0].isInTable() && waiting[0].role != Role::ColumnHeads;
+    }
+
+    /// The bands around the first page of a chapter, but for those that read the page number, which is
+    /// not yet known.
+    Surround surroundAhead(PieceSpan pieces, Place place) const {
+        place.numbers.page = 0;
+        ++place.numbers.groupPage;
+        place = placeOfPage(pieces, place);
+        const auto heights = [&](const Bands& bands) {
+            Heights all;
+            for (const Band& band : bands) {
+                const std::size_t readsBefore = pageNumberReads();
+                const double height = band.height(place, layout_.sheet.textWidth());
+                all.push_back(pageNumberReads() == readsBefore ? std::optional(height) : std::nullopt);
+            }
+            return all;
+        };
+        return {heights(layout_.pageHead), heights(layout_.pageFoot),
+                repeatsColumnHeads(pieces) ? heights(layout_.columnHeads) : Heights()};
+    }
+
+    /// As `measure`, taking the heights that were measured ahead where they are given.
+    void measure(Pieces& pieces, const Bands& bands, const Place& place, Role role,
+                 const Heights* ahead) const {
+        if (!ahead) return measure(pieces, bands, place, role);
+        for (std::size_t band = 0; band < bands.size(); ++band) {
+            const std::optional<double> known = (*ahead)[band];
+            const double height = known ? *known : bands[band].height(place, layout_.sheet.textWidth());
+            if (height > 0) pieces.push_back({&bands[band], place, height, role});
+        }
+    }
+
+    /// Returns how many of the pieces the page takes, and lays them out on `page` unless it is null. The
+    /// bands around it may have been measured ahead.
+    std::size_t addPage(PieceSpan waiting, Place place, Page* page, const Surround* ahead = nullptr) const {
+        place = placeOfPage(waiting, place);
         Pieces head, repeated, foot;
-        measure(head, layout_.pageHead, place, Role::Free);
-        measure(foot, layout_.pageFoot, place, Role::Free);
-        if (!waiting.empty() && waiting[0].isInTable() && waiting[0].role != Role::ColumnHeads) {
-            measure(repeated, layout_.columnHeads, place, Role::ColumnHeads);
+        measure(head, layout_.pageHead, place, Role::Free, ahead ? &ahead->head : nullptr);
+        measure(foot, layout_.pageFoot, place, Role::Free, ahead ? &ahead->foot : nullptr);
+        if (repeatsColumnHeads(waiting)) {
+            measure(repeated, layout_.columnHeads, place, Role::ColumnHeads,
+                    ahead ? &ahead->repeated : nullptr);
         }
         const Sheet& sheet = layout_.sheet;
         const double bodyTop = sheet.top + extentOf(head) + (head.empty() ? 0 : gapBelowHead);
@@ -276,10 +441,17 @@ private:
         if (room <= 0) throw Error("頁首與頁尾已佔滿整頁");
 
         const std::size_t taken = waiting.empty() ? 0 : countFitting(waiting, room);
+        const double spare = room - extentOf(waiting.first(taken));
+        if (!page) {
+            // Only to learn whether the last piece can be drawn smaller.
+            if (spare < 0) {
+                Piece last = waiting[taken - 1];
+                squeeze(last, -spare);
+            }
+            return taken;
+        }
         Pieces body(waiting.begin(), waiting.begin() + long(taken));
-        const double spare = room - extentOf(body);
         if (spare < 0) squeeze(body.back(), -spare);
-        if (!page) return taken;
         if (spare > 0 && layout_.fillsPage) fill(body, spare);
         body.insert(body.begin(), repeated.begin(), repeated.end());
 
@@ -324,7 +496,10 @@ private:
     int pageCount_ = 0;
     std::vector<Frame> frames_;
 
-    /// While counting.
+    /// While counting: the chapters that wait to be measured and broken into pages.
+    bool defers_ = false;
+    std::vector<Waiting> waiting_;
+    std::size_t waitingPieces_ = 0;
     int stretch_ = 0;
     StepsDone rowsDone_;
     std::vector<Resumption> resumptions_;

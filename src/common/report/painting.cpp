@@ -38,17 +38,12 @@ void paintBold(QPainter& painter, const QString& text, double width) {
     painter.setFont(plain);
 }
 
-void paintLine(QPainter& painter, const TextLine& line, const QRectF& box, double size, const Style& style) {
-    if (line.text.empty()) return;
-    if (line.width * size > box.width()) size = box.width() / line.width;
-    const double spare = box.width() - line.width * size;
-    const double indent = style.align == Align::Right ? spare : style.align == Align::Centre ? spare / 2 : 0;
+void paintLine(QPainter& painter, const Drawing::Line& line) {
     const QString text = QString::fromUtf8(line.text.data(), qsizetype(line.text.size()));
-
     const QTransform page = painter.transform();
-    painter.translate(box.left() + indent, box.center().y() + baseLineDrop * size);
-    painter.scale(size / fontPixels, size / fontPixels);
-    if (style.bold) {
+    painter.translate(line.origin);
+    painter.scale(line.size / fontPixels, line.size / fontPixels);
+    if (line.bold) {
         paintBold(painter, text, line.width * fontPixels);
     } else {
         painter.drawText(QPointF(), text);
@@ -56,48 +51,14 @@ void paintLine(QPainter& painter, const TextLine& line, const QRectF& box, doubl
     painter.setTransform(page);
 }
 
-/// The parts between runs of blanks each get an equal share of the line.
-void paintSpread(QPainter& painter, std::string_view text, QRectF box, double size, const Style& style) {
-    std::vector<std::string_view> parts;
-    for (std::size_t start; (start = text.find_first_not_of(' ')) != text.npos;) {
-        parts.push_back(text.substr(start, text.find("  ", start) - start));
-        text.remove_prefix(start + parts.back().size());
-    }
-    for (std::size_t part = 0; part < parts.size(); ++part) {
-        const double share = box.width() / double(parts.size());
-        const QRectF slot(box.left() + double(part) * share, box.top(), share, box.height());
-        paintLine(painter, {parts[part], widthOf(parts[part])}, slot, size, style);
-    }
-}
-
-void paintText(QPainter& painter, const std::string& text, const QRectF& box, const Style& style) {
-    double size = style.typeSize;
-    std::vector<TextLine> lines = breakLines(text, box.width() / size, style.fit);
-    while (double(lines.size()) * size * lineSpacing > box.height() + slack) {
-        size *= shrinkingStep;
-        lines = breakLines(text, box.width() / size, style.fit);
-    }
-    const double step = size * lineSpacing;
-    const double above = style.atTop ? 0 : (box.height() - double(lines.size()) * step) / 2;
-    QRectF lineBox(box.left(), box.top() + above, box.width(), step);
-    for (const TextLine& line : lines) {
-        if (style.align == Align::Spread) {
-            paintSpread(painter, line.text, lineBox, size, style);
-        } else {
-            paintLine(painter, line, lineBox, size, style);
-        }
-        lineBox.translate(0, step);
-    }
-}
-
 /// A picture that is gone leaves its frame empty.
-void paintPicture(QPainter& painter, const Path& file, const QRectF& box) {
-    QImageReader reader(QString::fromStdU16String(file.u16string()));
+void paintPicture(QPainter& painter, const Drawing::Picture& mark) {
+    QImageReader reader(QString::fromStdU16String(mark.file.u16string()));
     reader.setAutoTransform(true);
     QImage picture = reader.read();
     if (picture.isNull()) return;
-    QRectF target({}, QSizeF(picture.size()).scaled(box.size(), Qt::KeepAspectRatio));
-    target.moveCenter(box.center());
+    QRectF target({}, QSizeF(picture.size()).scaled(mark.box.size(), Qt::KeepAspectRatio));
+    target.moveCenter(mark.box.center());
     const QSize enough = (target.size() * pictureDotsPerMillimetre).toSize();
     if (picture.width() > enough.width()) {
         picture = picture.scaled(enough, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -105,33 +66,99 @@ void paintPicture(QPainter& painter, const Path& file, const QRectF& box) {
     painter.drawImage(target, picture);
 }
 
-void paintContent(QPainter& painter, const Band& band, const PlacedCell& placed, const Path& pictureFolder) {
-    const Style& style = placed.cell->style;
-    const double side = std::min(band.sidePadding(), placed.area.width / 4);
-    const double end = std::min(band.endPadding(), placed.area.height / 4);
-    const QRectF box = rectOf(placed.area).adjusted(side, end, -side, -end);
-    if (style.shaded) painter.fillRect(rectOf(placed.area), shade);
-    if (placed.text.empty() || box.isEmpty()) return;
-    switch (style.content) {
-        case Content::Text: return paintText(painter, placed.text, box, style);
-        case Content::Picture: return paintPicture(painter, disk().resolve(pictureFolder, placed.text), box);
-        case Content::BarCode: return paintBarCode(painter, box, placed.text);
-    }
-}
-
-/// The rules of a page, gathered so that they are drawn over all shading.
-class Rules {
+/// Sets out the texts, pictures and rules of a page as marks.
+class Marking {
 public:
+    explicit Marking(const Path& pictureFolder) : pictureFolder_(pictureFolder) {}
+
     void add(const PlacedBand& placed, const std::vector<PlacedCell>& cells) {
+        for (const PlacedCell& cell : cells) addContent(*placed.band, cell);
+        addRules(placed, cells);
+    }
+
+    Drawing done() {
+        for (const QRectF& frame : frames_) drawing_.frames.addRect(frame);
+        return std::move(drawing_);
+    }
+
+private:
+    void addLine(const TextLine& line, const QRectF& box, double size, const Style& style) {
+        if (line.text.empty()) return;
+        if (line.width * size > box.width()) size = box.width() / line.width;
+        const double spare = box.width() - line.width * size;
+        const double indent = style.align == Align::Right    ? spare
+                              : style.align == Align::Centre ? spare / 2
+                                                             : 0;
+        drawing_.marks.emplace_back(
+            Drawing::Line{std::string(line.text),
+                          {box.left() + indent, box.center().y() + baseLineDrop * size},
+                          size,
+                          style.bold,
+                          line.width});
+    }
+
+    /// The parts between runs of blanks each get an equal share of the line.
+    void addSpread(std::string_view text, const QRectF& box, double size, const Style& style) {
+        std::vector<std::string_view> parts;
+        for (std::size_t start; (start = text.find_first_not_of(' ')) != text.npos;) {
+            parts.push_back(text.substr(start, text.find("  ", start) - start));
+            text.remove_prefix(start + parts.back().size());
+        }
+        for (std::size_t part = 0; part < parts.size(); ++part) {
+            const double share = box.width() / double(parts.size());
+            const QRectF slot(box.left() + double(part) * share, box.top(), share, box.height());
+            addLine({parts[part], widthOf(parts[part])}, slot, size, style);
+        }
+    }
+
+    void addText(const std::string& text, const QRectF& box, const Style& style) {
+        double size = style.typeSize;
+        std::vector<TextLine> lines = breakLines(text, box.width() / size, style.fit);
+        while (double(lines.size()) * size * lineSpacing > box.height() + slack) {
+            size *= shrinkingStep;
+            lines = breakLines(text, box.width() / size, style.fit);
+        }
+        const double step = size * lineSpacing;
+        const double above = style.atTop ? 0 : (box.height() - double(lines.size()) * step) / 2;
+        QRectF lineBox(box.left(), box.top() + above, box.width(), step);
+        for (const TextLine& line : lines) {
+            if (style.align == Align::Spread) {
+                addSpread(line.text, lineBox, size, style);
+            } else {
+                addLine(line, lineBox, size, style);
+            }
+            lineBox.translate(0, step);
+        }
+    }
+
+    void addContent(const Band& band, const PlacedCell& placed) {
+        const Style& style = placed.cell->style;
+        const double side = std::min(band.sidePadding(), placed.area.width / 4);
+        const double end = std::min(band.endPadding(), placed.area.height / 4);
+        const QRectF box = rectOf(placed.area).adjusted(side, end, -side, -end);
+        if (style.shaded) drawing_.marks.emplace_back(Drawing::Shade{rectOf(placed.area)});
+        if (placed.text.empty() || box.isEmpty()) return;
+        switch (style.content) {
+            case Content::Text: return addText(placed.text, box, style);
+            case Content::Picture:
+                drawing_.marks.emplace_back(
+                    Drawing::Picture{disk().resolve(pictureFolder_, placed.text), box});
+                return;
+            case Content::BarCode: drawing_.marks.emplace_back(Drawing::BarCode{placed.text, box}); return;
+        }
+    }
+
+    /// The rules are gathered so that they are drawn over all shading.
+    void addRules(const PlacedBand& placed, const std::vector<PlacedCell>& cells) {
         for (const PlacedCell& cell : cells) {
             const QRectF area = rectOf(cell.area);
-            if (placed.band->ruled) cells_.addRect(area);
+            if (placed.band->ruled) drawing_.cellRules.addRect(area);
             if (cell.cell->style.underlined)
-                cells_.addPolygon(QPolygonF({area.bottomLeft(), area.bottomRight()}));
+                drawing_.cellRules.addPolygon(QPolygonF({area.bottomLeft(), area.bottomRight()}));
         }
         if (!placed.band->ruled) return;
         const QRectF area = rectOf(placed.area);
-        if (placed.band->setOff) firm_.addRect(area);
+        if (placed.band->setOff) drawing_.firmRules.addRect(area);
         if (!frames_.empty() && (frames_.back().bottomLeft() - area.topLeft()).manhattanLength() < slack) {
             frames_.back().setBottom(area.bottom());
         } else {
@@ -139,34 +166,44 @@ public:
         }
     }
 
-    void paint(QPainter& painter) const {
-        painter.strokePath(cells_, rule(cellRule));
-        painter.strokePath(firm_, rule(firmRule));
-        QPainterPath frames;
-        for (const QRectF& frame : frames_) frames.addRect(frame);
-        painter.strokePath(frames, rule(frameRule));
-    }
-
-private:
-    QPainterPath cells_, firm_;
+    const Path& pictureFolder_;
+    Drawing drawing_;
     /// Ruled bands that touch share one frame.
     std::vector<QRectF> frames_;
 };
 
 }  // namespace
 
-void paintPage(QPainter& painter, const Page& page, const Path& pictureFolder) {
+Drawing drawingOf(const Page& page, const Path& pictureFolder) {
+    Marking marking(pictureFolder);
+    for (const PlacedBand& placed : page.bands) marking.add(placed, cellsOf(placed, page.numbers));
+    return marking.done();
+}
+
+void paint(QPainter& painter, const Drawing& drawing) {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
     painter.setFont(paperFont());
     painter.setPen(Qt::black);
-    Rules rules;
-    for (const PlacedBand& placed : page.bands) {
-        const std::vector<PlacedCell> cells = cellsOf(placed, page.numbers);
-        for (const PlacedCell& cell : cells) paintContent(painter, *placed.band, cell, pictureFolder);
-        rules.add(placed, cells);
+    for (const auto& mark : drawing.marks) {
+        if (const auto* line = std::get_if<Drawing::Line>(&mark)) {
+            paintLine(painter, *line);
+        } else if (const auto* shading = std::get_if<Drawing::Shade>(&mark)) {
+            painter.fillRect(shading->area, shade);
+        } else if (const auto* picture = std::get_if<Drawing::Picture>(&mark)) {
+            paintPicture(painter, *picture);
+        } else {
+            const auto& code = std::get<Drawing::BarCode>(mark);
+            paintBarCode(painter, code.box, code.text);
+        }
     }
-    rules.paint(painter);
+    painter.strokePath(drawing.cellRules, rule(cellRule));
+    painter.strokePath(drawing.firmRules, rule(firmRule));
+    painter.strokePath(drawing.frames, rule(frameRule));
+}
+
+void paintPage(QPainter& painter, const Page& page, const Path& pictureFolder) {
+    paint(painter, drawingOf(page, pictureFolder));
 }
 
 }  // namespace vurevidi::paper

@@ -21,7 +21,17 @@ RowSet linkFields(const RowSet& rows, const std::vector<std::string>& link) {
     return rows.select(link);
 }
 
+thread_local std::size_t pageNumbersRead = 0;
+
 }  // namespace
+
+std::size_t pageNumberReads() {
+    return pageNumbersRead;
+}
+
+void notePageNumberRead() {
+    ++pageNumbersRead;
+}
 
 Source::Source(Report report, const std::vector<std::string>& link) : report_(std::move(report)) {
     if (link.empty()) return;

@@ -25,6 +25,11 @@ struct PageNumbers {
     bool operator==(const PageNumbers&) const = default;
 };
 
+/// How often the formulas worked out on this thread have read the page number so far. A text that reads it
+/// not may be measured before its page is known.
+std::size_t pageNumberReads();
+void notePageNumberRead();
+
 /// Where in the report a text is printed, and so what its fields and sums mean.
 struct Place {
     std::size_t row = nowhere;

@@ -4,7 +4,11 @@
 #include <QFontMetricsF>
 #include <QStringList>
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <bit>
+#include <cstdint>
+#include <mutex>
 
 namespace vurevidi::paper {
 namespace {
@@ -25,16 +29,21 @@ char32_t nextCharacter(std::string_view text, std::size_t& at) {
     return character;
 }
 
+/// Texts are measured on several threads at once: each advance is looked up once, by one of them. The table
+/// starts at zero, and an entry that was looked up holds the advance's bits beside a mark.
 double advanceOf(char32_t character) {
-    constexpr float unknown = -1;
-    static std::vector<float> advances(0x10000, unknown);
+    constexpr std::uint64_t known = std::uint64_t(1) << 32;
+    static std::array<std::atomic<std::uint64_t>, 0x10000> advances;
+    static std::mutex measuring;
     if (character >= advances.size()) return 1;
-    float& advance = advances[character];
-    if (advance == unknown) {
-        const QString text(QChar{char16_t(character)});
-        advance = float(QFontMetricsF(paperFont()).horizontalAdvance(text) / fontPixels);
-    }
-    return advance;
+    std::atomic<std::uint64_t>& advance = advances[character];
+    if (const std::uint64_t entry = advance.load(std::memory_order_relaxed); entry & known)
+        return std::bit_cast<float>(std::uint32_t(entry));
+    const std::scoped_lock lock(measuring);
+    const QString text(QChar{char16_t(character)});
+    const auto measured = float(QFontMetricsF(paperFont()).horizontalAdvance(text) / fontPixels);
+    advance.store(known | std::bit_cast<std::uint32_t>(measured), std::memory_order_relaxed);
+    return measured;
 }
 
 bool mayBreakBetween(char32_t before, char32_t after) {
@@ -116,6 +125,11 @@ std::vector<TextLine> breakLines(std::string_view utf8, double room, Fit fit) {
         start = end + 1;
     }
     return lines;
+}
+
+std::size_t lineCount(std::string_view utf8, double room, Fit fit) {
+    if (fit == Fit::Shrink) return std::size_t(std::ranges::count(utf8, '\n')) + 1;
+    return breakLines(utf8, room, fit).size();
 }
 
 }  // namespace vurevidi::paper

@@ -32,5 +32,7 @@ double widthOf(std::string_view utf8);
 /// The lines of a text in a cell that is `room` type sizes wide. Wrapped text loses its blank lines; shrunk
 /// text keeps them, so that the figures of a two-line cell stay on their lines.
 std::vector<TextLine> breakLines(std::string_view utf8, double room, Fit fit);
+/// How many lines `breakLines` gives. Shrunk text takes a line for each of its own, whatever their widths.
+std::size_t lineCount(std::string_view utf8, double room, Fit fit);
 
 }  // namespace vurevidi::paper

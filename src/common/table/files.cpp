@@ -383,6 +383,14 @@ void returnFreedMemory() {
 #endif
 }
 
+void returnFreedMemoryAtOnce() {
+#ifdef __GLIBC__
+    // Setting the threshold also stops the allocator from raising it after each large block that it frees.
+    constexpr int keptAtTheTop = 256 << 10;
+    mallopt(M_TRIM_THRESHOLD, keptAtTheTop);
+#endif
+}
+
 Moment systemTime() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

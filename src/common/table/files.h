@@ -116,6 +116,10 @@ Moment systemTime();
 /// Hands back to the system the memory that the program has let go of, as at the end of a long print, where
 /// the allocator would otherwise keep it for later.
 void returnFreedMemory();
+/// From now on the allocator hands back what is let go of beyond a little at once, and no longer learns to
+/// keep ever more for later: so that each thread that paints a long print does not go on holding what it
+/// used.
+void returnFreedMemoryAtOnce();
 /// The name of the account that runs the program.
 std::string accountName();
 

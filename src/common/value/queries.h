@@ -24,6 +24,8 @@ void sortBy(std::vector<Row>& rows, Keys... keys) {
     std::vector<Key> keyed;
     keyed.reserve(rows.size());
     for (const Row& row : rows) keyed.emplace_back(std::invoke(keys, row)...);
+    // Rows read in the order of their keys, as a register's often are, stay as they are.
+    if (std::ranges::is_sorted(keyed)) return;
     std::vector<std::size_t> order(rows.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),

@@ -1,6 +1,7 @@
 #include "register/movable/cards.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -45,6 +46,17 @@ void addLine(TypeACard& card, ChangeLine line) {
     if (used == card.lines.size()) return;
     card.lines[used] = std::move(line);
     card.a = std::to_string(used + 1);
+}
+
+/// The numbers that have value changes or reductions, in ascending order: the cards of all others have no
+/// history to look up.
+std::vector<Text> numbersWithHistory(const Movables& movables) {
+    const std::vector<Text> changed = movables.changeRanges.numbersUnder({});
+    const std::vector<Text> reduced = movables.reductionRanges.numbersUnder({});
+    std::vector<Text> numbers;
+    numbers.reserve(changed.size() + reduced.size());
+    std::ranges::set_union(changed, reduced, std::back_inserter(numbers));
+    return numbers;
 }
 
 void addHistory(const Movables& movables, TypeACard& card) {
@@ -95,9 +107,16 @@ Fields TypeACard::fields() const {
 std::vector<CardRow> serialCards(const Movables& movables, const Holding& holding) {
     std::vector<CardRow> cards;
     std::optional<CardRow> card = cardOf(movables, holding);
-    for (std::int64_t unit = 0; card && unit < holding.數量; ++unit) {
+    if (!card || holding.數量 <= 0) return cards;
+    cards.reserve(std::size_t(holding.數量));
+    for (std::int64_t unit = 0; unit < holding.數量; ++unit) {
         card->序 = serialText(holding.序1.toInt() + unit);
-        cards.push_back(*card);
+        // The last card takes the row itself.
+        if (unit + 1 < holding.數量) {
+            cards.push_back(*card);
+        } else {
+            cards.push_back(std::move(*card));
+        }
     }
     return cards;
 }
@@ -129,13 +148,16 @@ std::vector<const ValueChange*> valueChangesOf(const Movables& movables, const T
 }
 
 std::vector<TypeACard> typeACards(const Movables& movables, std::vector<CardRow> cards) {
-    std::vector<TypeACard> typeA;
-    typeA.reserve(cards.size());
-    for (CardRow& row : cards) {
-        const bool isOfOneItem = row.序 == serialText(row.序.toInt());
-        Text category = row.編號.left(1);
-        TypeACard& card = typeA.emplace_back(TypeACard{std::move(row), std::move(category)});
-        if (isOfOneItem) addHistory(movables, card);
+    const std::vector<Text> withHistory = numbersWithHistory(movables);
+    std::vector<TypeACard> typeA(cards.size());
+    for (std::size_t at = 0; at < cards.size(); ++at) {
+        // Each card is made in its place, in one move.
+        TypeACard& card = typeA[at];
+        static_cast<CardRow&>(card) = std::move(cards[at]);
+        card.k = card.編號.left(1);
+        const bool isOfOneItem = card.序 == serialText(card.序.toInt());
+        if (isOfOneItem && std::ranges::binary_search(withHistory, card.編號.trimmed()))
+            addHistory(movables, card);
     }
     return typeA;
 }

@@ -1,5 +1,6 @@
 #include <QImage>
 #include <QPainter>
+#include <atomic>
 #include <ctime>
 #include <regex>
 #include <sstream>
@@ -250,11 +251,51 @@ TEST_F(Documents, PagesLaidOutAgainInAnyOrderAreThoseOfTheDocumentInTurn) {
     EXPECT_EQ(chapters, 1 + 7 * 9 + 99);
 }
 
+TEST_F(Documents, AHeadOrFootThatReadsThePageNumberIsMeasuredOnItsOwnPage) {
+    // Units of 30 rows, each on pages of its own. The chapters are measured ahead of their page numbers,
+    // and from page 5 on a tall foot leaves room for fewer rows. The head asks first, so that the foot finds
+    // the definition worked out already.
+    std::vector<Item> items = numberedItems(3'000);
+    for (std::size_t at = 0; at < items.size(); ++at) items[at].使用 = "U" + std::to_string(100 + at / 30);
+    const Document document = print(R"toml(
+        extends = "_list"
+        page_by = "使用"
+        let.tall = "page >= 5"
+        head = ["頁首{if(tall, '', '')}"]
+        foot = ["[[60mm]] 附註 | when tall"]
+        columns = ["數量 | {數量} | 1", "名稱 | {品名} | 4"]
+    )toml",
+                                    {"", items});
+    const std::regex entry(R"(^([\d,]+) \| \S)");
+    int lastEntry = 0;
+    std::size_t mostWithHead = 0, fewestWithout = 1'000;
+    for (int page = 0; page < document.pageCount(); ++page) {
+        const std::string text = document.pageText(page);
+        std::istringstream lines(text);
+        std::size_t rows = 0;
+        for (std::string line; std::getline(lines, line);) {
+            std::smatch found;
+            if (!std::regex_search(line, found, entry)) continue;
+            EXPECT_EQ(figure(found[1]), ++lastEntry) << line;
+            ++rows;
+        }
+        EXPECT_EQ(text.find("附註") != text.npos, page >= 4) << page;
+        // The last page of a unit holds what is left of it.
+        const bool endsUnit = lastEntry % 30 == 0;
+        if (page >= 4 && !endsUnit) mostWithHead = std::max(mostWithHead, rows);
+        if (page < 4 && !endsUnit) fewestWithout = std::min(fewestWithout, rows);
+    }
+    EXPECT_EQ(lastEntry, 3'000);
+    EXPECT_LT(mostWithHead, fewestWithout);
+}
+
 TEST_F(Documents, AHundredThousandRowsShowTheirFirstPageWithoutTheOthersBeingPainted) {
     const RowSet items = numberedItems(100'000);
-    std::size_t lastRowRead = 0;
+    // The pages are counted on several threads, each of which may read the rows.
+    std::atomic<std::size_t> lastRowRead = 0;
     const RowSet watched(items.fields(), items.size(), [&](std::size_t row, std::size_t field) {
-        lastRowRead = std::max(lastRowRead, row);
+        for (std::size_t seen = lastRowRead; seen < row && !lastRowRead.compare_exchange_weak(seen, row);) {
+        }
         return items.at(row, field);
     });
 
@@ -266,7 +307,7 @@ TEST_F(Documents, AHundredThousandRowsShowTheirFirstPageWithoutTheOthersBeingPai
 #ifdef __OPTIMIZE__
     EXPECT_LT(spent, 3 * CLOCKS_PER_SEC);
 #endif
-    EXPECT_THAT(lastRowRead, AllOf(testing::Gt(10u), testing::Lt(30u)));
+    EXPECT_THAT(lastRowRead.load(), AllOf(testing::Gt(10u), testing::Lt(30u)));
     EXPECT_THAT(document.pageText(document.pageCount() - 1), HasSubstr("合　計 | 5,000,050,000 |"));
 }
 
