@@ -36,6 +36,7 @@ using test::Driver;
 using Work = std::function<void()>;
 
 constexpr const char* peakArgument = "--peak-of";
+constexpr const char* runsArgument = "--write-runs";
 
 const worksheet::ChosenMonth december = worksheet::ChosenMonth::of("114", 12);
 
@@ -356,6 +357,37 @@ int printPeak(const std::string& work, const Path& folder, const Path& backup) {
     return 0;
 }
 
+/// Makes a register of 10,000 holdings in each of three folders below `folder` and runs on it the school
+/// fund's month end, a government unit's half year and its year end, so that what each writes can be compared
+/// byte for byte with what another build writes (`diff -r`).
+int writeRuns(const Path& folder) {
+    const auto fresh = [&](const char* name, bool government) {
+        const Path place = folder / name;
+        writeSampleRegister(place, 10'000);
+        if (government) {
+            DataRoot root(place);
+            updateSettings(root, [](Settings& settings) {
+                settings.地 = true;
+                settings.百分比 = 0.1_dec;
+            });
+        }
+        return place;
+    };
+    {
+        DataRoot root(fresh("month_end", false));
+        schoolfund::runMonthEnd(root, december);
+    }
+    {
+        DataRoot root(fresh("government_half_year", true));
+        runGovernment(root, government::PeriodKind::halfYear, 6);
+    }
+    {
+        DataRoot root(fresh("government_year_end", true));
+        government::runYearEnd(root, december.period.end.rocYear());
+    }
+    return 0;
+}
+
 void open_screen(State& state) {
     Driver clerk(registerOf(state));
     clerk.files.waitsForDisk = true;
@@ -441,6 +473,7 @@ void save(State& state) {
     clerk.type("txt編號", "314010103");
     const Work enter = [&] {
         clerk.click("新增財產");
+        clerk.pick("來源區分", "校務基金");
         clerk.type("財產總價", "25000");
         clerk.expect("確認正確存檔??");
     };
@@ -479,6 +512,8 @@ int main(int argc, char** argv) {
         return vurevidi::bench::printPeak(argv[2], argv[3], argv[4]);
     if (argc == 5 && std::string_view(argv[1]) == "--register-for")
         return vurevidi::bench::writeRegisterFor(argv[2], argv[3], std::stoi(argv[4]));
+    if (argc == 3 && std::string_view(argv[1]) == vurevidi::bench::runsArgument)
+        return vurevidi::bench::writeRuns(argv[2]);
     if (vurevidi::bench::isPrintMemoryRun(argc, argv)) {
         std::vector<char*> arguments(argv, argv + argc);
         const auto application = vurevidi::test::startOffScreen(argc, argv);

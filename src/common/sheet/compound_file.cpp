@@ -163,15 +163,23 @@ Entry readEntry(Unpacker& directory) {
 
 }  // namespace
 
-std::string fileOf(std::string_view name, std::string stream) {
+std::size_t fileSizeOf(std::size_t streamSize) {
+    return headerSize +
+           std::size_t(Plan(sectorsFor(std::max<std::size_t>(streamSize, miniCutoff), sectorSize)).end()) *
+               sectorSize;
+}
+
+std::string fileAround(std::string_view name, std::string room) {
     constexpr std::size_t largestStream = 0x7FFFFFFF;
-    if (stream.size() > largestStream) throw Error("資料過多，無法存成一個 XLS 檔案。");
-    const Plan plan(sectorsFor(std::max<std::size_t>(stream.size(), miniCutoff), sectorSize));
+    const std::size_t streamSize = room.size() - headerSize;
+    if (streamSize > largestStream) throw Error("資料過多，無法存成一個 XLS 檔案。");
+    const Plan plan(sectorsFor(std::max<std::size_t>(streamSize, miniCutoff), sectorSize));
     const u32 size = plan.directory * sectorSize;
 
-    std::string out = std::move(stream);
-    out.resize(size);
-    out.insert(0, headerOf(plan));
+    std::string out = std::move(room);
+    out.resize(headerSize + size);
+    const std::string header = headerOf(plan);
+    std::ranges::copy(header, out.begin());
     appendEntry(out, "Root Entry", Root, endOfChain, 0);
     appendEntry(out, name, Stream, 0, size);
     while (out.size() % sectorSize != 0) appendEntry(out, "", Unused, 0, 0);

@@ -68,7 +68,8 @@ void writeSheet(XlsWriter& writer, const RowSet& rows, std::size_t first, std::s
         for (std::size_t field = 0; field < fields.size(); ++field) {
             const XlsWriter::Place place{row - first + 1, field, looks[field]};
             if (layout) {
-                putMember(writer, place, layout->kind(field), layout->member(rows.typedRow(row), field));
+                const std::size_t member = rows.memberOf(field);
+                putMember(writer, place, layout->kind(member), layout->member(rows.typedRow(row), member));
             } else {
                 writer.put(place, rows.at(row, field));
             }
@@ -78,10 +79,11 @@ void writeSheet(XlsWriter& writer, const RowSet& rows, std::size_t first, std::s
 
 }  // namespace
 
-std::string tableWorkbookBytes(const RowSet& rows) {
+std::string tableWorkbookBytes(const RowSet& rows, std::string room) {
     constexpr std::size_t perSheet = XlsWriter::rowsPerSheet(XlsFormat::Excel5) - 1;
     const std::size_t sheets = std::max<std::size_t>((rows.size() + perSheet - 1) / perSheet, 1);
-    XlsWriter writer(XlsFormat::Excel5, looksFor(rows.fields()), sheets, expectedBytes(rows));
+    XlsWriter writer(XlsFormat::Excel5, looksFor(rows.fields()), sheets, expectedBytes(rows),
+                     std::move(room));
     for (std::size_t first = 0; first < sheets * perSheet; first += perSheet) {
         writeSheet(writer, rows, first, std::min(rows.size() - first, perSheet));
     }

@@ -95,12 +95,15 @@ void XlsWriter::cell(Record type, Place place, std::string_view tail, Numbers...
 }
 
 XlsWriter::XlsWriter(XlsFormat format, const std::vector<CellLook>& looks, std::size_t sheets,
-                     std::size_t expectedBytes)
-    : format_(format) {
+                     std::size_t expectedBytes, std::string room)
+    : format_(format), out_(std::move(room)) {
     constexpr u16 big5 = 950, utf16 = 1200, countsFrom1900 = 0;
     constexpr u16 windowWidth = 18'000, windowHeight = 10'000, showsBarsAndTabs = 0x38, tabsPerMille = 600;
     constexpr u16 visibleWorksheet = 0;
-    out_.reserve(expectedBytes);
+    // The file is made around the stream, which begins after the header's room.
+    constexpr std::size_t globalsAndSheetHeads = 4096;
+    out_.reserve(compound::fileSizeOf(expectedBytes + (sheets + 2) * globalsAndSheetHeads));
+    out_.assign(compound::headerSize, '\0');
     begin(bookKind);
     record(Record::CodePage, {}, isExcel5() ? big5 : utf16);
     record(Record::BookWindow, {}, u16{}, u16{}, windowWidth, windowHeight, showsBarsAndTabs, u16{}, u16{},
@@ -185,7 +188,7 @@ void XlsWriter::beginSheet(std::size_t rows, std::size_t columns, const std::vec
     constexpr double unitsPerDigit = 256, margins = 0.625, widest = 255;
     if (std::max(columns, widths.size()) > biff::mostColumns) throw Error("XLS 檔案最多只能有 256 欄。");
     if (sheetsBegun_ > 0) endSheet();
-    const u32 position = out_.size();
+    const u32 position = out_.size() - compound::headerSize;
     std::memcpy(&out_[sheetSlots_.at(sheetsBegun_++)], &position, sizeof position);
     begin(sheetKind);
     for (u16 column = 0; column < widths.size(); ++column) {
@@ -208,7 +211,11 @@ void XlsWriter::endSheet() {
 }
 
 void XlsWriter::put(Place place, const Text& text) {
-    if (text.size() != 0) {
+    if (isExcel5() && !text.bytes().empty()) {
+        // Code page 950 is stored as it is, so the text goes in without a copy.
+        const std::string_view bytes = cp950::cut(text.bytes(), longestText);
+        cell(Record::Text, place, bytes, u16(bytes.size()));
+    } else if (text.size() != 0) {
         const auto [bytes, length] = stored(text);
         cell(Record::Text, place, bytes, u16(length));
     } else if (place.look != 0) {
@@ -243,7 +250,7 @@ void XlsWriter::putNumber(Place place, double number) {
 
 std::string XlsWriter::finish() && {
     endSheet();
-    return compound::fileOf(isExcel5() ? "Book" : "Workbook", std::move(out_));
+    return compound::fileAround(isExcel5() ? "Book" : "Workbook", std::move(out_));
 }
 
 std::string xlsBytes(const Workbook& book, XlsFormat format) {

@@ -21,9 +21,10 @@ public:
         std::size_t row, column, look;
     };
 
-    /// `expectedBytes` saves a large file from being moved as it grows.
+    /// `expectedBytes` saves a large file from being moved as it grows. The file is made in the memory of
+    /// `room`, whatever it holds.
     XlsWriter(XlsFormat format, const std::vector<CellLook>& looks, std::size_t sheets,
-              std::size_t expectedBytes = 0);
+              std::size_t expectedBytes = 0, std::string room = {});
 
     /// Ends the sheet before it. Throws `Error` when there are more columns than the format has.
     void beginSheet(std::size_t rows, std::size_t columns, const std::vector<double>& widths);

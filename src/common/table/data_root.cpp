@@ -170,6 +170,7 @@ void DataRoot::setAside(std::string_view table) {
             throw Error("「" + target.name + tableEnding + "」未能存檔，所有資料維持原狀。\n" + error.what());
         }
     }
+    if (target.dbf) keepSpare(std::move(*target.dbf).takeTableBytes());
     drop(target);
     for (auto& [kind, view] : target.views) view->release();
 }
@@ -196,7 +197,12 @@ void DataRoot::stageChanges(Slot& table) {
 void DataRoot::replaceTable(std::string_view table, const RowSet& rows) {
     Transaction transaction(*this);
     Slot& target = slot(table);
-    target.dbf = Dbf(target.name, rows);
+    // The table stays in memory, so it takes the spare only when that is about its size; a larger one is let
+    // go rather than held beside it.
+    const std::size_t needed = Dbf::bytesFor(rows.fields(), rows.size());
+    std::string room = spareBuffer();
+    if (room.capacity() < needed || room.capacity() > needed + needed / 4) room = {};
+    target.dbf = Dbf(target.name, rows, std::move(room));
     ++target.epoch;
     transaction.commit();
 }
@@ -204,7 +210,13 @@ void DataRoot::replaceTable(std::string_view table, const RowSet& rows) {
 void DataRoot::replaceFile(std::string_view file, std::string bytes) {
     // A large file waits for the commit on the disk, so that a run that writes many holds none of them.
     constexpr std::size_t heldInMemory = 1 << 20;
+    // The bytes of a large one are let go at once: kept for the next, they would stand beside whatever the
+    // run computes first.
     pend(file, bytes.size() < heldInMemory ? Pending{.bytes = std::move(bytes)} : staged(bytes));
+}
+
+void DataRoot::keepSpare(std::string bytes) {
+    if (bytes.capacity() > spare_.capacity()) spare_ = std::move(bytes);
 }
 
 void DataRoot::replaceFileFrom(std::string_view file, const Path& staged, BlockDigests digests) {
@@ -227,7 +239,7 @@ void DataRoot::pend(std::string_view file, Pending pending) {
 
 void DataRoot::saveWorkTable(std::string_view table, const RowSet& rows) {
     Slot& target = slot(table);
-    Dbf dbf(target.name, rows);
+    Dbf dbf(target.name, rows, spareBuffer());
     dbf.takeUnsaved(systemTime().date);
     drop(target);
     const auto put = [&](const Path& file, std::string_view bytes) {
@@ -237,6 +249,7 @@ void DataRoot::saveWorkTable(std::string_view table, const RowSet& rows) {
     };
     if (dbf.memoFile()) put(memoPathOf(target.name), dbf.memoFile()->bytes());
     put(pathOf(target.name + tableEnding), dbf.tableBytes());
+    keepSpare(std::move(dbf).takeTableBytes());
 }
 
 std::vector<FieldSpec> DataRoot::storedFields(std::type_index rowType, std::string_view field) const {
@@ -251,6 +264,7 @@ std::vector<FieldSpec> DataRoot::storedFields(std::type_index rowType, std::stri
 }
 
 void DataRoot::closeAll() {
+    spare_ = {};
     for (auto& [key, table] : slots_) {
         if (table.dbf && table.dbf->hasUnsavedChanges()) continue;
         drop(table);
@@ -291,6 +305,7 @@ void DataRoot::save() {
             replaced.push_back({pathOf(file.name), file.bytes, file.staged, file.stagedDigests});
         journal_.apply(patched, replaced);
         pendingFiles_.clear();
+        spare_ = {};
     } catch (const Error& error) {
         const std::string first =
             involved.empty() ? pendingFiles_.begin()->second.name : involved.front()->name + tableEnding;
@@ -307,6 +322,7 @@ void DataRoot::discard() {
         if (table.dbf && (wasReplaced || table.dbf->hasUnsavedChanges())) drop(table);
     }
     pendingFiles_.clear();
+    spare_ = {};
     doomed_ = false;
 }
 

@@ -71,6 +71,11 @@ public:
     /// Writes a work table at once, outside the transaction and without waiting for the disk.
     void saveWorkTable(std::string_view table, const RowSet& rows);
 
+    /// Memory that a table or file written before left behind, for the bytes of the next one: its pages are
+    /// in use already, so a run that writes many large files does not wait for fresh ones. Empty when there
+    /// is none.
+    std::string spareBuffer() { return std::exchange(spare_, {}); }
+
     /// How the field is stored in each table in memory that is open as rows of this type: the most that a
     /// box for it may take.
     std::vector<FieldSpec> storedFields(std::type_index rowType, std::string_view field) const;
@@ -124,6 +129,10 @@ private:
     bool doomed_ = false;
     /// Numbers the files that `setAside` stages.
     std::uint64_t setAsideFiles_ = 0;
+    /// See `spareBuffer`. Only the largest is kept, and only until the outermost transaction ends or
+    /// `closeAll`.
+    std::string spare_;
+    void keepSpare(std::string bytes);
 };
 
 /// One action of the clerk: all that changes while it lives is saved together, or not at all.

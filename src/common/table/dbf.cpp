@@ -43,6 +43,12 @@ Dbf::Dbf(std::string name, const RowSet& rows) : Dbf(std::move(name), rows.field
     appendByName(rows);
 }
 
+Dbf::Dbf(std::string name, const RowSet& rows, std::string room) : Dbf(std::move(name), rows.fields()) {
+    room.assign(bytes_);
+    bytes_.swap(room);
+    appendByName(rows);
+}
+
 std::size_t Dbf::position(std::string_view field) const {
     if (const auto found = find(field)) return *found;
     throw Error("資料檔「" + name_ + ".dbf」沒有「" + std::string(field) + "」欄位。");
@@ -101,13 +107,20 @@ void Dbf::appendByName(const RowSet& rows) {
     const Mapping targets = mapping(rows.fields());
     const std::size_t first = size_;
     resize(size_ + rows.size());
+    // The records are new, so every cell is written once, straight from the row.
+    const RowLayout* layout = rows.layout();
+    std::vector<std::pair<std::size_t, std::size_t>> columns;
+    for (std::size_t source = 0; source < targets.size(); ++source) {
+        if (targets[source]) columns.emplace_back(*targets[source], layout ? rows.memberOf(source) : source);
+    }
     for (std::size_t row = 0; row < rows.size(); ++row) {
-        for (std::size_t source = 0; source < targets.size(); ++source) {
-            if (!targets[source]) continue;
-            if (rows.layout()) {
-                setMember(first + row, *targets[source], *rows.layout(), rows.typedRow(row), source);
+        const std::size_t record = first + row;
+        char* start = bytes_.data() + headerSize_ + record * recordSize_;
+        for (const auto& [field, source] : columns) {
+            if (layout) {
+                putMember(record, start, field, *layout, rows.typedRow(row), source);
             } else {
-                setValue(first + row, *targets[source], rows.at(row, source));
+                putValue(record, field, rows.at(row, source));
             }
         }
     }
@@ -179,7 +192,7 @@ void Dbf::restructure(const FieldSpecs& fields) {
             if (!isCarriedAsItIs(field)) {
                 next.setValue(record, field, get(record, source));
             } else if (places_[source].width == next.places_[field].width) {
-                next.store(record, field, cell(record, source));
+                next.store(record, field, {cell(record, source)});
             } else {
                 next.setMemoBlock(record, field, memoBlock(record, source));
             }

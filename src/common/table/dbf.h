@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <set>
@@ -25,6 +26,9 @@ public:
     Dbf(std::string name, const FieldSpecs& fields);
     /// A table of these rows, in their own fields.
     Dbf(std::string name, const RowSet& rows);
+    /// The same in the memory of `room`, whatever it holds, so that a run that writes many tables need not
+    /// have fresh pages for each.
+    Dbf(std::string name, const RowSet& rows, std::string room);
     /// Throws an `Error` that names the file when the bytes are no whole table.
     static Dbf parse(std::string name, std::string tableBytes, std::optional<std::string> memoBytes);
     /// The fields of a stored table, from its header alone: `firstBytes(count)` gives the first `count` bytes
@@ -86,6 +90,10 @@ public:
                   const void* before);
 
     const std::string& tableBytes() const { return bytes_; }
+    /// The size of the file of a new table of these fields and this many records.
+    static std::size_t bytesFor(const FieldSpecs& fields, std::size_t records);
+    /// Hands over the table's bytes, and with them its memory; the table is of no more use.
+    std::string takeTableBytes() && { return std::move(bytes_); }
     /// Null when the table has no memo field.
     const MemoFile* memoFile() const { return memo_ ? &*memo_ : nullptr; }
 
@@ -135,8 +143,31 @@ private:
     void setText(std::size_t record, std::size_t field, std::string_view bytes);
     void setNumber(std::size_t record, std::size_t field, Decimal number);
     void setMemoBlock(std::size_t record, std::size_t field, std::uint32_t block);
+    /// The same for a record that was just appended, blank and with no null marks: straight into its
+    /// bytes, with nothing compared.
+    void putValue(std::size_t record, std::size_t field, const Value& value);
+    /// `start` is where the record's bytes begin.
+    void putMember(std::size_t record, char* start, std::size_t field, const RowLayout& layout,
+                   const void* row, std::size_t member);
+
     enum class Align { Left, Right };
-    void store(std::size_t record, std::size_t field, std::string_view bytes, Align align = Align::Left);
+    /// How a cell spells a value: bytes no wider than the field, and the side that they keep to.
+    struct Spelling {
+        std::string_view bytes;
+        Align align = Align::Left;
+    };
+    /// Where a spelling is made.
+    using Room = std::array<char, Decimal::fixedRoom(255)>;
+    Spelling spelledNumber(std::size_t field, Decimal number, Room& room) const;
+    static Spelling spelledDate(Date date, Room& room);
+    /// Spells the value for any field but a memo, which takes it into its file, and hands the spelling to
+    /// `write`. A field of a type that is not read keeps its bytes.
+    template <class Write>
+    void spellValue(std::size_t record, std::size_t field, const Value& value, Write write);
+    /// Writes the spelling into a cell that must get other bytes only if it differs, and notes the change.
+    void store(std::size_t record, std::size_t field, Spelling spelling);
+    /// Writes it without a look at what the cell held.
+    void put(char* record, std::size_t field, Spelling spelling);
     void noteChange(std::size_t record);
 
     std::string name_;

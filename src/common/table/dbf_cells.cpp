@@ -133,60 +133,99 @@ void Dbf::readRow(std::size_t record, const RowLayout& layout, const Mapping& ma
     }
 }
 
-void Dbf::store(std::size_t record, std::size_t field, std::string_view bytes, Align align) {
+void Dbf::put(char* record, std::size_t field, Spelling spelling) {
     const Place& place = places_[field];
-    char padded[256];
-    std::memset(padded, ' ', place.width);
-    std::ranges::copy(bytes, padded + (align == Align::Right ? place.width - bytes.size() : 0));
+    char* cell = record + place.offset;
+    const std::size_t gap = place.width - spelling.bytes.size();
+    if (spelling.align == Align::Right) {
+        std::memset(cell, ' ', gap);
+        std::memcpy(cell + gap, spelling.bytes.data(), spelling.bytes.size());
+    } else {
+        std::memcpy(cell, spelling.bytes.data(), spelling.bytes.size());
+        std::memset(cell + spelling.bytes.size(), ' ', gap);
+    }
+}
+
+void Dbf::store(std::size_t record, std::size_t field, Spelling spelling) {
+    const Place& place = places_[field];
     char* start = recordAt(record);
     if (isNull(record, field)) {
         start[nullFlagsOffset_ + place.nullBit / 8] &= char(~(1 << place.nullBit % 8));
-    } else if (std::memcmp(start + place.offset, padded, place.width) == 0) {
-        return;
+    } else {
+        const std::string_view now(start + place.offset, place.width);
+        const std::size_t gap = place.width - spelling.bytes.size();
+        const bool isRight = spelling.align == Align::Right;
+        const std::string_view spelled = now.substr(isRight ? gap : 0, spelling.bytes.size());
+        const std::string_view blanks = isRight ? now.substr(0, gap) : now.substr(spelling.bytes.size());
+        if (spelled == spelling.bytes && blanks.find_first_not_of(' ') == std::string_view::npos) return;
     }
-    std::memcpy(start + place.offset, padded, place.width);
+    put(start, field, spelling);
     cellChanged_ = true;
 }
 
 void Dbf::setMemoBlock(std::size_t record, std::size_t field, std::uint32_t block) {
     const bool binary = places_[field].width == 4;
-    store(record, field, binary ? bytes::little(block, 4) : block ? std::to_string(block) : "", Align::Right);
+    const std::string spelled = binary ? bytes::little(block, 4) : block ? std::to_string(block) : "";
+    store(record, field, {spelled, Align::Right});
 }
 
 void Dbf::setText(std::size_t record, std::size_t field, std::string_view bytes) {
     if (fields_[field].type == 'C') {
-        store(record, field, cp950::cut(bytes, places_[field].width));
+        store(record, field, {cp950::cut(bytes, places_[field].width)});
     } else if (bytes != textAt(record, field)) {
         setMemoBlock(record, field, bytes.empty() ? 0 : memo_->append(bytes));
     }
 }
 
-void Dbf::setNumber(std::size_t record, std::size_t field, Decimal number) {
+Dbf::Spelling Dbf::spelledNumber(std::size_t field, Decimal number, Room& room) const {
     const FieldSpec& spec = fields_[field];
     if (spec.type == 'I') {
         if (number.rounded().abs() <= std::numeric_limits<std::int32_t>::max()) {
-            return store(record, field, bytes::little(number.rounded().toInt(), 4));
+            const auto whole = std::uint32_t(number.rounded().toInt());
+            std::memcpy(room.data(), &whole, sizeof whole);
+            return {{room.data(), sizeof whole}};
         }
     } else {
         for (int decimals = spec.decimals; decimals >= 0; --decimals) {
-            const std::string digits = number.fixed(decimals);
-            if (int(digits.size()) <= spec.width) return store(record, field, digits, Align::Right);
+            const std::size_t length = number.fixedInto(decimals, room.data());
+            if (int(length) <= spec.width) return {{room.data(), length}, Align::Right};
         }
     }
     throw Error("數值 " + number.toString() + " 過大，資料檔「" + name_ + ".dbf」的欄位「" + spec.name +
                 "」存不下。");
 }
 
-void Dbf::setValue(std::size_t record, std::size_t field, const Value& value) {
-    if (fields_.at(field).isNumber()) return setNumber(record, field, value.number());
+Dbf::Spelling Dbf::spelledDate(Date date, Room& room) {
+    if (date.isEmpty()) return {};
+    // Year, month and day in eight digits, with the zeros that lead a year before 1000.
+    int digits = date.yyyymmdd();
+    for (int at = 7; at >= 0; --at, digits /= 10) room[at] = char('0' + digits % 10);
+    return {{room.data(), 8}};
+}
+
+void Dbf::setNumber(std::size_t record, std::size_t field, Decimal number) {
+    Room room;
+    store(record, field, spelledNumber(field, number, room));
+}
+
+template <class Write>
+void Dbf::spellValue(std::size_t record, std::size_t field, const Value& value, Write write) {
+    Room room;
+    if (fields_.at(field).isNumber()) return write(spelledNumber(field, value.number(), room));
     switch (fields_[field].type) {
-        case 'C':
+        case 'C': {
+            const Text text = value.text();
+            return write({cp950::cut(text.bytes(), places_[field].width)});
+        }
         case 'M': return setText(record, field, value.text().bytes());
-        case 'D':
-            return store(record, field,
-                         value.date().isEmpty() ? "" : Text::zeroLed(value.date().yyyymmdd(), 8).bytes());
-        case 'L': return store(record, field, value.as<bool>() ? "T" : "F");
+        case 'D': return write(spelledDate(value.date(), room));
+        case 'L': return write({value.as<bool>() ? "T" : "F"});
     }
+    // A field of a type that is not read keeps its bytes.
+}
+
+void Dbf::setValue(std::size_t record, std::size_t field, const Value& value) {
+    spellValue(record, field, value, [&](Spelling spelling) { store(record, field, spelling); });
 }
 
 void Dbf::setMember(std::size_t record, std::size_t field, const RowLayout& layout, const void* row,
@@ -199,6 +238,47 @@ void Dbf::setMember(std::size_t record, std::size_t field, const RowLayout& layo
     } else {
         setValue(record, field, layout.get(row, member));
     }
+}
+
+void Dbf::putValue(std::size_t record, std::size_t field, const Value& value) {
+    spellValue(record, field, value, [&](Spelling spelling) { put(recordAt(record), field, spelling); });
+}
+
+void Dbf::putMember(std::size_t record, char* start, std::size_t field, const RowLayout& layout,
+                    const void* row, std::size_t member) {
+    // The common pairs of member and field go straight into the record; the others through `Value`. A new
+    // record's texts and dates are blanks already, so only their bytes are written.
+    const void* source = layout.member(row, member);
+    const Place& place = places_[field];
+    const char type = fields_[field].type;
+    const bool isNumber = type == 'N' || type == 'F';
+    Room room;
+    switch (layout.kind(member)) {
+        case Field::Kind::Text:
+            if (type != 'C') break;
+            {
+                const std::string_view bytes =
+                    cp950::cut(static_cast<const Text*>(source)->bytes(), place.width);
+                std::memcpy(start + place.offset, bytes.data(), bytes.size());
+            }
+            return;
+        case Field::Kind::Date:
+            if (type != 'D') break;
+            if (const Date date = *static_cast<const Date*>(source); !date.isEmpty())
+                std::memcpy(start + place.offset, spelledDate(date, room).bytes.data(), 8);
+            return;
+        case Field::Kind::Decimal:
+            if (!isNumber) break;
+            return put(start, field, spelledNumber(field, *static_cast<const Decimal*>(source), room));
+        case Field::Kind::Int64:
+            if (!isNumber) break;
+            return put(start, field, spelledNumber(field, *static_cast<const std::int64_t*>(source), room));
+        case Field::Kind::Int:
+            if (!isNumber) break;
+            return put(start, field, spelledNumber(field, *static_cast<const int*>(source), room));
+        case Field::Kind::Bool: break;
+    }
+    putValue(record, field, layout.get(row, member));
 }
 
 }  // namespace vurevidi

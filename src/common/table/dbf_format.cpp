@@ -112,6 +112,12 @@ Dbf::Dbf(std::string name, const FieldSpecs& fields, const std::vector<std::stri
     readHeader();
 }
 
+std::size_t Dbf::bytesFor(const FieldSpecs& fields, std::size_t records) {
+    std::size_t record = 1;
+    for (const FieldSpec& field : fields) record += std::size_t(field.width);
+    return prologueSize + fields.size() * descriptorSize + 1 + backlinkSize + records * record + 1;
+}
+
 Dbf Dbf::emptyWithFlags(const FieldSpecs& fields, const Mapping& sources) const {
     std::vector<std::string> tails(fields.size());
     for (std::size_t field = 0; field < fields.size(); ++field) {

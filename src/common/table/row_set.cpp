@@ -28,7 +28,7 @@ RowSet::RowSet(const RowLayout& layout, const void* first, std::size_t stride, s
 
 Value RowSet::at(std::size_t row, std::size_t field) const {
     if (row >= size_ || field >= fields_.size()) throw Error("程式錯誤：讀取了不存在的資料列。");
-    return layout_ ? layout_->get(typedRow(row), field) : reader_(row, field);
+    return layout_ ? layout_->get(typedRow(row), memberOf(field)) : reader_(row, field);
 }
 
 Value RowSet::at(std::size_t row, std::string_view name) const {
@@ -41,6 +41,14 @@ RowSet RowSet::select(const std::vector<std::string>& names) const {
     for (const std::string& name : names) {
         sources.push_back(positionIn(fields_, name));
         chosen.push_back(fields_[sources.back()]);
+    }
+    if (layout_) {
+        // Still typed, so that a writer reads the members themselves.
+        RowSet picked = *this;
+        picked.fields_ = std::move(chosen);
+        picked.members_.clear();
+        for (const std::size_t source : sources) picked.members_.push_back(memberOf(source));
+        return picked;
     }
     return {std::move(chosen), size_, [all = *this, sources](std::size_t row, std::size_t field) {
                 return all.at(row, sources[field]);

@@ -55,6 +55,8 @@ public:
     /// The layout and address of a typed row, for writers that want to skip `Value`; null for other sets.
     const RowLayout* layout() const { return layout_; }
     const void* typedRow(std::size_t row) const { return first_ + row * stride_; }
+    /// The position in the layout of the member that a field of a typed set shows.
+    std::size_t memberOf(std::size_t field) const { return members_.empty() ? field : members_[field]; }
 
 private:
     RowSet(const RowLayout& layout, const void* first, std::size_t stride, std::size_t size);
@@ -65,6 +67,8 @@ private:
     const RowLayout* layout_ = nullptr;
     const char* first_ = nullptr;
     std::size_t stride_ = 0;
+    /// Of a typed set that shows only some members, those members; empty when it shows them all.
+    std::vector<std::size_t> members_;
     std::shared_ptr<const void> owner_;
 };
 

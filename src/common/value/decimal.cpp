@@ -180,15 +180,44 @@ std::string Decimal::toString() const {
 }
 
 std::string Decimal::fixed(int places) const {
-    const Decimal shown = rounded(places);
-    std::string text = digitsOf(magnitude(shown.units_));
-    if (places > 0) {
-        text.append(places - shown.places_, '0');
-        if (int(text.size()) <= places) text.insert(0, places + 1 - text.size(), '0');
-        text.insert(text.size() - places, 1, '.');
-    }
-    if (shown.units_ < 0) text.insert(0, 1, '-');
+    std::string text(fixedRoom(places), '\0');
+    text.resize(fixedInto(places, text.data()));
     return text;
+}
+
+std::size_t Decimal::fixedInto(int places, char* out) const {
+    const Decimal shown = rounded(places);
+    // The digits of the magnitude, from the right; 2^119 has 36 of them.
+    char digits[40];
+    char* const end = std::end(digits);
+    char* first = end;
+    Units rest = magnitude(shown.units_);
+    if (rest <= Units(std::numeric_limits<std::uint64_t>::max())) {
+        for (auto small = std::uint64_t(rest); first == end || small > 0; small /= 10)
+            *--first = char('0' + small % 10);
+    } else {
+        for (; rest > 0; rest /= 10) *--first = char('0' + int(rest % 10));
+    }
+    char* next = out;
+    if (shown.units_ < 0) *next++ = '-';
+    if (places <= 0) return std::size_t(std::copy(first, end, next) - out);
+
+    // The number may have fewer decimals than the places ask for, which then end in zeros; one less than 1
+    // has a 0 before the point and zeros after it.
+    const auto given = std::size_t(end - first), after = std::size_t(places - shown.places_);
+    if (given + after <= std::size_t(places)) {
+        *next++ = '0';
+        *next++ = '.';
+        next = std::fill_n(next, std::size_t(places) - given - after, '0');
+        next = std::copy(first, end, next);
+    } else {
+        const std::size_t whole = given + after - std::size_t(places);
+        next = std::copy(first, first + whole, next);
+        *next++ = '.';
+        next = std::copy(first + whole, end, next);
+    }
+    next = std::fill_n(next, after, '0');
+    return std::size_t(next - out);
 }
 
 std::string Decimal::grouped(int places) const {

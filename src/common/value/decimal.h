@@ -48,6 +48,11 @@ public:
     std::string toString() const;
     /// Rounded to exactly `places` decimals: "1234.50".
     std::string fixed(int places = 0) const;
+    /// The most characters that `fixed(places)` has.
+    static constexpr std::size_t fixedRoom(int places) { return std::size_t(places > 0 ? places : 0) + 40; }
+    /// `fixed(places)` written into `out`, which has room for `fixedRoom(places)` characters; returns how
+    /// many it wrote. For writers that spell many numbers.
+    std::size_t fixedInto(int places, char* out) const;
     /// `fixed` with thousands separators: "1,234.50".
     std::string grouped(int places = 0) const;
 

@@ -58,7 +58,8 @@ void showLedgerFunding(std::vector<ExportRow>& rows) {
 }
 
 void saveMonthlyWorkbook(DataRoot& root, const std::vector<ExportRow>& rows, std::string_view workbook) {
-    root.replaceFile(workbook, tableWorkbookBytes(withoutColumns(RowSet::over(rows), {"單價", "s5", "總"})));
+    root.replaceFile(workbook, tableWorkbookBytes(withoutColumns(RowSet::over(rows), {"單價", "s5", "總"}),
+                                                  root.spareBuffer()));
 }
 
 void saveMonthlyExport(DataRoot& root, const std::vector<ExportRow>& rows, std::string_view workbook) {
@@ -68,7 +69,7 @@ void saveMonthlyExport(DataRoot& root, const std::vector<ExportRow>& rows, std::
 
 void saveYearlyExport(DataRoot& root, const RowSet& rows) {
     root.replaceTable(exportTable, rows);
-    root.replaceFile("old/折年度.xls", tableWorkbookBytes(rows));
+    root.replaceFile("old/折年度.xls", tableWorkbookBytes(rows, root.spareBuffer()));
 }
 
 RowSet withoutColumns(const RowSet& rows, const std::set<std::string>& unwanted) {

@@ -18,7 +18,8 @@ std::string snapshotWorkbookOf(Period period) {
 void savePeriodEnd(DataRoot& root, const depreciation::IndexedRegister& assets, Period period,
                    const depreciation::AssetEntries& closing) {
     saveSnapshot(root, depreciation::closingSnapshot, closing);
-    root.replaceFile(snapshotWorkbookOf(period), tableWorkbookBytes(RowSet::over(closing)));
+    root.replaceFile(snapshotWorkbookOf(period),
+                     tableWorkbookBytes(RowSet::over(closing), root.spareBuffer()));
     saveSnapshot(root, depreciation::openingSnapshot, 折舊計算_批次(assets, period.start.plusDays(-1)));
     updateSettings(root, [&](Settings& settings) { 有價證券(assets, period, settings); });
 }

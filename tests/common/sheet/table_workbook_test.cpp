@@ -49,6 +49,16 @@ print(xlrd.xldate_as_tuple(s.cell_value(1, 4), b.datemode)[:3], s.row_values(2))
               "(2000, 2, 29) ['007', '', 0.0, 536870912.0, '']\n");
 }
 
+TEST_F(TableWorkbookTest, ChosenColumnsAndMemoryUsedBeforeLeaveTheBytesAsTheyAre) {
+    const std::vector<Item> items{{"許功蓋", "", 12.5_dec, 3, Date::roc(114, 1, 31)}, {}};
+    const RowSet typed = RowSet::over(items);
+    const RowSet untyped(typed.fields(), typed.size(),
+                         [&](std::size_t row, std::size_t field) { return typed.at(row, field); });
+    const std::vector<std::string> chosen{"新日", "功能", "數量"};
+    EXPECT_EQ(tableWorkbookBytes(typed.select(chosen)), tableWorkbookBytes(untyped.select(chosen)));
+    EXPECT_EQ(tableWorkbookBytes(typed, std::string(1 << 20, 'z')), tableWorkbookBytes(untyped));
+}
+
 TEST_F(TableWorkbookTest, AnEmptyTableGivesTheFieldNamesAlone) {
     EXPECT_EQ(readBack(std::vector<Item>{}, "print(b.nsheets, s.nrows, s.ncols)"), "1 1 5\n");
 }

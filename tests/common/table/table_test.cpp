@@ -328,6 +328,57 @@ TEST(DataRoots, TwoSpellingsOfOneTableRefuseTheStartAndChangeNothing) {
 namespace vurevidi {
 namespace {
 
+/// A row whose members meet their fields in every way that a written table knows.
+struct Mixed {
+    Text 名稱, 註;
+    Decimal 金額, 比率;
+    std::int64_t 數量 = 0;
+    int 月 = 0;
+    bool 印 = false, 選 = false;
+    Date 日;
+    Text memo;
+
+    Fields fields() const {
+        return {FIELD(名稱, 5), FIELD(註, 3), FIELD(金額, 8, 2), FIELD(比率, 6, 3), FIELD(數量, 4),
+                FIELD(月, 2),   FIELD(印),    FIELD(選, 1),      FIELD(日),         MEMO(memo)};
+    }
+};
+
+TEST(WrittenTables, RowsGoStraightIntoTheBytesThatCellByCellWouldGive) {
+    // 成功大學 is cut before 大, which would not fit whole; 123456.78 gives up a decimal to fit, and
+    // 12345678.9 all of them.
+    const std::vector<Mixed> rows{
+        {"成功大學", "abc", 123456.78_dec, -0.0005_dec, -12, 7, true, true, Date::roc(114, 2, 28), "許功蓋"},
+        {},
+        {"a", "", 12345678.9_dec, 1.25_dec, 9999, -9, false, false, *Date::fromGregorian(999, 1, 2), ""}};
+    const FieldSpecs& fields = fieldsOf<Mixed>();
+    Dbf cellByCell("t", fields);
+    std::vector<std::vector<Value>> values;
+    for (const Mixed& row : rows) {
+        const std::size_t record = cellByCell.append();
+        values.emplace_back();
+        for (std::size_t field = 0; field < fields.size(); ++field) {
+            values.back().push_back(layoutOf<Mixed>().get(&row, field));
+            cellByCell.set(record, field, values.back().back());
+        }
+    }
+    const RowSet untyped(fields, values);
+    for (const Dbf& written : {Dbf("t", RowSet::over(rows)), Dbf("t", untyped),
+                               Dbf("t", RowSet::over(rows), std::string(4096, 'z'))}) {
+        EXPECT_EQ(written.tableBytes(), cellByCell.tableBytes());
+        EXPECT_EQ(written.memoFile()->bytes(), cellByCell.memoFile()->bytes());
+    }
+    EXPECT_EQ(Dbf::bytesFor(fields, rows.size()), cellByCell.tableBytes().size());
+    EXPECT_EQ(cellByCell.get(0, "名稱"), "成功");
+    EXPECT_EQ(cellByCell.get(0, "金額"), 123456.8_dec);
+    EXPECT_EQ(cellByCell.get(2, "金額"), 12345679);
+
+    const std::vector<std::string> chosen{"日", "名稱", "數量"};
+    EXPECT_EQ(Dbf("t", RowSet::over(rows).select(chosen)).tableBytes(),
+              Dbf("t", untyped.select(chosen)).tableBytes());
+    EXPECT_THAT([] { Dbf("t", RowSet::of(Mixed{.數量 = 10000})); }, test::failsWith("t.dbf」的欄位「數量"));
+}
+
 TEST(RowSetSum, AddsAndTakesTheNamedFieldsOfEachRow) {
     const RowSet rows(
         {FieldSpec::number("總價", 9), FieldSpec::number("增值", 9), FieldSpec::number("減值", 9)},
