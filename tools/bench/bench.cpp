@@ -327,6 +327,7 @@ void restore_memory(State& state) {
 int writeRegisterFor(const std::string& work, const Path& folder, int holdings) {
     const auto run = peakRuns().find(work);
     if (run == peakRuns().end()) return 2;
+    std::filesystem::create_directories(folder);
     if (run->second.registerOf == registerOf) writeSampleRegister(folder, holdings);
     if (run->second.registerOf == governmentRegisterOf) writeGovernmentRegister(folder, holdings);
     if (run->second.registerOf == softwareRegisterOf) writeSoftwareRegister(folder, holdings);
@@ -357,33 +358,15 @@ int printPeak(const std::string& work, const Path& folder, const Path& backup) {
     return 0;
 }
 
-/// Makes a register of 10,000 holdings in each of three folders below `folder` and runs on it the school
-/// fund's month end, a government unit's half year and its year end, so that what each writes can be compared
-/// byte for byte with what another build writes (`diff -r`).
+/// Makes a register of 10,000 holdings for each run of `peakRuns` in a folder of its name below `folder`, and
+/// runs it there, so that what each writes can be compared byte for byte with what another build writes
+/// (`diff -r`).
 int writeRuns(const Path& folder) {
-    const auto fresh = [&](const char* name, bool government) {
+    for (const auto& [name, run] : peakRuns()) {
         const Path place = folder / name;
-        writeSampleRegister(place, 10'000);
-        if (government) {
-            DataRoot root(place);
-            updateSettings(root, [](Settings& settings) {
-                settings.地 = true;
-                settings.百分比 = 0.1_dec;
-            });
-        }
-        return place;
-    };
-    {
-        DataRoot root(fresh("month_end", false));
-        schoolfund::runMonthEnd(root, december);
-    }
-    {
-        DataRoot root(fresh("government_half_year", true));
-        runGovernment(root, government::PeriodKind::halfYear, 6);
-    }
-    {
-        DataRoot root(fresh("government_year_end", true));
-        government::runYearEnd(root, december.period.end.rocYear());
+        if (const int failed = writeRegisterFor(name, place, 10'000)) return failed;
+        DataRoot root(place);
+        run.run(root);
     }
     return 0;
 }
