@@ -59,23 +59,103 @@ std::vector<Text> numbersWithHistory(const Movables& movables) {
     return numbers;
 }
 
-void addHistory(const Movables& movables, TypeACard& card) {
-    const std::int64_t serial = card.序.toInt();
-    for (const ValueChange* change : valueChangesOf(movables, card.編號, serial)) {
-        ChangeLine line{change->增日, "財產增減單", change->增號, change->增因};
-        (change->增單 > 0 ? line.increase : line.decrease) = change->增單.abs().rounded();
-        addLine(card, std::move(line));
+/// The value changes and reductions of one number, read once for all of its cards: the cards come in the
+/// order of their serials, so a walk along the number's rows, in the order of their first serials, finds the
+/// rows that hold each serial without a lookup of its own.
+class NumberHistory {
+public:
+    explicit NumberHistory(const Movables& movables) : movables_(movables) {}
+
+    void addTo(TypeACard& card) {
+        const Text number = card.編號.trimmed();
+        const std::int64_t serial = card.序.toInt();
+        if (!isLoaded_ || number != number_ || serial < serial_) restart(number);
+        serial_ = serial;
+        changes_.advanceTo(serial, movables_.valueChanges);
+        reductions_.advanceTo(serial, movables_.reductions);
+        for (const ValueChange* change : changesInOrder()) {
+            ChangeLine line{change->增日, "財產增減單", change->增號, change->增因};
+            (change->增單 > 0 ? line.increase : line.decrease) = change->增單.abs().rounded();
+            addLine(card, std::move(line));
+        }
+        for (const Reduction* reduction : reductionsOnce()) {
+            addLine(card, {reduction->減日, "財產減損單", reduction->減號, reduction->減損, 0,
+                           reduction->單價.abs().rounded()});
+            card.減日 = reduction->減日;
+            card.減號 = reduction->減號;
+            card.減因 = reduction->減因;
+            card.減核 = reduction->減核;
+            card.繳存 = reduction->地點;
+        }
     }
-    for (const Reduction* reduction : reductionsTouching(movables, card.編號, {serial, serial})) {
-        addLine(card, {reduction->減日, "財產減損單", reduction->減號, reduction->減損, 0,
-                       reduction->單價.abs().rounded()});
-        card.減日 = reduction->減日;
-        card.減號 = reduction->減號;
-        card.減因 = reduction->減因;
-        card.減核 = reduction->減核;
-        card.繳存 = reduction->地點;
+
+private:
+    /// The rows of the number that hold the serial reached, in the order of their first serials and in
+    /// table order where those agree.
+    struct Walk {
+        std::vector<RowId> rows;
+        std::size_t next = 0;
+        std::vector<RowId> holding;
+
+        void restart(std::vector<RowId> ofNumber) {
+            rows = std::move(ofNumber);
+            next = 0;
+            holding.clear();
+        }
+
+        template <class Table>
+        void advanceTo(std::int64_t serial, const Table& table) {
+            std::erase_if(holding, [&](RowId id) { return rangeOf(table[id]).last < serial; });
+            std::vector<RowId> started;
+            for (; next < rows.size() && rangeOf(table[rows[next]]).first <= serial; ++next) {
+                if (rangeOf(table[rows[next]]).last >= serial) started.push_back(rows[next]);
+            }
+            // Those that started earlier stand before those that start now.
+            holding.insert(holding.end(), started.begin(), started.end());
+        }
+    };
+
+    void restart(const Text& number) {
+        number_ = number;
+        isLoaded_ = true;
+        changes_.restart(movables_.changeRanges.of(number));
+        reductions_.restart(movables_.reductionRanges.of(number));
     }
-}
+
+    /// As valueChangesOf: earliest first, and a row that repeats another in every field once.
+    std::vector<const ValueChange*> changesInOrder() const {
+        std::vector<RowId> ids = changes_.holding;
+        std::ranges::sort(ids, {}, [&](RowId id) { return std::tuple(movables_.valueChanges[id].增日, id); });
+        std::vector<const ValueChange*> changes;
+        for (const RowId id : ids) {
+            const ValueChange& change = movables_.valueChanges[id];
+            const auto isRepeated = [&](const ValueChange* earlier) {
+                return agreeInEveryField(*earlier, change);
+            };
+            if (std::ranges::none_of(changes, isRepeated)) changes.push_back(&change);
+        }
+        return changes;
+    }
+
+    /// As reductionsTouching: a row that repeats another in every field once.
+    std::vector<const Reduction*> reductionsOnce() const {
+        std::vector<const Reduction*> reductions;
+        for (const RowId id : reductions_.holding) {
+            const Reduction& reduction = movables_.reductions[id];
+            const auto isRepeated = [&](const Reduction* earlier) {
+                return agreeInEveryField(*earlier, reduction);
+            };
+            if (std::ranges::none_of(reductions, isRepeated)) reductions.push_back(&reduction);
+        }
+        return reductions;
+    }
+
+    const Movables& movables_;
+    bool isLoaded_ = false;
+    Text number_;
+    std::int64_t serial_ = 0;
+    Walk changes_, reductions_;
+};
 
 }  // namespace
 
@@ -150,14 +230,14 @@ std::vector<const ValueChange*> valueChangesOf(const Movables& movables, const T
 std::vector<TypeACard> typeACards(const Movables& movables, std::vector<CardRow> cards) {
     const std::vector<Text> withHistory = numbersWithHistory(movables);
     std::vector<TypeACard> typeA(cards.size());
+    NumberHistory history(movables);
     for (std::size_t at = 0; at < cards.size(); ++at) {
         // Each card is made in its place, in one move.
         TypeACard& card = typeA[at];
         static_cast<CardRow&>(card) = std::move(cards[at]);
         card.k = card.編號.left(1);
         const bool isOfOneItem = card.序 == serialText(card.序.toInt());
-        if (isOfOneItem && std::ranges::binary_search(withHistory, card.編號.trimmed()))
-            addHistory(movables, card);
+        if (isOfOneItem && std::ranges::binary_search(withHistory, card.編號.trimmed())) history.addTo(card);
     }
     return typeA;
 }

@@ -71,6 +71,26 @@ TEST_F(Cards, ASerialGetsItsFourEarliestChangesEvenFromBeforeItWasSplitOff) {
     EXPECT_THAT(Document(typeACardReport(movables, first, {}), {}).text(), HasSubstr("50 |  | 1,040"));
 }
 
+TEST_F(Cards, CardsMadeTogetherEachGetTheLinesOfTheirOwnSerial) {
+    acquire(3, 3000);
+    changeValue({1, 3}, 50, day(9, 1));
+    changeValue({1, 3}, -10, day(4, 1));
+    for (const int month : {5, 6, 7}) changeValue({3, 3}, month, day(month, 1));
+    post("報廢", {2, 2}, {.date = day(10, 1), .voucherNumber = "D1", .place = "庫房", .reason = "毀損"});
+    // As in a listing by custodian, the number comes back, from its first serial, after the others.
+    std::vector<CardRow> cards;
+    for (const std::int64_t serial : {1, 2, 3, 1}) {
+        std::ranges::move(serialCards(movables, movables.holdings[holdingWith(serial)]),
+                          std::back_inserter(cards));
+    }
+    // serial | lines, earliest first                        | a
+    //   1    | -10 on 04/01, +50 on 09/01                    | 2
+    //   2    | -10, +50, reduction D1 on 10/01               | 3
+    //   3    | -10, +5 on 05/01, +6 on 06/01, +7 on 07/01    | 4
+    EXPECT_THAT(linesOf(typeACards(movables, cards), {"序", "a", "a16", "a25", "a33", "a45"}),
+                ElementsAre("00001|2|10|50||0", "00002|3|10|50|D1|0", "00003|4|10|5||7", "00001|2|10|50||0"));
+}
+
 TEST_F(Cards, TheCardOfAWholeHoldingHasNoLines) {
     Entry entry = entryOf(3, 3000);
     entry.holding.memo = "備註 ";
