@@ -59,6 +59,13 @@ std::vector<Text> numbersWithHistory(const Movables& movables) {
     return numbers;
 }
 
+/// The value changes that `ids` name as a card shows them: earliest first, and a row that repeats another in
+/// every field once.
+std::vector<const ValueChange*> inCardOrder(const Movables& movables, std::vector<RowId> ids) {
+    std::ranges::sort(ids, {}, [&](RowId id) { return std::tuple(movables.valueChanges[id].增日, id); });
+    return distinctRows(movables.valueChanges, ids);
+}
+
 /// The value changes and reductions of one number, read once for all of its cards: the cards come in the
 /// order of their serials, so a walk along the number's rows, in the order of their first serials, finds the
 /// rows that hold each serial without a lookup of its own.
@@ -122,32 +129,11 @@ private:
         reductions_.restart(movables_.reductionRanges.of(number));
     }
 
-    /// As valueChangesOf: earliest first, and a row that repeats another in every field once.
     std::vector<const ValueChange*> changesInOrder() const {
-        std::vector<RowId> ids = changes_.holding;
-        std::ranges::sort(ids, {}, [&](RowId id) { return std::tuple(movables_.valueChanges[id].增日, id); });
-        std::vector<const ValueChange*> changes;
-        for (const RowId id : ids) {
-            const ValueChange& change = movables_.valueChanges[id];
-            const auto isRepeated = [&](const ValueChange* earlier) {
-                return agreeInEveryField(*earlier, change);
-            };
-            if (std::ranges::none_of(changes, isRepeated)) changes.push_back(&change);
-        }
-        return changes;
+        return inCardOrder(movables_, changes_.holding);
     }
-
-    /// As reductionsTouching: a row that repeats another in every field once.
     std::vector<const Reduction*> reductionsOnce() const {
-        std::vector<const Reduction*> reductions;
-        for (const RowId id : reductions_.holding) {
-            const Reduction& reduction = movables_.reductions[id];
-            const auto isRepeated = [&](const Reduction* earlier) {
-                return agreeInEveryField(*earlier, reduction);
-            };
-            if (std::ranges::none_of(reductions, isRepeated)) reductions.push_back(&reduction);
-        }
-        return reductions;
+        return distinctRows(movables_.reductions, reductions_.holding);
     }
 
     const Movables& movables_;
@@ -214,17 +200,7 @@ std::vector<CardRow> holdingCard(const Movables& movables, const Holding& holdin
 
 std::vector<const ValueChange*> valueChangesOf(const Movables& movables, const Text& number,
                                                std::int64_t serial) {
-    std::vector<RowId> ids = movables.changeRanges.covering(number, {serial, serial});
-    std::ranges::sort(ids, {}, [&](RowId id) { return std::tuple(movables.valueChanges[id].增日, id); });
-    std::vector<const ValueChange*> changes;
-    for (const RowId id : ids) {
-        const ValueChange& change = movables.valueChanges[id];
-        const auto isRepeated = [&](const ValueChange* earlier) {
-            return agreeInEveryField(*earlier, change);
-        };
-        if (std::ranges::none_of(changes, isRepeated)) changes.push_back(&change);
-    }
-    return changes;
+    return inCardOrder(movables, movables.changeRanges.covering(number, {serial, serial}));
 }
 
 std::vector<TypeACard> typeACards(const Movables& movables, std::vector<CardRow> cards) {

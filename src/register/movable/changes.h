@@ -147,19 +147,24 @@ bool agreeInEveryField(const Row& one, const Row& other) {
     return true;
 }
 
+/// The rows of `table` that `ids` name, in their order; a row that repeats an earlier one in every field
+/// counts once.
+template <class Table>
+auto distinctRows(const Table& table, const std::vector<RowId>& ids) {
+    using Row = std::remove_cvref_t<decltype(table[ids.front()])>;
+    std::vector<const Row*> rows;
+    for (const RowId id : ids) {
+        const Row& row = table[id];
+        const auto isRepeated = [&](const Row* earlier) { return agreeInEveryField(*earlier, row); };
+        if (std::ranges::none_of(rows, isRepeated)) rows.push_back(&row);
+    }
+    return rows;
+}
+
 /// The reductions that share a serial with the range. A row that repeats another in every field counts once.
 template <class Tables>
 auto reductionsTouching(const RangeRegister<Tables>& ranges, const Text& number, SerialRange range) {
-    using ReductionRow = typename RangeRegister<Tables>::ReductionRow;
-    std::vector<const ReductionRow*> reductions;
-    for (const RowId id : ranges.reductionRanges.overlapping(number, range)) {
-        const ReductionRow& reduction = ranges.reductions[id];
-        const auto isRepeated = [&](const ReductionRow* earlier) {
-            return agreeInEveryField(*earlier, reduction);
-        };
-        if (std::ranges::none_of(reductions, isRepeated)) reductions.push_back(&reduction);
-    }
-    return reductions;
+    return distinctRows(ranges.reductions, ranges.reductionRanges.overlapping(number, range));
 }
 
 /// The catalogue rows of the numbers. A number that the catalogue lacks is left out.
