@@ -1,15 +1,15 @@
 #include "common/report/pagination.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <exception>
 #include <functional>
 #include <numeric>
 #include <optional>
 #include <span>
-#include <thread>
 #include <utility>
+
+#include "common/value/threads.h"
 
 namespace vurevidi::paper {
 namespace {
@@ -362,23 +362,14 @@ private:
 
     /// Does `work` for each of `count` items, on as many threads as the waiting pieces are worth.
     void onThreads(std::size_t count, const std::function<void(std::size_t)>& work) const {
-        std::atomic<std::size_t> next = 0;
-        const auto takeTurns = [&] {
-            for (std::size_t first; (first = next.fetch_add(itemsPerTake)) < count;) {
-                for (std::size_t at = first; at < std::min(count, first + itemsPerTake); ++at) work(at);
-            }
-        };
-        const std::size_t threads =
-            std::min<std::size_t>({EvaluationSlot::count - 1, std::thread::hardware_concurrency(),
-                                   waitingPieces_ / piecesPerThread});
-        if (threads <= 1) return takeTurns();
-        std::vector<std::jthread> workers;
-        for (std::size_t slot = 1; slot <= threads; ++slot) {
-            workers.emplace_back([&takeTurns, slot] {
-                const EvaluationSlot mine(slot);
-                takeTurns();
-            });
-        }
+        vurevidi::onThreads(
+            count, work,
+            {.mostHelpers = std::min(EvaluationSlot::count - 1, waitingPieces_ / piecesPerThread),
+             .itemsPerTake = itemsPerTake,
+             .onHelper = [](std::size_t helper, const std::function<void()>& share) {
+                 const EvaluationSlot mine(helper);
+                 share();
+             }});
     }
 
     /// The head and foot of a page show its first row and add up the whole chapter.

@@ -1,0 +1,64 @@
+#include "common/value/threads.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <limits>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace vurevidi {
+
+std::size_t helpersAtHand(std::size_t most) {
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    return std::min(most, cores - 1);
+}
+
+void onThreads(std::size_t count, const std::function<void(std::size_t)>& work, const Sharing& sharing) {
+    const std::size_t perTake = std::max<std::size_t>(1, sharing.itemsPerTake);
+    std::atomic<std::size_t> next = 0;
+    std::atomic<bool> failed = false;
+    std::mutex failureLock;
+    std::size_t firstFailed = std::numeric_limits<std::size_t>::max();
+    std::exception_ptr failure;
+    const std::function<void()> takeTurns = [&] {
+        for (std::size_t first; !failed && (first = next.fetch_add(perTake)) < count;) {
+            for (std::size_t item = first; item < std::min(count, first + perTake); ++item) {
+                try {
+                    work(item);
+                } catch (...) {
+                    const std::scoped_lock locked(failureLock);
+                    if (item < firstFailed) {
+                        firstFailed = item;
+                        failure = std::current_exception();
+                    }
+                    failed = true;
+                }
+            }
+        }
+    };
+    const std::size_t worth = count / std::max<std::size_t>(1, sharing.itemsPerThread);
+    const std::size_t helpers = std::min(helpersAtHand(sharing.mostHelpers), worth > 0 ? worth - 1 : 0);
+    {
+        std::vector<std::jthread> threads;
+        threads.reserve(helpers);
+        for (std::size_t helper = 1; helper <= helpers; ++helper) {
+            threads.emplace_back([&, helper] {
+                if (!sharing.onHelper) return takeTurns();
+                try {
+                    sharing.onHelper(helper, takeTurns);
+                } catch (...) {
+                    // Only what the share itself throws is caught within it; a failure around it stops all.
+                    const std::scoped_lock locked(failureLock);
+                    if (!failure) failure = std::current_exception();
+                    failed = true;
+                }
+            });
+        }
+        takeTurns();
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace vurevidi

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace vurevidi {
+
+/// How `onThreads` shares a piece of work out.
+struct Sharing {
+    /// At most this many threads beside the calling one (and never more than the cores less one).
+    std::size_t mostHelpers = 8;
+    /// A thread takes this many items at a time.
+    std::size_t itemsPerTake = 1;
+    /// Fewer items than this a thread are not worth the thread.
+    std::size_t itemsPerThread = 1;
+    /// Runs each extra thread's share, numbered from 1: for what a thread must hold while it works.
+    std::function<void(std::size_t helper, const std::function<void()>& share)> onHelper;
+};
+
+/// Does `work(item)` for each item below `count`, on the calling thread and on as many others as the items
+/// are worth, and returns when all are done. Items are taken in order but done in any order, so each must
+/// write only what is its own. Once an item throws, no thread takes further items, but what has been taken
+/// is done, so the exception thrown on is always that of the earliest item that throws.
+void onThreads(std::size_t count, const std::function<void(std::size_t item)>& work,
+               const Sharing& sharing = {});
+
+/// The threads beside the calling one that are worth starting on this machine.
+std::size_t helpersAtHand(std::size_t most = 8);
+
+}  // namespace vurevidi

@@ -1,0 +1,62 @@
+#include "common/value/threads.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vurevidi::test {
+namespace {
+
+TEST(OnThreads, DoesEachItemOnceWhateverTheSharing) {
+    const struct {
+        std::size_t count, perTake, perThread;
+    } cases[] = {{0, 1, 1}, {1, 1, 1}, {7, 16, 1}, {1000, 1, 1}, {1000, 16, 100}, {1001, 7, 1}};
+    for (const auto& sharing : cases) {
+        std::vector<std::atomic<int>> done(sharing.count);
+        onThreads(sharing.count, [&](std::size_t item) { ++done[item]; },
+                  {.itemsPerTake = sharing.perTake, .itemsPerThread = sharing.perThread});
+        for (std::size_t item = 0; item < sharing.count; ++item) {
+            ASSERT_EQ(done[item], 1) << "item " << item << " of " << sharing.count;
+        }
+    }
+}
+
+TEST(OnThreads, HelpersHoldWhatTheyNeedAndFewItemsStayOnTheCallingThread) {
+    thread_local std::size_t mine = 0;
+    std::vector<std::size_t> doneBy(64, 99);
+    onThreads(doneBy.size(), [&](std::size_t item) { doneBy[item] = mine; },
+              {.mostHelpers = 3, .onHelper = [](std::size_t helper, const std::function<void()>& share) {
+                   mine = helper;
+                   share();
+               }});
+    // The calling thread holds nothing (0); helpers are numbered 1 to 3.
+    for (std::size_t helper : doneBy) EXPECT_LE(helper, 3u);
+
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<bool> elsewhere = false;
+    onThreads(3, [&](std::size_t) { elsewhere = elsewhere || std::this_thread::get_id() != caller; },
+              {.itemsPerThread = 4});
+    EXPECT_FALSE(elsewhere);
+}
+
+TEST(OnThreads, ThrowsOnTheEarliestFailureAndTakesNoMore) {
+    std::atomic<std::size_t> begun = 0;
+    try {
+        onThreads(100000, [&](std::size_t item) {
+            ++begun;
+            if (item == 5 || item == 9) throw std::runtime_error("item " + std::to_string(item));
+        });
+        FAIL() << "no failure thrown";
+    } catch (const std::runtime_error& failure) {
+        // Whichever thread fails first, every item before 9 was taken and so done.
+        EXPECT_STREQ(failure.what(), "item 5");
+    }
+    EXPECT_LT(begun, 100000u);
+}
+
+}  // namespace
+}  // namespace vurevidi::test
