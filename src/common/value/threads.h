@@ -24,6 +24,11 @@ struct Sharing {
 void onThreads(std::size_t count, const std::function<void(std::size_t item)>& work,
                const Sharing& sharing = {});
 
+/// Writes over `size` bytes of memory that was just allocated and holds nothing yet, on several threads when
+/// it is large, so that the fresh pages that it takes are waited for side by side rather than one after
+/// another by the thread that then fills it.
+void touchFreshMemory(void* start, std::size_t size);
+
 /// The threads beside the calling one that are worth starting on this machine.
 std::size_t helpersAtHand(std::size_t most = 8);
 
