@@ -6,6 +6,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "common/value/threads.h"
 #include "depreciation/engine/fund_kinds.h"
 #include "depreciation/engine/movable_entries.h"
 #include "depreciation/engine/real_entries.h"
@@ -64,6 +65,31 @@ void addAcquisitions(const Computation& run, const Batch& batch, std::vector<con
         entry.序號 = serialsText(lowest->序1, highest->序2);
         describeBatch(entry, batch);
         depreciate(entry, run, batch, batch.購日, units);
+    }
+}
+
+/// The same for each batch, in their order. A batch's entries come from its own rows alone, so a long list
+/// is shared out in stretches among several threads, whose entries are then joined in the order of the
+/// stretches: the same entries, in the same order, as one thread makes them.
+void addAcquisitions(const Computation& run, std::span<const Batch* const> batches, AssetEntries& entries) {
+    constexpr std::size_t batchesPerStretch = 1024;
+    const std::size_t stretches = (batches.size() + batchesPerStretch - 1) / batchesPerStretch;
+    std::vector<AssetEntries> made(stretches);
+    onThreads(stretches, [&](std::size_t stretch) {
+        const std::size_t first = stretch * batchesPerStretch;
+        AssetEntries& into = stretch == 0 ? entries : made[stretch];
+        std::vector<const Holding*> held;
+        for (const Batch* batch : batches.subspan(first, std::min(batchesPerStretch, batches.size() - first)))
+            addAcquisitions(run, *batch, held, into);
+    });
+    // The entries take fresh pages, which are waited for side by side before one thread moves them in.
+    std::size_t joined = entries.size();
+    for (const AssetEntries& more : made) joined += more.size();
+    if (joined <= entries.capacity())
+        touchFreshMemory(entries.data() + entries.size(), (joined - entries.size()) * sizeof(AssetEntry));
+    for (AssetEntries& more : made) {
+        append(entries, std::move(more));
+        more = AssetEntries();
     }
 }
 
@@ -210,8 +236,7 @@ AssetEntries build(const IndexedRegister& assets, Date date, Form form, const Sc
 
     AssetEntries realDecreases = addRealProperty(run, scope.realItems, entries);
     const std::size_t firstMovable = entries.size();
-    std::vector<const Holding*> held;
-    for (const Batch* batch : scope.batches) addAcquisitions(run, *batch, held, entries);
+    addAcquisitions(run, scope.batches, entries);
     addValueChanges(run, scope.valueChanges, entries);
     AssetEntries movableDecreases =
         bookReductions(run, scope.reductions, std::span(entries).subspan(firstMovable));

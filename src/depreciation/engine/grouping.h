@@ -45,6 +45,8 @@ public:
     using Rows = std::span<const Row* const>;
     using KeyOf = RowKey (*)(const Row&);
 
+    /// Of no rows.
+    Grouping() : Grouping({}, nullptr) {}
     Grouping(std::span<const Row> rows, KeyOf keyOf)
         : keyOf_(keyOf), slots_(std::bit_ceil(2 * rows.size() + 1)), members_(rows.size()) {
         std::vector<std::uint32_t> groupOfRow;
