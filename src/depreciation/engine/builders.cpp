@@ -1,6 +1,7 @@
 #include "depreciation/engine/builders.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <tuple>
@@ -68,19 +69,17 @@ void addAcquisitions(const Computation& run, const Batch& batch, std::vector<con
     }
 }
 
-/// The same for each batch, in their order. A batch's entries come from its own rows alone, so a long list
-/// is shared out in stretches among several threads, whose entries are then joined in the order of the
-/// stretches: the same entries, in the same order, as one thread makes them.
-void addAcquisitions(const Computation& run, std::span<const Batch* const> batches, AssetEntries& entries) {
-    constexpr std::size_t batchesPerStretch = 1024;
-    const std::size_t stretches = (batches.size() + batchesPerStretch - 1) / batchesPerStretch;
+/// Appends the entries of `count` items in their order: `make(first, end, into)` appends those of the items
+/// from `first` to `end`. An item's entries come from its own rows alone, so a long list is shared out in
+/// stretches among several threads, whose entries are then joined in the order of the stretches: the same
+/// entries, in the same order, as one thread makes them.
+void addInStretches(std::size_t count, std::size_t perStretch, AssetEntries& entries,
+                    const std::function<void(std::size_t, std::size_t, AssetEntries&)>& make) {
+    const std::size_t stretches = (count + perStretch - 1) / perStretch;
     std::vector<AssetEntries> made(stretches);
     onThreads(stretches, [&](std::size_t stretch) {
-        const std::size_t first = stretch * batchesPerStretch;
-        AssetEntries& into = stretch == 0 ? entries : made[stretch];
-        std::vector<const Holding*> held;
-        for (const Batch* batch : batches.subspan(first, std::min(batchesPerStretch, batches.size() - first)))
-            addAcquisitions(run, *batch, held, into);
+        const std::size_t first = stretch * perStretch;
+        make(first, std::min(count, first + perStretch), stretch == 0 ? entries : made[stretch]);
     });
     // The entries take fresh pages, which are waited for side by side before one thread moves them in.
     std::size_t joined = entries.size();
@@ -93,9 +92,19 @@ void addAcquisitions(const Computation& run, std::span<const Batch* const> batch
     }
 }
 
+/// The acquisitions of each batch, in their order.
+void addAcquisitions(const Computation& run, std::span<const Batch* const> batches, AssetEntries& entries) {
+    addInStretches(batches.size(), 1024, entries,
+                   [&](std::size_t first, std::size_t end, AssetEntries& into) {
+                       std::vector<const Holding*> held;
+                       for (std::size_t at = first; at < end; ++at)
+                           addAcquisitions(run, *batches[at], held, into);
+                   });
+}
+
 /// One entry for each change, over those of its units that were still there when the month began.
-void addValueChanges(const Computation& run, std::span<const ValueChange* const> changes,
-                     AssetEntries& entries) {
+void addValueChangesOf(const Computation& run, std::span<const ValueChange* const> changes,
+                       AssetEntries& entries) {
     struct BatchState {
         BatchState(const Computation& run, const Batch& batch)
             : source(greatestSourceOf(run.assets, batch)),
@@ -120,6 +129,14 @@ void addValueChanges(const Computation& run, std::span<const ValueChange* const>
         describeBatch(entry, *batch);
         depreciate(entry, run, *batch, change->增日, units);
     }
+}
+
+/// The same for many changes.
+void addValueChanges(const Computation& run, std::span<const ValueChange* const> changes,
+                     AssetEntries& entries) {
+    addInStretches(changes.size(), 256, entries, [&](std::size_t first, std::size_t end, AssetEntries& into) {
+        addValueChangesOf(run, changes.subspan(first, end - first), into);
+    });
 }
 
 /// The entry as it would stand over `units` of its units, at `cost`.
@@ -251,7 +268,8 @@ std::vector<const Batch*> inOrder(std::span<const Batch> batches) {
     std::vector<std::tuple<TextOrder, BatchKey, const Batch*>> keyed;
     keyed.reserve(batches.size());
     for (const Batch& batch : batches) keyed.emplace_back(TextOrder(batch.編號), batch.inx, &batch);
-    std::ranges::sort(keyed);
+    // Each batch's address makes the order total, so it is that of a sort on one thread.
+    sortOnThreads(keyed);
     std::vector<const Batch*> ordered;
     ordered.reserve(keyed.size());
     for (const auto& [number, key, batch] : keyed) ordered.push_back(batch);
