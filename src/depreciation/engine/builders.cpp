@@ -45,28 +45,82 @@ Decimal costOf(const Batch& batch, std::int64_t units) {
     return (batch.單價 * units).rounded();
 }
 
-/// One entry for each property source among the batch's holdings. Its cost is that of its holdings, so that
-/// a reduction takes exactly the cost of the holding that leaves.
-void addAcquisitions(const Computation& run, const Batch& batch, std::vector<const Holding*>& held,
-                     AssetEntries& entries) {
+/// The batch's holdings in the month, each run of those of one property source in turn.
+template <class Visit>
+void eachSourceOf(const Computation& run, const Batch& batch, std::vector<const Holding*>& held,
+                  Visit visit) {
     holdingsInMonth(run, batch, held);
     std::ranges::sort(held, {}, &Holding::來源);
     for (auto next = held.begin(); next != held.end();) {
-        const Holding *lowest = *next, *highest = *next;
+        const auto first = next;
+        while (next != held.end() && (*next)->來源 == (*first)->來源) ++next;
+        visit(std::span(first, next));
+    }
+}
+
+/// One entry for each property source among the batch's holdings. Its cost is that of its holdings, so that
+/// a reduction takes exactly the cost of the holding that leaves. `Into` is a list or a place counted out.
+template <class Into>
+void addAcquisitions(const Computation& run, const Batch& batch, std::vector<const Holding*>& held,
+                     Into& entries) {
+    eachSourceOf(run, batch, held, [&](std::span<const Holding* const> ofSource) {
+        const Holding *lowest = ofSource.front(), *highest = ofSource.front();
         std::int64_t units = 0;
         Decimal cost;
-        for (; next != held.end() && (*next)->來源 == lowest->來源; ++next) {
-            if ((*next)->序1 < lowest->序1) lowest = *next;
-            if ((*next)->序2 > highest->序2) highest = *next;
-            units += (*next)->數量;
-            cost += costOf(batch, (*next)->數量);
+        for (const Holding* holding : ofSource) {
+            if (holding->序1 < lowest->序1) lowest = holding;
+            if (holding->序2 > highest->序2) highest = holding;
+            units += holding->數量;
+            cost += costOf(batch, holding->數量);
         }
         AssetEntry& entry = entries.emplace_back(acquisitionEntry(run, batch, lowest->來源, units));
         entry.金額 = cost;
         entry.序號 = serialsText(lowest->序1, highest->序2);
         describeBatch(entry, batch);
         depreciate(entry, run, batch, batch.購日, units);
+    });
+}
+
+/// Entries that go one after another into a place already made for them.
+struct Place {
+    AssetEntry* next;
+    AssetEntry& emplace_back(AssetEntry entry) { return *next++ = std::move(entry); }
+};
+
+/// The acquisitions of each batch, in their order. A batch's entries come from its own rows alone, so a long
+/// list is made in stretches on several threads: each stretch counts its entries, and then makes them in
+/// its own place of the list. So the entries are the same, in the same order, as one thread makes, and take
+/// no memory beside the list.
+void addAcquisitions(const Computation& run, std::span<const Batch* const> batches, AssetEntries& entries) {
+    constexpr std::size_t perStretch = 1024;
+    const std::size_t stretches = (batches.size() + perStretch - 1) / perStretch;
+    const auto stretchOf = [&](std::size_t stretch) {
+        return batches.subspan(stretch * perStretch,
+                               std::min(perStretch, batches.size() - stretch * perStretch));
+    };
+    if (stretches <= 1) {
+        std::vector<const Holding*> held;
+        for (const Batch* batch : batches) addAcquisitions(run, *batch, held, entries);
+        return;
     }
+    std::vector<std::size_t> starts(stretches + 1, entries.size());
+    onThreads(stretches, [&](std::size_t stretch) {
+        std::vector<const Holding*> held;
+        for (const Batch* batch : stretchOf(stretch))
+            eachSourceOf(run, *batch, held, [&](auto) { ++starts[stretch + 1]; });
+    });
+    for (std::size_t stretch = 0; stretch < stretches; ++stretch)
+        starts[stretch + 1] += starts[stretch] - starts[0];
+    // Fresh pages for the new entries are waited for side by side before one thread makes them blank.
+    if (starts.back() <= entries.capacity())
+        touchFreshMemory(entries.data() + entries.size(),
+                         (starts.back() - entries.size()) * sizeof(AssetEntry));
+    entries.resize(starts.back());
+    onThreads(stretches, [&](std::size_t stretch) {
+        std::vector<const Holding*> held;
+        Place into{entries.data() + starts[stretch]};
+        for (const Batch* batch : stretchOf(stretch)) addAcquisitions(run, *batch, held, into);
+    });
 }
 
 /// Appends the entries of `count` items in their order: `make(first, end, into)` appends those of the items
@@ -90,16 +144,6 @@ void addInStretches(std::size_t count, std::size_t perStretch, AssetEntries& ent
         append(entries, std::move(more));
         more = AssetEntries();
     }
-}
-
-/// The acquisitions of each batch, in their order.
-void addAcquisitions(const Computation& run, std::span<const Batch* const> batches, AssetEntries& entries) {
-    addInStretches(batches.size(), 1024, entries,
-                   [&](std::size_t first, std::size_t end, AssetEntries& into) {
-                       std::vector<const Holding*> held;
-                       for (std::size_t at = first; at < end; ++at)
-                           addAcquisitions(run, *batches[at], held, into);
-                   });
 }
 
 /// One entry for each change, over those of its units that were still there when the month began.
