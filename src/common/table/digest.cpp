@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/table/bytes.h"
+#include "common/value/threads.h"
 
 namespace vurevidi {
 
@@ -15,10 +16,13 @@ std::string digestOf(std::string_view bytes) {
 
 BlockDigests BlockDigests::of(std::string_view contents) {
     BlockDigests digests{contents.size()};
-    digests.blocks.reserve((contents.size() + blockSize - 1) / blockSize);
-    for (std::uint64_t at = 0; at < contents.size(); at += blockSize) {
-        digests.blocks.push_back(digestOf(contents.substr(at, blockSize)));
-    }
+    digests.blocks.resize((contents.size() + blockSize - 1) / blockSize);
+    // Each block on its own, so that a large table that was just read is hashed on several threads.
+    onThreads(digests.blocks.size(),
+              [&](std::size_t block) {
+                  digests.blocks[block] = digestOf(contents.substr(block * blockSize, blockSize));
+              },
+              {.itemsPerTake = 16, .itemsPerThread = 64});
     return digests;
 }
 
