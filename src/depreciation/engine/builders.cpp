@@ -58,27 +58,25 @@ void eachSourceOf(const Computation& run, const Batch& batch, std::vector<const 
     }
 }
 
-/// One entry for each property source among the batch's holdings. Its cost is that of its holdings, so that
-/// a reduction takes exactly the cost of the holding that leaves. `Into` is a list or a place counted out.
+/// The entry of one property source among the batch's holdings. Its cost is that of its holdings, so that a
+/// reduction takes exactly the cost of the holding that leaves. `Into` is a list or a place counted out.
 template <class Into>
-void addAcquisitions(const Computation& run, const Batch& batch, std::vector<const Holding*>& held,
-                     Into& entries) {
-    eachSourceOf(run, batch, held, [&](std::span<const Holding* const> ofSource) {
-        const Holding *lowest = ofSource.front(), *highest = ofSource.front();
-        std::int64_t units = 0;
-        Decimal cost;
-        for (const Holding* holding : ofSource) {
-            if (holding->序1 < lowest->序1) lowest = holding;
-            if (holding->序2 > highest->序2) highest = holding;
-            units += holding->數量;
-            cost += costOf(batch, holding->數量);
-        }
-        AssetEntry& entry = entries.emplace_back(acquisitionEntry(run, batch, lowest->來源, units));
-        entry.金額 = cost;
-        entry.序號 = serialsText(lowest->序1, highest->序2);
-        describeBatch(entry, batch);
-        depreciate(entry, run, batch, batch.購日, units);
-    });
+void addAcquisition(const Computation& run, const Batch& batch, std::span<const Holding* const> ofSource,
+                    Into& entries) {
+    const Holding *lowest = ofSource.front(), *highest = ofSource.front();
+    std::int64_t units = 0;
+    Decimal cost;
+    for (const Holding* holding : ofSource) {
+        if (holding->序1 < lowest->序1) lowest = holding;
+        if (holding->序2 > highest->序2) highest = holding;
+        units += holding->數量;
+        cost += costOf(batch, holding->數量);
+    }
+    AssetEntry& entry = entries.emplace_back(acquisitionEntry(run, batch, lowest->來源, units));
+    entry.金額 = cost;
+    entry.序號 = serialsText(lowest->序1, highest->序2);
+    describeBatch(entry, batch);
+    depreciate(entry, run, batch, batch.購日, units);
 }
 
 /// Entries that go one after another into a place already made for them.
@@ -87,10 +85,18 @@ struct Place {
     AssetEntry& emplace_back(AssetEntry entry) { return *next++ = std::move(entry); }
 };
 
-/// The acquisitions of each batch, in their order. A batch's entries come from its own rows alone, so a long
-/// list is made in stretches on several threads: each stretch counts its entries, and then makes them in
-/// its own place of the list. So the entries are the same, in the same order, as one thread makes, and take
-/// no memory beside the list.
+/// What a stretch of batches holds in the month: the holdings of each property source of each batch in
+/// turn, as `eachSourceOf` gives them.
+struct SourcesOfStretch {
+    std::vector<const Holding*> holdings;
+    /// How many holdings each source has, and how many sources each batch.
+    std::vector<std::uint32_t> holdingsOfSource, sourcesOfBatch;
+};
+
+/// One entry for each property source among each batch's holdings, in the order of the batches. A batch's
+/// entries come from its own rows alone, so a long list is made in stretches on several threads: each
+/// stretch first finds its sources, and then makes their entries in its own place of the list. So the
+/// entries are the same, in the same order, as one thread makes, and take no memory beside the list.
 void addAcquisitions(const Computation& run, std::span<const Batch* const> batches, AssetEntries& entries) {
     constexpr std::size_t perStretch = 1024;
     const std::size_t stretches = (batches.size() + perStretch - 1) / perStretch;
@@ -98,28 +104,49 @@ void addAcquisitions(const Computation& run, std::span<const Batch* const> batch
         return batches.subspan(stretch * perStretch,
                                std::min(perStretch, batches.size() - stretch * perStretch));
     };
+    std::vector<const Holding*> held;
     if (stretches <= 1) {
-        std::vector<const Holding*> held;
-        for (const Batch* batch : batches) addAcquisitions(run, *batch, held, entries);
+        for (const Batch* batch : batches) {
+            eachSourceOf(run, *batch, held,
+                         [&](auto ofSource) { addAcquisition(run, *batch, ofSource, entries); });
+        }
         return;
     }
-    std::vector<std::size_t> starts(stretches + 1, entries.size());
+    std::vector<SourcesOfStretch> sources(stretches);
     onThreads(stretches, [&](std::size_t stretch) {
+        SourcesOfStretch& found = sources[stretch];
         std::vector<const Holding*> held;
-        for (const Batch* batch : stretchOf(stretch))
-            eachSourceOf(run, *batch, held, [&](auto) { ++starts[stretch + 1]; });
+        for (const Batch* batch : stretchOf(stretch)) {
+            std::uint32_t count = 0;
+            eachSourceOf(run, *batch, held, [&](std::span<const Holding* const> ofSource) {
+                found.holdings.insert(found.holdings.end(), ofSource.begin(), ofSource.end());
+                found.holdingsOfSource.push_back(std::uint32_t(ofSource.size()));
+                ++count;
+            });
+            found.sourcesOfBatch.push_back(count);
+        }
     });
-    for (std::size_t stretch = 0; stretch < stretches; ++stretch)
-        starts[stretch + 1] += starts[stretch] - starts[0];
+    std::vector<std::size_t> starts{entries.size()};
+    for (const SourcesOfStretch& found : sources)
+        starts.push_back(starts.back() + found.holdingsOfSource.size());
     // Fresh pages for the new entries are waited for side by side before one thread makes them blank.
     if (starts.back() <= entries.capacity())
         touchFreshMemory(entries.data() + entries.size(),
                          (starts.back() - entries.size()) * sizeof(AssetEntry));
     entries.resize(starts.back());
     onThreads(stretches, [&](std::size_t stretch) {
-        std::vector<const Holding*> held;
+        const SourcesOfStretch& found = sources[stretch];
         Place into{entries.data() + starts[stretch]};
-        for (const Batch* batch : stretchOf(stretch)) addAcquisitions(run, *batch, held, into);
+        std::span<const Holding* const> rest = found.holdings;
+        auto sizes = found.holdingsOfSource.begin();
+        auto batch = stretchOf(stretch).begin();
+        for (const std::uint32_t count : found.sourcesOfBatch) {
+            for (std::uint32_t source = 0; source < count; ++source, ++sizes) {
+                addAcquisition(run, **batch, rest.first(*sizes), into);
+                rest = rest.subspan(*sizes);
+            }
+            ++batch;
+        }
     });
 }
 
