@@ -270,11 +270,43 @@ const AssetEntry* reducedAcquisition(std::span<const AssetEntry* const> ofBatch,
     return ofBatch.front();
 }
 
+/// The entries of the batches of some reductions, by batch and in their order. Only the keys of those batches
+/// are looked for among the entries, which spares a grouping of them all.
+class EntriesOfBatches {
+public:
+    EntriesOfBatches(std::span<const AssetEntry> entries, std::span<const Reduction* const> reductions)
+        : reductions_(reductions, keyOfReduction) {
+        if (reductions.empty()) return;
+        for (const AssetEntry& entry : entries) {
+            if (!reductions_[IndexedRegister::keyOf(entry)].empty()) found_.push_back(&entry);
+        }
+        entries_ = {found_, keyOfEntry};
+    }
+
+    std::vector<const AssetEntry*> of(const Reduction& reduction) const {
+        std::vector<const AssetEntry*> ofBatch;
+        for (const AssetEntry* const* entry : entries_[IndexedRegister::keyOf(reduction)])
+            ofBatch.push_back(*entry);
+        return ofBatch;
+    }
+
+private:
+    static RowKey keyOfReduction(const Reduction* const& reduction) {
+        return IndexedRegister::keyOf(*reduction);
+    }
+    static RowKey keyOfEntry(const AssetEntry* const& entry) { return IndexedRegister::keyOf(*entry); }
+
+    Grouping<const Reduction*> reductions_;
+    std::vector<const AssetEntry*> found_;
+    Grouping<const AssetEntry*> entries_;
+};
+
 /// The negative entries of the month's reductions. `movables` are the acquisitions, then the value changes.
 /// Only the reduced units give back their month: an entry keeps the month of the units that stay.
 AssetEntries bookReductions(const Computation& run, std::span<const Reduction* const> reductions,
                             std::span<AssetEntry> movables) {
-    const Grouping<AssetEntry> byBatch(movables, IndexedRegister::keyOf);
+    const std::vector<const Reduction*> ofMonth = reductionsInMonth(run, reductions);
+    const EntriesOfBatches byBatch(movables, ofMonth);
     std::map<const AssetEntry*, Shrinking> shrinking;
     const auto stateOf = [&](const AssetEntry& entry, const Batch& batch) -> Shrinking& {
         const auto [place, isNew] = shrinking.try_emplace(&entry);
@@ -286,8 +318,8 @@ AssetEntries bookReductions(const Computation& run, std::span<const Reduction* c
     };
 
     AssetEntries decreases;
-    for (const Reduction* reduction : reductionsInMonth(run, reductions)) {
-        const auto ofBatch = byBatch[IndexedRegister::keyOf(*reduction)];
+    for (const Reduction* reduction : ofMonth) {
+        const std::vector<const AssetEntry*> ofBatch = byBatch.of(*reduction);
         const Batch* batch = run.assets.findBatch(reduction->編號, reduction->inx);
         if (ofBatch.empty() || !batch) continue;
         if (const AssetEntry* acquired = reducedAcquisition(ofBatch, run.assets.holdingAt(*reduction))) {
