@@ -178,6 +178,11 @@ TEST(LargeTables, AreReadInStretchesAsTheyWereWrittenAndRefusedAsWhenReadWhole) 
     EXPECT_THAT(reading, failsWith("資料檔「d1/items.dbf」的欄位「數量」含有無法讀取的數值"));
     damage(stretch + 1, 1 + 5 + 16, "1E999999");
     EXPECT_THAT(reading, failsWith("資料檔「d1/items.dbf」的欄位「單價」含有無法讀取的數值"));
+    // The memos of the later stretches lie past the end of a cut memo file, which is found before any row is
+    // read.
+    const Path memo = folder / "d1/items.fpt";
+    disk().resize(memo, disk().size(memo) / 2);
+    EXPECT_THAT(reading, failsWith("備註檔「d1/items.fpt」"));
     disk().resize(file, disk().size(file) - 5);
     EXPECT_THAT(reading, failsWith("d1/items.dbf」已損毀"));
 }
