@@ -72,7 +72,7 @@ void putRows(XlsCells& cells, const RowSet& rows, const std::vector<std::size_t>
 /// A sheet of typed rows is made in stretches of this many rows on several threads, each into a buffer of
 /// its own that is then added in its place; an untyped set may compute its cells in ways that are not safe
 /// to share, so it is made on this thread.
-constexpr std::size_t rowsPerStretch = 2048;
+constexpr std::size_t rowsPerStretch = 1024;
 
 void writeSheet(XlsWriter& writer, std::vector<XlsCells>& stretches, const RowSet& rows, std::size_t first,
                 std::size_t count) {
@@ -90,14 +90,11 @@ void writeSheet(XlsWriter& writer, std::vector<XlsCells>& stretches, const RowSe
     if (!rows.layout()) return putRows(writer, rows, looks, first, first, first + count);
     const std::size_t parts = (count + rowsPerStretch - 1) / rowsPerStretch;
     while (stretches.size() < parts) stretches.emplace_back(XlsFormat::Excel5);
-    onThreads(parts,
-              [&](std::size_t part) {
-                  const std::size_t from = first + part * rowsPerStretch;
-                  stretches[part].clear();
-                  putRows(stretches[part], rows, looks, first, from,
-                          std::min(first + count, from + rowsPerStretch));
-              },
-              {.itemsPerThread = 2});
+    onThreads(parts, [&](std::size_t part) {
+        const std::size_t from = first + part * rowsPerStretch;
+        stretches[part].clear();
+        putRows(stretches[part], rows, looks, first, from, std::min(first + count, from + rowsPerStretch));
+    });
     for (std::size_t part = 0; part < parts; ++part) writer.append(stretches[part]);
 }
 

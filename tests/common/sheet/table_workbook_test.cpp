@@ -64,8 +64,8 @@ TEST_F(TableWorkbookTest, AnEmptyTableGivesTheFieldNamesAlone) {
 }
 
 TEST_F(TableWorkbookTest, StretchesMadeOnThreadsGiveTheBytesOfAWorkbookMadeInOrder) {
-    // One row; a sheet that ends a row after a stretch; a full sheet and a second one of one stretch and a
-    // row.
+    // One row; a sheet of two stretches and a row; a full sheet, whose last stretch is a row short, and a
+    // second one of two stretches and a row.
     for (const std::size_t count : {std::size_t(1), std::size_t(2049), std::size_t(16'383 + 2049)}) {
         SCOPED_TRACE(count);
         std::vector<Item> items;
