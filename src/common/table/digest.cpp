@@ -15,14 +15,20 @@ std::string digestOf(std::string_view bytes) {
 }
 
 BlockDigests BlockDigests::of(std::string_view contents) {
+    // The blocks of a large file are hashed in stretches on several threads, each into its own places.
+    constexpr std::size_t blocksPerStretch = 64;
     BlockDigests digests{contents.size()};
     digests.blocks.resize((contents.size() + blockSize - 1) / blockSize);
-    // Each block on its own, so that a large table that was just read is hashed on several threads.
-    onThreads(digests.blocks.size(),
-              [&](std::size_t block) {
-                  digests.blocks[block] = digestOf(contents.substr(block * blockSize, blockSize));
+    const std::size_t stretches = (digests.blocks.size() + blocksPerStretch - 1) / blocksPerStretch;
+    onThreads(stretches,
+              [&](std::size_t stretch) {
+                  const std::size_t first = stretch * blocksPerStretch;
+                  for (std::size_t block = first;
+                       block < std::min(digests.blocks.size(), first + blocksPerStretch); ++block) {
+                      digests.blocks[block] = digestOf(contents.substr(block * blockSize, blockSize));
+                  }
               },
-              {.itemsPerTake = 16, .itemsPerThread = 64});
+              {.itemsPerThread = 2});
     return digests;
 }
 
