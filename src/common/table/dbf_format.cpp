@@ -5,6 +5,7 @@
 #include "common/table/dbf.h"
 #include "common/table/files.h"
 #include "common/value/code_page.h"
+#include "common/value/threads.h"
 
 namespace vurevidi {
 namespace {
@@ -141,10 +142,16 @@ Dbf Dbf::parse(std::string name, std::string tableBytes, std::optional<std::stri
 
     if (!memoBytes) throw Error("找不到備註檔「" + table.name_ + ".fpt」，請由備份還原。");
     table.memo_.emplace(table.name_ + ".fpt", std::move(*memoBytes));
-    // Damage shows now, and not halfway through some later save.
+    // Damage shows now, and not halfway through some later save. A large table is looked at in stretches on
+    // several threads, which only read; the error thrown is that of the earliest stretch that fails.
+    constexpr std::size_t perStretch = 2048;
     for (std::size_t field = 0; field < table.fields_.size(); ++field) {
         if (table.fields_[field].type != 'M') continue;
-        for (std::size_t record = 0; record < table.size_; ++record) table.textAt(record, field);
+        onThreads((table.size_ + perStretch - 1) / perStretch, [&](std::size_t stretch) {
+            const std::size_t end = std::min(table.size_, (stretch + 1) * perStretch);
+            for (std::size_t record = stretch * perStretch; record < end; ++record)
+                table.textAt(record, field);
+        });
     }
     return table;
 }

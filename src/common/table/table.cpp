@@ -29,7 +29,15 @@ void TableView::readAll(const Dbf& dbf) {
         if (marked_ == Marked::Shown || !dbf.isMarked(record)) records_.push_back(record);
     }
     resizeRows(records_.size(), true);
-    for (RowId id = 0; id < records_.size(); ++id) dbf.readRow(records_[id], layout_, mapping_, rowAt(id));
+    // A large table is read in stretches on several threads, each into its own rows. A record is read
+    // from its bytes alone, so the rows come out as one thread reads them, and a damaged record throws
+    // the same error: that of the earliest stretch that fails.
+    const std::size_t stretches = (records_.size() + rowsPerStretch - 1) / rowsPerStretch;
+    onThreads(stretches, [&](std::size_t stretch) {
+        const RowId end = std::min(records_.size(), (stretch + 1) * rowsPerStretch);
+        for (RowId id = stretch * rowsPerStretch; id < end; ++id)
+            dbf.readRow(records_[id], layout_, mapping_, rowAt(id));
+    });
     seenEpoch_ = slot_.epoch;
     seenGeneration_ = dbf.generation();
     seenTouches_ = dbf.touched().size();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/table/data_root.h"
+#include "common/value/threads.h"
 
 namespace vurevidi {
 
@@ -14,6 +15,9 @@ using RowId = std::size_t;
 /// The part of `Table` that is the same for every row type.
 class TableView {
 public:
+    /// How many rows a thread reads at a time when a whole table is read.
+    static constexpr std::size_t rowsPerStretch = 2048;
+
     TableView(DataRoot& root, DataRoot::Slot& slot, Marked marked, const RowLayout& layout);
     virtual ~TableView() = default;
     TableView(const TableView&) = delete;
@@ -139,6 +143,7 @@ private:
             rows_ = std::vector<Row>();
             // Room to append without moving every row.
             rows_.reserve(size + size / 16);
+            touchFreshMemory(rows_.data(), size * sizeof(Row));
         }
         rows_.resize(size);
     }

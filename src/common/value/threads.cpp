@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <mutex>
@@ -59,6 +60,16 @@ void onThreads(std::size_t count, const std::function<void(std::size_t)>& work, 
         takeTurns();
     }
     if (failure) std::rethrow_exception(failure);
+}
+
+void touchFreshMemory(void* start, std::size_t size) {
+    constexpr std::size_t stretch = std::size_t(1) << 20;
+    onThreads((size + stretch - 1) / stretch,
+              [&](std::size_t at) {
+                  std::memset(static_cast<char*>(start) + at * stretch, 0,
+                              std::min(stretch, size - at * stretch));
+              },
+              {.itemsPerThread = 4});
 }
 
 }  // namespace vurevidi

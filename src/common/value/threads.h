@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace vurevidi {
 
@@ -23,6 +25,27 @@ struct Sharing {
 /// is done, so the exception thrown on is always that of the earliest item that throws.
 void onThreads(std::size_t count, const std::function<void(std::size_t item)>& work,
                const Sharing& sharing = {});
+
+/// Sorts by `<`: stretches side by side, then merged two by two. Equivalent items may end in any order, so
+/// give the items a total order (a row's address last, say) wherever that matters.
+template <class Item>
+void sortOnThreads(std::vector<Item>& items, std::size_t itemsPerStretch = 8192) {
+    const std::size_t stretches = (items.size() + itemsPerStretch - 1) / itemsPerStretch;
+    const auto at = [&](std::size_t stretch) {
+        return items.begin() + std::ptrdiff_t(std::min(items.size(), stretch * itemsPerStretch));
+    };
+    onThreads(stretches, [&](std::size_t stretch) { std::sort(at(stretch), at(stretch + 1)); });
+    for (std::size_t width = 1; width < stretches; width *= 2) {
+        onThreads((stretches + 2 * width - 1) / (2 * width), [&](std::size_t pair) {
+            std::inplace_merge(at(2 * pair * width), at((2 * pair + 1) * width), at((2 * pair + 2) * width));
+        });
+    }
+}
+
+/// Writes over `size` bytes of memory that was just allocated and holds nothing yet, on several threads when
+/// it is large, so that the fresh pages that it takes are waited for side by side rather than one after
+/// another by the thread that then fills it.
+void touchFreshMemory(void* start, std::size_t size);
 
 /// The threads beside the calling one that are worth starting on this machine.
 std::size_t helpersAtHand(std::size_t most = 8);

@@ -1,11 +1,13 @@
 #include "depreciation/engine/builders.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <tuple>
 #include <unordered_map>
 
+#include "common/value/threads.h"
 #include "depreciation/engine/fund_kinds.h"
 #include "depreciation/engine/movable_entries.h"
 #include "depreciation/engine/real_entries.h"
@@ -43,33 +45,137 @@ Decimal costOf(const Batch& batch, std::int64_t units) {
     return (batch.單價 * units).rounded();
 }
 
-/// One entry for each property source among the batch's holdings. Its cost is that of its holdings, so that
-/// a reduction takes exactly the cost of the holding that leaves.
-void addAcquisitions(const Computation& run, const Batch& batch, std::vector<const Holding*>& held,
-                     AssetEntries& entries) {
+/// The batch's holdings in the month, each run of those of one property source in turn.
+template <class Visit>
+void eachSourceOf(const Computation& run, const Batch& batch, std::vector<const Holding*>& held,
+                  Visit visit) {
     holdingsInMonth(run, batch, held);
     std::ranges::sort(held, {}, &Holding::來源);
     for (auto next = held.begin(); next != held.end();) {
-        const Holding *lowest = *next, *highest = *next;
-        std::int64_t units = 0;
-        Decimal cost;
-        for (; next != held.end() && (*next)->來源 == lowest->來源; ++next) {
-            if ((*next)->序1 < lowest->序1) lowest = *next;
-            if ((*next)->序2 > highest->序2) highest = *next;
-            units += (*next)->數量;
-            cost += costOf(batch, (*next)->數量);
+        const auto first = next;
+        while (next != held.end() && (*next)->來源 == (*first)->來源) ++next;
+        visit(std::span(first, next));
+    }
+}
+
+/// The entry of one property source among the batch's holdings. Its cost is that of its holdings, so that a
+/// reduction takes exactly the cost of the holding that leaves. `Into` is a list or a place counted out.
+template <class Into>
+void addAcquisition(const Computation& run, const Batch& batch, std::span<const Holding* const> ofSource,
+                    Into& entries) {
+    const Holding *lowest = ofSource.front(), *highest = ofSource.front();
+    std::int64_t units = 0;
+    Decimal cost;
+    for (const Holding* holding : ofSource) {
+        if (holding->序1 < lowest->序1) lowest = holding;
+        if (holding->序2 > highest->序2) highest = holding;
+        units += holding->數量;
+        cost += costOf(batch, holding->數量);
+    }
+    AssetEntry& entry = entries.emplace_back(acquisitionEntry(run, batch, lowest->來源, units));
+    entry.金額 = cost;
+    entry.序號 = serialsText(lowest->序1, highest->序2);
+    describeBatch(entry, batch);
+    depreciate(entry, run, batch, batch.購日, units);
+}
+
+/// Entries that go one after another into a place already made for them.
+struct Place {
+    AssetEntry* next;
+    AssetEntry& emplace_back(AssetEntry entry) { return *next++ = std::move(entry); }
+};
+
+/// What a stretch of batches holds in the month: the holdings of each property source of each batch in
+/// turn, as `eachSourceOf` gives them.
+struct SourcesOfStretch {
+    std::vector<const Holding*> holdings;
+    /// How many holdings each source has, and how many sources each batch.
+    std::vector<std::uint32_t> holdingsOfSource, sourcesOfBatch;
+};
+
+/// One entry for each property source among each batch's holdings, in the order of the batches. A batch's
+/// entries come from its own rows alone, so a long list is made in stretches on several threads: each
+/// stretch first finds its sources, and then makes their entries in its own place of the list. So the
+/// entries are the same, in the same order, as one thread makes, and take no memory beside the list.
+void addAcquisitions(const Computation& run, std::span<const Batch* const> batches, AssetEntries& entries) {
+    constexpr std::size_t perStretch = 1024;
+    const std::size_t stretches = (batches.size() + perStretch - 1) / perStretch;
+    const auto stretchOf = [&](std::size_t stretch) {
+        return batches.subspan(stretch * perStretch,
+                               std::min(perStretch, batches.size() - stretch * perStretch));
+    };
+    std::vector<const Holding*> held;
+    if (stretches <= 1) {
+        for (const Batch* batch : batches) {
+            eachSourceOf(run, *batch, held,
+                         [&](auto ofSource) { addAcquisition(run, *batch, ofSource, entries); });
         }
-        AssetEntry& entry = entries.emplace_back(acquisitionEntry(run, batch, lowest->來源, units));
-        entry.金額 = cost;
-        entry.序號 = serialsText(lowest->序1, highest->序2);
-        describeBatch(entry, batch);
-        depreciate(entry, run, batch, batch.購日, units);
+        return;
+    }
+    std::vector<SourcesOfStretch> sources(stretches);
+    onThreads(stretches, [&](std::size_t stretch) {
+        SourcesOfStretch& found = sources[stretch];
+        std::vector<const Holding*> held;
+        for (const Batch* batch : stretchOf(stretch)) {
+            std::uint32_t count = 0;
+            eachSourceOf(run, *batch, held, [&](std::span<const Holding* const> ofSource) {
+                found.holdings.insert(found.holdings.end(), ofSource.begin(), ofSource.end());
+                found.holdingsOfSource.push_back(std::uint32_t(ofSource.size()));
+                ++count;
+            });
+            found.sourcesOfBatch.push_back(count);
+        }
+    });
+    std::vector<std::size_t> starts{entries.size()};
+    for (const SourcesOfStretch& found : sources)
+        starts.push_back(starts.back() + found.holdingsOfSource.size());
+    // Fresh pages for the new entries are waited for side by side before one thread makes them blank.
+    if (starts.back() <= entries.capacity())
+        touchFreshMemory(entries.data() + entries.size(),
+                         (starts.back() - entries.size()) * sizeof(AssetEntry));
+    entries.resize(starts.back());
+    onThreads(stretches, [&](std::size_t stretch) {
+        const SourcesOfStretch& found = sources[stretch];
+        Place into{entries.data() + starts[stretch]};
+        std::span<const Holding* const> rest = found.holdings;
+        auto sizes = found.holdingsOfSource.begin();
+        auto batch = stretchOf(stretch).begin();
+        for (const std::uint32_t count : found.sourcesOfBatch) {
+            for (std::uint32_t source = 0; source < count; ++source, ++sizes) {
+                addAcquisition(run, **batch, rest.first(*sizes), into);
+                rest = rest.subspan(*sizes);
+            }
+            ++batch;
+        }
+    });
+}
+
+/// Appends the entries of `count` items in their order: `make(first, end, into)` appends those of the items
+/// from `first` to `end`. An item's entries come from its own rows alone, so a long list is shared out in
+/// stretches among several threads, whose entries are then joined in the order of the stretches: the same
+/// entries, in the same order, as one thread makes them.
+void addInStretches(std::size_t count, std::size_t perStretch, AssetEntries& entries,
+                    const std::function<void(std::size_t, std::size_t, AssetEntries&)>& make) {
+    const std::size_t stretches = (count + perStretch - 1) / perStretch;
+    std::vector<AssetEntries> made(stretches);
+    onThreads(stretches, [&](std::size_t stretch) {
+        const std::size_t first = stretch * perStretch;
+        make(first, std::min(count, first + perStretch), stretch == 0 ? entries : made[stretch]);
+    });
+    // The entries take fresh pages, which are waited for side by side before one thread moves them in.
+    std::size_t joined = entries.size();
+    for (const AssetEntries& more : made) joined += more.size();
+    if (joined <= entries.capacity())
+        touchFreshMemory(entries.data() + entries.size(), (joined - entries.size()) * sizeof(AssetEntry));
+    for (AssetEntries& more : made) {
+        append(entries, std::move(more));
+        more = AssetEntries();
     }
 }
 
 /// One entry for each change, over those of its units that were still there when the month began.
-void addValueChanges(const Computation& run, std::span<const ValueChange* const> changes,
-                     AssetEntries& entries) {
+void addValueChangesOf(const Computation& run, std::span<const ValueChange* const> changes,
+                       AssetEntries& entries) {
     struct BatchState {
         BatchState(const Computation& run, const Batch& batch)
             : source(greatestSourceOf(run.assets, batch)),
@@ -94,6 +200,14 @@ void addValueChanges(const Computation& run, std::span<const ValueChange* const>
         describeBatch(entry, *batch);
         depreciate(entry, run, *batch, change->增日, units);
     }
+}
+
+/// The same for many changes.
+void addValueChanges(const Computation& run, std::span<const ValueChange* const> changes,
+                     AssetEntries& entries) {
+    addInStretches(changes.size(), 256, entries, [&](std::size_t first, std::size_t end, AssetEntries& into) {
+        addValueChangesOf(run, changes.subspan(first, end - first), into);
+    });
 }
 
 /// The entry as it would stand over `units` of its units, at `cost`.
@@ -156,11 +270,43 @@ const AssetEntry* reducedAcquisition(std::span<const AssetEntry* const> ofBatch,
     return ofBatch.front();
 }
 
+/// The entries of the batches of some reductions, by batch and in their order. Only the keys of those batches
+/// are looked for among the entries, which spares a grouping of them all.
+class EntriesOfBatches {
+public:
+    EntriesOfBatches(std::span<const AssetEntry> entries, std::span<const Reduction* const> reductions)
+        : reductions_(reductions, keyOfReduction) {
+        if (reductions.empty()) return;
+        for (const AssetEntry& entry : entries) {
+            if (!reductions_[IndexedRegister::keyOf(entry)].empty()) found_.push_back(&entry);
+        }
+        entries_ = {found_, keyOfEntry};
+    }
+
+    std::vector<const AssetEntry*> of(const Reduction& reduction) const {
+        std::vector<const AssetEntry*> ofBatch;
+        for (const AssetEntry* const* entry : entries_[IndexedRegister::keyOf(reduction)])
+            ofBatch.push_back(*entry);
+        return ofBatch;
+    }
+
+private:
+    static RowKey keyOfReduction(const Reduction* const& reduction) {
+        return IndexedRegister::keyOf(*reduction);
+    }
+    static RowKey keyOfEntry(const AssetEntry* const& entry) { return IndexedRegister::keyOf(*entry); }
+
+    Grouping<const Reduction*> reductions_;
+    std::vector<const AssetEntry*> found_;
+    Grouping<const AssetEntry*> entries_;
+};
+
 /// The negative entries of the month's reductions. `movables` are the acquisitions, then the value changes.
 /// Only the reduced units give back their month: an entry keeps the month of the units that stay.
 AssetEntries bookReductions(const Computation& run, std::span<const Reduction* const> reductions,
                             std::span<AssetEntry> movables) {
-    const Grouping<AssetEntry> byBatch(movables, IndexedRegister::keyOf);
+    const std::vector<const Reduction*> ofMonth = reductionsInMonth(run, reductions);
+    const EntriesOfBatches byBatch(movables, ofMonth);
     std::map<const AssetEntry*, Shrinking> shrinking;
     const auto stateOf = [&](const AssetEntry& entry, const Batch& batch) -> Shrinking& {
         const auto [place, isNew] = shrinking.try_emplace(&entry);
@@ -172,8 +318,8 @@ AssetEntries bookReductions(const Computation& run, std::span<const Reduction* c
     };
 
     AssetEntries decreases;
-    for (const Reduction* reduction : reductionsInMonth(run, reductions)) {
-        const auto ofBatch = byBatch[IndexedRegister::keyOf(*reduction)];
+    for (const Reduction* reduction : ofMonth) {
+        const std::vector<const AssetEntry*> ofBatch = byBatch.of(*reduction);
         const Batch* batch = run.assets.findBatch(reduction->編號, reduction->inx);
         if (ofBatch.empty() || !batch) continue;
         if (const AssetEntry* acquired = reducedAcquisition(ofBatch, run.assets.holdingAt(*reduction))) {
@@ -210,8 +356,7 @@ AssetEntries build(const IndexedRegister& assets, Date date, Form form, const Sc
 
     AssetEntries realDecreases = addRealProperty(run, scope.realItems, entries);
     const std::size_t firstMovable = entries.size();
-    std::vector<const Holding*> held;
-    for (const Batch* batch : scope.batches) addAcquisitions(run, *batch, held, entries);
+    addAcquisitions(run, scope.batches, entries);
     addValueChanges(run, scope.valueChanges, entries);
     AssetEntries movableDecreases =
         bookReductions(run, scope.reductions, std::span(entries).subspan(firstMovable));
@@ -226,7 +371,8 @@ std::vector<const Batch*> inOrder(std::span<const Batch> batches) {
     std::vector<std::tuple<TextOrder, BatchKey, const Batch*>> keyed;
     keyed.reserve(batches.size());
     for (const Batch& batch : batches) keyed.emplace_back(TextOrder(batch.編號), batch.inx, &batch);
-    std::ranges::sort(keyed);
+    // Each batch's address makes the order total, so it is that of a sort on one thread.
+    sortOnThreads(keyed);
     std::vector<const Batch*> ordered;
     ordered.reserve(keyed.size());
     for (const auto& [number, key, batch] : keyed) ordered.push_back(batch);

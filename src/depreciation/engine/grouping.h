@@ -20,7 +20,9 @@ struct RowKey {
     std::size_t hash() const {
         constexpr std::uint64_t goldenRatio = 0x9E3779B97F4A7C15;
         const std::hash<std::string_view> ofText;
-        const std::uint64_t mixed = ((ofText(number) + inx) * goldenRatio + ofText(serial)) * goldenRatio;
+        // Most keys have no serial, and spare its hash.
+        const std::uint64_t mixed =
+            ((ofText(number) + inx) * goldenRatio + (serial.empty() ? 0 : ofText(serial))) * goldenRatio;
         return mixed >> 32;
     }
     auto operator<=>(const RowKey&) const = default;
@@ -45,10 +47,13 @@ public:
     using Rows = std::span<const Row* const>;
     using KeyOf = RowKey (*)(const Row&);
 
+    /// Of no rows.
+    Grouping() : Grouping({}, nullptr) {}
     Grouping(std::span<const Row> rows, KeyOf keyOf)
         : keyOf_(keyOf), slots_(std::bit_ceil(2 * rows.size() + 1)), members_(rows.size()) {
         std::vector<std::uint32_t> groupOfRow;
         groupOfRow.reserve(rows.size());
+        groups_.reserve(rows.size());
         for (const Row& row : rows) {
             const RowKey key = keyOf(row);
             const auto hash = std::uint32_t(key.hash());

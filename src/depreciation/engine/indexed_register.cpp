@@ -1,8 +1,11 @@
 #include "depreciation/engine/indexed_register.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 
 #include "common/value/queries.h"
+#include "common/value/threads.h"
 
 namespace vurevidi::depreciation {
 namespace {
@@ -54,38 +57,74 @@ IndexedRegister::IndexedRegister(DataRoot& root, WorkArea area)
     : IndexedRegister(storedRows(root, area), policyOf(settings(root))) {}
 
 IndexedRegister::IndexedRegister(const RegisterRows& rows, const Policy& policy)
-    : rows_(rows),
-      policy_(policy),
-      catalogue_(rows.catalogue, [](const CatalogueItem& item) { return RowKey(item.編號); }),
-      batchesByKey_(rows.batches, [](const Batch& batch) { return RowKey(batch.inx); }),
-      holdings_(rows.holdings, keyOf),
-      holdingsByStart_(rows.holdings, startOf),
-      reductions_(rows.reductions, keyOf),
-      reductionsByStart_(rows.reductions, startOf),
-      changes_(rows.valueChanges, keyOf),
-      realItems_(realItemsOf(rows)),
-      realItemsByKey_(realItems_, itemOf) {
-    learnRows();
+    : rows_(rows), policy_(policy) {
+    // Each index is made of its own rows into its own member, so a large register makes them side by side.
+    const std::array<std::function<void()>, 8> indexes{
+        [&] {
+            catalogue_ = {rows.catalogue, [](const CatalogueItem& item) { return RowKey(item.編號); }};
+        },
+        [&] {
+            batchesByKey_ = {rows.batches, [](const Batch& batch) { return RowKey(batch.inx); }};
+        },
+        [&] {
+            holdings_ = {rows.holdings, keyOf};
+        },
+        [&] {
+            holdingsByStart_ = {rows.holdings, startOf};
+        },
+        [&] {
+            reductions_ = {rows.reductions, keyOf};
+        },
+        [&] {
+            reductionsByStart_ = {rows.reductions, startOf};
+        },
+        [&] {
+            changes_ = {rows.valueChanges, keyOf};
+        },
+        [&] {
+            realItems_ = realItemsOf(rows);
+            realItemsByKey_ = {realItems_, itemOf};
+        },
+    };
+    const Sharing sharing{.mostHelpers = isLarge() ? 8U : 0U};
+    onThreads(
+        indexes.size(), [&](std::size_t index) { indexes[index](); }, sharing);
+    learnRows(sharing);
 }
 
-void IndexedRegister::learnRows() {
-    // In table order, so that the rows are read one after another rather than at random.
-    holdingsOfBatch_.reserve(rows_.batches.size());
-    itemOfBatch_.reserve(rows_.batches.size());
-    for (const Batch& batch : rows_.batches) {
-        holdingsOfBatch_.push_back(holdings_[keyOf(batch)]);
-        itemOfBatch_.push_back(findItem(batch.編號));
-    }
-    holdingFacts_.reserve(rows_.holdings.size());
-    for (const Holding& holding : rows_.holdings) {
-        HoldingFacts& facts = holdingFacts_.emplace_back();
+bool IndexedRegister::isLarge() const {
+    return rows_.batches.size() + rows_.holdings.size() >= 2 * rowsPerStretch;
+}
+
+void IndexedRegister::learnRows(const Sharing& sharing) {
+    // In stretches of table order, so that each thread reads its rows one after another rather than at
+    // random, and writes only the facts of its own rows.
+    const auto inStretches = [&](std::size_t count, const std::function<void(std::size_t)>& learn) {
+        onThreads((count + rowsPerStretch - 1) / rowsPerStretch,
+                  [&](std::size_t stretch) {
+                      const std::size_t end = std::min(count, (stretch + 1) * rowsPerStretch);
+                      for (std::size_t at = stretch * rowsPerStretch; at < end; ++at) learn(at);
+                  },
+                  sharing);
+    };
+    holdingsOfBatch_.resize(rows_.batches.size());
+    itemOfBatch_.resize(rows_.batches.size());
+    inStretches(rows_.batches.size(), [&](std::size_t at) {
+        const Batch& batch = rows_.batches[at];
+        holdingsOfBatch_[at] = holdings_[keyOf(batch)];
+        itemOfBatch_[at] = findItem(batch.編號);
+    });
+    holdingFacts_.resize(rows_.holdings.size());
+    inStretches(rows_.holdings.size(), [&](std::size_t at) {
+        const Holding& holding = rows_.holdings[at];
+        HoldingFacts& facts = holdingFacts_[at];
         facts.batch = findBatch(holding.inx);
         facts.item = findItem(holding.編號);
         for (const Reduction* gone : reductionsAt(holding)) {
             if (!facts.firstReduced || gone->減日 < *facts.firstReduced) facts.firstReduced = gone->減日;
         }
         facts.exactlyReduced = firstExactReduction(holding);
-    }
+    });
 }
 
 bool IndexedRegister::hasReductionBefore(const Holding& holding, Date date) const {

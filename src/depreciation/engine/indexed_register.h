@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "common/value/threads.h"
 #include "depreciation/engine/grouping.h"
 #include "depreciation/engine/policy.h"
 #include "records/movable.h"
@@ -162,7 +163,12 @@ private:
         return first;
     }
 
-    void learnRows();
+    /// Rows that one thread looks up at a time.
+    static constexpr std::size_t rowsPerStretch = 2048;
+
+    /// Whether the register is worth building on several threads.
+    bool isLarge() const;
+    void learnRows(const Sharing& sharing);
 
     RegisterRows rows_;
     Policy policy_;

@@ -134,6 +134,59 @@ TEST_F(Tables, MutatedFilesGiveDataOrACleanError) {
     EXPECT_THAT(refused, testing::AllOf(testing::Gt(1000), testing::Lt(19000)));
 }
 
+TEST(LargeTables, AreReadInStretchesAsTheyWereWrittenAndRefusedAsWhenReadWhole) {
+    // Three stretches and a little more, with deleted records on both sides of the first edge, texts too
+    // long to stay inside their `Text`, and a last record of blanks.
+    constexpr std::size_t stretch = TableView::rowsPerStretch, count = 3 * stretch + 5;
+    std::vector<Item> written;
+    for (std::size_t at = 0; at + 1 < count; ++at) {
+        const auto number = std::int64_t(at);
+        written.push_back({Text::zeroLed(number, 5), "總務處第二組" + Text::zeroLed(number % 10000, 4),
+                           Decimal(number) * 0.25_dec, number % 10000,
+                           Date::roc(114, 1 + at % 12, 1 + at % 28), at % 3 == 0,
+                           at % 7 == 0 ? "備註" + Text::zeroLed(number, 6) : Text()});
+    }
+    written.emplace_back();
+    ScratchFolder folder;
+    DataRoot root(folder.path());
+    root.replaceTable("d1/items", written);
+    Table<Item>& items = root.open<Item>("d1/items");
+    Table<Item>& all = root.open<Item>("d1/items", Marked::Shown);
+    all.setMarked(stretch - 1, true);
+    all.setMarked(stretch, true);
+
+    root.closeAll();
+    EXPECT_EQ(all.rows(), written);
+    std::vector<Item> kept = written;
+    kept.erase(kept.begin() + stretch - 1, kept.begin() + stretch + 1);
+    EXPECT_EQ(items.rows(), kept);
+    EXPECT_EQ(items[stretch - 1].功能, Text::zeroLed(stretch + 1, 5));
+
+    // A number that overflows, in the last record and then in the second stretch too: the error is that of
+    // the first damaged record, as a reading record by record meets it.
+    const Path file = folder / "d1/items.dbf";
+    const std::string header = disk().readAt(file, 0, 12);
+    const std::size_t first = bytes::readLittle(header, 8, 2), width = bytes::readLittle(header, 10, 2);
+    const auto damage = [&](std::size_t record, std::size_t offset, std::string_view bytes) {
+        disk().writeAt(file, first + record * width + offset, bytes);
+    };
+    const auto reading = [&] {
+        root.closeAll();
+        items.size();
+    };
+    damage(count - 1, 1 + 5 + 16 + 8, "1E99");
+    EXPECT_THAT(reading, failsWith("資料檔「d1/items.dbf」的欄位「數量」含有無法讀取的數值"));
+    damage(stretch + 1, 1 + 5 + 16, "1E999999");
+    EXPECT_THAT(reading, failsWith("資料檔「d1/items.dbf」的欄位「單價」含有無法讀取的數值"));
+    // The memos of the later stretches lie past the end of a cut memo file, which is found before any row is
+    // read.
+    const Path memo = folder / "d1/items.fpt";
+    disk().resize(memo, disk().size(memo) / 2);
+    EXPECT_THAT(reading, failsWith("備註檔「d1/items.fpt」"));
+    disk().resize(file, disk().size(file) - 5);
+    EXPECT_THAT(reading, failsWith("d1/items.dbf」已損毀"));
+}
+
 std::string descriptor(std::string name, char type, int width, char flags = 0, int decimals = 0) {
     name.resize(32);
     name[11] = type;

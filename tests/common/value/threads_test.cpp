@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -56,6 +58,28 @@ TEST(OnThreads, ThrowsOnTheEarliestFailureAndTakesNoMore) {
         EXPECT_STREQ(failure.what(), "item 5");
     }
     EXPECT_LT(begun, 100000u);
+}
+
+TEST(SortOnThreads, GivesTheOrderOfOneSortForAnyNumberOfStretches) {
+    // Pairs of a key with many equals and a tie-breaker, as a row's address makes the order total.
+    std::mt19937 draw(7);
+    for (const std::size_t count : {0, 1, 5, 16, 17, 100, 1000, 4099}) {
+        std::vector<std::pair<int, std::size_t>> items;
+        for (std::size_t at = 0; at < count; ++at) items.emplace_back(int(draw() % 50), at);
+        std::vector<std::pair<int, std::size_t>> expected = items;
+        std::ranges::sort(expected);
+        sortOnThreads(items, 16);
+        EXPECT_EQ(items, expected) << count << " items";
+    }
+}
+
+TEST(TouchFreshMemory, ClearsEveryByteAndNoneBeyond) {
+    for (const std::size_t size : {std::size_t(0), std::size_t(100), (std::size_t(9) << 20) + 3}) {
+        std::vector<char> memory(size + 1, 'x');
+        touchFreshMemory(memory.data(), size);
+        EXPECT_EQ(std::ranges::count(memory, '\0'), std::ptrdiff_t(size)) << size << " bytes";
+        EXPECT_EQ(memory.back(), 'x');
+    }
 }
 
 }  // namespace
