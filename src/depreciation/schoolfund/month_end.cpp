@@ -1,5 +1,9 @@
 #include "depreciation/schoolfund/month_end.h"
 
+#include <functional>
+#include <optional>
+
+#include "common/value/threads.h"
 #include "depreciation/engine/builders.h"
 #include "depreciation/schoolfund/runs.h"
 #include "depreciation/schoolfund/upload.h"
@@ -11,10 +15,26 @@ namespace {
 
 using depreciation::IndexedRegister;
 
-void saveExport(DataRoot& root, const worksheet::Rows& rows, const worksheet::ChosenMonth& month) {
-    std::vector<worksheet::ExportRow> exported = worksheet::exportRowsOf(rows);
-    showLedgerFunding(exported);
-    saveMonthlyExport(root, exported, "old/" + month.stamp().utf8() + ".xls");
+/// The export of the worksheet with its workbook's bytes, made while the work table is saved, and then the
+/// export saved in the transaction that it begins.
+void saveWorksheet(DataRoot& root, const worksheet::Rows& rows, const worksheet::ChosenMonth& month,
+                   std::optional<Transaction>& transaction) {
+    std::vector<worksheet::ExportRow> exported;
+    std::string workbook;
+    const std::function<void()> parts[] = {
+        [&] {
+            exported = worksheet::exportRowsOf(rows);
+            showLedgerFunding(exported);
+            workbook = worksheet::monthlyWorkbookBytes(exported);
+        },
+        [&] {
+            root.saveWorkTable(worksheet::worksheetTable, RowSet::over(rows));
+            clearStagedLists(root);
+        },
+    };
+    onThreads(std::size(parts), [&](std::size_t part) { parts[part](); });
+    transaction.emplace(root);
+    saveMonthlyExport(root, exported, "old/" + month.stamp().utf8() + ".xls", std::move(workbook));
 }
 
 }  // namespace
@@ -22,14 +42,27 @@ void saveExport(DataRoot& root, const worksheet::Rows& rows, const worksheet::Ch
 worksheet::Rows runMonthEnd(DataRoot& root, const worksheet::ChosenMonth& month) {
     const Period period = month.period;
     const IndexedRegister assets(root, WorkArea::General);
-    worksheet::Rows rows = worksheetOf(assets, period, monthlyRules());
-    root.saveWorkTable(worksheet::worksheetTable, RowSet::over(rows));
-    clearStagedLists(root);
-
-    Transaction transaction(root);
-    saveExport(root, rows, month);
-    worksheet::savePeriodEnd(root, assets, period, 折舊計算_批次(assets, period.end));
-    transaction.commit();
+    worksheet::Rows rows;
+    worksheet::PeriodEnd end;
+    std::optional<Transaction> transaction;
+    // The worksheet and the period end's snapshots only read the register, so they are worked out side by
+    // side, and the worksheet's files are written as soon as it is done. Only that part touches the files,
+    // so they are written in their order; the period end's follow once all is known, in the transaction that
+    // the export began, and a failure anywhere rolls it back.
+    const std::function<void()> parts[] = {
+        [&] {
+            rows = worksheetOf(assets, period, monthlyRules());
+            saveWorksheet(root, rows, month, transaction);
+        },
+        [&] {
+            end.closing = 折舊計算_批次(assets, period.end);
+            end.closingWorkbook = worksheet::snapshotWorkbookBytes(end.closing);
+        },
+        [&] { end.opening = worksheet::openingEntriesOf(assets, period); },
+    };
+    onThreads(std::size(parts), [&](std::size_t part) { parts[part](); });
+    worksheet::savePeriodEnd(root, assets, period, std::move(end));
+    transaction->commit();
     return rows;
 }
 

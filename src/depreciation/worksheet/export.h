@@ -29,11 +29,15 @@ std::vector<ExportRow> exportRowsOf(const Rows& rows);
 /// Shows the funding text of each ledger line in `補助`, where a batch has its funding source.
 void showLedgerFunding(std::vector<ExportRow>& rows);
 
-/// Writes a month's workbook, which leaves three of the working columns out, as part of the caller's
-/// transaction.
+/// The bytes of a month's workbook, which leaves three of the working columns out, made in `room`.
+std::string monthlyWorkbookBytes(const std::vector<ExportRow>& rows, std::string room = {});
+/// Writes a month's workbook as part of the caller's transaction.
 void saveMonthlyWorkbook(DataRoot& root, const std::vector<ExportRow>& rows, std::string_view workbook);
 /// Replaces the export table as well.
 void saveMonthlyExport(DataRoot& root, const std::vector<ExportRow>& rows, std::string_view workbook);
+/// The same with the workbook's bytes made before, while other work went on.
+void saveMonthlyExport(DataRoot& root, const std::vector<ExportRow>& rows, std::string_view workbook,
+                       std::string workbookBytes);
 /// The same for a year end or a handover, whose workbook has every column of the table.
 void saveYearlyExport(DataRoot& root, const RowSet& rows);
 

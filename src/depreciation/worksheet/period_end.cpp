@@ -15,13 +15,37 @@ std::string snapshotWorkbookOf(Period period) {
     return "old/New-" + start + ".xls";
 }
 
+depreciation::AssetEntries openingEntriesOf(const depreciation::IndexedRegister& assets, Period period) {
+    return 折舊計算_批次(assets, period.start.plusDays(-1));
+}
+
+std::string snapshotWorkbookBytes(const depreciation::AssetEntries& closing, std::string room) {
+    return tableWorkbookBytes(RowSet::over(closing), std::move(room));
+}
+
+namespace {
+
+void saveOpening(DataRoot& root, const depreciation::IndexedRegister& assets, Period period,
+                 const depreciation::AssetEntries& opening) {
+    saveSnapshot(root, depreciation::openingSnapshot, opening);
+    updateSettings(root, [&](Settings& settings) { 有價證券(assets, period, settings); });
+}
+
+}  // namespace
+
+void savePeriodEnd(DataRoot& root, const depreciation::IndexedRegister& assets, Period period,
+                   PeriodEnd end) {
+    saveSnapshot(root, depreciation::closingSnapshot, end.closing);
+    root.replaceFile(snapshotWorkbookOf(period), std::move(end.closingWorkbook));
+    saveOpening(root, assets, period, end.opening);
+}
+
 void savePeriodEnd(DataRoot& root, const depreciation::IndexedRegister& assets, Period period,
                    const depreciation::AssetEntries& closing) {
     saveSnapshot(root, depreciation::closingSnapshot, closing);
-    root.replaceFile(snapshotWorkbookOf(period),
-                     tableWorkbookBytes(RowSet::over(closing), root.spareBuffer()));
-    saveSnapshot(root, depreciation::openingSnapshot, 折舊計算_批次(assets, period.start.plusDays(-1)));
-    updateSettings(root, [&](Settings& settings) { 有價證券(assets, period, settings); });
+    root.replaceFile(snapshotWorkbookOf(period), snapshotWorkbookBytes(closing, root.spareBuffer()));
+    // Made only now, so that the closing workbook's bytes have gone to the disk first.
+    saveOpening(root, assets, period, openingEntriesOf(assets, period));
 }
 
 }  // namespace vurevidi::worksheet
