@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 
@@ -23,6 +24,14 @@ struct Sharing {
 /// is done, so the exception thrown on is always that of the earliest item that throws.
 void onThreads(std::size_t count, const std::function<void(std::size_t item)>& work,
                const Sharing& sharing = {});
+
+/// Does `work(first, end)` for each stretch of `stretch` consecutive items below `count`, the last one
+/// shorter, as `onThreads` does its items: for many small items that are each too little for a turn.
+inline void inStretches(std::size_t count, std::size_t stretch,
+                        const std::function<void(std::size_t first, std::size_t end)>& work) {
+    onThreads((count + stretch - 1) / stretch,
+              [&](std::size_t part) { work(part * stretch, std::min(count, (part + 1) * stretch)); });
+}
 
 /// The threads beside the calling one that are worth starting on this machine.
 std::size_t helpersAtHand(std::size_t most = 8);

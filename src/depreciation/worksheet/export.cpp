@@ -51,10 +51,8 @@ std::vector<ExportRow> exportRowsOf(const Rows& rows) {
 
     // Each row is copied into its place, by stretches on several threads, as the rows are wide and many.
     std::vector<ExportRow> exportRows(rows.size());
-    constexpr std::size_t stretch = 2048;
-    onThreads((rows.size() + stretch - 1) / stretch, [&](std::size_t part) {
-        const std::size_t end = std::min(rows.size(), (part + 1) * stretch);
-        for (std::size_t at = part * stretch; at < end; ++at) fillExported(exportRows[at], *ordered[at]);
+    inStretches(rows.size(), 2048, [&](std::size_t first, std::size_t end) {
+        for (std::size_t at = first; at < end; ++at) fillExported(exportRows[at], *ordered[at]);
     });
     return exportRows;
 }
