@@ -14,6 +14,9 @@ struct Sharing {
     std::size_t itemsPerTake = 1;
     /// Fewer items than this a thread are not worth the thread.
     std::size_t itemsPerThread = 1;
+    /// The calling thread does item 0 itself, beside the others: for work that must stay on it, such as
+    /// telling a screen how far a run has come.
+    bool firstOnCallingThread = false;
     /// Runs each extra thread's share, numbered from 1: for what a thread must hold while it works.
     std::function<void(std::size_t helper, const std::function<void()>& share)> onHelper;
 };

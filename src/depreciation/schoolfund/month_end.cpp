@@ -15,6 +15,9 @@ namespace {
 
 using depreciation::IndexedRegister;
 
+/// The first part, which writes the files, stays on the calling thread.
+const Sharing filesOnCallingThread{.firstOnCallingThread = true};
+
 /// The export of the worksheet with its workbook's bytes, made while the work table is saved, and then the
 /// export saved in the transaction that it begins.
 void saveWorksheet(DataRoot& root, const worksheet::Rows& rows, const worksheet::ChosenMonth& month,
@@ -23,16 +26,17 @@ void saveWorksheet(DataRoot& root, const worksheet::Rows& rows, const worksheet:
     std::string workbook;
     const std::function<void()> parts[] = {
         [&] {
+            root.saveWorkTable(worksheet::worksheetTable, RowSet::over(rows));
+            clearStagedLists(root);
+        },
+        [&] {
             exported = worksheet::exportRowsOf(rows);
             showLedgerFunding(exported);
             workbook = worksheet::monthlyWorkbookBytes(exported);
         },
-        [&] {
-            root.saveWorkTable(worksheet::worksheetTable, RowSet::over(rows));
-            clearStagedLists(root);
-        },
     };
-    onThreads(std::size(parts), [&](std::size_t part) { parts[part](); });
+    onThreads(
+        std::size(parts), [&](std::size_t part) { parts[part](); }, filesOnCallingThread);
     transaction.emplace(root);
     saveMonthlyExport(root, exported, "old/" + month.stamp().utf8() + ".xls", std::move(workbook));
 }
@@ -46,9 +50,9 @@ worksheet::Rows runMonthEnd(DataRoot& root, const worksheet::ChosenMonth& month)
     worksheet::PeriodEnd end;
     std::optional<Transaction> transaction;
     // The worksheet and the period end's snapshots only read the register, so they are worked out side by
-    // side, and the worksheet's files are written as soon as it is done. Only that part touches the files,
-    // so they are written in their order; the period end's follow once all is known, in the transaction that
-    // the export began, and a failure anywhere rolls it back.
+    // side, and the worksheet's files are written as soon as it is done. Only that part touches the files, on
+    // the calling thread, so they are written in their order; the period end's follow once all is known, in
+    // the transaction that the export began, and a failure anywhere rolls it back.
     const std::function<void()> parts[] = {
         [&] {
             rows = worksheetOf(assets, period, monthlyRules());
@@ -60,7 +64,8 @@ worksheet::Rows runMonthEnd(DataRoot& root, const worksheet::ChosenMonth& month)
         },
         [&] { end.opening = worksheet::openingEntriesOf(assets, period); },
     };
-    onThreads(std::size(parts), [&](std::size_t part) { parts[part](); });
+    onThreads(
+        std::size(parts), [&](std::size_t part) { parts[part](); }, filesOnCallingThread);
     worksheet::savePeriodEnd(root, assets, period, std::move(end));
     transaction->commit();
     return rows;
