@@ -35,9 +35,12 @@ void valueAtBaseDate(Sheet& sheet) {
 }
 
 void valueCustodialReductions(Sheet& sheet) {
+    const auto isValued = [](const Row& row) { return row.isReductionLine() && isCustodialStructure(row); };
+    // Most months have none, and then the rows need no grouping.
+    if (std::ranges::none_of(sheet.rows, isValued)) return;
     const depreciation::Grouping<Row> byItem(sheet.rows, [](const Row& row) { return row.item(); });
     for (Row& row : sheet.rows) {
-        if (!row.isReductionLine() || !isCustodialStructure(row)) continue;
+        if (!isValued(row)) continue;
         row.原 = 0;
         for (const Row* held : byItem[row.item()]) {
             if (held->isReductionLine()) continue;
