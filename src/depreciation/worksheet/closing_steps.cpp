@@ -15,22 +15,6 @@ namespace vurevidi::worksheet {
 
 namespace {
 
-/// The rows of each item that has a row that `marks`, in worksheet order; `keyOf` tells the items apart.
-/// It points into the rows, which must stay where they are.
-template <class KeyOf, class Marks>
-auto rowsMarkedBy(Sheet& sheet, KeyOf keyOf, Marks marks) {
-    std::map<std::invoke_result_t<KeyOf, const Row&>, std::vector<Row*>> items;
-    for (const Row& row : sheet.rows) {
-        if (marks(row)) items[std::invoke(keyOf, row)];
-    }
-    if (items.empty()) return items;
-    for (Row& row : sheet.rows) {
-        const auto item = items.find(std::invoke(keyOf, row));
-        if (item != items.end()) item->second.push_back(&row);
-    }
-    return items;
-}
-
 /// The deferred part of an item, or the part that is not, leaves by a reduction of its own. `leaving` keeps
 /// what its own fund held; the other is returned, empty where the other fund held nothing.
 Row leaveOtherFund(Row& leaving, const std::vector<Row*>& rows) {

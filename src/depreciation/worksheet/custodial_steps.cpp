@@ -36,16 +36,15 @@ void valueAtBaseDate(Sheet& sheet) {
 
 void valueCustodialReductions(Sheet& sheet) {
     const auto isValued = [](const Row& row) { return row.isReductionLine() && isCustodialStructure(row); };
-    // Most months have none, and then the rows need no grouping.
-    if (std::ranges::none_of(sheet.rows, isValued)) return;
-    const depreciation::Grouping<Row> byItem(sheet.rows, [](const Row& row) { return row.item(); });
-    for (Row& row : sheet.rows) {
-        if (!isValued(row)) continue;
-        row.原 = 0;
-        for (const Row* held : byItem[row.item()]) {
-            if (held->isReductionLine()) continue;
-            row.原 -= held->原;
-            row.源 = held->源;
+    for (const auto& [item, rows] : rowsMarkedBy(sheet, &Row::item, isValued)) {
+        for (Row* row : rows) {
+            if (!isValued(*row)) continue;
+            row->原 = 0;
+            for (const Row* held : rows) {
+                if (held->isReductionLine()) continue;
+                row->原 -= held->原;
+                row->源 = held->源;
+            }
         }
     }
 }
