@@ -74,39 +74,39 @@ void uncountCarriedChanges(Sheet& sheet) {
 }
 
 void markOwners(Sheet& sheet) {
-    for (Row& row : sheet.rows) {
+    eachRow(sheet, [&](Row& row) {
         const depreciation::RealItem* item =
             isRealProperty(row.編號) ? realItemOf(row, sheet.assets) : nullptr;
-        if (!item) continue;
+        if (!item) return;
         for (const Text& owner : {depreciation::ministry, depreciation::otherPublic}) {
             if (item->remark.contains(owner)) row.其他 = owner;
         }
-    }
+    });
 }
 
 void floorBookValues(Sheet& sheet) {
-    for (Row& row : sheet.rows) {
-        if (row.總價 <= 0) continue;
+    eachRow(sheet, [&](Row& row) {
+        if (row.總價 <= 0) return;
         row.上月 = std::max<Decimal>(row.上月, 0);
         row.本月 = std::max<Decimal>(row.本月, 0);
-    }
+    });
 }
 
 void floorClosingValues(Sheet& sheet) {
-    for (Row& row : sheet.rows) {
+    eachRow(sheet, [&](Row& row) {
         if (row.本月 < 0 && row.上月 >= 0 && !row.isDecrease()) row.本月 = 0;
-    }
+    });
 }
 
 void setSummaryCosts(Sheet& sheet) {
     constexpr int lastRealCategory = 2;
-    for (Row& row : sheet.rows) row.總 = categoryOf(row.編號) > lastRealCategory ? row.總價 : row.原;
+    eachRow(sheet, [](Row& row) { row.總 = categoryOf(row.編號) > lastRealCategory ? row.總價 : row.原; });
 }
 
 void reduceBooksAtCost(Sheet& sheet) {
-    for (Row& row : sheet.rows) {
+    eachRow(sheet, [&](Row& row) {
         if (row.總價 < 0 && isBook(row.編號)) row.本月 = row.總價;
-    }
+    });
 }
 
 void uncountLandChanges(Sheet& sheet) {
@@ -167,11 +167,11 @@ void reduceEachFund(Sheet& sheet) {
 /// A parcel's reduction keeps what its lines held as the value that leaves, whatever amount the clerk gave
 /// the line, so that the parcel closes at nothing as it leaves the snapshots.
 void carryLandAtCost(Sheet& sheet) {
-    for (Row& row : sheet.rows) {
-        if (!isLand(row.編號)) continue;
+    eachRow(sheet, [&](Row& row) {
+        if (!isLand(row.編號)) return;
         row.上月 = row.總價;
         if (!row.isReductionLine()) row.本月 = row.總價;
-    }
+    });
 }
 
 void uncountChangeLines(Sheet& sheet) {

@@ -26,12 +26,12 @@ bool isStructureInCustody(const Row& row) {
 }  // namespace
 
 void valueAtBaseDate(Sheet& sheet) {
-    for (Row& row : sheet.rows) {
+    eachRow(sheet, [&](Row& row) {
         if (isLand(row.編號)) row.原 = row.總價;
-        if (!isCustodialStructure(row) || row.總月 <= 0 || row.折日 > sheet.baseDate()) continue;
+        if (!isCustodialStructure(row) || row.總月 <= 0 || row.折日 > sheet.baseDate()) return;
         row.原 = bookValueAfter(row, monthsBetween(row.折日, sheet.baseDate()));
         if (row.總價 > 0) row.原 = std::max<Decimal>(row.原, 0);
-    }
+    });
 }
 
 void valueCustodialReductions(Sheet& sheet) {
@@ -51,9 +51,9 @@ void valueCustodialReductions(Sheet& sheet) {
 
 void valueLateCustodialAtCost(Sheet& sheet) {
     const Date since = sheet.baseDate().plusMonths(-1);
-    for (Row& row : sheet.rows) {
+    eachRow(sheet, [&](Row& row) {
         if (isCustodialStructure(row) && row.isCarried() && row.新日 >= since) row.原 = row.總價;
-    }
+    });
 }
 
 void markCustodialByAcquisitionLine(Sheet& sheet) {
@@ -63,23 +63,23 @@ void markCustodialByAcquisitionLine(Sheet& sheet) {
             marked.emplace(line.編號, line.序);
         }
     }
-    for (Row& row : sheet.rows) {
-        if (!isRealProperty(row.編號) || !marked.contains(row.item())) continue;
+    eachRow(sheet, [&](Row& row) {
+        if (!isRealProperty(row.編號) || !marked.contains(row.item())) return;
         if (row.isAcquisitionLine()) {
             row.來源 = custodial;
             row.原 = row.總價;
         } else if (row.總價 >= 0) {
             row.來源 = row.總價.isZero() ? custodial : depreciation::fund_kind::deferred;
         }
-    }
+    });
 }
 
 void markCustodialBySource(Sheet& sheet) {
-    for (Row& row : sheet.rows) {
+    eachRow(sheet, [&](Row& row) {
         if (row.源.beginsWith(liaisonOffice) || row.源.beginsWith(depreciation::fund_kind::otherCustodial)) {
             row.來源 = custodial;
         }
-    }
+    });
 }
 
 void markCustodialByFunding(Sheet& sheet) {
@@ -96,12 +96,12 @@ void uncountCustodialChanges(Sheet& sheet) {
 
 void completeCustodialBaseValues(Sheet& sheet) {
     const Date baseDate = sheet.baseDate();
-    for (Row& row : sheet.rows) {
-        if (!isStructureInCustody(row) || !(row.isAcquisitionLine() || row.isChangeLine())) continue;
+    eachRow(sheet, [&](Row& row) {
+        if (!isStructureInCustody(row) || !(row.isAcquisitionLine() || row.isChangeLine())) return;
         if (row.原.isZero() && row.折日.plusMonths(row.總月) > baseDate) row.原 = row.總價;
         const Date endOfLife = row.增日.plusMonths(row.年限 * monthsPerYear);
         if (row.isChangeLine() && endOfLife < row.折日 && row.折日 < baseDate) row.原 = 0;
-    }
+    });
 }
 
 void respreadCustodialChanges(Sheet& sheet) {
@@ -126,9 +126,9 @@ void nameCustodialSources(Sheet& sheet) {
 }
 
 void alignCustodialDecreases(Sheet& sheet) {
-    for (Row& row : sheet.rows) {
+    eachRow(sheet, [&](Row& row) {
         if (row.isDecrease() && row.源.beginsWith(custodial)) row.原 = row.總;
-    }
+    });
 }
 
 void reduceCustodialAtCost(Sheet& sheet) {
