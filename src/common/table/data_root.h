@@ -58,6 +58,11 @@ public:
 
     /// Creates or replaces a table, with the rows' own fields.
     void replaceTable(std::string_view table, const RowSet& rows);
+    /// The table that `replaceTable` makes of the rows, made apart from the root, so that a run can make it
+    /// on another thread while other work goes on.
+    static Dbf tableFor(std::string_view table, const RowSet& rows);
+    /// Replaces a table with one that `tableFor` made.
+    void replaceTable(std::string_view table, Dbf made);
     /// Creates or replaces any file below the root, as part of the transaction: an export, a restored table.
     /// One of a megabyte or more waits for the commit in the staging folder rather than in memory.
     void replaceFile(std::string_view file, std::string bytes);

@@ -5,6 +5,7 @@
 
 #include "common/value/threads.h"
 #include "depreciation/engine/builders.h"
+#include "depreciation/engine/snapshots.h"
 #include "depreciation/schoolfund/runs.h"
 #include "depreciation/schoolfund/upload.h"
 #include "depreciation/worksheet/export.h"
@@ -18,27 +19,26 @@ using depreciation::IndexedRegister;
 /// The first part, which writes the files, stays on the calling thread.
 const Sharing filesOnCallingThread{.firstOnCallingThread = true};
 
-/// The export of the worksheet with its workbook's bytes, made while the work table is saved, and then the
-/// export saved in the transaction that it begins.
+/// The export of the worksheet, its table and its workbook made while the work table is saved, and then
+/// saved in the transaction that it begins.
 void saveWorksheet(DataRoot& root, const worksheet::Rows& rows, const worksheet::ChosenMonth& month,
                    std::optional<Transaction>& transaction) {
-    std::vector<worksheet::ExportRow> exported;
-    std::string workbook;
+    worksheet::MonthlyExport made;
     const std::function<void()> parts[] = {
         [&] {
             root.saveWorkTable(worksheet::worksheetTable, RowSet::over(rows));
             clearStagedLists(root);
         },
         [&] {
-            exported = worksheet::exportRowsOf(rows);
+            std::vector<worksheet::ExportRow> exported = worksheet::exportRowsOf(rows);
             showLedgerFunding(exported);
-            workbook = worksheet::monthlyWorkbookBytes(exported);
+            made = worksheet::monthlyExportOf(exported);
         },
     };
     onThreads(
         std::size(parts), [&](std::size_t part) { parts[part](); }, filesOnCallingThread);
     transaction.emplace(root);
-    saveMonthlyExport(root, exported, "old/" + month.stamp().utf8() + ".xls", std::move(workbook));
+    saveMonthlyExport(root, std::move(made), "old/" + month.stamp().utf8() + ".xls");
 }
 
 }  // namespace
@@ -59,10 +59,14 @@ worksheet::Rows runMonthEnd(DataRoot& root, const worksheet::ChosenMonth& month)
             saveWorksheet(root, rows, month, transaction);
         },
         [&] {
-            end.closing = 折舊計算_批次(assets, period.end);
-            end.closingWorkbook = worksheet::snapshotWorkbookBytes(end.closing);
+            const depreciation::AssetEntries closing = 折舊計算_批次(assets, period.end);
+            end.closing = DataRoot::tableFor(depreciation::closingSnapshot, RowSet::over(closing));
+            end.closingWorkbook = worksheet::snapshotWorkbookBytes(closing);
         },
-        [&] { end.opening = worksheet::openingEntriesOf(assets, period); },
+        [&] {
+            const depreciation::AssetEntries opening = worksheet::openingEntriesOf(assets, period);
+            end.opening = DataRoot::tableFor(depreciation::openingSnapshot, RowSet::over(opening));
+        },
     };
     onThreads(
         std::size(parts), [&](std::size_t part) { parts[part](); }, filesOnCallingThread);

@@ -76,10 +76,21 @@ void saveMonthlyExport(DataRoot& root, const std::vector<ExportRow>& rows, std::
     saveMonthlyWorkbook(root, rows, workbook);
 }
 
-void saveMonthlyExport(DataRoot& root, const std::vector<ExportRow>& rows, std::string_view workbook,
-                       std::string workbookBytes) {
-    root.replaceTable(exportTable, RowSet::over(rows));
-    root.replaceFile(workbook, std::move(workbookBytes));
+MonthlyExport monthlyExportOf(const std::vector<ExportRow>& rows) {
+    MonthlyExport made;
+    onThreads(2, [&](std::size_t part) {
+        if (part == 0) {
+            made.table = DataRoot::tableFor(exportTable, RowSet::over(rows));
+        } else {
+            made.workbookBytes = monthlyWorkbookBytes(rows);
+        }
+    });
+    return made;
+}
+
+void saveMonthlyExport(DataRoot& root, MonthlyExport made, std::string_view workbook) {
+    root.replaceTable(exportTable, std::move(*made.table));
+    root.replaceFile(workbook, std::move(made.workbookBytes));
 }
 
 void saveYearlyExport(DataRoot& root, const RowSet& rows) {

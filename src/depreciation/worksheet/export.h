@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -35,9 +36,15 @@ std::string monthlyWorkbookBytes(const std::vector<ExportRow>& rows, std::string
 void saveMonthlyWorkbook(DataRoot& root, const std::vector<ExportRow>& rows, std::string_view workbook);
 /// Replaces the export table as well.
 void saveMonthlyExport(DataRoot& root, const std::vector<ExportRow>& rows, std::string_view workbook);
-/// The same with the workbook's bytes made before, while other work went on.
-void saveMonthlyExport(DataRoot& root, const std::vector<ExportRow>& rows, std::string_view workbook,
-                       std::string workbookBytes);
+/// A month's export table and workbook, made before they are saved, while other work goes on.
+struct MonthlyExport {
+    std::optional<Dbf> table;
+    std::string workbookBytes;
+};
+/// Makes the two side by side.
+MonthlyExport monthlyExportOf(const std::vector<ExportRow>& rows);
+/// The same as `saveMonthlyExport`.
+void saveMonthlyExport(DataRoot& root, MonthlyExport made, std::string_view workbook);
 /// The same for a year end or a handover, whose workbook has every column of the table.
 void saveYearlyExport(DataRoot& root, const RowSet& rows);
 

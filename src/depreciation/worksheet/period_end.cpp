@@ -25,9 +25,7 @@ std::string snapshotWorkbookBytes(const depreciation::AssetEntries& closing, std
 
 namespace {
 
-void saveOpening(DataRoot& root, const depreciation::IndexedRegister& assets, Period period,
-                 const depreciation::AssetEntries& opening) {
-    saveSnapshot(root, depreciation::openingSnapshot, opening);
+void saveSecurities(DataRoot& root, const depreciation::IndexedRegister& assets, Period period) {
     updateSettings(root, [&](Settings& settings) { 有價證券(assets, period, settings); });
 }
 
@@ -35,9 +33,10 @@ void saveOpening(DataRoot& root, const depreciation::IndexedRegister& assets, Pe
 
 void savePeriodEnd(DataRoot& root, const depreciation::IndexedRegister& assets, Period period,
                    PeriodEnd end) {
-    saveSnapshot(root, depreciation::closingSnapshot, end.closing);
+    root.replaceTable(depreciation::closingSnapshot, std::move(*end.closing));
     root.replaceFile(snapshotWorkbookOf(period), std::move(end.closingWorkbook));
-    saveOpening(root, assets, period, end.opening);
+    root.replaceTable(depreciation::openingSnapshot, std::move(*end.opening));
+    saveSecurities(root, assets, period);
 }
 
 void savePeriodEnd(DataRoot& root, const depreciation::IndexedRegister& assets, Period period,
@@ -45,7 +44,8 @@ void savePeriodEnd(DataRoot& root, const depreciation::IndexedRegister& assets, 
     saveSnapshot(root, depreciation::closingSnapshot, closing);
     root.replaceFile(snapshotWorkbookOf(period), snapshotWorkbookBytes(closing, root.spareBuffer()));
     // Made only now, so that the closing workbook's bytes have gone to the disk first.
-    saveOpening(root, assets, period, openingEntriesOf(assets, period));
+    saveSnapshot(root, depreciation::openingSnapshot, openingEntriesOf(assets, period));
+    saveSecurities(root, assets, period);
 }
 
 }  // namespace vurevidi::worksheet

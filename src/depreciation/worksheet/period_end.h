@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/table/data_root.h"
@@ -11,15 +12,13 @@ namespace vurevidi::worksheet {
 /// "old/New-0110-05-01.xls": the closing snapshot as a workbook, named by the period's first day.
 std::string snapshotWorkbookOf(Period period);
 
-/// The snapshots that a period end saves, with the closing one's workbook, all worked out before anything is
-/// saved. The parts only read the register, so a run may work them out on threads of their own.
+/// The snapshots that a period end saves, with the closing one's workbook, all made before anything is
+/// saved. They only read the register, so a run may make them on threads of their own.
 struct PeriodEnd {
-    /// As of the period's end; a longer period's run builds it as it saves its months.
-    depreciation::AssetEntries closing;
+    /// As of the period's end, and of the day before the period.
+    std::optional<Dbf> closing, opening;
     /// The bytes of the closing snapshot's workbook.
     std::string closingWorkbook;
-    /// As of the day before the period.
-    depreciation::AssetEntries opening;
 };
 
 /// The entries of the day before the period.
