@@ -43,7 +43,8 @@ void savePeriodEnd(DataRoot& root, const depreciation::IndexedRegister& assets, 
                    const depreciation::AssetEntries& closing) {
     saveSnapshot(root, depreciation::closingSnapshot, closing);
     root.replaceFile(snapshotWorkbookOf(period), snapshotWorkbookBytes(closing, root.spareBuffer()));
-    // Made only now, so that the closing workbook's bytes have gone to the disk first.
+    // Worked out only once the closing workbook has gone to the disk, so that a long period holds less at
+    // once.
     saveSnapshot(root, depreciation::openingSnapshot, openingEntriesOf(assets, period));
     saveSecurities(root, assets, period);
 }
