@@ -197,13 +197,23 @@ void DataRoot::stageChanges(Slot& table) {
 
 void DataRoot::replaceTable(std::string_view table, const RowSet& rows) {
     Transaction transaction(*this);
-    Slot& target = slot(table);
     // The table stays in memory, so it takes the spare only when that is about its size; a larger one is let
     // go rather than held beside it.
     const std::size_t needed = Dbf::bytesFor(rows.fields(), rows.size());
     std::string room = spareBuffer();
     if (room.capacity() < needed || room.capacity() > needed + needed / 4) room = {};
-    target.dbf = Dbf(target.name, rows, std::move(room));
+    replaceTable(table, Dbf(slot(table).name, rows, std::move(room)));
+    transaction.commit();
+}
+
+Dbf DataRoot::tableFor(std::string_view table, const RowSet& rows) {
+    return Dbf(tableOf(slashed(table)), rows);
+}
+
+void DataRoot::replaceTable(std::string_view table, Dbf made) {
+    Transaction transaction(*this);
+    Slot& target = slot(table);
+    target.dbf = std::move(made);
     ++target.epoch;
     transaction.commit();
 }

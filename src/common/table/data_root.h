@@ -58,6 +58,11 @@ public:
 
     /// Creates or replaces a table, with the rows' own fields.
     void replaceTable(std::string_view table, const RowSet& rows);
+    /// The table that `replaceTable` makes of the rows, made apart from the root, so that a run can make it
+    /// on another thread while other work goes on.
+    static Dbf tableFor(std::string_view table, const RowSet& rows);
+    /// Replaces a table with one that `tableFor` made.
+    void replaceTable(std::string_view table, Dbf made);
     /// Creates or replaces `copy` with the bytes that `table` has at the commit, its header stamped with the
     /// same day, so that a run that keeps one table under two names makes and hashes it once. Until then
     /// `copy` reads as `table` stands.

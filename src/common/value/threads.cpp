@@ -18,25 +18,27 @@ std::size_t helpersAtHand(std::size_t most) {
 
 void onThreads(std::size_t count, const std::function<void(std::size_t)>& work, const Sharing& sharing) {
     const std::size_t perTake = std::max<std::size_t>(1, sharing.itemsPerTake);
-    std::atomic<std::size_t> next = 0;
+    const bool callerFirst = sharing.firstOnCallingThread && count > 0;
+    std::atomic<std::size_t> next = callerFirst ? 1 : 0;
     std::atomic<bool> failed = false;
     std::mutex failureLock;
     std::size_t firstFailed = std::numeric_limits<std::size_t>::max();
     std::exception_ptr failure;
+    const auto doItem = [&](std::size_t item) {
+        try {
+            work(item);
+        } catch (...) {
+            const std::scoped_lock locked(failureLock);
+            if (item < firstFailed) {
+                firstFailed = item;
+                failure = std::current_exception();
+            }
+            failed = true;
+        }
+    };
     const std::function<void()> takeTurns = [&] {
         for (std::size_t first; !failed && (first = next.fetch_add(perTake)) < count;) {
-            for (std::size_t item = first; item < std::min(count, first + perTake); ++item) {
-                try {
-                    work(item);
-                } catch (...) {
-                    const std::scoped_lock locked(failureLock);
-                    if (item < firstFailed) {
-                        firstFailed = item;
-                        failure = std::current_exception();
-                    }
-                    failed = true;
-                }
-            }
+            for (std::size_t item = first; item < std::min(count, first + perTake); ++item) doItem(item);
         }
     };
     const std::size_t worth = count / std::max<std::size_t>(1, sharing.itemsPerThread);
@@ -57,6 +59,7 @@ void onThreads(std::size_t count, const std::function<void(std::size_t)>& work, 
                 }
             });
         }
+        if (callerFirst) doItem(0);
         takeTurns();
     }
     if (failure) std::rethrow_exception(failure);

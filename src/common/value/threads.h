@@ -15,6 +15,9 @@ struct Sharing {
     std::size_t itemsPerTake = 1;
     /// Fewer items than this a thread are not worth the thread.
     std::size_t itemsPerThread = 1;
+    /// The calling thread does item 0 itself, beside the others: for work that must stay on it, such as
+    /// telling a screen how far a run has come.
+    bool firstOnCallingThread = false;
     /// Runs each extra thread's share, numbered from 1: for what a thread must hold while it works.
     std::function<void(std::size_t helper, const std::function<void()>& share)> onHelper;
 };
@@ -46,6 +49,14 @@ void sortOnThreads(std::vector<Item>& items, std::size_t itemsPerStretch = 8192)
 /// it is large, so that the fresh pages that it takes are waited for side by side rather than one after
 /// another by the thread that then fills it.
 void touchFreshMemory(void* start, std::size_t size);
+
+/// Does `work(first, end)` for each stretch of `stretch` consecutive items below `count`, the last one
+/// shorter, as `onThreads` does its items: for many small items that are each too little for a turn.
+inline void inStretches(std::size_t count, std::size_t stretch,
+                        const std::function<void(std::size_t first, std::size_t end)>& work) {
+    onThreads((count + stretch - 1) / stretch,
+              [&](std::size_t part) { work(part * stretch, std::min(count, (part + 1) * stretch)); });
+}
 
 /// The threads beside the calling one that are worth starting on this machine.
 std::size_t helpersAtHand(std::size_t most = 8);

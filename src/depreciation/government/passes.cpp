@@ -1,5 +1,8 @@
 #include "depreciation/government/passes.h"
 
+#include <array>
+
+#include "common/value/threads.h"
 #include "depreciation/government/balance_lines.h"
 
 namespace vurevidi::government {
@@ -19,13 +22,28 @@ std::vector<std::vector<Period>> passesOf(PeriodKind kind, Period period) {
 void forEachPass(const worksheet::IndexedRegister& assets, const std::vector<std::vector<Period>>& passes,
                  const worksheet::Rules& rules,
                  const std::function<void(std::size_t subPeriod, Period window, worksheet::Rows&)>& use) {
-    worksheet::Rows rows;
-    worksheet::RunMemory memory;
+    struct Window {
+        std::size_t subPeriod;
+        Period period;
+    };
+    std::vector<Window> windows;
     for (std::size_t subPeriod = 0; subPeriod < passes.size(); ++subPeriod) {
-        for (const Period window : passes[subPeriod]) {
-            fillWorksheet(rows, assets, window, rules, memory);
-            use(subPeriod, window, rows);
-        }
+        for (const Period window : passes[subPeriod]) windows.push_back({subPeriod, window});
+    }
+    if (windows.empty()) return;
+    // While one window's rows are used on the calling thread, the next window's are worked out beside it, in
+    // the memory of the window before.
+    std::array<worksheet::Rows, 2> rows;
+    worksheet::RunMemory memory;
+    fillWorksheet(rows[0], assets, windows[0].period, rules, memory);
+    for (std::size_t at = 0; at < windows.size(); ++at) {
+        const bool isLast = at + 1 == windows.size();
+        onThreads(isLast ? 1 : 2,
+                  [&](std::size_t part) {
+                      if (part == 0) return use(windows[at].subPeriod, windows[at].period, rows[at % 2]);
+                      fillWorksheet(rows[(at + 1) % 2], assets, windows[at + 1].period, rules, memory);
+                  },
+                  {.mostHelpers = 1, .firstOnCallingThread = true});
     }
 }
 

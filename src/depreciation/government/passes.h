@@ -17,8 +17,9 @@ enum class PeriodKind { month, quarter, halfYear };
 std::vector<std::vector<Period>> passesOf(PeriodKind kind, Period period);
 
 /// Computes the worksheet of every window over one reading of the register, and hands each to `use` with
-/// the number of its sub-period, from 0, and the window itself, in order. The rows are filled anew for each
-/// window in the same memory, unless `use` takes them.
+/// the number of its sub-period, from 0, and the window itself, in order, on the calling thread. Each
+/// window's rows are worked out while `use` has the window before's, in the memory of the one before that,
+/// unless `use` takes them.
 void forEachPass(const worksheet::IndexedRegister& assets, const std::vector<std::vector<Period>>& passes,
                  const worksheet::Rules& rules,
                  const std::function<void(std::size_t subPeriod, Period window, worksheet::Rows&)>& use);

@@ -1,8 +1,10 @@
 #include "depreciation/government/run.h"
 
+#include <array>
 #include <map>
 #include <string>
 
+#include "common/value/threads.h"
 #include "depreciation/engine/builders.h"
 #include "depreciation/engine/snapshots.h"
 #include "depreciation/government/runs.h"
@@ -107,17 +109,30 @@ depreciation::AssetEntries saveMonthEnds(DataRoot& root, const IndexedRegister& 
         monthDone();
         return entries;
     }
-    depreciation::AssetEntries entries;
-    for (int month = 1; month <= monthsOf(kind); ++month) {
-        entries = 折舊計算_批次(assets, period.monthEnd(month));
-        if (month < monthsOf(kind)) {
-            saveSnapshot(root, depreciation::monthEndSnapshot(month), entries);
-            // Each waits for the commit on the disk, so that a long period holds no more than one of them.
-            root.setAside(depreciation::monthEndSnapshot(month));
-        }
-        monthDone();
+    // Each month's entries are worked out while the month before is saved on the calling thread, in the
+    // memory of the month before that.
+    const int months = monthsOf(kind);
+    std::array<depreciation::AssetEntries, 2> entries;
+    entries[0] = 折舊計算_批次(assets, period.monthEnd(1));
+    for (int month = 1; month <= months; ++month) {
+        const depreciation::AssetEntries& current = entries[(month - 1) % 2];
+        onThreads(month < months ? 2 : 1,
+                  [&](std::size_t part) {
+                      if (part == 1) {
+                          entries[month % 2] = 折舊計算_批次(assets, period.monthEnd(month + 1));
+                          return;
+                      }
+                      if (month < months) {
+                          saveSnapshot(root, depreciation::monthEndSnapshot(month), current);
+                          // Each waits for the commit on the disk, so that a long period holds no more than
+                          // one of them.
+                          root.setAside(depreciation::monthEndSnapshot(month));
+                      }
+                      monthDone();
+                  },
+                  {.mostHelpers = 1, .firstOnCallingThread = true});
     }
-    return entries;
+    return std::move(entries[(months - 1) % 2]);
 }
 
 }  // namespace
@@ -158,9 +173,14 @@ Run runDepreciation(DataRoot& root, PeriodKind kind, const worksheet::ChosenMont
     Balances balances = accumulation.balances();
     countReductions(balances, movements.allDecreases, assets, period);
     saveBalances(root, balances);
-    SavedRows lastWindow;
-    for (std::size_t at = 0; at < run.lastWindow.size(); ++at)
-        lastWindow.push_back(saved(run.lastWindow[at], run.bookValues[at]));
+    // Wide and many, so copied into their places on several threads.
+    SavedRows lastWindow(run.lastWindow.size());
+    inStretches(lastWindow.size(), 2048, [&](std::size_t first, std::size_t end) {
+        for (std::size_t at = first; at < end; ++at) {
+            static_cast<Row&>(lastWindow[at]) = run.lastWindow[at];
+            lastWindow[at].帳面 = run.bookValues[at];
+        }
+    });
     root.saveWorkTable(worksheet::worksheetTable, RowSet::over(lastWindow));
     movements.save(root);
 

@@ -15,22 +15,6 @@ namespace vurevidi::worksheet {
 
 namespace {
 
-/// The rows of each item that has a row that `marks`, in worksheet order; `keyOf` tells the items apart.
-/// It points into the rows, which must stay where they are.
-template <class KeyOf, class Marks>
-auto rowsMarkedBy(Sheet& sheet, KeyOf keyOf, Marks marks) {
-    std::map<std::invoke_result_t<KeyOf, const Row&>, std::vector<Row*>> items;
-    for (const Row& row : sheet.rows) {
-        if (marks(row)) items[std::invoke(keyOf, row)];
-    }
-    if (items.empty()) return items;
-    for (Row& row : sheet.rows) {
-        const auto item = items.find(std::invoke(keyOf, row));
-        if (item != items.end()) item->second.push_back(&row);
-    }
-    return items;
-}
-
 /// The deferred part of an item, or the part that is not, leaves by a reduction of its own. `leaving` keeps
 /// what its own fund held; the other is returned, empty where the other fund held nothing.
 Row leaveOtherFund(Row& leaving, const std::vector<Row*>& rows) {
@@ -90,39 +74,39 @@ void uncountCarriedChanges(Sheet& sheet) {
 }
 
 void markOwners(Sheet& sheet) {
-    for (Row& row : sheet.rows) {
+    eachRow(sheet, [&](Row& row) {
         const depreciation::RealItem* item =
             isRealProperty(row.編號) ? realItemOf(row, sheet.assets) : nullptr;
-        if (!item) continue;
+        if (!item) return;
         for (const Text& owner : {depreciation::ministry, depreciation::otherPublic}) {
             if (item->remark.contains(owner)) row.其他 = owner;
         }
-    }
+    });
 }
 
 void floorBookValues(Sheet& sheet) {
-    for (Row& row : sheet.rows) {
-        if (row.總價 <= 0) continue;
+    eachRow(sheet, [&](Row& row) {
+        if (row.總價 <= 0) return;
         row.上月 = std::max<Decimal>(row.上月, 0);
         row.本月 = std::max<Decimal>(row.本月, 0);
-    }
+    });
 }
 
 void floorClosingValues(Sheet& sheet) {
-    for (Row& row : sheet.rows) {
+    eachRow(sheet, [&](Row& row) {
         if (row.本月 < 0 && row.上月 >= 0 && !row.isDecrease()) row.本月 = 0;
-    }
+    });
 }
 
 void setSummaryCosts(Sheet& sheet) {
     constexpr int lastRealCategory = 2;
-    for (Row& row : sheet.rows) row.總 = categoryOf(row.編號) > lastRealCategory ? row.總價 : row.原;
+    eachRow(sheet, [](Row& row) { row.總 = categoryOf(row.編號) > lastRealCategory ? row.總價 : row.原; });
 }
 
 void reduceBooksAtCost(Sheet& sheet) {
-    for (Row& row : sheet.rows) {
+    eachRow(sheet, [&](Row& row) {
         if (row.總價 < 0 && isBook(row.編號)) row.本月 = row.總價;
-    }
+    });
 }
 
 void uncountLandChanges(Sheet& sheet) {
@@ -183,11 +167,11 @@ void reduceEachFund(Sheet& sheet) {
 /// A parcel's reduction keeps what its lines held as the value that leaves, whatever amount the clerk gave
 /// the line, so that the parcel closes at nothing as it leaves the snapshots.
 void carryLandAtCost(Sheet& sheet) {
-    for (Row& row : sheet.rows) {
-        if (!isLand(row.編號)) continue;
+    eachRow(sheet, [&](Row& row) {
+        if (!isLand(row.編號)) return;
         row.上月 = row.總價;
         if (!row.isReductionLine()) row.本月 = row.總價;
-    }
+    });
 }
 
 void uncountChangeLines(Sheet& sheet) {

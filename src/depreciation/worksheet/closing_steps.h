@@ -1,10 +1,31 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <type_traits>
+#include <vector>
+
 #include "depreciation/worksheet/worksheet.h"
 
 /// The corrections that a run can list in `Rules::closingSteps`. Each acts on all rows of the sheet.
 /// A "structure" is a land improvement or a building.
 namespace vurevidi::worksheet {
+
+/// The rows of each item that has a row that `marks`, in worksheet order; `keyOf` tells the items apart.
+/// It points into the rows, which must stay where they are.
+template <class KeyOf, class Marks>
+auto rowsMarkedBy(Sheet& sheet, KeyOf keyOf, Marks marks) {
+    std::map<std::invoke_result_t<KeyOf, const Row&>, std::vector<Row*>> items;
+    for (const Row& row : sheet.rows) {
+        if (marks(row)) items[std::invoke(keyOf, row)];
+    }
+    if (items.empty()) return items;
+    for (Row& row : sheet.rows) {
+        const auto item = items.find(std::invoke(keyOf, row));
+        if (item != items.end()) item->second.push_back(&row);
+    }
+    return items;
+}
 
 // Custodial property, which the school holds for others (custodial_steps.cpp).
 

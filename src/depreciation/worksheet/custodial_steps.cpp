@@ -26,32 +26,34 @@ bool isStructureInCustody(const Row& row) {
 }  // namespace
 
 void valueAtBaseDate(Sheet& sheet) {
-    for (Row& row : sheet.rows) {
+    eachRow(sheet, [&](Row& row) {
         if (isLand(row.編號)) row.原 = row.總價;
-        if (!isCustodialStructure(row) || row.總月 <= 0 || row.折日 > sheet.baseDate()) continue;
+        if (!isCustodialStructure(row) || row.總月 <= 0 || row.折日 > sheet.baseDate()) return;
         row.原 = bookValueAfter(row, monthsBetween(row.折日, sheet.baseDate()));
         if (row.總價 > 0) row.原 = std::max<Decimal>(row.原, 0);
-    }
+    });
 }
 
 void valueCustodialReductions(Sheet& sheet) {
-    const depreciation::Grouping<Row> byItem(sheet.rows, [](const Row& row) { return row.item(); });
-    for (Row& row : sheet.rows) {
-        if (!row.isReductionLine() || !isCustodialStructure(row)) continue;
-        row.原 = 0;
-        for (const Row* held : byItem[row.item()]) {
-            if (held->isReductionLine()) continue;
-            row.原 -= held->原;
-            row.源 = held->源;
+    const auto isValued = [](const Row& row) { return row.isReductionLine() && isCustodialStructure(row); };
+    for (const auto& [item, rows] : rowsMarkedBy(sheet, &Row::item, isValued)) {
+        for (Row* row : rows) {
+            if (!isValued(*row)) continue;
+            row->原 = 0;
+            for (const Row* held : rows) {
+                if (held->isReductionLine()) continue;
+                row->原 -= held->原;
+                row->源 = held->源;
+            }
         }
     }
 }
 
 void valueLateCustodialAtCost(Sheet& sheet) {
     const Date since = sheet.baseDate().plusMonths(-1);
-    for (Row& row : sheet.rows) {
+    eachRow(sheet, [&](Row& row) {
         if (isCustodialStructure(row) && row.isCarried() && row.新日 >= since) row.原 = row.總價;
-    }
+    });
 }
 
 void markCustodialByAcquisitionLine(Sheet& sheet) {
@@ -61,23 +63,23 @@ void markCustodialByAcquisitionLine(Sheet& sheet) {
             marked.emplace(line.編號, line.序);
         }
     }
-    for (Row& row : sheet.rows) {
-        if (!isRealProperty(row.編號) || !marked.contains(row.item())) continue;
+    eachRow(sheet, [&](Row& row) {
+        if (!isRealProperty(row.編號) || !marked.contains(row.item())) return;
         if (row.isAcquisitionLine()) {
             row.來源 = custodial;
             row.原 = row.總價;
         } else if (row.總價 >= 0) {
             row.來源 = row.總價.isZero() ? custodial : depreciation::fund_kind::deferred;
         }
-    }
+    });
 }
 
 void markCustodialBySource(Sheet& sheet) {
-    for (Row& row : sheet.rows) {
+    eachRow(sheet, [&](Row& row) {
         if (row.源.beginsWith(liaisonOffice) || row.源.beginsWith(depreciation::fund_kind::otherCustodial)) {
             row.來源 = custodial;
         }
-    }
+    });
 }
 
 void markCustodialByFunding(Sheet& sheet) {
@@ -94,12 +96,12 @@ void uncountCustodialChanges(Sheet& sheet) {
 
 void completeCustodialBaseValues(Sheet& sheet) {
     const Date baseDate = sheet.baseDate();
-    for (Row& row : sheet.rows) {
-        if (!isStructureInCustody(row) || !(row.isAcquisitionLine() || row.isChangeLine())) continue;
+    eachRow(sheet, [&](Row& row) {
+        if (!isStructureInCustody(row) || !(row.isAcquisitionLine() || row.isChangeLine())) return;
         if (row.原.isZero() && row.折日.plusMonths(row.總月) > baseDate) row.原 = row.總價;
         const Date endOfLife = row.增日.plusMonths(row.年限 * monthsPerYear);
         if (row.isChangeLine() && endOfLife < row.折日 && row.折日 < baseDate) row.原 = 0;
-    }
+    });
 }
 
 void respreadCustodialChanges(Sheet& sheet) {
@@ -124,9 +126,9 @@ void nameCustodialSources(Sheet& sheet) {
 }
 
 void alignCustodialDecreases(Sheet& sheet) {
-    for (Row& row : sheet.rows) {
+    eachRow(sheet, [&](Row& row) {
         if (row.isDecrease() && row.源.beginsWith(custodial)) row.原 = row.總;
-    }
+    });
 }
 
 void reduceCustodialAtCost(Sheet& sheet) {

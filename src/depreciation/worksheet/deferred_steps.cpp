@@ -23,9 +23,9 @@ bool hasUsableMonths(const Row& row) {
 }  // namespace
 
 void markDeferredImprovements(Sheet& sheet) {
-    for (Row& row : sheet.rows) {
+    eachRow(sheet, [&](Row& row) {
         if (improvesCustodialItem(row, sheet.baseDate()) && isStructure(row)) row.來源 = deferred;
-    }
+    });
 }
 
 void limitDeferredMonths(Sheet& sheet) {
@@ -58,14 +58,14 @@ void returnDeferredLand(Sheet& sheet) {
 }
 
 void settleDeferredValues(Sheet& sheet) {
-    for (Row& row : sheet.rows) {
-        if (!isDeferred(row)) continue;
+    eachRow(sheet, [&](Row& row) {
+        if (!isDeferred(row)) return;
         if (row.isIncrease()) {
             row.本月 = row.總;
         } else if (row.本月 > row.上月) {
             row.本月 = 0;
         }
-    }
+    });
 }
 
 }  // namespace vurevidi::worksheet

@@ -5,6 +5,8 @@
 #include <tuple>
 
 #include "common/sheet/table_workbook.h"
+#include "common/value/queries.h"
+#include "common/value/threads.h"
 #include "records/property_number.h"
 
 namespace vurevidi::worksheet {
@@ -12,14 +14,14 @@ namespace {
 
 constexpr int dateTextWidth = 10;
 
-ExportRow exported(const Row& row) {
+void fillExported(ExportRow& into, const Row& row) {
     static const Text dash = "-";
-    return {row,
-            (row.序1.paddedRight(serialDigits) + dash + row.序2),
-            Text::fromBytes(row.新日.rocText()),
-            Text::fromBytes(row.入帳.rocText()),
-            row.上月.isZero() ? 0 : row.上月 - row.本月,
-            row.總價 - row.本月};
+    static_cast<Row&>(into) = row;
+    into.序號 = row.序1.paddedRight(serialDigits) + dash + row.序2;
+    into.購置日期.assignBytes(row.新日.rocText());
+    into.入帳日期.assignBytes(row.入帳.rocText());
+    into.本月折舊 = row.上月.isZero() ? 0 : row.上月 - row.本月;
+    into.累計折舊 = row.總價 - row.本月;
 }
 
 }  // namespace
@@ -41,13 +43,17 @@ Fields ExportRow::fields() const {
 
 std::vector<ExportRow> exportRowsOf(const Rows& rows) {
     std::vector<const Row*> ordered;
+    ordered.reserve(rows.size());
     for (const Row& row : rows) ordered.push_back(&row);
-    std::ranges::stable_sort(ordered, {},
-                             [](const Row* row) { return std::tie(row->編號, row->序1, row->入帳); });
+    sortBy(
+        ordered, [](const Row* row) -> const Text& { return row->編號; },
+        [](const Row* row) -> const Text& { return row->序1; }, [](const Row* row) { return row->入帳; });
 
-    std::vector<ExportRow> exportRows;
-    exportRows.reserve(rows.size());
-    for (const Row* row : ordered) exportRows.push_back(exported(*row));
+    // Each row is copied into its place, by stretches on several threads, as the rows are wide and many.
+    std::vector<ExportRow> exportRows(rows.size());
+    inStretches(rows.size(), 2048, [&](std::size_t first, std::size_t end) {
+        for (std::size_t at = first; at < end; ++at) fillExported(exportRows[at], *ordered[at]);
+    });
     return exportRows;
 }
 
@@ -57,14 +63,34 @@ void showLedgerFunding(std::vector<ExportRow>& rows) {
     }
 }
 
+std::string monthlyWorkbookBytes(const std::vector<ExportRow>& rows, std::string room) {
+    return tableWorkbookBytes(withoutColumns(RowSet::over(rows), {"單價", "s5", "總"}), std::move(room));
+}
+
 void saveMonthlyWorkbook(DataRoot& root, const std::vector<ExportRow>& rows, std::string_view workbook) {
-    root.replaceFile(workbook, tableWorkbookBytes(withoutColumns(RowSet::over(rows), {"單價", "s5", "總"}),
-                                                  root.spareBuffer()));
+    root.replaceFile(workbook, monthlyWorkbookBytes(rows, root.spareBuffer()));
 }
 
 void saveMonthlyExport(DataRoot& root, const std::vector<ExportRow>& rows, std::string_view workbook) {
     root.replaceTable(exportTable, RowSet::over(rows));
     saveMonthlyWorkbook(root, rows, workbook);
+}
+
+MonthlyExport monthlyExportOf(const std::vector<ExportRow>& rows) {
+    MonthlyExport made;
+    onThreads(2, [&](std::size_t part) {
+        if (part == 0) {
+            made.table = DataRoot::tableFor(exportTable, RowSet::over(rows));
+        } else {
+            made.workbookBytes = monthlyWorkbookBytes(rows);
+        }
+    });
+    return made;
+}
+
+void saveMonthlyExport(DataRoot& root, MonthlyExport made, std::string_view workbook) {
+    root.replaceTable(exportTable, std::move(*made.table));
+    root.replaceFile(workbook, std::move(made.workbookBytes));
 }
 
 void saveYearlyExport(DataRoot& root, const RowSet& rows) {

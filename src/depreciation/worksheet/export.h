@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -29,11 +30,21 @@ std::vector<ExportRow> exportRowsOf(const Rows& rows);
 /// Shows the funding text of each ledger line in `補助`, where a batch has its funding source.
 void showLedgerFunding(std::vector<ExportRow>& rows);
 
-/// Writes a month's workbook, which leaves three of the working columns out, as part of the caller's
-/// transaction.
+/// The bytes of a month's workbook, which leaves three of the working columns out, made in `room`.
+std::string monthlyWorkbookBytes(const std::vector<ExportRow>& rows, std::string room = {});
+/// Writes a month's workbook as part of the caller's transaction.
 void saveMonthlyWorkbook(DataRoot& root, const std::vector<ExportRow>& rows, std::string_view workbook);
 /// Replaces the export table as well.
 void saveMonthlyExport(DataRoot& root, const std::vector<ExportRow>& rows, std::string_view workbook);
+/// A month's export table and workbook, made before they are saved, while other work goes on.
+struct MonthlyExport {
+    std::optional<Dbf> table;
+    std::string workbookBytes;
+};
+/// Makes the two side by side.
+MonthlyExport monthlyExportOf(const std::vector<ExportRow>& rows);
+/// The same as `saveMonthlyExport`.
+void saveMonthlyExport(DataRoot& root, MonthlyExport made, std::string_view workbook);
 /// The same for a year end or a handover, whose workbook has every column of the table.
 void saveYearlyExport(DataRoot& root, const RowSet& rows);
 

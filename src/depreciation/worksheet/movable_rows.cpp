@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "common/value/queries.h"
+#include "common/value/threads.h"
 #include "depreciation/worksheet/movable_reductions.h"
 #include "depreciation/worksheet/straight_line.h"
 #include "records/property_number.h"
@@ -164,17 +165,41 @@ auto groupOf(const Held& held) {
     return std::tie(held.holding->編號, held.holding->inx, held.holding->來源);
 }
 
-void addSortedGroups(const std::vector<Held>& holdings, Rows& rows) {
-    const Held* previous = nullptr;
+/// How many holdings or rows a thread takes at a time.
+constexpr std::size_t stretch = 4096;
+
+/// The row of one group, from its holdings, which are not empty.
+void fillGroup(Row& group, std::span<const Held> holdings) {
+    group = carriedRow(holdings.front(), row_kind::carried);
     for (const Held& held : holdings) {
-        if (!previous || groupOf(*previous) != groupOf(held))
-            rows.push_back(carriedRow(held, row_kind::carried));
-        Row& group = rows.back();
         group.數量 += held.holding->數量;
         group.總價 += held.cost();
         if (held.holding->使用 > group.使用) group.使用 = held.holding->使用;
-        previous = &held;
     }
+}
+
+/// The groups are found, and then made into their places, by stretches on several threads.
+void addSortedGroups(const std::vector<Held>& holdings, Rows& rows) {
+    std::vector<std::vector<std::uint32_t>> startsOfStretch((holdings.size() + stretch - 1) / stretch);
+    inStretches(holdings.size(), stretch, [&](std::size_t first, std::size_t end) {
+        std::vector<std::uint32_t>& starts = startsOfStretch[first / stretch];
+        for (std::size_t at = first; at < end; ++at) {
+            if (at == 0 || groupOf(holdings[at - 1]) != groupOf(holdings[at])) starts.push_back(at);
+        }
+    });
+    std::vector<std::uint32_t> starts;
+    for (const std::vector<std::uint32_t>& some : startsOfStretch)
+        starts.insert(starts.end(), some.begin(), some.end());
+    starts.push_back(std::uint32_t(holdings.size()));
+
+    const std::size_t before = rows.size(), groups = starts.size() - 1;
+    rows.resize(before + groups);
+    inStretches(groups, stretch, [&](std::size_t first, std::size_t end) {
+        for (std::size_t group = first; group < end; ++group) {
+            fillGroup(rows[before + group],
+                      std::span(holdings).subspan(starts[group], starts[group + 1] - starts[group]));
+        }
+    });
 }
 
 /// The carried holdings in the order of their groups: the whole register is sorted once per run, and each
@@ -222,7 +247,9 @@ void addMovables(Sheet& sheet) {
         addGroups(carried, sheet.rows);
     }
     addCarriedChanges(sheet, carried);
-    for (Row& row : sheet.rows) depreciateCarried(row, sheet);
+    inStretches(sheet.rows.size(), stretch, [&](std::size_t first, std::size_t end) {
+        for (std::size_t at = first; at < end; ++at) depreciateCarried(sheet.rows[at], sheet);
+    });
 
     addAdditions(sheet, holdingsInForce(sheet.assets, Date(), sheet.period));
     addValueChanges(sheet);

@@ -15,13 +15,38 @@ std::string snapshotWorkbookOf(Period period) {
     return "old/New-" + start + ".xls";
 }
 
+depreciation::AssetEntries openingEntriesOf(const depreciation::IndexedRegister& assets, Period period) {
+    return 折舊計算_批次(assets, period.start.plusDays(-1));
+}
+
+std::string snapshotWorkbookBytes(const depreciation::AssetEntries& closing, std::string room) {
+    return tableWorkbookBytes(RowSet::over(closing), std::move(room));
+}
+
+namespace {
+
+void saveSecurities(DataRoot& root, const depreciation::IndexedRegister& assets, Period period) {
+    updateSettings(root, [&](Settings& settings) { 有價證券(assets, period, settings); });
+}
+
+}  // namespace
+
+void savePeriodEnd(DataRoot& root, const depreciation::IndexedRegister& assets, Period period,
+                   PeriodEnd end) {
+    root.replaceTable(depreciation::closingSnapshot, std::move(*end.closing));
+    root.replaceFile(snapshotWorkbookOf(period), std::move(end.closingWorkbook));
+    root.replaceTable(depreciation::openingSnapshot, std::move(*end.opening));
+    saveSecurities(root, assets, period);
+}
+
 void savePeriodEnd(DataRoot& root, const depreciation::IndexedRegister& assets, Period period,
                    const depreciation::AssetEntries& closing) {
     saveSnapshot(root, depreciation::closingSnapshot, closing);
-    root.replaceFile(snapshotWorkbookOf(period),
-                     tableWorkbookBytes(RowSet::over(closing), root.spareBuffer()));
-    saveSnapshot(root, depreciation::openingSnapshot, 折舊計算_批次(assets, period.start.plusDays(-1)));
-    updateSettings(root, [&](Settings& settings) { 有價證券(assets, period, settings); });
+    root.replaceFile(snapshotWorkbookOf(period), snapshotWorkbookBytes(closing, root.spareBuffer()));
+    // Worked out only once the closing workbook has gone to the disk, so that a long period holds less at
+    // once.
+    saveSnapshot(root, depreciation::openingSnapshot, openingEntriesOf(assets, period));
+    saveSecurities(root, assets, period);
 }
 
 }  // namespace vurevidi::worksheet

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/value/error.h"
+#include "common/value/threads.h"
 #include "depreciation/worksheet/movable_rows.h"
 #include "depreciation/worksheet/real_rows.h"
 
@@ -12,6 +13,12 @@ void Rules::replaceStep(Step step, const std::vector<Step>& replacement) {
     const auto place = std::ranges::find(closingSteps, step);
     if (place == closingSteps.end()) throw Error("程式錯誤：折舊計算沒有要替換的步驟。");
     closingSteps.insert(closingSteps.erase(place), replacement.begin(), replacement.end());
+}
+
+void eachRow(Sheet& sheet, const std::function<void(Row&)>& change) {
+    inStretches(sheet.rows.size(), 4096, [&](std::size_t first, std::size_t end) {
+        for (std::size_t at = first; at < end; ++at) change(sheet.rows[at]);
+    });
 }
 
 Rows worksheetOf(const IndexedRegister& assets, Period period, const Rules& rules) {

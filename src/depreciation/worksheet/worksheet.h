@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "depreciation/engine/indexed_register.h"
@@ -71,6 +72,10 @@ struct Sheet {
     /// A period shorter than a month has no depreciation.
     bool isShort() const { return period.end < period.monthEnd(1); }
 };
+
+/// Does `change` to each row, by stretches of rows on several threads: for a step in which each row's change
+/// reads only the row itself, the run's arguments and the register.
+void eachRow(Sheet& sheet, const std::function<void(Row&)>& change);
 
 /// What has no catalogue item is left out.
 Rows worksheetOf(const IndexedRegister& assets, Period period, const Rules& rules);

@@ -45,6 +45,25 @@ TEST(OnThreads, HelpersHoldWhatTheyNeedAndFewItemsStayOnTheCallingThread) {
     EXPECT_FALSE(elsewhere);
 }
 
+TEST(OnThreads, TheFirstItemCanStayOnTheCallingThreadWhileOthersRunBesideIt) {
+    const std::thread::id caller = std::this_thread::get_id();
+    // Helpers start before the calling thread takes a turn, so one of them would often take item 0.
+    for (int round = 0; round < 50; ++round) {
+        std::vector<std::thread::id> doneBy(3);
+        onThreads(3, [&](std::size_t item) { doneBy[item] = std::this_thread::get_id(); },
+                  {.mostHelpers = 2, .firstOnCallingThread = true});
+        ASSERT_EQ(doneBy[0], caller) << "round " << round;
+    }
+    // Its failure is the earliest, whatever fails beside it.
+    try {
+        onThreads(2, [](std::size_t item) { throw std::runtime_error("item " + std::to_string(item)); },
+                  {.firstOnCallingThread = true});
+        FAIL() << "no failure thrown";
+    } catch (const std::runtime_error& failure) {
+        EXPECT_STREQ(failure.what(), "item 0");
+    }
+}
+
 TEST(OnThreads, ThrowsOnTheEarliestFailureAndTakesNoMore) {
     std::atomic<std::size_t> begun = 0;
     try {

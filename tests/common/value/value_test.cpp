@@ -192,5 +192,18 @@ TEST(Queries, SortingIsStableAndGoesKeyByKey) {
                                        {0, "3140101030000001b", 0}}));
 }
 
+TEST(Queries, ALongSortInPartsOnThreadsKeepsTheOrderOfEqualKeys) {
+    // Sizes about the point where the parts are sorted on several threads, and past it by an odd count; the
+    // keys repeat often, so that stability shows at every seam between parts.
+    for (const std::size_t size : {std::size_t{1} << 15, (std::size_t{1} << 17) + 7}) {
+        std::vector<std::pair<int, std::size_t>> rows;
+        for (std::size_t at = 0; at < size; ++at) rows.push_back({int((at * 7919) % 97), at});
+        std::vector<std::pair<int, std::size_t>> expected = rows;
+        std::ranges::stable_sort(expected, {}, &std::pair<int, std::size_t>::first);
+        sortBy(rows, &std::pair<int, std::size_t>::first);
+        EXPECT_EQ(rows, expected) << size;
+    }
+}
+
 }  // namespace
 }  // namespace vurevidi::test

@@ -78,5 +78,25 @@ TEST_F(MonthEnd, ReplacesAllOfItsFilesOrNone) {
     EXPECT_EQ(stored("old/新折舊", {"數量"}).size(), 4U);
 }
 
+TEST_F(MonthEnd, AFigureTooWideForTheExportIsReportedAndSavesNothingThoughAnotherThreadMadeTheTable) {
+    runMonthEnd(root, ChosenMonth::of("99", 11));
+    root.closeAll();
+    const auto november = std::pair(test::filesBelow(root.pathOf("old")), settings(root).m22);
+    // 1,000,000,000,000 over 60 months loses some 16,666,666,667 a month: eleven digits, where the export's
+    // and the snapshots' monthly depreciation hold ten.
+    buy(machine, 3, "99/01/15", 1'000'000'000'000);
+    hold({1, 1});
+    store();
+    try {
+        runMonthEnd(root, ChosenMonth::of("99", 12));
+        FAIL() << "no failure";
+    } catch (const Error& failure) {
+        EXPECT_THAT(failure.what(), testing::HasSubstr("old/折舊.dbf"));
+        EXPECT_THAT(failure.what(), testing::HasSubstr("本月折舊"));
+    }
+    root.closeAll();
+    EXPECT_EQ(std::pair(test::filesBelow(root.pathOf("old")), settings(root).m22), november);
+}
+
 }  // namespace
 }  // namespace vurevidi::schoolfund

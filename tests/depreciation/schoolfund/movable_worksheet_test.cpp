@@ -49,6 +49,28 @@ TEST_F(MovableWorksheet, GroupsHoldingsBySourceAndLeavesOutWhatTheCatalogueLacks
                 ElementsAre("自籌|自籌|B|5|3000|2750|", "代管資產|軍訓連絡處||1|600|550|", "|||4|200|200|"));
 }
 
+TEST_F(MovableWorksheet, AGroupIsWholeWhereverTheThreadsStretchesOfHoldingsAndGroupsEnd) {
+    // Holdings 4096 to 4100 of 5,000 are held elsewhere, so the other group spans the stretch of 4,096
+    // holdings that a thread takes; 4,500 batches of one holding each then make more groups than a stretch.
+    buy(machine, 1, "110/01/15", 600);
+    for (std::int64_t serial = 1; serial <= 5000; ++serial)
+        hold({serial, serial}, serial >= 4096 && serial <= 4100 ? "B" : "A");
+    for (BatchKey batch = 2; batch <= 4501; ++batch) {
+        buy(volume, batch, "110/01/15", batch);
+        hold({1, 2});
+    }
+    const worksheet::Rows rows = month("110/06/01");
+    ASSERT_EQ(rows.size(), 2U + 4500U);
+    //   A: 4,995 units × 600 = 2,997,000        B: 5 × 600 = 3,000
+    //   volumes: 2 units × price k for k = 2..4501: 2 × (4501 × 4502 / 2 − 1) = 20,263,500
+    EXPECT_THAT(shown(worksheet::Rows{rows[0], rows[1], rows.back()}, {"GG", "來源", "數量", "總價"}),
+                ElementsAre("折|A|4995|2997000", "折|B|5|3000", "折||2|9002"));
+    EXPECT_EQ(sumOf(std::span(rows).subspan(2), &Row::總價), 20'263'500);
+    EXPECT_TRUE(std::ranges::is_sorted(std::span(rows).subspan(2), {}, &Row::inx));
+    // From February to June: five months, on every row.
+    EXPECT_TRUE(std::ranges::all_of(rows, [](const Row& row) { return row.舊月 == 5; }));
+}
+
 TEST_F(MovableWorksheet, ABatchEnteredLateCatchesUpInItsFirstMonth) {
     buy(machine, 1, "110/01/10", 600);
     // The last days of a long month belong to it also when a short month follows.
