@@ -364,10 +364,10 @@ private:
     void onThreads(std::size_t count, const std::function<void(std::size_t)>& work) const {
         vurevidi::onThreads(
             count, work,
-            {.mostHelpers = std::min(EvaluationSlot::count - 1, waitingPieces_ / piecesPerThread),
+            {.mostOtherThreads = std::min(EvaluationSlot::count - 1, waitingPieces_ / piecesPerThread),
              .itemsPerTake = itemsPerTake,
-             .onHelper = [](std::size_t helper, const std::function<void()>& share) {
-                 const EvaluationSlot mine(helper);
+             .onOtherThread = [](std::size_t thread, const std::function<void()>& share) {
+                 const EvaluationSlot mine(thread);
                  share();
              }});
     }

@@ -137,13 +137,7 @@ void Dbf::appendByName(const RowSet& rows) {
     if (!layout || fillsMemos) {
         fill(0, rows.size());
     } else {
-        const std::size_t stretches = (rows.size() + recordsPerStretch - 1) / recordsPerStretch;
-        onThreads(stretches,
-                  [&](std::size_t stretch) {
-                      const std::size_t from = stretch * recordsPerStretch;
-                      fill(from, std::min(rows.size(), from + recordsPerStretch));
-                  },
-                  {.itemsPerThread = 2});
+        inStretches(rows.size(), recordsPerStretch, fill, {.itemsPerThread = 2});
     }
     cellChanged_ = false;
 }

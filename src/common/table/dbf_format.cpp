@@ -147,10 +147,8 @@ Dbf Dbf::parse(std::string name, std::string tableBytes, std::optional<std::stri
     constexpr std::size_t perStretch = 2048;
     for (std::size_t field = 0; field < table.fields_.size(); ++field) {
         if (table.fields_[field].type != 'M') continue;
-        onThreads((table.size_ + perStretch - 1) / perStretch, [&](std::size_t stretch) {
-            const std::size_t end = std::min(table.size_, (stretch + 1) * perStretch);
-            for (std::size_t record = stretch * perStretch; record < end; ++record)
-                table.textAt(record, field);
+        inStretches(table.size_, perStretch, [&](std::size_t first, std::size_t end) {
+            for (std::size_t record = first; record < end; ++record) table.textAt(record, field);
         });
     }
     return table;

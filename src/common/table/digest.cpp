@@ -19,16 +19,12 @@ BlockDigests BlockDigests::of(std::string_view contents) {
     constexpr std::size_t blocksPerStretch = 64;
     BlockDigests digests{contents.size()};
     digests.blocks.resize((contents.size() + blockSize - 1) / blockSize);
-    const std::size_t stretches = (digests.blocks.size() + blocksPerStretch - 1) / blocksPerStretch;
-    onThreads(stretches,
-              [&](std::size_t stretch) {
-                  const std::size_t first = stretch * blocksPerStretch;
-                  for (std::size_t block = first;
-                       block < std::min(digests.blocks.size(), first + blocksPerStretch); ++block) {
-                      digests.blocks[block] = digestOf(contents.substr(block * blockSize, blockSize));
-                  }
-              },
-              {.itemsPerThread = 2});
+    inStretches(digests.blocks.size(), blocksPerStretch,
+                [&](std::size_t first, std::size_t end) {
+                    for (std::size_t block = first; block < end; ++block)
+                        digests.blocks[block] = digestOf(contents.substr(block * blockSize, blockSize));
+                },
+                {.itemsPerThread = 2});
     return digests;
 }
 

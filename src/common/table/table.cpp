@@ -32,11 +32,8 @@ void TableView::readAll(const Dbf& dbf) {
     // A large table is read in stretches on several threads, each into its own rows. A record is read
     // from its bytes alone, so the rows come out as one thread reads them, and a damaged record throws
     // the same error: that of the earliest stretch that fails.
-    const std::size_t stretches = (records_.size() + rowsPerStretch - 1) / rowsPerStretch;
-    onThreads(stretches, [&](std::size_t stretch) {
-        const RowId end = std::min(records_.size(), (stretch + 1) * rowsPerStretch);
-        for (RowId id = stretch * rowsPerStretch; id < end; ++id)
-            dbf.readRow(records_[id], layout_, mapping_, rowAt(id));
+    inStretches(records_.size(), rowsPerStretch, [&](RowId first, RowId end) {
+        for (RowId id = first; id < end; ++id) dbf.readRow(records_[id], layout_, mapping_, rowAt(id));
     });
     seenEpoch_ = slot_.epoch;
     seenGeneration_ = dbf.generation();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
 #include <functional>
 #include <numeric>
 #include <ranges>
@@ -22,31 +21,6 @@ template <class Result>
 using Of = std::conditional_t<std::is_same_v<Result, const Text&>, TextOrder, std::remove_cvref_t<Result>>;
 }  // namespace sort_key
 
-namespace sort_key {
-/// Sorts positions stably. A long list is sorted in parts on several threads, which are then merged pairwise,
-/// the earlier part first where two are equal, so that the order is the one a single stable sort gives.
-template <class Less>
-void stableSort(std::vector<std::size_t>& order, Less less) {
-    constexpr std::size_t worthSharing = 1 << 15;
-    const std::size_t parts = order.size() < worthSharing ? 1 : std::bit_floor(helpersAtHand() + 1);
-    if (parts == 1) return std::stable_sort(order.begin(), order.end(), less);
-    const std::size_t size = order.size();
-    const auto boundOf = [&](std::size_t part) {
-        return order.begin() + std::ptrdiff_t(part * size / parts);
-    };
-    onThreads(parts, [&](std::size_t part) { std::stable_sort(boundOf(part), boundOf(part + 1), less); });
-    std::vector<std::size_t> merged(size);
-    for (std::size_t width = 1; width < parts; width *= 2) {
-        onThreads(parts / (2 * width), [&](std::size_t pair) {
-            const std::size_t first = 2 * width * pair;
-            std::merge(boundOf(first), boundOf(first + width), boundOf(first + width),
-                       boundOf(first + 2 * width), merged.begin() + (boundOf(first) - order.begin()), less);
-        });
-        order.swap(merged);
-    }
-}
-}  // namespace sort_key
-
 /// A stable sort by one key after the other: `sortBy(rows, &Holding::編號, &Holding::序1)`.
 template <class Row, class... Keys>
 void sortBy(std::vector<Row>& rows, Keys... keys) {
@@ -62,7 +36,7 @@ void sortBy(std::vector<Row>& rows, Keys... keys) {
     if (std::ranges::is_sorted(keyed)) return;
     std::vector<std::size_t> order(rows.size());
     std::iota(order.begin(), order.end(), 0);
-    sort_key::stableSort(order, [&](std::size_t a, std::size_t b) { return (keyed[a] <=> keyed[b]) < 0; });
+    stableSortOnThreads(order, [&](std::size_t a, std::size_t b) { return (keyed[a] <=> keyed[b]) < 0; });
     std::vector<Key>().swap(keyed);
     for (std::size_t start = 0; start < order.size(); ++start) {
         if (order[start] == start) continue;

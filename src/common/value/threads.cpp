@@ -11,7 +11,7 @@
 
 namespace vurevidi {
 
-std::size_t helpersAtHand(std::size_t most) {
+std::size_t otherThreadsAtHand(std::size_t most) {
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
     return std::min(most, cores - 1);
 }
@@ -42,15 +42,16 @@ void onThreads(std::size_t count, const std::function<void(std::size_t)>& work, 
         }
     };
     const std::size_t worth = count / std::max<std::size_t>(1, sharing.itemsPerThread);
-    const std::size_t helpers = std::min(helpersAtHand(sharing.mostHelpers), worth > 0 ? worth - 1 : 0);
+    const std::size_t others =
+        std::min(otherThreadsAtHand(sharing.mostOtherThreads), worth > 0 ? worth - 1 : 0);
     {
         std::vector<std::jthread> threads;
-        threads.reserve(helpers);
-        for (std::size_t helper = 1; helper <= helpers; ++helper) {
-            threads.emplace_back([&, helper] {
-                if (!sharing.onHelper) return takeTurns();
+        threads.reserve(others);
+        for (std::size_t other = 1; other <= others; ++other) {
+            threads.emplace_back([&, other] {
+                if (!sharing.onOtherThread) return takeTurns();
                 try {
-                    sharing.onHelper(helper, takeTurns);
+                    sharing.onOtherThread(other, takeTurns);
                 } catch (...) {
                     // Only what the share itself throws is caught within it; a failure around it stops all.
                     const std::scoped_lock locked(failureLock);

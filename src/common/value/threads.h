@@ -7,10 +7,13 @@
 
 namespace vurevidi {
 
+/// The threads beside the calling one that are worth starting on this machine.
+std::size_t otherThreadsAtHand(std::size_t most = 8);
+
 /// How `onThreads` shares a piece of work out.
 struct Sharing {
     /// At most this many threads beside the calling one (and never more than the cores less one).
-    std::size_t mostHelpers = 8;
+    std::size_t mostOtherThreads = 8;
     /// A thread takes this many items at a time.
     std::size_t itemsPerTake = 1;
     /// Fewer items than this a thread are not worth the thread.
@@ -19,7 +22,7 @@ struct Sharing {
     /// telling a screen how far a run has come.
     bool firstOnCallingThread = false;
     /// Runs each extra thread's share, numbered from 1: for what a thread must hold while it works.
-    std::function<void(std::size_t helper, const std::function<void()>& share)> onHelper;
+    std::function<void(std::size_t thread, const std::function<void()>& share)> onOtherThread;
 };
 
 /// Does `work(item)` for each item below `count`, on the calling thread and on as many others as the items
@@ -29,18 +32,21 @@ struct Sharing {
 void onThreads(std::size_t count, const std::function<void(std::size_t item)>& work,
                const Sharing& sharing = {});
 
-/// Sorts by `<`: stretches side by side, then merged two by two. Equivalent items may end in any order, so
-/// give the items a total order (a row's address last, say) wherever that matters.
-template <class Item>
-void sortOnThreads(std::vector<Item>& items, std::size_t itemsPerStretch = 8192) {
-    const std::size_t stretches = (items.size() + itemsPerStretch - 1) / itemsPerStretch;
+/// Sorts stably by `less`. A long list is sorted in stretches side by side, which are then merged two by
+/// two, the earlier first where two are equal, so that the order is always the one a single stable sort
+/// gives.
+template <class Item, class Less = std::less<>>
+void stableSortOnThreads(std::vector<Item>& items, Less less = {}, std::size_t worthSharing = 1 << 15) {
+    if (items.size() < worthSharing) return std::stable_sort(items.begin(), items.end(), less);
+    const std::size_t stretches = otherThreadsAtHand() + 1;
     const auto at = [&](std::size_t stretch) {
-        return items.begin() + std::ptrdiff_t(std::min(items.size(), stretch * itemsPerStretch));
+        return items.begin() + std::ptrdiff_t(std::min(stretches, stretch) * items.size() / stretches);
     };
-    onThreads(stretches, [&](std::size_t stretch) { std::sort(at(stretch), at(stretch + 1)); });
+    onThreads(stretches, [&](std::size_t stretch) { std::stable_sort(at(stretch), at(stretch + 1), less); });
     for (std::size_t width = 1; width < stretches; width *= 2) {
         onThreads((stretches + 2 * width - 1) / (2 * width), [&](std::size_t pair) {
-            std::inplace_merge(at(2 * pair * width), at((2 * pair + 1) * width), at((2 * pair + 2) * width));
+            std::inplace_merge(at(2 * pair * width), at((2 * pair + 1) * width), at((2 * pair + 2) * width),
+                               less);
         });
     }
 }
@@ -53,12 +59,11 @@ void touchFreshMemory(void* start, std::size_t size);
 /// Does `work(first, end)` for each stretch of `stretch` consecutive items below `count`, the last one
 /// shorter, as `onThreads` does its items: for many small items that are each too little for a turn.
 inline void inStretches(std::size_t count, std::size_t stretch,
-                        const std::function<void(std::size_t first, std::size_t end)>& work) {
+                        const std::function<void(std::size_t first, std::size_t end)>& work,
+                        const Sharing& sharing = {}) {
     onThreads((count + stretch - 1) / stretch,
-              [&](std::size_t part) { work(part * stretch, std::min(count, (part + 1) * stretch)); });
+              [&](std::size_t part) { work(part * stretch, std::min(count, (part + 1) * stretch)); },
+              sharing);
 }
-
-/// The threads beside the calling one that are worth starting on this machine.
-std::size_t helpersAtHand(std::size_t most = 8);
 
 }  // namespace vurevidi

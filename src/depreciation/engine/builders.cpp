@@ -158,9 +158,9 @@ void addInStretches(std::size_t count, std::size_t perStretch, AssetEntries& ent
                     const std::function<void(std::size_t, std::size_t, AssetEntries&)>& make) {
     const std::size_t stretches = (count + perStretch - 1) / perStretch;
     std::vector<AssetEntries> made(stretches);
-    onThreads(stretches, [&](std::size_t stretch) {
-        const std::size_t first = stretch * perStretch;
-        make(first, std::min(count, first + perStretch), stretch == 0 ? entries : made[stretch]);
+    inStretches(count, perStretch, [&](std::size_t first, std::size_t end) {
+        const std::size_t stretch = first / perStretch;
+        make(first, end, stretch == 0 ? entries : made[stretch]);
     });
     // The entries take fresh pages, which are waited for side by side before one thread moves them in.
     std::size_t joined = entries.size();
@@ -371,8 +371,8 @@ std::vector<const Batch*> inOrder(std::span<const Batch> batches) {
     std::vector<std::tuple<TextOrder, BatchKey, const Batch*>> keyed;
     keyed.reserve(batches.size());
     for (const Batch& batch : batches) keyed.emplace_back(TextOrder(batch.編號), batch.inx, &batch);
-    // Each batch's address makes the order total, so it is that of a sort on one thread.
-    sortOnThreads(keyed);
+    // Each batch's address makes the order total.
+    stableSortOnThreads(keyed);
     std::vector<const Batch*> ordered;
     ordered.reserve(keyed.size());
     for (const auto& [number, key, batch] : keyed) ordered.push_back(batch);

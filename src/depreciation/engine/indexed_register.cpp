@@ -86,7 +86,7 @@ IndexedRegister::IndexedRegister(const RegisterRows& rows, const Policy& policy)
             realItemsByKey_ = {realItems_, itemOf};
         },
     };
-    const Sharing sharing{.mostHelpers = isLarge() ? 8U : 0U};
+    const Sharing sharing{.mostOtherThreads = isLarge() ? 8U : 0U};
     onThreads(
         indexes.size(), [&](std::size_t index) { indexes[index](); }, sharing);
     learnRows(sharing);
@@ -99,23 +99,23 @@ bool IndexedRegister::isLarge() const {
 void IndexedRegister::learnRows(const Sharing& sharing) {
     // In stretches of table order, so that each thread reads its rows one after another rather than at
     // random, and writes only the facts of its own rows.
-    const auto inStretches = [&](std::size_t count, const std::function<void(std::size_t)>& learn) {
-        onThreads((count + rowsPerStretch - 1) / rowsPerStretch,
-                  [&](std::size_t stretch) {
-                      const std::size_t end = std::min(count, (stretch + 1) * rowsPerStretch);
-                      for (std::size_t at = stretch * rowsPerStretch; at < end; ++at) learn(at);
-                  },
-                  sharing);
+    const auto eachInStretches = [&](std::size_t count, const std::function<void(std::size_t)>& learn) {
+        inStretches(
+            count, rowsPerStretch,
+            [&](std::size_t first, std::size_t end) {
+                for (std::size_t at = first; at < end; ++at) learn(at);
+            },
+            sharing);
     };
     holdingsOfBatch_.resize(rows_.batches.size());
     itemOfBatch_.resize(rows_.batches.size());
-    inStretches(rows_.batches.size(), [&](std::size_t at) {
+    eachInStretches(rows_.batches.size(), [&](std::size_t at) {
         const Batch& batch = rows_.batches[at];
         holdingsOfBatch_[at] = holdings_[keyOf(batch)];
         itemOfBatch_[at] = findItem(batch.編號);
     });
     holdingFacts_.resize(rows_.holdings.size());
-    inStretches(rows_.holdings.size(), [&](std::size_t at) {
+    eachInStretches(rows_.holdings.size(), [&](std::size_t at) {
         const Holding& holding = rows_.holdings[at];
         HoldingFacts& facts = holdingFacts_[at];
         facts.batch = findBatch(holding.inx);

@@ -43,7 +43,7 @@ void forEachPass(const worksheet::IndexedRegister& assets, const std::vector<std
                       if (part == 0) return use(windows[at].subPeriod, windows[at].period, rows[at % 2]);
                       fillWorksheet(rows[(at + 1) % 2], assets, windows[at + 1].period, rules, memory);
                   },
-                  {.mostHelpers = 1, .firstOnCallingThread = true});
+                  {.mostOtherThreads = 1, .firstOnCallingThread = true});
     }
 }
 

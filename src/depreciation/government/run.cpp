@@ -130,7 +130,7 @@ depreciation::AssetEntries saveMonthEnds(DataRoot& root, const IndexedRegister& 
                       }
                       monthDone();
                   },
-                  {.mostHelpers = 1, .firstOnCallingThread = true});
+                  {.mostOtherThreads = 1, .firstOnCallingThread = true});
     }
     return std::move(entries[(months - 1) % 2]);
 }

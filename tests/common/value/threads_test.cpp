@@ -27,16 +27,17 @@ TEST(OnThreads, DoesEachItemOnceWhateverTheSharing) {
     }
 }
 
-TEST(OnThreads, HelpersHoldWhatTheyNeedAndFewItemsStayOnTheCallingThread) {
+TEST(OnThreads, OtherThreadsHoldWhatTheyNeedAndFewItemsStayOnTheCallingThread) {
     thread_local std::size_t mine = 0;
     std::vector<std::size_t> doneBy(64, 99);
-    onThreads(doneBy.size(), [&](std::size_t item) { doneBy[item] = mine; },
-              {.mostHelpers = 3, .onHelper = [](std::size_t helper, const std::function<void()>& share) {
-                   mine = helper;
-                   share();
-               }});
-    // The calling thread holds nothing (0); helpers are numbered 1 to 3.
-    for (std::size_t helper : doneBy) EXPECT_LE(helper, 3u);
+    onThreads(
+        doneBy.size(), [&](std::size_t item) { doneBy[item] = mine; },
+        {.mostOtherThreads = 3, .onOtherThread = [](std::size_t thread, const std::function<void()>& share) {
+             mine = thread;
+             share();
+         }});
+    // The calling thread holds nothing (0); the others are numbered 1 to 3.
+    for (std::size_t thread : doneBy) EXPECT_LE(thread, 3u);
 
     const std::thread::id caller = std::this_thread::get_id();
     std::atomic<bool> elsewhere = false;
@@ -47,11 +48,11 @@ TEST(OnThreads, HelpersHoldWhatTheyNeedAndFewItemsStayOnTheCallingThread) {
 
 TEST(OnThreads, TheFirstItemCanStayOnTheCallingThreadWhileOthersRunBesideIt) {
     const std::thread::id caller = std::this_thread::get_id();
-    // Helpers start before the calling thread takes a turn, so one of them would often take item 0.
+    // The other threads start before the calling thread takes a turn, so one of them would often take item 0.
     for (int round = 0; round < 50; ++round) {
         std::vector<std::thread::id> doneBy(3);
         onThreads(3, [&](std::size_t item) { doneBy[item] = std::this_thread::get_id(); },
-                  {.mostHelpers = 2, .firstOnCallingThread = true});
+                  {.mostOtherThreads = 2, .firstOnCallingThread = true});
         ASSERT_EQ(doneBy[0], caller) << "round " << round;
     }
     // Its failure is the earliest, whatever fails beside it.
@@ -79,15 +80,17 @@ TEST(OnThreads, ThrowsOnTheEarliestFailureAndTakesNoMore) {
     EXPECT_LT(begun, 100000u);
 }
 
-TEST(SortOnThreads, GivesTheOrderOfOneSortForAnyNumberOfStretches) {
-    // Pairs of a key with many equals and a tie-breaker, as a row's address makes the order total.
+TEST(SortOnThreads, GivesTheOrderOfOneStableSortForAnyNumberOfItems) {
+    // Keys with many equals, compared by the key alone, so that an equal pair out of its order shows at any
+    // seam between stretches.
     std::mt19937 draw(7);
+    const auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
     for (const std::size_t count : {0, 1, 5, 16, 17, 100, 1000, 4099}) {
         std::vector<std::pair<int, std::size_t>> items;
         for (std::size_t at = 0; at < count; ++at) items.emplace_back(int(draw() % 50), at);
         std::vector<std::pair<int, std::size_t>> expected = items;
-        std::ranges::sort(expected);
-        sortOnThreads(items, 16);
+        std::ranges::stable_sort(expected, byKey);
+        stableSortOnThreads(items, byKey, 16);
         EXPECT_EQ(items, expected) << count << " items";
     }
 }
