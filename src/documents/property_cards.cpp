@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "common/value/queries.h"
+#include "common/value/threads.h"
 #include "records/settings.h"
 #include "register/movable/cards.h"
 #include "register/movable/changes.h"
@@ -15,22 +18,36 @@ namespace {
 
 using movable::CardRow;
 
+/// A thread makes the cards of this many holdings at a time.
+constexpr std::size_t holdingsPerTake = 256;
+
 std::vector<CardRow> chosenCards(const Movables& movables, const CardRequest& request) {
-    std::vector<const Holding*> chosen;
+    struct Chosen {
+        const Holding* holding;
+        /// Where its first card goes.
+        std::size_t at;
+    };
+    std::vector<Chosen> chosen;
     std::size_t count = 0;
     for (const Holding& holding : movables.holdings) {
         const Batch* batch = movables.batchOf(holding.inx);
         if (!batch || !request.names.takes(holding.*request.holder) ||
             !isWithin(batch->新日, request.entered))
             continue;
-        chosen.push_back(&holding);
+        // Without its catalogue item a holding has no cards.
+        if (!movables.itemOf(holding.編號)) continue;
+        chosen.push_back({&holding, count});
         count += std::size_t(std::max<std::int64_t>(holding.數量, 0));
     }
-    // The cards of a large register are many and wide: they are moved into place once.
-    std::vector<CardRow> cards;
-    cards.reserve(count);
-    for (const Holding* holding : chosen)
-        std::ranges::move(serialCards(movables, *holding), std::back_inserter(cards));
+    // The cards of a large register are many and wide: each holding's are made in their own places, so the
+    // holdings are shared out among threads, which only read the register, whose indexes are built by now.
+    std::vector<CardRow> cards(count);
+    onThreads((chosen.size() + holdingsPerTake - 1) / holdingsPerTake, [&](std::size_t take) {
+        const std::size_t first = take * holdingsPerTake;
+        for (const Chosen& one :
+             std::span(chosen).subspan(first, std::min(holdingsPerTake, chosen.size() - first)))
+            std::ranges::move(serialCards(movables, *one.holding), cards.begin() + std::ptrdiff_t(one.at));
+    });
     return cards;
 }
 
@@ -88,15 +105,23 @@ Report cardsWithHistory(const Movables& movables, std::vector<CardRow> cards, co
 }
 
 Report cardsOfTypeA(const Movables& movables, std::vector<CardRow> rows, const CardRequest& request) {
-    movables.root.saveWorkTable(movable::cardTable, RowSet::over(rows));
-    if (request.pagedByCustodian) {
-        sortBy(rows, &CardRow::保管, &CardRow::編號, &CardRow::序);
-    } else {
-        sortBy(rows, &CardRow::編號, &CardRow::序);
-    }
-    std::vector<movable::TypeACard> cards = typeACards(movables, std::move(rows));
+    // The work table of the chosen cards is saved while their type-A cards are made beside it: both only
+    // read the rows, and the maker has read in all of the register that the cards look up.
+    const movable::TypeACardMaker maker(movables);
+    std::vector<movable::TypeACard> cards;
+    onThreads(2, [&](std::size_t part) {
+        if (part == 0) return movables.root.saveWorkTable(movable::cardTable, RowSet::over(rows));
+        const std::vector<std::size_t> order =
+            request.pagedByCustodian ? sortedOrder(rows, &CardRow::保管, &CardRow::編號, &CardRow::序)
+                                     : sortedOrder(rows, &CardRow::編號, &CardRow::序);
+        cards = maker.copiesInOrder(rows, order);
+    });
+    // The chosen cards are let go of before the type-A cards are saved.
+    std::vector<CardRow>().swap(rows);
     if (!request.withReduced) std::erase_if(cards, [](const CardRow& card) { return !card.減日.isEmpty(); });
-    return typeACardReport(movables, std::move(cards), {request.seals, request.pageNumbers});
+    return typeACardReport(
+        movables, std::move(cards),
+        {.seals = request.seals, .pageNumbers = request.pageNumbers, .isSavedWhilePaged = true});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "common/value/threads.h"
 #include "records/settings.h"
 #include "register/movable/changes.h"
 
@@ -203,19 +204,52 @@ std::vector<const ValueChange*> valueChangesOf(const Movables& movables, const T
     return inCardOrder(movables, movables.changeRanges.covering(number, {serial, serial}));
 }
 
-std::vector<TypeACard> typeACards(const Movables& movables, std::vector<CardRow> cards) {
-    const std::vector<Text> withHistory = numbersWithHistory(movables);
-    std::vector<TypeACard> typeA(cards.size());
-    NumberHistory history(movables);
-    for (std::size_t at = 0; at < cards.size(); ++at) {
-        // Each card is made in its place, in one move.
-        TypeACard& card = typeA[at];
-        static_cast<CardRow&>(card) = std::move(cards[at]);
-        card.k = card.編號.left(1);
-        const bool isOfOneItem = card.序 == serialText(card.序.toInt());
-        if (isOfOneItem && std::ranges::binary_search(withHistory, card.編號.trimmed())) history.addTo(card);
-    }
+namespace {
+
+/// A thread makes this many type-A cards at a time.
+constexpr std::size_t cardsPerStretch = 2048;
+
+}  // namespace
+
+TypeACardMaker::TypeACardMaker(const Movables& movables)
+    : movables_(movables), withHistory_(numbersWithHistory(movables)) {
+    // The index of each table's numbers is built by now; these read the tables' rows in too.
+    std::ignore = movables.valueChanges.size() + movables.reductions.size();
+}
+
+std::vector<TypeACard> TypeACardMaker::from(std::vector<CardRow> cards) const {
+    return make(cards.size(), [&](std::size_t at) { return std::move(cards[at]); });
+}
+
+std::vector<TypeACard> TypeACardMaker::copiesInOrder(const std::vector<CardRow>& cards,
+                                                     const std::vector<std::size_t>& order) const {
+    return make(cards.size(),
+                [&](std::size_t at) -> const CardRow& { return cards[order.empty() ? at : order[at]]; });
+}
+
+/// A walk along a number's history begun afresh at any card finds what the walk from the number's first card
+/// finds there, so each stretch of cards takes a walk of its own, on a thread of its own.
+template <class CardAt>
+std::vector<TypeACard> TypeACardMaker::make(std::size_t count, CardAt cardAt) const {
+    std::vector<TypeACard> typeA(count);
+    onThreads((count + cardsPerStretch - 1) / cardsPerStretch, [&](std::size_t stretch) {
+        NumberHistory history(movables_);
+        const std::size_t end = std::min(count, (stretch + 1) * cardsPerStretch);
+        for (std::size_t at = stretch * cardsPerStretch; at < end; ++at) {
+            // Each card is made in its place.
+            TypeACard& card = typeA[at];
+            static_cast<CardRow&>(card) = cardAt(at);
+            card.k = card.編號.left(1);
+            const bool isOfOneItem = card.序 == serialText(card.序.toInt());
+            if (isOfOneItem && std::ranges::binary_search(withHistory_, card.編號.trimmed()))
+                history.addTo(card);
+        }
+    });
     return typeA;
+}
+
+std::vector<TypeACard> typeACards(const Movables& movables, std::vector<CardRow> cards) {
+    return TypeACardMaker(movables).from(std::move(cards));
 }
 
 Report typeACardReport(const Movables& movables, std::vector<TypeACard> cards, CardOptions options) {
@@ -223,9 +257,12 @@ Report typeACardReport(const Movables& movables, std::vector<TypeACard> cards, C
         if (!card.編號.isBlank()) card.編號 = printedNumber(card.編號, movables.area);
     }
     const RowSet rows = std::move(cards);
-    movables.root.saveWorkTable("sql/甲卡", rows);
-    return reportOf(movables.root, settings(movables.root).新 ? "甲卡a" : "甲卡", rows,
-                    {{"印", options.seals}, {"碼", options.pageNumbers}});
+    const auto save = [&root = movables.root, rows] { root.saveWorkTable("sql/甲卡", rows); };
+    if (!options.isSavedWhilePaged) save();
+    Report report = reportOf(movables.root, settings(movables.root).新 ? "甲卡a" : "甲卡", rows,
+                             {{"印", options.seals}, {"碼", options.pageNumbers}});
+    if (options.isSavedWhilePaged) report.besidePaging = save;
+    return report;
 }
 
 Report typeACardReportOf(const Movables& movables, const Holding* holding, bool perSerial,

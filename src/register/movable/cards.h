@@ -77,8 +77,31 @@ std::vector<const ValueChange*> valueChangesOf(const Movables& movables, const T
 /// The cards in their order, those of single items with their value changes and their reduction.
 std::vector<TypeACard> typeACards(const Movables& movables, std::vector<CardRow> cards);
 
+/// Makes type-A cards as `typeACards` does, on several threads. Made on the calling thread, it reads in what
+/// the cards look up, so that making them reads the data root no more and may go on beside a save.
+class TypeACardMaker {
+public:
+    explicit TypeACardMaker(const Movables& movables);
+
+    std::vector<TypeACard> from(std::vector<CardRow> cards) const;
+    /// Of copies of the cards, in the order that `sortedOrder` (queries.h) gave: the cards are only read.
+    std::vector<TypeACard> copiesInOrder(const std::vector<CardRow>& cards,
+                                         const std::vector<std::size_t>& order) const;
+
+private:
+    template <class CardAt>
+    std::vector<TypeACard> make(std::size_t count, CardAt cardAt) const;
+
+    const Movables& movables_;
+    /// The numbers that have value changes or reductions, in ascending order.
+    std::vector<Text> withHistory_;
+};
+
 struct CardOptions {
     bool seals = false, pageNumbers = false;
+    /// For a run of cards that is printed at once: the document made of the report saves them while it
+    /// counts their pages, which only reads them.
+    bool isSavedWhilePaged = false;
 };
 
 /// Gives the cards their printed numbers, saves them as sql\甲卡 and sets them in the style of the settings.
