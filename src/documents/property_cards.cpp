@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <span>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -18,36 +16,24 @@ namespace {
 
 using movable::CardRow;
 
-/// A thread makes the cards of this many holdings at a time.
-constexpr std::size_t holdingsPerTake = 256;
-
 std::vector<CardRow> chosenCards(const Movables& movables, const CardRequest& request) {
-    struct Chosen {
-        const Holding* holding;
-        /// Where its first card goes.
-        std::size_t at;
-    };
-    std::vector<Chosen> chosen;
+    std::vector<const Holding*> chosen;
     std::size_t count = 0;
     for (const Holding& holding : movables.holdings) {
         const Batch* batch = movables.batchOf(holding.inx);
         if (!batch || !request.names.takes(holding.*request.holder) ||
             !isWithin(batch->新日, request.entered))
             continue;
-        // Without its catalogue item a holding has no cards.
-        if (!movables.itemOf(holding.編號)) continue;
-        chosen.push_back({&holding, count});
+        chosen.push_back(&holding);
         count += std::size_t(std::max<std::int64_t>(holding.數量, 0));
     }
-    // The cards of a large register are many and wide: each holding's are made in their own places, so the
-    // holdings are shared out among threads, which only read the register, whose indexes are built by now.
-    std::vector<CardRow> cards(count);
-    onThreads((chosen.size() + holdingsPerTake - 1) / holdingsPerTake, [&](std::size_t take) {
-        const std::size_t first = take * holdingsPerTake;
-        for (const Chosen& one :
-             std::span(chosen).subspan(first, std::min(holdingsPerTake, chosen.size() - first)))
-            std::ranges::move(serialCards(movables, *one.holding), cards.begin() + std::ptrdiff_t(one.at));
-    });
+    // The cards of a large register are many and wide: they are moved into place once. They are made here:
+    // the texts of rows made on other threads would stay in memory that the painters of a long print take
+    // over, and slow them down by half.
+    std::vector<CardRow> cards;
+    cards.reserve(count);
+    for (const Holding* holding : chosen)
+        std::ranges::move(serialCards(movables, *holding), std::back_inserter(cards));
     return cards;
 }
 
@@ -105,19 +91,18 @@ Report cardsWithHistory(const Movables& movables, std::vector<CardRow> cards, co
 }
 
 Report cardsOfTypeA(const Movables& movables, std::vector<CardRow> rows, const CardRequest& request) {
-    // The work table of the chosen cards is saved while their type-A cards are made beside it: both only
-    // read the rows, and the maker has read in all of the register that the cards look up.
-    const movable::TypeACardMaker maker(movables);
-    std::vector<movable::TypeACard> cards;
+    // The work table of the chosen cards is saved while their order is worked out and room is made for their
+    // type-A cards beside it: those only read the rows.
+    std::vector<std::size_t> order;
+    std::vector<movable::TypeACard> room;
     onThreads(2, [&](std::size_t part) {
         if (part == 0) return movables.root.saveWorkTable(movable::cardTable, RowSet::over(rows));
-        const std::vector<std::size_t> order =
-            request.pagedByCustodian ? sortedOrder(rows, &CardRow::保管, &CardRow::編號, &CardRow::序)
-                                     : sortedOrder(rows, &CardRow::編號, &CardRow::序);
-        cards = maker.copiesInOrder(rows, order);
+        order = request.pagedByCustodian ? sortedOrder(rows, &CardRow::保管, &CardRow::編號, &CardRow::序)
+                                         : sortedOrder(rows, &CardRow::編號, &CardRow::序);
+        room.resize(rows.size());
     });
-    // The chosen cards are let go of before the type-A cards are saved.
-    std::vector<CardRow>().swap(rows);
+    arrange(rows, std::move(order));
+    std::vector<movable::TypeACard> cards = typeACards(movables, std::move(rows), std::move(room));
     if (!request.withReduced) std::erase_if(cards, [](const CardRow& card) { return !card.減日.isEmpty(); });
     return typeACardReport(
         movables, std::move(cards),

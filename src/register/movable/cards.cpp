@@ -211,45 +211,30 @@ constexpr std::size_t cardsPerStretch = 2048;
 
 }  // namespace
 
-TypeACardMaker::TypeACardMaker(const Movables& movables)
-    : movables_(movables), withHistory_(numbersWithHistory(movables)) {
-    // The index of each table's numbers is built by now; these read the tables' rows in too.
+std::vector<TypeACard> typeACards(const Movables& movables, std::vector<CardRow> cards,
+                                  std::vector<TypeACard> room) {
+    // Read here first, so that every index and table that the threads look into is built before they start.
+    const std::vector<Text> withHistory = numbersWithHistory(movables);
     std::ignore = movables.valueChanges.size() + movables.reductions.size();
-}
-
-std::vector<TypeACard> TypeACardMaker::from(std::vector<CardRow> cards) const {
-    return make(cards.size(), [&](std::size_t at) { return std::move(cards[at]); });
-}
-
-std::vector<TypeACard> TypeACardMaker::copiesInOrder(const std::vector<CardRow>& cards,
-                                                     const std::vector<std::size_t>& order) const {
-    return make(cards.size(),
-                [&](std::size_t at) -> const CardRow& { return cards[order.empty() ? at : order[at]]; });
-}
-
-/// A walk along a number's history begun afresh at any card finds what the walk from the number's first card
-/// finds there, so each stretch of cards takes a walk of its own, on a thread of its own.
-template <class CardAt>
-std::vector<TypeACard> TypeACardMaker::make(std::size_t count, CardAt cardAt) const {
-    std::vector<TypeACard> typeA(count);
+    const std::size_t count = cards.size();
+    if (room.size() != count) room = std::vector<TypeACard>(count);
+    // A walk along a number's history begun afresh at any card finds what the walk from the number's first
+    // card finds there, so each stretch of cards takes a walk of its own, on a thread of its own. The cards
+    // are moved, never copied there, as a copy's texts would slow the painters of a long print.
     onThreads((count + cardsPerStretch - 1) / cardsPerStretch, [&](std::size_t stretch) {
-        NumberHistory history(movables_);
+        NumberHistory history(movables);
         const std::size_t end = std::min(count, (stretch + 1) * cardsPerStretch);
         for (std::size_t at = stretch * cardsPerStretch; at < end; ++at) {
-            // Each card is made in its place.
-            TypeACard& card = typeA[at];
-            static_cast<CardRow&>(card) = cardAt(at);
+            // Each card is made in its place, in one move.
+            TypeACard& card = room[at];
+            static_cast<CardRow&>(card) = std::move(cards[at]);
             card.k = card.編號.left(1);
             const bool isOfOneItem = card.序 == serialText(card.序.toInt());
-            if (isOfOneItem && std::ranges::binary_search(withHistory_, card.編號.trimmed()))
+            if (isOfOneItem && std::ranges::binary_search(withHistory, card.編號.trimmed()))
                 history.addTo(card);
         }
     });
-    return typeA;
-}
-
-std::vector<TypeACard> typeACards(const Movables& movables, std::vector<CardRow> cards) {
-    return TypeACardMaker(movables).from(std::move(cards));
+    return room;
 }
 
 Report typeACardReport(const Movables& movables, std::vector<TypeACard> cards, CardOptions options) {

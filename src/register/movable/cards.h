@@ -74,28 +74,10 @@ std::vector<CardRow> holdingCard(const Movables& movables, const Holding& holdin
 std::vector<const ValueChange*> valueChangesOf(const Movables& movables, const Text& number,
                                                std::int64_t serial);
 
-/// The cards in their order, those of single items with their value changes and their reduction.
-std::vector<TypeACard> typeACards(const Movables& movables, std::vector<CardRow> cards);
-
-/// Makes type-A cards as `typeACards` does, on several threads. Made on the calling thread, it reads in what
-/// the cards look up, so that making them reads the data root no more and may go on beside a save.
-class TypeACardMaker {
-public:
-    explicit TypeACardMaker(const Movables& movables);
-
-    std::vector<TypeACard> from(std::vector<CardRow> cards) const;
-    /// Of copies of the cards, in the order that `sortedOrder` (queries.h) gave: the cards are only read.
-    std::vector<TypeACard> copiesInOrder(const std::vector<CardRow>& cards,
-                                         const std::vector<std::size_t>& order) const;
-
-private:
-    template <class CardAt>
-    std::vector<TypeACard> make(std::size_t count, CardAt cardAt) const;
-
-    const Movables& movables_;
-    /// The numbers that have value changes or reductions, in ascending order.
-    std::vector<Text> withHistory_;
-};
+/// The cards in their order, those of single items with their value changes and their reduction. They are
+/// made in `room` when it holds as many blank cards, as a caller that made them beside other work hands over.
+std::vector<TypeACard> typeACards(const Movables& movables, std::vector<CardRow> cards,
+                                  std::vector<TypeACard> room = {});
 
 struct CardOptions {
     bool seals = false, pageNumbers = false;

@@ -1,5 +1,3 @@
-#include <numeric>
-
 #include "common/value/queries.h"
 #include "register/movable/cards.h"
 #include "register/movable/labels.h"
@@ -136,11 +134,10 @@ TEST_F(Cards, ALongRunMadeOnSeveralThreadsGivesEachCardTheLinesOfItsSerial) {
     for (std::int64_t serial = 1; serial <= count; ++serial) inOrder.push_back(expected(serial));
     backwards.assign(inOrder.rbegin(), inOrder.rend());
 
-    const TypeACardMaker maker(movables);
-    std::vector<std::size_t> reversed(cards.size());
-    std::iota(reversed.rbegin(), reversed.rend(), 0);
-    EXPECT_EQ(linesOf(maker.copiesInOrder(cards, {}), fields), inOrder);
-    EXPECT_EQ(linesOf(maker.copiesInOrder(cards, reversed), fields), backwards);
+    // Backwards, each card's walk begins afresh; made in room made beforehand, the cards are the same.
+    const std::vector<CardRow> reversed(cards.rbegin(), cards.rend());
+    EXPECT_EQ(linesOf(typeACards(movables, reversed), fields), backwards);
+    EXPECT_EQ(linesOf(typeACards(movables, cards, std::vector<TypeACard>(cards.size())), fields), inOrder);
     EXPECT_EQ(linesOf(typeACards(movables, std::move(cards)), fields), inOrder);
 }
 
