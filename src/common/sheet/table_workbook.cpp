@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/sheet/xls_writer.h"
+#include "common/value/threads.h"
 
 namespace vurevidi {
 namespace {
@@ -40,18 +41,41 @@ std::size_t expectedBytes(const RowSet& rows) {
     return (rows.size() + 1) * perRow;
 }
 
-void putMember(XlsWriter& writer, XlsWriter::Place place, Field::Kind kind, const void* member) {
+void putMember(XlsCells& cells, XlsCells::Place place, Field::Kind kind, const void* member) {
     switch (kind) {
-        case Field::Kind::Text: return writer.put(place, *static_cast<const Text*>(member));
-        case Field::Kind::Date: return writer.put(place, *static_cast<const Date*>(member));
-        case Field::Kind::Decimal: return writer.put(place, *static_cast<const Decimal*>(member));
-        case Field::Kind::Int64: return writer.put(place, Decimal(*static_cast<const std::int64_t*>(member)));
-        case Field::Kind::Int: return writer.put(place, Decimal(*static_cast<const int*>(member)));
-        case Field::Kind::Bool: return writer.put(place, Decimal(*static_cast<const bool*>(member)));
+        case Field::Kind::Text: return cells.put(place, *static_cast<const Text*>(member));
+        case Field::Kind::Date: return cells.put(place, *static_cast<const Date*>(member));
+        case Field::Kind::Decimal: return cells.put(place, *static_cast<const Decimal*>(member));
+        case Field::Kind::Int64: return cells.put(place, Decimal(*static_cast<const std::int64_t*>(member)));
+        case Field::Kind::Int: return cells.put(place, Decimal(*static_cast<const int*>(member)));
+        case Field::Kind::Bool: return cells.put(place, Decimal(*static_cast<const bool*>(member)));
     }
 }
 
-void writeSheet(XlsWriter& writer, const RowSet& rows, std::size_t first, std::size_t count) {
+/// The cells of the rows from `from` to `to` of a sheet whose first row is `first`.
+void putRows(XlsCells& cells, const RowSet& rows, const std::vector<std::size_t>& looks, std::size_t first,
+             std::size_t from, std::size_t to) {
+    const RowLayout* layout = rows.layout();
+    for (std::size_t row = from; row < to; ++row) {
+        for (std::size_t field = 0; field < looks.size(); ++field) {
+            const XlsCells::Place place{row - first + 1, field, looks[field]};
+            if (layout) {
+                const std::size_t member = rows.memberOf(field);
+                putMember(cells, place, layout->kind(member), layout->member(rows.typedRow(row), member));
+            } else {
+                cells.put(place, rows.at(row, field));
+            }
+        }
+    }
+}
+
+/// A sheet of typed rows is made in stretches of this many rows on several threads, each into a buffer of
+/// its own that is then added in its place; an untyped set may compute its cells in ways that are not safe
+/// to share, so it is made on this thread.
+constexpr std::size_t rowsPerStretch = 1024;
+
+void writeSheet(XlsWriter& writer, std::vector<XlsCells>& stretches, const RowSet& rows, std::size_t first,
+                std::size_t count) {
     const FieldSpecs& fields = rows.fields();
     std::vector<double> widths;
     std::vector<std::size_t> looks;
@@ -63,18 +87,15 @@ void writeSheet(XlsWriter& writer, const RowSet& rows, std::size_t first, std::s
     for (std::size_t field = 0; field < fields.size(); ++field) {
         writer.put({0, field, Heading}, Text(fields[field].name));
     }
-    const RowLayout* layout = rows.layout();
-    for (std::size_t row = first; row < first + count; ++row) {
-        for (std::size_t field = 0; field < fields.size(); ++field) {
-            const XlsWriter::Place place{row - first + 1, field, looks[field]};
-            if (layout) {
-                const std::size_t member = rows.memberOf(field);
-                putMember(writer, place, layout->kind(member), layout->member(rows.typedRow(row), member));
-            } else {
-                writer.put(place, rows.at(row, field));
-            }
-        }
-    }
+    if (!rows.layout()) return putRows(writer, rows, looks, first, first, first + count);
+    const std::size_t parts = (count + rowsPerStretch - 1) / rowsPerStretch;
+    while (stretches.size() < parts) stretches.emplace_back(XlsFormat::Excel5);
+    onThreads(parts, [&](std::size_t part) {
+        const std::size_t from = first + part * rowsPerStretch;
+        stretches[part].clear();
+        putRows(stretches[part], rows, looks, first, from, std::min(first + count, from + rowsPerStretch));
+    });
+    for (std::size_t part = 0; part < parts; ++part) writer.append(stretches[part]);
 }
 
 }  // namespace
@@ -84,8 +105,10 @@ std::string tableWorkbookBytes(const RowSet& rows, std::string room) {
     const std::size_t sheets = std::max<std::size_t>((rows.size() + perSheet - 1) / perSheet, 1);
     XlsWriter writer(XlsFormat::Excel5, looksFor(rows.fields()), sheets, expectedBytes(rows),
                      std::move(room));
+    // Their memory serves every sheet in turn.
+    std::vector<XlsCells> stretches;
     for (std::size_t first = 0; first < sheets * perSheet; first += perSheet) {
-        writeSheet(writer, rows, first, std::min(rows.size() - first, perSheet));
+        writeSheet(writer, stretches, rows, first, std::min(rows.size() - first, perSheet));
     }
     return std::move(writer).finish();
 }

@@ -84,19 +84,19 @@ std::string alignmentAndLines(const CellLook& look, XlsFormat format) {
 }  // namespace
 
 template <class... Numbers>
-void XlsWriter::record(Record type, std::string_view tail, Numbers... numbers) {
+void XlsCells::record(Record type, std::string_view tail, Numbers... numbers) {
     pack(out_, u16(type), u16((sizeof numbers + ... + tail.size())), numbers...);
     if (!tail.empty()) out_ += tail;
 }
 
 template <class... Numbers>
-void XlsWriter::cell(Record type, Place place, std::string_view tail, Numbers... numbers) {
+void XlsCells::cell(Record type, Place place, std::string_view tail, Numbers... numbers) {
     record(type, tail, u16(place.row), u16(place.column), u16(styleFormats + place.look), numbers...);
 }
 
 XlsWriter::XlsWriter(XlsFormat format, const std::vector<CellLook>& looks, std::size_t sheets,
                      std::size_t expectedBytes, std::string room)
-    : format_(format), out_(std::move(room)) {
+    : XlsCells(format, std::move(room)) {
     constexpr u16 big5 = 950, utf16 = 1200, countsFrom1900 = 0;
     constexpr u16 windowWidth = 18'000, windowHeight = 10'000, showsBarsAndTabs = 0x38, tabsPerMille = 600;
     constexpr u16 visibleWorksheet = 0;
@@ -118,7 +118,7 @@ XlsWriter::XlsWriter(XlsFormat format, const std::vector<CellLook>& looks, std::
     record(Record::End, {});
 }
 
-XlsWriter::StoredText XlsWriter::stored(const Text& text) const {
+XlsCells::StoredText XlsCells::stored(const Text& text) const {
     if (isExcel5()) {
         const std::string_view bytes = cp950::cut(text.bytes(), longestText);
         return {std::string(bytes), bytes.size()};
@@ -210,7 +210,7 @@ void XlsWriter::endSheet() {
     record(Record::End, {});
 }
 
-void XlsWriter::put(Place place, const Text& text) {
+void XlsCells::put(Place place, const Text& text) {
     if (isExcel5() && !text.bytes().empty()) {
         // Code page 950 is stored as it is, so the text goes in without a copy.
         const std::string_view bytes = cp950::cut(text.bytes(), longestText);
@@ -223,22 +223,22 @@ void XlsWriter::put(Place place, const Text& text) {
     }
 }
 
-void XlsWriter::put(Place place, Decimal number) {
+void XlsCells::put(Place place, Decimal number) {
     putNumber(place, cellNumber(number));
 }
 
-void XlsWriter::put(Place place, Date date) {
+void XlsCells::put(Place place, Date date) {
     if (date.isEmpty()) return put(place, Text());
     putNumber(place, cellNumber(date));
 }
 
-void XlsWriter::put(Place place, const Value& value) {
+void XlsCells::put(Place place, const Value& value) {
     if (value.isNumber()) return put(place, value.number());
     if (value.isDate()) return put(place, value.date());
     put(place, value.text());
 }
 
-void XlsWriter::putNumber(Place place, double number) {
+void XlsCells::putNumber(Place place, double number) {
     constexpr int shortLimit = 1 << 29;
     if (std::abs(number) < shortLimit && number == static_cast<int>(number)) {
         const u32 bits = u32(static_cast<int>(number)) << biff::shortNumberShift | biff::isInteger;

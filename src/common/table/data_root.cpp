@@ -96,6 +96,7 @@ DataRoot::Slot& DataRoot::slot(std::string_view table) {
 std::optional<std::string> DataRoot::contents(const std::string& file) {
     if (const auto pending = pendingFiles_.find(folded(file)); pending != pendingFiles_.end()) {
         const Pending& waiting = pending->second;
+        if (!waiting.copyOf.empty()) return std::string(copiedBytes(waiting));
         return waiting.staged.empty() ? waiting.bytes : files_.read(waiting.staged);
     }
     recover();
@@ -207,6 +208,30 @@ void DataRoot::replaceTable(std::string_view table, const RowSet& rows) {
     transaction.commit();
 }
 
+void DataRoot::replaceTableAsCopy(std::string_view copy, std::string_view table) {
+    Transaction transaction(*this);
+    const std::string source = slot(table).name, target = slot(copy).name;
+    if (folded(source) != folded(target)) {
+        const auto pending = pendingFiles_.find(folded(source + tableEnding));
+        // A copy of a copy could come back to itself.
+        if (pending != pendingFiles_.end() && !pending->second.copyOf.empty())
+            throw Error("程式錯誤：「" + target + tableEnding + "」要複製的「" + source + tableEnding +
+                        "」本身也是待存的複本。");
+        const bool hasMemo = load(slot(source)).memoFile() != nullptr;
+        pend(target + tableEnding, {.copyOf = source});
+        if (hasMemo)
+            pend(memoPathOf(target).lexically_relative(folder_).generic_string(), {.copyOf = source});
+    }
+    transaction.commit();
+}
+
+std::string_view DataRoot::copiedBytes(const Pending& copy) {
+    const Dbf& source = load(slot(copy.copyOf));
+    if (!folded(copy.name).ends_with(memoEnding)) return source.tableBytes();
+    if (!source.memoFile()) throw Error("「" + copy.copyOf + tableEnding + "」已沒有備註檔可以複製。");
+    return source.memoFile()->bytes();
+}
+
 void DataRoot::replaceFile(std::string_view file, std::string bytes) {
     // A large file waits for the commit on the disk, so that a run that writes many holds none of them.
     constexpr std::size_t heldInMemory = 1 << 20;
@@ -301,8 +326,11 @@ void DataRoot::save() {
             const std::string file = table->name + tableEnding;
             add(file, pathOf(file), table->dbf->tableBytes(), std::move(unsaved.table));
         }
-        for (const auto& [key, file] : pendingFiles_)
-            replaced.push_back({pathOf(file.name), file.bytes, file.staged, file.stagedDigests});
+        for (const auto& [key, file] : pendingFiles_) {
+            const std::string_view bytes =
+                file.copyOf.empty() ? std::string_view(file.bytes) : copiedBytes(file);
+            replaced.push_back({pathOf(file.name), bytes, file.staged, file.stagedDigests});
+        }
         journal_.apply(patched, replaced);
         pendingFiles_.clear();
         spare_ = {};

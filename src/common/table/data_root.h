@@ -58,6 +58,10 @@ public:
 
     /// Creates or replaces a table, with the rows' own fields.
     void replaceTable(std::string_view table, const RowSet& rows);
+    /// Creates or replaces `copy` with the bytes that `table` has at the commit, its header stamped with the
+    /// same day, so that a run that keeps one table under two names makes and hashes it once. Until then
+    /// `copy` reads as `table` stands.
+    void replaceTableAsCopy(std::string_view copy, std::string_view table);
     /// Creates or replaces any file below the root, as part of the transaction: an export, a restored table.
     /// One of a megabyte or more waits for the commit in the staging folder rather than in memory.
     void replaceFile(std::string_view file, std::string bytes);
@@ -119,12 +123,16 @@ private:
         std::string bytes;
         Path staged;
         BlockDigests stagedDigests;
+        /// The table whose file of this kind this one copies, when it does.
+        std::string copyOf;
     };
     /// By folded name.
     std::map<std::string, Pending> pendingFiles_;
     void pend(std::string_view file, Pending pending);
     /// Writes the bytes into the staging folder, where they wait for the commit.
     Pending staged(std::string_view bytes);
+    /// The bytes that a pending copy takes from its table as that stands now.
+    std::string_view copiedBytes(const Pending& copy);
     int depth_ = 0;
     bool doomed_ = false;
     /// Numbers the files that `setAside` stages.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/value/threads.h"
+
 namespace vurevidi {
 namespace {
 
@@ -110,19 +112,38 @@ void Dbf::appendByName(const RowSet& rows) {
     // The records are new, so every cell is written once, straight from the row.
     const RowLayout* layout = rows.layout();
     std::vector<std::pair<std::size_t, std::size_t>> columns;
+    bool fillsMemos = false;
     for (std::size_t source = 0; source < targets.size(); ++source) {
-        if (targets[source]) columns.emplace_back(*targets[source], layout ? rows.memberOf(source) : source);
+        if (!targets[source]) continue;
+        columns.emplace_back(*targets[source], layout ? rows.memberOf(source) : source);
+        fillsMemos |= fields_[*targets[source]].type == 'M';
     }
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        const std::size_t record = first + row;
-        char* start = bytes_.data() + headerSize_ + record * recordSize_;
-        for (const auto& [field, source] : columns) {
-            if (layout) {
-                putMember(record, start, field, *layout, rows.typedRow(row), source);
-            } else {
-                putValue(record, field, rows.at(row, source));
+    const auto fill = [&](std::size_t from, std::size_t to) {
+        for (std::size_t row = from; row < to; ++row) {
+            const std::size_t record = first + row;
+            char* start = bytes_.data() + headerSize_ + record * recordSize_;
+            for (const auto& [field, source] : columns) {
+                if (layout) {
+                    putMember(record, start, field, *layout, rows.typedRow(row), source);
+                } else {
+                    putValue(record, field, rows.at(row, source));
+                }
             }
         }
+    };
+    // Typed rows go into their records in stretches on several threads, each into its own records, which
+    // have their places already. A memo grows in one file in order, and an untyped set may compute its cells
+    // in ways that are not safe to share, so those are written on this thread.
+    if (!layout || fillsMemos) {
+        fill(0, rows.size());
+    } else {
+        const std::size_t stretches = (rows.size() + recordsPerStretch - 1) / recordsPerStretch;
+        onThreads(stretches,
+                  [&](std::size_t stretch) {
+                      const std::size_t from = stretch * recordsPerStretch;
+                      fill(from, std::min(rows.size(), from + recordsPerStretch));
+                  },
+                  {.itemsPerThread = 2});
     }
     cellChanged_ = false;
 }

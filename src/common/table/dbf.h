@@ -59,6 +59,8 @@ public:
     std::size_t append();
     /// Appends every row, each value into the field of the same name; other values are dropped.
     void appendByName(const RowSet& rows);
+    /// A large set of typed rows is written in stretches of this many records, on several threads.
+    static constexpr std::size_t recordsPerStretch = 2048;
     void setMarked(std::size_t record, bool marked);
     /// Drops the marked records.
     void pack();

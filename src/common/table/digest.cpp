@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/table/bytes.h"
+#include "common/value/threads.h"
 
 namespace vurevidi {
 
@@ -14,11 +15,20 @@ std::string digestOf(std::string_view bytes) {
 }
 
 BlockDigests BlockDigests::of(std::string_view contents) {
+    // The blocks of a large file are hashed in stretches on several threads, each into its own places.
+    constexpr std::size_t blocksPerStretch = 64;
     BlockDigests digests{contents.size()};
-    digests.blocks.reserve((contents.size() + blockSize - 1) / blockSize);
-    for (std::uint64_t at = 0; at < contents.size(); at += blockSize) {
-        digests.blocks.push_back(digestOf(contents.substr(at, blockSize)));
-    }
+    digests.blocks.resize((contents.size() + blockSize - 1) / blockSize);
+    const std::size_t stretches = (digests.blocks.size() + blocksPerStretch - 1) / blocksPerStretch;
+    onThreads(stretches,
+              [&](std::size_t stretch) {
+                  const std::size_t first = stretch * blocksPerStretch;
+                  for (std::size_t block = first;
+                       block < std::min(digests.blocks.size(), first + blocksPerStretch); ++block) {
+                      digests.blocks[block] = digestOf(contents.substr(block * blockSize, blockSize));
+                  }
+              },
+              {.itemsPerThread = 2});
     return digests;
 }
 

@@ -98,8 +98,8 @@ int monthsOf(PeriodKind kind) {
     return kind == PeriodKind::month ? 1 : kind == PeriodKind::quarter ? 3 : 6;
 }
 
-/// The snapshots of the period's end and, for a quarter or a half year, of each month's end. `monthDone`
-/// hears of each month.
+/// The snapshots of each month's end but the last, which is the period's; returns that. `monthDone` hears
+/// of each month.
 depreciation::AssetEntries saveMonthEnds(DataRoot& root, const IndexedRegister& assets, PeriodKind kind,
                                          Period period, const std::function<void()>& monthDone) {
     if (kind == PeriodKind::month) {
@@ -110,9 +110,11 @@ depreciation::AssetEntries saveMonthEnds(DataRoot& root, const IndexedRegister& 
     depreciation::AssetEntries entries;
     for (int month = 1; month <= monthsOf(kind); ++month) {
         entries = 折舊計算_批次(assets, period.monthEnd(month));
-        saveSnapshot(root, depreciation::monthEndSnapshot(month), entries);
-        // Each waits for the commit on the disk, so that a long period holds no more of them than a month.
-        root.setAside(depreciation::monthEndSnapshot(month));
+        if (month < monthsOf(kind)) {
+            saveSnapshot(root, depreciation::monthEndSnapshot(month), entries);
+            // Each waits for the commit on the disk, so that a long period holds no more than one of them.
+            root.setAside(depreciation::monthEndSnapshot(month));
+        }
         monthDone();
     }
     return entries;
@@ -163,6 +165,10 @@ Run runDepreciation(DataRoot& root, PeriodKind kind, const worksheet::ChosenMont
     movements.save(root);
 
     worksheet::savePeriodEnd(root, assets, period, saveMonthEnds(root, assets, kind, period, stepDone));
+    // The last month's end is the period's, and its snapshot is the same table under the month's name.
+    if (kind != PeriodKind::month)
+        root.replaceTableAsCopy(depreciation::monthEndSnapshot(monthsOf(kind)),
+                                depreciation::closingSnapshot);
     transaction.commit();
     stepDone();
     return run;

@@ -63,6 +63,25 @@ TEST_F(TableWorkbookTest, AnEmptyTableGivesTheFieldNamesAlone) {
     EXPECT_EQ(readBack(std::vector<Item>{}, "print(b.nsheets, s.nrows, s.ncols)"), "1 1 5\n");
 }
 
+TEST_F(TableWorkbookTest, StretchesMadeOnThreadsGiveTheBytesOfAWorkbookMadeInOrder) {
+    // One row; a sheet of two stretches and a row; a full sheet, whose last stretch is a row short, and a
+    // second one of two stretches and a row.
+    for (const std::size_t count : {std::size_t(1), std::size_t(2049), std::size_t(16'383 + 2049)}) {
+        SCOPED_TRACE(count);
+        std::vector<Item> items;
+        for (std::size_t nth = 0; nth < count; ++nth) {
+            const auto step = std::int64_t(nth);
+            items.push_back({nth % 4 == 0 ? Text() : Text("會" + std::to_string(nth)), "",
+                             Decimal::scaled(step * 37, 3), step - 500,
+                             nth % 3 == 0 ? Date() : Date::roc(90 + int(nth % 20), 1 + int(nth % 12), 1)});
+        }
+        const RowSet typed = RowSet::over(items);
+        const RowSet untyped(typed.fields(), typed.size(),
+                             [&](std::size_t row, std::size_t field) { return typed.at(row, field); });
+        EXPECT_EQ(tableWorkbookBytes(typed), tableWorkbookBytes(untyped));
+    }
+}
+
 // Beyond 15 MB the file lists its sectors in more than one index sector.
 TEST_F(TableWorkbookTest, ALargeTableGoesOnToFurtherSheets) {
     std::vector<Item> items(2 * 16'383 + 1, {Text().paddedRight(200, 'x'), Text().paddedRight(255, 'y')});

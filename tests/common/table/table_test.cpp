@@ -379,6 +379,73 @@ TEST(WrittenTables, RowsGoStraightIntoTheBytesThatCellByCellWouldGive) {
     EXPECT_THAT([] { Dbf("t", RowSet::of(Mixed{.數量 = 10000})); }, test::failsWith("t.dbf」的欄位「數量"));
 }
 
+/// A row without a memo, whose large sets are written in stretches on several threads.
+struct Figures {
+    Text 名稱;
+    Decimal 金額;
+    std::int64_t 數量 = 0;
+    Date 日;
+    bool 印 = false;
+
+    Fields fields() const {
+        return {FIELD(名稱, 6), FIELD(金額, 9, 2), FIELD(數量, 4), FIELD(日), FIELD(印)};
+    }
+};
+
+std::vector<Figures> figures(std::size_t count) {
+    std::vector<Figures> rows;
+    for (std::size_t nth = 0; nth < count; ++nth) {
+        const auto step = std::int64_t(nth);
+        rows.push_back({nth % 3 == 0 ? Text() : Text("許功" + std::to_string(nth % 100)),
+                        Decimal::scaled(step * 7 % 100'000, 2), step % 9'999,
+                        nth % 5 == 0 ? Date() : Date::roc(100 + int(nth % 14), 1 + int(nth % 12), 28),
+                        nth % 2 == 0});
+    }
+    return rows;
+}
+
+/// The untyped set of the same rows, which is written on one thread, cell by cell.
+RowSet untypedOf(const RowSet& typed) {
+    return {typed.fields(), typed.size(),
+            [typed](std::size_t row, std::size_t field) { return typed.at(row, field); }};
+}
+
+TEST(WrittenTables, StretchesOnThreadsGiveTheBytesOfATableWrittenInOrder) {
+    constexpr std::size_t stretch = Dbf::recordsPerStretch;
+    for (const std::size_t count :
+         {std::size_t(1), stretch - 1, stretch, stretch + 1, 2 * stretch, 5 * stretch + 3}) {
+        SCOPED_TRACE(count);
+        const std::vector<Figures> rows = figures(count);
+        const RowSet typed = RowSet::over(rows);
+        const Dbf inOrder("t", untypedOf(typed));
+        EXPECT_EQ(Dbf("t", typed).tableBytes(), inOrder.tableBytes());
+        EXPECT_EQ(Dbf("t", typed, std::string(1 << 16, 'z')).tableBytes(), inOrder.tableBytes());
+        EXPECT_EQ(inOrder.get(count - 1, "數量"), Decimal(std::int64_t(count - 1) % 9'999));
+        const std::vector<std::string> chosen{"日", "名稱"};
+        EXPECT_EQ(Dbf("t", typed.select(chosen)).tableBytes(),
+                  Dbf("t", untypedOf(typed).select(chosen)).tableBytes());
+    }
+}
+
+TEST(WrittenTables, AFailureInAnyStretchNamesTheTableAndTheFirstValueAndSavesNothing) {
+    constexpr std::size_t stretch = Dbf::recordsPerStretch;
+    std::vector<Figures> rows = figures(4 * stretch);
+    rows[3 * stretch + 1].數量 = 20'000;
+    rows[stretch * 2 - 1].數量 = 10'000;
+    EXPECT_THAT([&] { Dbf("t", RowSet::over(rows)); },
+                test::failsWith("數值 10000 過大，資料檔「t.dbf」的欄位「數量」"));
+
+    test::ScratchFolder folder;
+    DataRoot root(folder.path());
+    const std::vector<Figures> saved = figures(3);
+    root.replaceTable("d1/figures", saved);
+    EXPECT_THAT([&] { root.replaceTable("d1/figures", rows); }, test::failsWith("figures.dbf"));
+    EXPECT_THAT([&] { root.saveWorkTable("sql/figures", RowSet::over(rows)); }, test::failsWith("10000"));
+    root.closeAll();
+    EXPECT_EQ(root.read("d1/figures").size(), saved.size());
+    EXPECT_FALSE(root.hasTable("sql/figures"));
+}
+
 TEST(RowSetSum, AddsAndTakesTheNamedFieldsOfEachRow) {
     const RowSet rows(
         {FieldSpec::number("總價", 9), FieldSpec::number("增值", 9), FieldSpec::number("減值", 9)},

@@ -125,6 +125,78 @@ TEST(Transactions, ACutAtAnyOperationIsUndoneEvenWhenTheUndoingIsCutToo) {
     }
 }
 
+TEST(Transactions, ACopyOfATableIsSavedWithItWholeOrNotAtAll) {
+    const std::vector<Item> before{first, second}, source{changed, second};
+    for (int operation = 0, cut = true; cut; ++operation) {
+        SCOPED_TRACE(operation);
+        ScratchFolder folder;
+        {
+            DataRoot root(folder.path());
+            root.replaceTable("old/source", std::vector{first});
+            root.replaceTable("old/copy", before);
+        }
+        FailingFiles files;
+        bool done = false;
+        {
+            DataRoot root(folder.path(), files);
+            files.failAfter(operation, Fault::CutOff);
+            try {
+                Transaction transaction(root);
+                root.replaceTable("old/source", std::vector{changed});
+                root.replaceTableAsCopy("old/copy", "old/source");
+                // The copy takes the table as it stands at the commit.
+                root.open<Item>("old/source").append(second);
+                transaction.commit();
+                done = true;
+            } catch (const Error& error) {
+                EXPECT_THAT(error.what(), testing::HasSubstr(".dbf"));
+            }
+            cut = files.hasStruck();
+        }
+        files.heal();
+        DataRoot root(folder.path(), files);
+        EXPECT_EQ(root.recoveryNotice(), "");
+        ASSERT_EQ(root.open<Item>("old/source").rows(), done ? source : std::vector{first});
+        ASSERT_EQ(root.open<Item>("old/copy").rows(), done ? source : before);
+        if (!done) continue;
+        for (const char* ending : {".dbf", ".fpt"}) {
+            EXPECT_EQ(disk().read(folder / (std::string("old/copy") + ending)),
+                      disk().read(folder / (std::string("old/source") + ending)));
+        }
+    }
+}
+
+TEST(Digests, ALargeFileHashedOnThreadsHasTheDigestsTakenWhileItWasWritten) {
+    // 200 blocks and a part: four stretches of hashing, the last one short.
+    std::string contents(200 * BlockDigests::blockSize + 12'345, '\0');
+    for (std::size_t at = 0; at < contents.size(); ++at) contents[at] = char(at * 131 % 251);
+    BlockDigester written;
+    for (std::size_t at = 0; at < contents.size(); at += 100'000) written.add(contents.substr(at, 100'000));
+    const BlockDigests whole = BlockDigests::of(contents), streamed = written.finish();
+    EXPECT_EQ(whole.size, contents.size());
+    EXPECT_EQ(whole.blocks, streamed.blocks);
+    EXPECT_EQ(whole.blocks.size(), 201u);
+    EXPECT_EQ(whole.blocks[137], digestOf(std::string_view(contents).substr(137 * BlockDigests::blockSize,
+                                                                            BlockDigests::blockSize)));
+}
+
+TEST(Transactions, ACopyReadsAsItsTableStandsAndGoesWithARollBack) {
+    ScratchFolder folder;
+    DataRoot root(folder.path());
+    {
+        Transaction transaction(root);
+        root.replaceTable("old/source", std::vector{changed});
+        root.replaceTableAsCopy("old/copy", "old/source");
+        EXPECT_TRUE(root.hasTable("old/copy"));
+        EXPECT_EQ(root.open<Item>("old/copy").rows(), std::vector{changed});
+        EXPECT_THAT([&] { root.replaceTableAsCopy("old/again", "old/copy"); }, failsWith("複本"));
+    }
+    EXPECT_FALSE(root.hasTable("old/copy"));
+    EXPECT_FALSE(root.hasTable("old/again"));
+    EXPECT_FALSE(disk().exists(folder / "old/copy.dbf"));
+    EXPECT_FALSE(disk().exists(folder / "old/source.dbf"));
+}
+
 TEST(Transactions, AnInnerOneJoinsTheOuter) {
     ScratchFolder folder;
     setUp(folder.path());

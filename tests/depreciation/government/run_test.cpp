@@ -65,6 +65,13 @@ TEST_F(GovernmentQuarter, RunsEachMonthAndKeepsItsFiguresApart) {
         EXPECT_TRUE(files.exists(root.pathOf(workbook))) << workbook;
 }
 
+TEST_F(GovernmentQuarter, TheLastMonthsSnapshotIsThePeriodsToTheByte) {
+    runDepreciation(root, PeriodKind::quarter, chosen("110", 6, "110/04/01", "110/06/30"));
+    const std::string period = files.read(root.pathOf("old/新折舊.dbf"));
+    EXPECT_EQ(files.read(root.pathOf("old/新折舊03.dbf")), period);
+    EXPECT_NE(files.read(root.pathOf("old/新折舊02.dbf")), period);
+}
+
 TEST_F(GovernmentQuarter, ARerunReplacesEverythingOrNothing) {
     const ChosenMonth quarter = chosen("110", 6, "110/04/01", "110/06/30");
     const auto state = [&] {
