@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/value/queries.h"
+#include "common/value/threads.h"
 #include "records/settings.h"
 #include "register/movable/cards.h"
 #include "register/movable/changes.h"
@@ -26,7 +27,9 @@ std::vector<CardRow> chosenCards(const Movables& movables, const CardRequest& re
         chosen.push_back(&holding);
         count += std::size_t(std::max<std::int64_t>(holding.數量, 0));
     }
-    // The cards of a large register are many and wide: they are moved into place once.
+    // The cards of a large register are many and wide: they are moved into place once. They are made here:
+    // the texts of rows made on other threads would stay in memory that the painters of a long print take
+    // over, and slow them down by half.
     std::vector<CardRow> cards;
     cards.reserve(count);
     for (const Holding* holding : chosen)
@@ -88,15 +91,22 @@ Report cardsWithHistory(const Movables& movables, std::vector<CardRow> cards, co
 }
 
 Report cardsOfTypeA(const Movables& movables, std::vector<CardRow> rows, const CardRequest& request) {
-    movables.root.saveWorkTable(movable::cardTable, RowSet::over(rows));
-    if (request.pagedByCustodian) {
-        sortBy(rows, &CardRow::保管, &CardRow::編號, &CardRow::序);
-    } else {
-        sortBy(rows, &CardRow::編號, &CardRow::序);
-    }
-    std::vector<movable::TypeACard> cards = typeACards(movables, std::move(rows));
+    // The work table of the chosen cards is saved while their order is worked out and room is made for their
+    // type-A cards beside it: those only read the rows.
+    std::vector<std::size_t> order;
+    std::vector<movable::TypeACard> room;
+    onThreads(2, [&](std::size_t part) {
+        if (part == 0) return movables.root.saveWorkTable(movable::cardTable, RowSet::over(rows));
+        order = request.pagedByCustodian ? sortedOrder(rows, &CardRow::保管, &CardRow::編號, &CardRow::序)
+                                         : sortedOrder(rows, &CardRow::編號, &CardRow::序);
+        room.resize(rows.size());
+    });
+    arrange(rows, std::move(order));
+    std::vector<movable::TypeACard> cards = typeACards(movables, std::move(rows), std::move(room));
     if (!request.withReduced) std::erase_if(cards, [](const CardRow& card) { return !card.減日.isEmpty(); });
-    return typeACardReport(movables, std::move(cards), {request.seals, request.pageNumbers});
+    return typeACardReport(
+        movables, std::move(cards),
+        {.seals = request.seals, .pageNumbers = request.pageNumbers, .isSavedWhilePaged = true});
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ struct CardRequest {
     bool seals = false, pageNumbers = false;
 };
 
-/// Saves sql\丙丁, and sql\甲卡 for type-A cards. Without a kind there is nothing to print.
+/// Saves sql\丙丁. The document made of a report of type-A cards saves sql\甲卡 while it counts their pages,
+/// so it is to be printed at once. Without a kind there is nothing to print.
 std::optional<Report> propertyCards(const Movables& movables, const CardRequest& request);
 
 }  // namespace vurevidi::documents

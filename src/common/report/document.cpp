@@ -5,12 +5,16 @@
 #include <QPdfWriter>
 #include <QScopeGuard>
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <numeric>
+#include <thread>
 
 #include "common/report/layout_file.h"
 #include "common/report/painting.h"
 #include "common/report/pdf_parts.h"
 #include "common/value/embedded.h"
+#include "common/value/threads.h"
 
 namespace vurevidi {
 namespace {
@@ -46,6 +50,30 @@ auto namingLayout(const std::string& name, Work work) {
     }
 }
 
+/// Does `counting` on this thread, which the progress that it tells must be on, while `beside` runs on
+/// another where one is at hand. Each is done once, whatever fails: `beside`'s failure is thrown first.
+void besideCounting(const std::function<void()>& beside, const std::function<void()>& counting) {
+    if (!beside) return counting();
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<bool> hasCounted = false, isBesideTaken = false;
+    std::exception_ptr countFailure;
+    onThreads(2, [&](std::size_t) {
+        if (std::this_thread::get_id() == caller && !hasCounted.exchange(true)) {
+            try {
+                counting();
+            } catch (...) {
+                countFailure = std::current_exception();
+            }
+        } else if (!isBesideTaken.exchange(true)) {
+            beside();
+        }
+    });
+    // Where no other thread was at hand, or the other took both turns.
+    if (!isBesideTaken.exchange(true)) beside();
+    if (!hasCounted.exchange(true)) counting();
+    if (countFailure) std::rethrow_exception(countFailure);
+}
+
 }  // namespace
 
 struct Document::Pages {
@@ -59,13 +87,20 @@ struct Document::Pages {
 
 Document::Document(Report report, const Path& paperFolder, const StepsDone& rowsDone) {
     const std::string name = report.layout;
-    namingLayout(name, [&] {
-        const auto pages = std::make_shared<Pages>();
-        pages->layout = paper::loadLayout(std::move(report), paperFolder);
-        pages->pager = std::make_unique<paper::Pager>(pages->layout, rowsDone);
-        pages->dataFolder = paperFolder.parent_path();
-        pages_ = pages;
+    const std::function<void()> beside = std::exchange(report.besidePaging, {});
+    const auto pages = std::make_shared<Pages>();
+    try {
+        namingLayout(name, [&] { pages->layout = paper::loadLayout(std::move(report), paperFolder); });
+    } catch (const Error&) {
+        // What the report leaves to be done beside is done all the same, as though it had been done first.
+        if (beside) beside();
+        throw;
+    }
+    besideCounting(beside, [&] {
+        namingLayout(name, [&] { pages->pager = std::make_unique<paper::Pager>(pages->layout, rowsDone); });
     });
+    pages->dataFolder = paperFolder.parent_path();
+    pages_ = pages;
 }
 
 const Report& Document::report() const {

@@ -114,10 +114,11 @@ struct Waiting {
 constexpr std::size_t piecesPerBatch = std::size_t(1) << 15;
 /// Fewer than this many pieces a thread are not worth the thread.
 constexpr std::size_t piecesPerThread = 512;
-/// A thread measures at most this many pieces of one chapter at a time, and takes this many stretches or
-/// chapters at a time.
+/// A thread measures at most this many pieces of one chapter at a time, and takes this many stretches, or
+/// chapters, at a time: a batch's stretches are few enough for the threads to want small takes to end
+/// together.
 constexpr std::size_t piecesPerStretch = 256;
-constexpr std::size_t itemsPerTake = 16;
+constexpr std::size_t stretchesPerTake = 2, chaptersPerTake = 16;
 
 class Paginator {
 public:
@@ -334,7 +335,7 @@ private:
                 stretches.push_back({&chapter, first, std::min(size, first + piecesPerStretch)});
         }
         const double width = layout_.sheet.textWidth();
-        onThreads(stretches.size(), [&](std::size_t at) {
+        onThreads(stretches.size(), stretchesPerTake, [&](std::size_t at) {
             Stretch& stretch = stretches[at];
             try {
                 for (Piece& piece : std::span(stretch.chapter->chapter.pieces)
@@ -347,7 +348,7 @@ private:
         for (Stretch& stretch : stretches) {
             if (stretch.failure && !stretch.chapter->failure) stretch.chapter->failure = stretch.failure;
         }
-        onThreads(waiting.size(), [&](std::size_t at) {
+        onThreads(waiting.size(), chaptersPerTake, [&](std::size_t at) {
             Waiting& chapter = waiting[at];
             if (chapter.failure) return;
             try {
@@ -361,7 +362,8 @@ private:
     }
 
     /// Does `work` for each of `count` items, on as many threads as the waiting pieces are worth.
-    void onThreads(std::size_t count, const std::function<void(std::size_t)>& work) const {
+    void onThreads(std::size_t count, std::size_t itemsPerTake,
+                   const std::function<void(std::size_t)>& work) const {
         vurevidi::onThreads(
             count, work,
             {.mostOtherThreads = std::min(EvaluationSlot::count - 1, waitingPieces_ / piecesPerThread),

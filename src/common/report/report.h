@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -22,6 +23,11 @@ struct Report {
     RowSet lines;
     /// The copy of several that this print is, such as 第一聯; empty for a report printed once.
     std::string copy;
+    /// Work that goes on beside the count of the pages, such as saving the rows as a work table: the document
+    /// made of the report does it once, on another thread, and is made only when it has succeeded. It may
+    /// read the rows and write what nothing else reads meanwhile: the count reads only the report, and the
+    /// windows only paint.
+    std::function<void()> besidePaging;
 };
 
 }  // namespace vurevidi

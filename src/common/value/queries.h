@@ -21,11 +21,13 @@ template <class Result>
 using Of = std::conditional_t<std::is_same_v<Result, const Text&>, TextOrder, std::remove_cvref_t<Result>>;
 }  // namespace sort_key
 
-/// A stable sort by one key after the other: `sortBy(rows, &Holding::編號, &Holding::序1)`.
+/// The order of a stable sort by one key after the other: the place that each place takes its row from, or
+/// nothing when the rows are in order already. It only reads the rows, so they may be read elsewhere
+/// meanwhile.
 template <class Row, class... Keys>
-void sortBy(std::vector<Row>& rows, Keys... keys) {
+std::vector<std::size_t> sortedOrder(const std::vector<Row>& rows, Keys... keys) {
     // Rows are wide and many: their keys are read out once, side by side, so that the comparisons stay
-    // within a small stretch of memory, and each row then moves once.
+    // within a small stretch of memory.
     // A text that stays in its row is compared by its `TextOrder`.
     using Key = std::tuple<sort_key::Of<std::invoke_result_t<Keys&, const Row&>>...>;
     std::vector<Key> keyed;
@@ -33,11 +35,16 @@ void sortBy(std::vector<Row>& rows, Keys... keys) {
     for (const Row& row : rows)
         keyed.emplace_back(sort_key::Of<std::invoke_result_t<Keys&, const Row&>>(std::invoke(keys, row))...);
     // Rows read in the order of their keys, as a register's often are, stay as they are.
-    if (std::ranges::is_sorted(keyed)) return;
+    if (std::ranges::is_sorted(keyed)) return {};
     std::vector<std::size_t> order(rows.size());
     std::iota(order.begin(), order.end(), 0);
     stableSortOnThreads(order, [&](std::size_t a, std::size_t b) { return (keyed[a] <=> keyed[b]) < 0; });
-    std::vector<Key>().swap(keyed);
+    return order;
+}
+
+/// Puts the rows in the order that `sortedOrder` gave, moving each row once.
+template <class Row>
+void arrange(std::vector<Row>& rows, std::vector<std::size_t> order) {
     for (std::size_t start = 0; start < order.size(); ++start) {
         if (order[start] == start) continue;
         Row lifted = std::move(rows[start]);
@@ -47,6 +54,12 @@ void sortBy(std::vector<Row>& rows, Keys... keys) {
         rows[gap] = std::move(lifted);
         order[gap] = gap;
     }
+}
+
+/// A stable sort by one key after the other: `sortBy(rows, &Holding::編號, &Holding::序1)`.
+template <class Row, class... Keys>
+void sortBy(std::vector<Row>& rows, Keys... keys) {
+    arrange(rows, sortedOrder(rows, keys...));
 }
 
 /// Copies of the rows that pass the test, in their order.

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "common/value/threads.h"
 #include "records/settings.h"
 #include "register/movable/changes.h"
 
@@ -203,19 +204,37 @@ std::vector<const ValueChange*> valueChangesOf(const Movables& movables, const T
     return inCardOrder(movables, movables.changeRanges.covering(number, {serial, serial}));
 }
 
-std::vector<TypeACard> typeACards(const Movables& movables, std::vector<CardRow> cards) {
+namespace {
+
+/// A thread makes this many type-A cards at a time.
+constexpr std::size_t cardsPerStretch = 2048;
+
+}  // namespace
+
+std::vector<TypeACard> typeACards(const Movables& movables, std::vector<CardRow> cards,
+                                  std::vector<TypeACard> room) {
+    // Read here first, so that every index and table that the threads look into is built before they start.
     const std::vector<Text> withHistory = numbersWithHistory(movables);
-    std::vector<TypeACard> typeA(cards.size());
-    NumberHistory history(movables);
-    for (std::size_t at = 0; at < cards.size(); ++at) {
-        // Each card is made in its place, in one move.
-        TypeACard& card = typeA[at];
-        static_cast<CardRow&>(card) = std::move(cards[at]);
-        card.k = card.編號.left(1);
-        const bool isOfOneItem = card.序 == serialText(card.序.toInt());
-        if (isOfOneItem && std::ranges::binary_search(withHistory, card.編號.trimmed())) history.addTo(card);
-    }
-    return typeA;
+    std::ignore = movables.valueChanges.size() + movables.reductions.size();
+    const std::size_t count = cards.size();
+    if (room.size() != count) room = std::vector<TypeACard>(count);
+    // A walk along a number's history begun afresh at any card finds what the walk from the number's first
+    // card finds there, so each stretch of cards takes a walk of its own, on a thread of its own. The cards
+    // are moved, never copied there, as a copy's texts would slow the painters of a long print.
+    onThreads((count + cardsPerStretch - 1) / cardsPerStretch, [&](std::size_t stretch) {
+        NumberHistory history(movables);
+        const std::size_t end = std::min(count, (stretch + 1) * cardsPerStretch);
+        for (std::size_t at = stretch * cardsPerStretch; at < end; ++at) {
+            // Each card is made in its place, in one move.
+            TypeACard& card = room[at];
+            static_cast<CardRow&>(card) = std::move(cards[at]);
+            card.k = card.編號.left(1);
+            const bool isOfOneItem = card.序 == serialText(card.序.toInt());
+            if (isOfOneItem && std::ranges::binary_search(withHistory, card.編號.trimmed()))
+                history.addTo(card);
+        }
+    });
+    return room;
 }
 
 Report typeACardReport(const Movables& movables, std::vector<TypeACard> cards, CardOptions options) {
@@ -223,9 +242,12 @@ Report typeACardReport(const Movables& movables, std::vector<TypeACard> cards, C
         if (!card.編號.isBlank()) card.編號 = printedNumber(card.編號, movables.area);
     }
     const RowSet rows = std::move(cards);
-    movables.root.saveWorkTable("sql/甲卡", rows);
-    return reportOf(movables.root, settings(movables.root).新 ? "甲卡a" : "甲卡", rows,
-                    {{"印", options.seals}, {"碼", options.pageNumbers}});
+    const auto save = [&root = movables.root, rows] { root.saveWorkTable("sql/甲卡", rows); };
+    if (!options.isSavedWhilePaged) save();
+    Report report = reportOf(movables.root, settings(movables.root).新 ? "甲卡a" : "甲卡", rows,
+                             {{"印", options.seals}, {"碼", options.pageNumbers}});
+    if (options.isSavedWhilePaged) report.besidePaging = save;
+    return report;
 }
 
 Report typeACardReportOf(const Movables& movables, const Holding* holding, bool perSerial,

@@ -74,11 +74,16 @@ std::vector<CardRow> holdingCard(const Movables& movables, const Holding& holdin
 std::vector<const ValueChange*> valueChangesOf(const Movables& movables, const Text& number,
                                                std::int64_t serial);
 
-/// The cards in their order, those of single items with their value changes and their reduction.
-std::vector<TypeACard> typeACards(const Movables& movables, std::vector<CardRow> cards);
+/// The cards in their order, those of single items with their value changes and their reduction. They are
+/// made in `room` when it holds as many blank cards, as a caller that made them beside other work hands over.
+std::vector<TypeACard> typeACards(const Movables& movables, std::vector<CardRow> cards,
+                                  std::vector<TypeACard> room = {});
 
 struct CardOptions {
     bool seals = false, pageNumbers = false;
+    /// For a run of cards that is printed at once: the document made of the report saves them while it
+    /// counts their pages, which only reads them.
+    bool isSavedWhilePaged = false;
 };
 
 /// Gives the cards their printed numbers, saves them as sql\甲卡 and sets them in the style of the settings.

@@ -4,8 +4,10 @@
 #include <ctime>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "common/report/printing.h"
+#include "common/value/threads.h"
 
 namespace vurevidi::test {
 namespace {
@@ -309,6 +311,48 @@ TEST_F(Documents, AHundredThousandRowsShowTheirFirstPageWithoutTheOthersBeingPai
 #endif
     EXPECT_THAT(lastRowRead.load(), AllOf(testing::Gt(10u), testing::Lt(30u)));
     EXPECT_THAT(document.pageText(document.pageCount() - 1), HasSubstr("合　計 | 5,000,050,000 |"));
+}
+
+TEST_F(Documents, WhatTheReportLeavesBesideTheCountIsDoneOnceWhateverFails) {
+    const auto failureOf = [&](const std::string& toml, const Report& report) -> std::string {
+        try {
+            print(toml, report);
+        } catch (const Error& error) {
+            return error.what();
+        }
+        return "";
+    };
+    Report report{"", numberedItems(3000)};
+    std::atomic<int> done = 0;
+    std::thread::id doneOn;
+    report.besidePaging = [&] {
+        ++done;
+        doneOn = std::this_thread::get_id();
+    };
+    const Document document = print(list, report);
+    EXPECT_EQ(done, 1);
+    if (otherThreadsAtHand() > 0) {
+        EXPECT_NE(doneOn, std::this_thread::get_id());
+    }
+    EXPECT_FALSE(document.report().besidePaging);
+    EXPECT_EQ(Document(document).pageCount(), document.pageCount());
+    EXPECT_EQ(done, 1);
+
+    // A layout that fails as it is read, or as the pages are counted.
+    const std::string unknownField = R"(extends = "_list"
+                                         columns = ["名稱 | {別名} | 5"])";
+    const std::string noRoom = list + "head = ['[[205mm]] 頁首']\n";
+    EXPECT_THAT(failureOf(noRoom, {"", numberedItems(3)}), HasSubstr("頁首與頁尾已佔滿整頁"));
+    for (const std::string& faulty : {unknownField, noRoom}) {
+        done = 0;
+        EXPECT_THAT(failureOf(faulty, report), HasSubstr("報表格式「trial」"));
+        EXPECT_EQ(done, 1);
+    }
+
+    // Its own failure is the document's, and comes first.
+    report.besidePaging = [] { throw Error("無法寫入「sql/甲卡.dbf」"); };
+    EXPECT_EQ(failureOf(list, report), "無法寫入「sql/甲卡.dbf」");
+    EXPECT_EQ(failureOf(noRoom, report), "無法寫入「sql/甲卡.dbf」");
 }
 
 }  // namespace

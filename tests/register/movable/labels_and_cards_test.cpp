@@ -1,3 +1,4 @@
+#include "common/value/queries.h"
 #include "register/movable/cards.h"
 #include "register/movable/labels.h"
 #include "small_register.h"
@@ -100,6 +101,44 @@ TEST_F(Cards, TheCardOfAWholeHoldingHasNoLines) {
     EXPECT_THAT(linesOf(typeACards(movables, holdingCard(movables, holding)),
                         {"序", "數量", "金額", "memo", "a", "型式"}),
                 ElementsAre("00001 ~ 00003|3|3000|備註校務基金||禾光M3"));
+}
+
+TEST_F(Cards, ALongRunMadeOnSeveralThreadsGivesEachCardTheLinesOfItsSerial) {
+    // Enough cards for threads to share them out in stretches of some thousands, with changes across the
+    // ends of those stretches.
+    constexpr std::int64_t count = 9000;
+    acquire(count, count * 1000);
+    changeValue({2000, 2100}, 50, day(4, 1));
+    changeValue({4000, 4200}, -10, day(5, 1));
+    post("報廢", {4097, 4097}, {.date = day(6, 1), .voucherNumber = "D1"});
+    std::vector<CardRow> cards;
+    for (const Holding& holding : movables.holdings)
+        std::ranges::move(serialCards(movables, holding), std::back_inserter(cards));
+    sortBy(cards, &CardRow::序);
+    ASSERT_EQ(cards.size(), std::size_t(count));
+
+    // serial        | lines                           | a
+    // 2000 to 2100  | +50 on 04/01                    | 1
+    // 4000 to 4200  | -10 on 05/01, and for 4097 the  | 1, 2
+    //               | reduction D1 of 1000 - 10 = 990 |
+    // any other     | none                            |
+    const auto expected = [](std::int64_t serial) {
+        const std::string number = serialText(serial).utf8();
+        if (serial >= 2000 && serial <= 2100) return number + "|1|50|0||0";
+        if (serial == 4097) return number + "|2|0|10|D1|990";
+        if (serial >= 4000 && serial <= 4200) return number + "|1|0|10||0";
+        return number + "||0|0||0";
+    };
+    const std::vector<std::string> fields{"序", "a", "a15", "a16", "a23", "a26"};
+    std::vector<std::string> inOrder, backwards;
+    for (std::int64_t serial = 1; serial <= count; ++serial) inOrder.push_back(expected(serial));
+    backwards.assign(inOrder.rbegin(), inOrder.rend());
+
+    // Backwards, each card's walk begins afresh; made in room made beforehand, the cards are the same.
+    const std::vector<CardRow> reversed(cards.rbegin(), cards.rend());
+    EXPECT_EQ(linesOf(typeACards(movables, reversed), fields), backwards);
+    EXPECT_EQ(linesOf(typeACards(movables, cards, std::vector<TypeACard>(cards.size())), fields), inOrder);
+    EXPECT_EQ(linesOf(typeACards(movables, std::move(cards)), fields), inOrder);
 }
 
 }  // namespace
