@@ -5,10 +5,8 @@
 #include <QPdfWriter>
 #include <QScopeGuard>
 #include <algorithm>
-#include <atomic>
 #include <exception>
 #include <numeric>
-#include <thread>
 
 #include "common/report/layout_file.h"
 #include "common/report/painting.h"
@@ -54,23 +52,17 @@ auto namingLayout(const std::string& name, Work work) {
 /// another where one is at hand. Each is done once, whatever fails: `beside`'s failure is thrown first.
 void besideCounting(const std::function<void()>& beside, const std::function<void()>& counting) {
     if (!beside) return counting();
-    const std::thread::id caller = std::this_thread::get_id();
-    std::atomic<bool> hasCounted = false, isBesideTaken = false;
     std::exception_ptr countFailure;
-    onThreads(2, [&](std::size_t) {
-        if (std::this_thread::get_id() == caller && !hasCounted.exchange(true)) {
-            try {
-                counting();
-            } catch (...) {
-                countFailure = std::current_exception();
-            }
-        } else if (!isBesideTaken.exchange(true)) {
-            beside();
-        }
-    });
-    // Where no other thread was at hand, or the other took both turns.
-    if (!isBesideTaken.exchange(true)) beside();
-    if (!hasCounted.exchange(true)) counting();
+    onThreads(2,
+              [&](std::size_t item) {
+                  if (item == 1) return beside();
+                  try {
+                      counting();
+                  } catch (...) {
+                      countFailure = std::current_exception();
+                  }
+              },
+              {.firstOnCallingThread = true});
     if (countFailure) std::rethrow_exception(countFailure);
 }
 
