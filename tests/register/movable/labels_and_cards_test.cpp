@@ -35,7 +35,18 @@ TEST(Labels, LeaveOutWhatTheSettingsOmit) {
         EXPECT_EQ(linesOf(labelsOf({desks}, unit, WorkArea::General), {"保管", "單價"}).front(), expected);
 }
 
-using Cards = SmallRegister;
+class Cards : public SmallRegister {
+protected:
+    /// Three serials of one number: all three lose 10 on 04/01 and gain 50 on 09/01, serial 3 gains 5, 6 and
+    /// 7 from May to July, and serial 2 is scrapped on 10/01 (voucher D1).
+    void changeThreeSerials() {
+        acquire(3, 3000);
+        changeValue({1, 3}, 50, day(9, 1));
+        changeValue({1, 3}, -10, day(4, 1));
+        for (const int month : {5, 6, 7}) changeValue({3, 3}, month, day(month, 1));
+        post("報廢", {2, 2}, {.date = day(10, 1), .voucherNumber = "D1", .place = "庫房", .reason = "毀損"});
+    }
+};
 
 TEST_F(Cards, NoSheetShowsWhatIsOmitted) {
     for (const int sheet : {1, 2, 3}) {
@@ -53,11 +64,7 @@ TEST_F(Cards, NoSheetShowsWhatIsOmitted) {
 }
 
 TEST_F(Cards, ASerialGetsItsFourEarliestChangesEvenFromBeforeItWasSplitOff) {
-    acquire(3, 3000);
-    changeValue({1, 3}, 50, day(9, 1));
-    changeValue({1, 3}, -10, day(4, 1));
-    for (const int month : {5, 6, 7}) changeValue({3, 3}, month, day(month, 1));
-    post("報廢", {2, 2}, {.date = day(10, 1), .voucherNumber = "D1", .place = "庫房", .reason = "毀損"});
+    changeThreeSerials();
     post("變賣", {3, 3}, {.date = day(11, 1)});
     const auto cardOf = [&](std::int64_t serial, const std::vector<std::string>& fields) {
         const auto cards = serialCards(movables, movables.holdings[holdingWith(serial)]);
@@ -73,11 +80,7 @@ TEST_F(Cards, ASerialGetsItsFourEarliestChangesEvenFromBeforeItWasSplitOff) {
 }
 
 TEST_F(Cards, CardsMadeTogetherEachGetTheLinesOfTheirOwnSerial) {
-    acquire(3, 3000);
-    changeValue({1, 3}, 50, day(9, 1));
-    changeValue({1, 3}, -10, day(4, 1));
-    for (const int month : {5, 6, 7}) changeValue({3, 3}, month, day(month, 1));
-    post("報廢", {2, 2}, {.date = day(10, 1), .voucherNumber = "D1", .place = "庫房", .reason = "毀損"});
+    changeThreeSerials();
     // As in a listing by custodian, the number comes back, from its first serial, after the others.
     std::vector<CardRow> cards;
     for (const std::int64_t serial : {1, 2, 3, 1}) {
