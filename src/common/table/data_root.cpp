@@ -258,6 +258,14 @@ void DataRoot::replaceFileFrom(std::string_view file, const Path& staged, BlockD
     pend(file, {.staged = staged, .stagedDigests = std::move(digests)});
 }
 
+void DataRoot::syncStaged() {
+    for (auto& [key, pending] : pendingFiles_) {
+        if (pending.staged.empty() || pending.synced) continue;
+        files_.sync(pending.staged);
+        pending.synced = true;
+    }
+}
+
 void DataRoot::pend(std::string_view file, Pending pending) {
     Transaction transaction(*this);
     pending.name = slashed(file);

@@ -1,5 +1,6 @@
 #include "depreciation/schoolfund/month_end.h"
 
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -19,26 +20,26 @@ using depreciation::IndexedRegister;
 /// The first part, which writes the files, stays on the calling thread.
 const Sharing filesOnCallingThread{.firstOnCallingThread = true};
 
-/// The export of the worksheet, its table and its workbook made while the work table is saved, and then
-/// saved in the transaction that it begins.
-void saveWorksheet(DataRoot& root, const worksheet::Rows& rows, const worksheet::ChosenMonth& month,
-                   std::optional<Transaction>& transaction) {
-    worksheet::MonthlyExport made;
-    const std::function<void()> parts[] = {
-        [&] {
-            root.saveWorkTable(worksheet::worksheetTable, RowSet::over(rows));
-            clearStagedLists(root);
-        },
-        [&] {
-            std::vector<worksheet::ExportRow> exported = worksheet::exportRowsOf(rows);
-            showLedgerFunding(exported);
-            made = worksheet::monthlyExportOf(exported);
-        },
-    };
-    onThreads(
-        std::size(parts), [&](std::size_t part) { parts[part](); }, filesOnCallingThread);
-    transaction.emplace(root);
-    saveMonthlyExport(root, std::move(made), "old/" + month.stamp().utf8() + ".xls");
+/// The period end's snapshots, or why one of them could not be made. The export names its faults first, as
+/// the clerk reads it first, so a fault of the snapshots waits until the export is made.
+struct MadePeriodEnd {
+    worksheet::PeriodEnd end;
+    std::exception_ptr closingFault, openingFault;
+
+    void throwAnyFault() const {
+        for (const std::exception_ptr& fault : {closingFault, openingFault}) {
+            if (fault) std::rethrow_exception(fault);
+        }
+    }
+};
+
+/// Keeps what `make` throws, rather than letting it stop the other parts.
+void keepingFault(std::exception_ptr& fault, const std::function<void()>& make) {
+    try {
+        make();
+    } catch (...) {
+        fault = std::current_exception();
+    }
 }
 
 }  // namespace
@@ -47,30 +48,54 @@ worksheet::Rows runMonthEnd(DataRoot& root, const worksheet::ChosenMonth& month)
     const Period period = month.period;
     const IndexedRegister assets(root, WorkArea::General);
     worksheet::Rows rows;
-    worksheet::PeriodEnd end;
-    std::optional<Transaction> transaction;
+    MadePeriodEnd made;
     // The worksheet and the period end's snapshots only read the register, so they are worked out side by
-    // side, and the worksheet's files are written as soon as it is done. Only that part touches the files, on
-    // the calling thread, so they are written in their order; the period end's follow once all is known, in
-    // the transaction that the export began, and a failure anywhere rolls it back.
+    // side.
+    const std::function<void()> computations[] = {
+        [&] { rows = worksheetOf(assets, period, monthlyRules()); },
+        [&] {
+            keepingFault(made.closingFault, [&] {
+                const depreciation::AssetEntries closing = 折舊計算_批次(assets, period.end);
+                made.end.closing = DataRoot::tableFor(depreciation::closingSnapshot, RowSet::over(closing));
+                made.end.closingWorkbook = worksheet::snapshotWorkbookBytes(closing);
+            });
+        },
+        [&] {
+            keepingFault(made.openingFault, [&] {
+                const depreciation::AssetEntries opening = worksheet::openingEntriesOf(assets, period);
+                made.end.opening = DataRoot::tableFor(depreciation::openingSnapshot, RowSet::over(opening));
+            });
+        },
+    };
+    onThreads(std::size(computations), [&](std::size_t part) { computations[part](); });
+
+    // The worksheet's work table is saved first and by itself, as the statements read it: when anything after
+    // it fails, it keeps its new rows and nothing else is saved. While the export is made on other threads,
+    // the calling thread begins the transaction and hands it the period end, whose files it then puts on the
+    // disk ahead of the commit. Only this part touches the files, so they are written in their order.
+    std::optional<Transaction> transaction;
+    worksheet::MonthlyExport exported;
     const std::function<void()> parts[] = {
         [&] {
-            rows = worksheetOf(assets, period, monthlyRules());
-            saveWorksheet(root, rows, month, transaction);
+            root.saveWorkTable(worksheet::worksheetTable, RowSet::over(rows));
+            clearStagedLists(root);
+            if (made.closingFault || made.openingFault) return;
+            transaction.emplace(root);
+            worksheet::savePeriodEnd(root, assets, period, std::move(made.end));
+            root.setAside(depreciation::closingSnapshot);
+            root.setAside(depreciation::openingSnapshot);
+            root.syncStaged();
         },
         [&] {
-            const depreciation::AssetEntries closing = 折舊計算_批次(assets, period.end);
-            end.closing = DataRoot::tableFor(depreciation::closingSnapshot, RowSet::over(closing));
-            end.closingWorkbook = worksheet::snapshotWorkbookBytes(closing);
-        },
-        [&] {
-            const depreciation::AssetEntries opening = worksheet::openingEntriesOf(assets, period);
-            end.opening = DataRoot::tableFor(depreciation::openingSnapshot, RowSet::over(opening));
+            std::vector<worksheet::ExportRow> exportRows = worksheet::exportRowsOf(rows);
+            showLedgerFunding(exportRows);
+            exported = worksheet::monthlyExportOf(exportRows);
         },
     };
     onThreads(
         std::size(parts), [&](std::size_t part) { parts[part](); }, filesOnCallingThread);
-    worksheet::savePeriodEnd(root, assets, period, std::move(end));
+    made.throwAnyFault();
+    saveMonthlyExport(root, std::move(exported), "old/" + month.stamp().utf8() + ".xls");
     transaction->commit();
     return rows;
 }
