@@ -181,6 +181,8 @@ DataRoot::Pending DataRoot::staged(std::string_view bytes) {
     files_.makeFolder(staging);
     const Path copy = staging / ("aside." + std::to_string(setAsideFiles_++));
     files_.write(copy, bytes);
+    // The commit waits for the disk to hold it, so the disk may as well begin while the run goes on.
+    files_.startSync(copy);
     return {.staged = copy, .stagedDigests = BlockDigests::of(bytes)};
 }
 

@@ -73,9 +73,10 @@ public:
     /// The same with the bytes of `staged`, a file below the root that the commit moves into place, and the
     /// digests that its writer took of them.
     void replaceFileFrom(std::string_view file, const Path& staged, BlockDigests digests);
-    /// Waits for the disk to hold every file that waits for the commit in the staging folder, so that the
-    /// commit, which waits for the disk, has only the rest to wait for: for a run whose calling thread would
-    /// otherwise wait on work of other threads. The commit still syncs each file itself.
+    /// Waits for the disk to hold every file that waits for the commit in the staging folder, which the disk
+    /// began to write when it was staged, so that the commit, which waits for the disk, has only the rest to
+    /// wait for: for a run whose calling thread would otherwise wait on work of other threads. The commit
+    /// still syncs each file itself.
     void syncStaged();
     /// The folder below the root where files wait for a commit to move them into place. Whatever a cut-off
     /// run left there is removed at the start: undoing never needs it.

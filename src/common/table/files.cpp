@@ -216,6 +216,15 @@ void Files::sync(const Path& path) {
     OpenFile(path, O_RDONLY, "寫入").sync();
 }
 
+void Files::startSync(const Path& file) {
+    const int handle = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0) return;
+#ifdef __linux__
+    ::sync_file_range(handle, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+    ::close(handle);
+}
+
 void Files::rename(const Path& from, const Path& to) {
     if (::rename(from.c_str(), to.c_str()) < 0) fail("寫入", to);
 }

@@ -47,6 +47,9 @@ public:
     virtual void resize(const Path& file, std::uint64_t size);
     /// Waits until a file's bytes, or a folder's names, are on the disk.
     virtual void sync(const Path& path);
+    /// Starts putting a file's bytes on the disk and returns without waiting, so that a later `sync` waits
+    /// for less. It promises nothing, and a fault is left for that `sync` to find.
+    virtual void startSync(const Path& file);
     /// Replaces `to` in one step.
     virtual void rename(const Path& from, const Path& to);
     /// A missing file is no fault.

@@ -69,21 +69,27 @@ worksheet::Rows runMonthEnd(DataRoot& root, const worksheet::ChosenMonth& month)
     };
     onThreads(std::size(computations), [&](std::size_t part) { computations[part](); });
 
-    // The worksheet's work table is saved first and by itself, as the statements read it: when anything after
-    // it fails, it keeps its new rows and nothing else is saved. While the export is made on other threads,
-    // the calling thread begins the transaction and hands it the period end, whose files it then puts on the
-    // disk ahead of the commit. Only this part touches the files, so they are written in their order.
+    // The worksheet's work table is saved by itself, as the statements read it: when anything else fails, it
+    // keeps its new rows and nothing else is saved. While the export is made on other threads, the calling
+    // thread begins the transaction and hands it the period end first, so that the disk writes the period
+    // end's files while the work table is made; it then waits for the disk to hold them. Only this part
+    // touches the files, so they are written in their order.
     std::optional<Transaction> transaction;
     worksheet::MonthlyExport exported;
     const std::function<void()> parts[] = {
         [&] {
+            std::exception_ptr handingFault;
+            if (!made.closingFault && !made.openingFault) {
+                transaction.emplace(root);
+                keepingFault(handingFault, [&] {
+                    worksheet::savePeriodEnd(root, assets, period, std::move(made.end));
+                    root.setAside(depreciation::closingSnapshot);
+                    root.setAside(depreciation::openingSnapshot);
+                });
+            }
             root.saveWorkTable(worksheet::worksheetTable, RowSet::over(rows));
             clearStagedLists(root);
-            if (made.closingFault || made.openingFault) return;
-            transaction.emplace(root);
-            worksheet::savePeriodEnd(root, assets, period, std::move(made.end));
-            root.setAside(depreciation::closingSnapshot);
-            root.setAside(depreciation::openingSnapshot);
+            if (handingFault) std::rethrow_exception(handingFault);
             root.syncStaged();
         },
         [&] {
