@@ -49,8 +49,12 @@ std::vector<ExportRow> exportRowsOf(const Rows& rows) {
         ordered, [](const Row* row) -> const Text& { return row->編號; },
         [](const Row* row) -> const Text& { return row->序1; }, [](const Row* row) { return row->入帳; });
 
-    // Each row is copied into its place, by stretches on several threads, as the rows are wide and many.
-    std::vector<ExportRow> exportRows(rows.size());
+    // Each row is copied into its place, by stretches on several threads, as the rows are wide and many;
+    // their fresh pages are waited for side by side too.
+    std::vector<ExportRow> exportRows;
+    exportRows.reserve(rows.size());
+    touchFreshMemory(exportRows.data(), rows.size() * sizeof(ExportRow));
+    exportRows.resize(rows.size());
     inStretches(rows.size(), 2048, [&](std::size_t first, std::size_t end) {
         for (std::size_t at = first; at < end; ++at) fillExported(exportRows[at], *ordered[at]);
     });
