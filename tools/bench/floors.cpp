@@ -43,6 +43,11 @@ void RecordingFiles::sync(const Path& path) {
     Files::sync(path);
 }
 
+void RecordingFiles::rename(const Path& from, const Path& to) {
+    steps_.push_back({Step::Rename, to, 0, 0, from});
+    Files::rename(from, to);
+}
+
 void RecordingFiles::replayPlainly(const Path& folder) const {
     for (const Step& step : steps_) {
         const Path copy = folder / step.path.filename();
@@ -52,6 +57,10 @@ void RecordingFiles::replayPlainly(const Path& folder) const {
                 break;
             case Step::Write: disk().write(copy, std::string_view(filler_).substr(0, step.size)); break;
             case Step::Sync: disk().sync(disk().exists(copy) ? copy : folder); break;
+            case Step::Rename:
+                if (const Path moved = folder / step.from.filename(); disk().exists(moved))
+                    disk().rename(moved, copy);
+                break;
         }
     }
 }
