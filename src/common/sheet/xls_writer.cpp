@@ -9,7 +9,6 @@
 #include "common/sheet/compound_file.h"
 #include "common/table/packed_bytes.h"
 #include "common/value/code_page.h"
-#include "common/value/threads.h"
 
 namespace vurevidi {
 namespace {
@@ -103,11 +102,7 @@ XlsWriter::XlsWriter(XlsFormat format, const std::vector<CellLook>& looks, std::
     constexpr u16 visibleWorksheet = 0;
     // The file is made around the stream, which begins after the header's room.
     constexpr std::size_t globalsAndSheetHeads = 4096;
-    const std::size_t held = out_.capacity();
     out_.reserve(compound::fileSizeOf(expectedBytes + (sheets + 2) * globalsAndSheetHeads));
-    // The sheets are added in their order on one thread, so the fresh pages are waited for side by side
-    // first.
-    if (out_.capacity() != held) touchFreshMemory(out_.data() + out_.size(), out_.capacity() - out_.size());
     out_.assign(compound::headerSize, '\0');
     begin(bookKind);
     record(Record::CodePage, {}, isExcel5() ? big5 : utf16);

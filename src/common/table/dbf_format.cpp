@@ -235,11 +235,11 @@ void Dbf::readField(std::string_view descriptor, std::size_t& offset, int& nullB
 void Dbf::resize(std::size_t records) {
     bytes_.resize(headerSize_ + std::min(size_, records) * recordSize_);
     if (records > size_ + 1) {
-        const std::size_t held = bytes_.capacity();
-        bytes_.reserve(headerSize_ + records * recordSize_ + 1);
+        const std::size_t held = bytes_.capacity(), needed = headerSize_ + records * recordSize_ + 1;
+        bytes_.reserve(needed);
         // Fresh pages for the new records are waited for side by side before one thread makes them blank.
         if (bytes_.capacity() != held)
-            touchFreshMemory(bytes_.data() + bytes_.size(), bytes_.capacity() - bytes_.size());
+            touchFreshMemory(bytes_.data() + bytes_.size(), needed - bytes_.size());
     }
     for (; size_ < records; ++size_) bytes_ += blankRecord_;
     size_ = records;

@@ -33,12 +33,9 @@ void fillWorksheet(Rows& rows, const IndexedRegister& assets, Period period, con
     rows.clear();
     Sheet sheet{assets, period, rules, std::move(rows), &memory};
     const depreciation::RegisterRows& stored = assets.rows();
-    // Rows are wide, and growing would move them all. Their fresh pages are waited for side by side.
-    const std::size_t held = sheet.rows.capacity();
+    // Rows are wide, and growing would move them all.
     sheet.rows.reserve(stored.holdings.size() + stored.valueChanges.size() + stored.reductions.size() +
                        stored.ledger.size());
-    if (sheet.rows.capacity() != held)
-        touchFreshMemory(sheet.rows.data(), sheet.rows.capacity() * sizeof(Row));
     addMovables(sheet);
     addRealProperty(sheet);
     for (const Step step : rules.closingSteps) step(sheet);
