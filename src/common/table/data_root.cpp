@@ -361,6 +361,18 @@ void DataRoot::save() {
         discard();
         throw Error("「" + first + "」未能存檔，所有資料維持原狀。\n" + error.what());
     }
+    removeEmptyStaging();
+}
+
+void DataRoot::removeEmptyStaging() {
+    // What was staged is in place now. Left behind, the folder would stop a start that may not write.
+    try {
+        if (const Path staging = pathOf(stagingFolder);
+            files_.isFolder(staging) && files_.list(staging).empty())
+            files_.removeFolder(staging);
+    } catch (const Error&) {
+        // The next start clears it.
+    }
 }
 
 void DataRoot::discard() {

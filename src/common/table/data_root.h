@@ -118,6 +118,8 @@ private:
     /// Where the memo file of a table is, or would be.
     Path memoPathOf(const std::string& table);
     void save();
+    /// Removes the staging folder once nothing waits in it.
+    void removeEmptyStaging();
     void discard();
     void recover();
 

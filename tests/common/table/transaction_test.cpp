@@ -96,6 +96,17 @@ TEST(Transactions, AFailureAtAnyOperationLeavesTheOldStateOrTheNewAndSaysWhich) 
     }
 }
 
+TEST(Transactions, ACommitMovesItsStagedFilesIntoPlaceAndLeavesNoStagingFolder) {
+    // A start that may not write could not remove it.
+    ScratchFolder folder;
+    setUp(folder.path());
+    DataRoot root(folder.path());
+    actSettingAside(root);
+    EXPECT_FALSE(std::filesystem::exists(root.pathOf(DataRoot::stagingFolder)));
+    root.closeAll();
+    EXPECT_EQ(stateOf(root), newState);
+}
+
 TEST(Transactions, ACutAtAnyOperationIsUndoneEvenWhenTheUndoingIsCutToo) {
     for (const Action action : {act, actSettingAside}) {
         for (int operation = 0, cut = true; cut; ++operation) {
