@@ -100,15 +100,10 @@ int monthsOf(PeriodKind kind) {
     return kind == PeriodKind::month ? 1 : kind == PeriodKind::quarter ? 3 : 6;
 }
 
-/// The snapshots of each month's end but the last, which is the period's; returns that. `monthDone` hears
-/// of each month.
+/// The snapshots of each month's end of a quarter or half year but the last, which is the period's; returns
+/// that. `monthDone` hears of each month.
 depreciation::AssetEntries saveMonthEnds(DataRoot& root, const IndexedRegister& assets, PeriodKind kind,
                                          Period period, const std::function<void()>& monthDone) {
-    if (kind == PeriodKind::month) {
-        depreciation::AssetEntries entries = 折舊計算_批次(assets, period.end);
-        monthDone();
-        return entries;
-    }
     // Each month's entries are worked out while the month before is saved on the calling thread, in the
     // memory of the month before that.
     const int months = monthsOf(kind);
@@ -172,19 +167,35 @@ Run runDepreciation(DataRoot& root, PeriodKind kind, const worksheet::ChosenMont
 
     Balances balances = accumulation.balances();
     countReductions(balances, movements.allDecreases, assets, period);
-    saveBalances(root, balances);
-    // Wide and many, so copied into their places on several threads.
-    SavedRows lastWindow(run.lastWindow.size());
-    inStretches(lastWindow.size(), 2048, [&](std::size_t first, std::size_t end) {
-        for (std::size_t at = first; at < end; ++at) {
-            static_cast<Row&>(lastWindow[at]) = run.lastWindow[at];
-            lastWindow[at].帳面 = run.bookValues[at];
-        }
-    });
-    root.saveWorkTable(worksheet::worksheetTable, RowSet::over(lastWindow));
-    movements.save(root);
-
-    worksheet::savePeriodEnd(root, assets, period, saveMonthEnds(root, assets, kind, period, stepDone));
+    SavedRows lastWindow;
+    // A month's closing entries are worked out while the calling thread saves the work tables.
+    const bool isMonth = kind == PeriodKind::month;
+    depreciation::AssetEntries closing;
+    onThreads(isMonth ? 2 : 1,
+              [&](std::size_t part) {
+                  if (part == 1) {
+                      closing = 折舊計算_批次(assets, period.end);
+                      return;
+                  }
+                  saveBalances(root, balances);
+                  // Wide and many, so copied into their places on several threads.
+                  lastWindow.resize(run.lastWindow.size());
+                  inStretches(lastWindow.size(), 2048, [&](std::size_t first, std::size_t end) {
+                      for (std::size_t at = first; at < end; ++at) {
+                          static_cast<Row&>(lastWindow[at]) = run.lastWindow[at];
+                          lastWindow[at].帳面 = run.bookValues[at];
+                      }
+                  });
+                  root.saveWorkTable(worksheet::worksheetTable, RowSet::over(lastWindow));
+                  movements.save(root);
+              },
+              {.mostOtherThreads = 1, .firstOnCallingThread = true});
+    if (isMonth) {
+        stepDone();
+    } else {
+        closing = saveMonthEnds(root, assets, kind, period, stepDone);
+    }
+    worksheet::savePeriodEnd(root, assets, period, closing);
     // The last month's end is the period's, and its snapshot is the same table under the month's name.
     if (kind != PeriodKind::month)
         root.replaceTableAsCopy(depreciation::monthEndSnapshot(monthsOf(kind)),
