@@ -161,7 +161,11 @@ void ComboBox::setLimit(int bytes) {
 }
 
 ComboBox& ComboBox::typable(int limit) {
-    setEditable(true);
+    // As setEditable(true) would, without sizing and so polishing the box and its list at once: every later
+    // move of a polished box polishes it again.
+    auto* line = new QLineEdit(this);
+    line->setPalette(palette());
+    setLineEdit(line);
     setInsertPolicy(NoInsert);
     // Completion would turn a short new text into a longer listed one.
     setCompleter(nullptr);
