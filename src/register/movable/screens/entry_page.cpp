@@ -177,13 +177,19 @@ void EntryPageOf<Software>::attachOwnRules() {
 }
 
 template <class Register>
-void EntryPageOf<Register>::buildIndexes() {
-    // Each look-up builds its index when it is first asked. Asking now keeps that wait out of the first
-    // entry. Once its table is read, an index reads nothing else and writes only itself, so those of a large
-    // register are built side by side; the boxes are then filled here, on the screen's thread.
+void EntryPageOf<Register>::readTables() {
     for (const TableView* table : std::initializer_list<const TableView*>{
              &ranges_.holdings, &ranges_.batches, &ranges_.reductions, &ranges_.valueChanges})
         table->size();
+}
+
+template <class Register>
+void EntryPageOf<Register>::buildIndexes() {
+    // Each look-up builds its index when it is first asked, one after another. The page asks for all of them
+    // before it is first shown, when the screen is open and its own page (a hidden one) needs them. Once its
+    // table is read, an index reads nothing else and writes only itself, so those of a large register are
+    // built side by side; the boxes are filled afterwards, on the screen's thread.
+    readTables();
     std::vector<std::function<void()>> indexes{
         [this] { lists_.modelsOfNumber.texts(header_.編號); },
         [this] { std::get<0>(ranges_.holdingRanges.indexes()).groups(); },
@@ -202,8 +208,6 @@ void EntryPageOf<Register>::buildIndexes() {
     const bool isLarge = ranges_.holdings.size() + ranges_.batches.size() >= 2 * TableView::rowsPerStretch;
     onThreads(indexes.size(), [&](std::size_t index) { indexes[index](); },
               {.mostOtherThreads = isLarge ? 8U : 0U});
-    offerChoices();
-    ranges_.nextSerial({});
 }
 
 template <class Register>
