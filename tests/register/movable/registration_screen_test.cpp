@@ -150,7 +150,7 @@ TEST_F(Registering, AnEntryExtendsTheListsAndTheNextOneContinuesIt) {
     EXPECT_THAT(fundingSourceChoices(root), Contains(Text("家長會")));
 }
 
-// Enough rows that the page builds its indexes side by side as it opens.
+// Enough rows that the page builds its indexes side by side when the entry starts.
 TEST_F(Registering, ALargeRegistersEntryPageOffersWhatItsRowsHold) {
     // 2,500 batches of two holdings each, a batch of the computers and one of the workstations in turn: each
     // number holds serials 1 to 2,500, but the workstations' last holding runs on to 2,510. The units take
