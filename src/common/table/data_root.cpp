@@ -361,15 +361,14 @@ void DataRoot::save() {
         discard();
         throw Error("「" + first + "」未能存檔，所有資料維持原狀。\n" + error.what());
     }
-    removeEmptyStaging();
+    removeStaging();
 }
 
-void DataRoot::removeEmptyStaging() {
-    // What was staged is in place now. Left behind, the folder would stop a start that may not write.
+void DataRoot::removeStaging() {
+    // What waited there is in place now, and what is left, such as a copy that a later change of its table
+    // made useless, waits for nothing. Left behind, the folder would stop a start that may not write.
     try {
-        if (const Path staging = pathOf(stagingFolder);
-            files_.isFolder(staging) && files_.list(staging).empty())
-            files_.removeFolder(staging);
+        if (const Path staging = pathOf(stagingFolder); files_.exists(staging)) files_.removeFolder(staging);
     } catch (const Error&) {
         // The next start clears it.
     }

@@ -118,8 +118,8 @@ private:
     /// Where the memo file of a table is, or would be.
     Path memoPathOf(const std::string& table);
     void save();
-    /// Removes the staging folder once nothing waits in it.
-    void removeEmptyStaging();
+    /// Removes the staging folder once a commit has left nothing waiting in it.
+    void removeStaging();
     void discard();
     void recover();
 
