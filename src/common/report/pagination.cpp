@@ -111,14 +111,14 @@ struct Waiting {
 };
 
 /// While counting, the pieces are measured in batches of about this many.
-constexpr std::size_t piecesPerBatch = std::size_t(1) << 15;
+constexpr std::size_t piecesPerBatch = std::size_t(1) << 17;
 /// Fewer than this many pieces a thread are not worth the thread.
 constexpr std::size_t piecesPerThread = 512;
-/// A thread measures at most this many pieces of one chapter at a time, and takes this many stretches, or
-/// chapters, at a time: a batch's stretches are few enough for the threads to want small takes to end
-/// together.
+/// A thread measures at most this many pieces of one chapter at a time, and takes stretches of about twice
+/// as many pieces in all, or this many of the other chapters, at a time: a batch's stretches are few enough
+/// for the threads to want small takes to end together.
 constexpr std::size_t piecesPerStretch = 256;
-constexpr std::size_t stretchesPerTake = 2, chaptersPerTake = 16;
+constexpr std::size_t piecesPerTake = 2 * piecesPerStretch, chaptersPerTake = 16;
 
 class Paginator {
 public:
@@ -269,12 +269,15 @@ private:
     void endChapter(std::size_t endRow) {
         Chapter chapter{.place = source_.placeOf({std::exchange(chapterStart_, endRow), endRow})};
         Pieces& pieces = chapter.pieces;
+        const bool isLast = endRow == source_.allRows().end;
+        pieces.reserve(layout_.chapterHead.size() + layout_.columnHeads.size() + body_.size() +
+                       layout_.chapterFoot.size() + (isLast ? layout_.summary.size() : 0));
         note(pieces, layout_.chapterHead, chapter.place, Role::Free);
         note(pieces, layout_.columnHeads, chapter.place, Role::ColumnHeads);
         pieces.insert(pieces.end(), body_.begin(), body_.end());
         body_.clear();
         note(pieces, layout_.chapterFoot, chapter.place, Role::Closing);
-        if (endRow == source_.allRows().end) {
+        if (isLast) {
             note(pieces, layout_.summary, source_.placeOf(source_.allRows()), Role::Closing);
         }
         if (!defers_) return pageChapter(std::move(chapter), endRow, frames_);
@@ -321,7 +324,8 @@ private:
     }
 
     /// The pieces are measured a stretch at a time, each on one thread, so that a long chapter is shared out
-    /// too; then each chapter gets the bands around its first page.
+    /// too; then each chapter gets the bands around its first page, on the thread of its stretch when it has
+    /// only one.
     void measureOnThreads(std::vector<Waiting>& waiting) const {
         struct Stretch {
             Waiting* chapter;
@@ -329,12 +333,16 @@ private:
             std::exception_ptr failure;
         };
         std::vector<Stretch> stretches;
+        std::vector<Waiting*> others;
         for (Waiting& chapter : waiting) {
             const std::size_t size = chapter.chapter.pieces.size();
+            if (!hasOneStretch(chapter)) others.push_back(&chapter);
             for (std::size_t first = 0; first < size; first += piecesPerStretch)
                 stretches.push_back({&chapter, first, std::min(size, first + piecesPerStretch)});
         }
         const double width = layout_.sheet.textWidth();
+        const std::size_t stretchesPerTake = std::max<std::size_t>(
+            1, piecesPerTake * stretches.size() / std::max<std::size_t>(1, waitingPieces_));
         onThreads(stretches.size(), stretchesPerTake, [&](std::size_t at) {
             Stretch& stretch = stretches[at];
             try {
@@ -343,22 +351,33 @@ private:
                     piece.height = piece.band->height(piece.place, width);
             } catch (...) {
                 stretch.failure = std::current_exception();
+                return;
             }
+            if (hasOneStretch(*stretch.chapter)) surroundChapter(*stretch.chapter);
         });
         for (Stretch& stretch : stretches) {
             if (stretch.failure && !stretch.chapter->failure) stretch.chapter->failure = stretch.failure;
         }
-        onThreads(waiting.size(), chaptersPerTake, [&](std::size_t at) {
-            Waiting& chapter = waiting[at];
-            if (chapter.failure) return;
-            try {
-                Pieces& pieces = chapter.chapter.pieces;
-                std::erase_if(pieces, [](const Piece& piece) { return piece.height <= 0; });
-                chapter.firstPage = surroundAhead(pieces, chapter.chapter.place);
-            } catch (...) {
-                chapter.failure = std::current_exception();
-            }
+        if (others.empty()) return;
+        onThreads(others.size(), chaptersPerTake, [&](std::size_t at) {
+            if (!others[at]->failure) surroundChapter(*others[at]);
         });
+    }
+
+    static bool hasOneStretch(const Waiting& chapter) {
+        const std::size_t size = chapter.chapter.pieces.size();
+        return size > 0 && size <= piecesPerStretch;
+    }
+
+    /// Leaves out the chapter's pieces that take no room, and measures the bands around its first page.
+    void surroundChapter(Waiting& chapter) const {
+        try {
+            Pieces& pieces = chapter.chapter.pieces;
+            std::erase_if(pieces, [](const Piece& piece) { return piece.height <= 0; });
+            chapter.firstPage = surroundAhead(pieces, chapter.chapter.place);
+        } catch (...) {
+            chapter.failure = std::current_exception();
+        }
     }
 
     /// Does `work` for each of `count` items, on as many threads as the waiting pieces are worth.
