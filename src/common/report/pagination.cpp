@@ -136,6 +136,7 @@ public:
         defers_ = true;
         run();
         pageWaiting();
+        pageMeasured();
         pages = pageCount_;
         longChapters = std::move(kept_);
         return std::move(resumptions_);
@@ -286,15 +287,20 @@ private:
         if (waitingPieces_ >= piecesPerBatch) pageWaiting();
     }
 
-    /// Measures the waiting chapters on several threads, then breaks them into pages in their order.
+    /// Measures the waiting chapters on several threads, while this one breaks those measured before into
+    /// pages in their order.
     void pageWaiting() {
-        measureOnThreads(waiting_);
-        for (Waiting& waiting : waiting_) {
+        measureOnThreads(waiting_, [this] { pageMeasured(); });
+        measured_ = std::exchange(waiting_, {});
+        waitingPieces_ = 0;
+    }
+
+    void pageMeasured() {
+        for (Waiting& waiting : measured_) {
             if (waiting.failure) std::rethrow_exception(waiting.failure);
             pageChapter(std::move(waiting.chapter), waiting.endRow, waiting.frames, &waiting.firstPage);
         }
-        waiting_.clear();
-        waitingPieces_ = 0;
+        measured_.clear();
     }
 
     void pageChapter(Chapter chapter, std::size_t endRow, const std::vector<Frame>& frames,
@@ -325,8 +331,8 @@ private:
 
     /// The pieces are measured a stretch at a time, each on one thread, so that a long chapter is shared out
     /// too; then each chapter gets the bands around its first page, on the thread of its stretch when it has
-    /// only one.
-    void measureOnThreads(std::vector<Waiting>& waiting) const {
+    /// only one. The calling thread first does `meanwhile`, which reads none of the chapters.
+    void measureOnThreads(std::vector<Waiting>& waiting, const std::function<void()>& meanwhile) {
         struct Stretch {
             Waiting* chapter;
             std::size_t first, end;
@@ -343,18 +349,22 @@ private:
         const double width = layout_.sheet.textWidth();
         const std::size_t stretchesPerTake = std::max<std::size_t>(
             1, piecesPerTake * stretches.size() / std::max<std::size_t>(1, waitingPieces_));
-        onThreads(stretches.size(), stretchesPerTake, [&](std::size_t at) {
-            Stretch& stretch = stretches[at];
-            try {
-                for (Piece& piece : std::span(stretch.chapter->chapter.pieces)
-                                        .subspan(stretch.first, stretch.end - stretch.first))
-                    piece.height = piece.band->height(piece.place, width);
-            } catch (...) {
-                stretch.failure = std::current_exception();
-                return;
-            }
-            if (hasOneStretch(*stretch.chapter)) surroundChapter(*stretch.chapter);
-        });
+        onThreads(
+            stretches.size() + 1, stretchesPerTake,
+            [&](std::size_t item) {
+                if (item == 0) return meanwhile();
+                Stretch& stretch = stretches[item - 1];
+                try {
+                    for (Piece& piece : std::span(stretch.chapter->chapter.pieces)
+                                            .subspan(stretch.first, stretch.end - stretch.first))
+                        piece.height = piece.band->height(piece.place, width);
+                } catch (...) {
+                    stretch.failure = std::current_exception();
+                    return;
+                }
+                if (hasOneStretch(*stretch.chapter)) surroundChapter(*stretch.chapter);
+            },
+            true);
         for (Stretch& stretch : stretches) {
             if (stretch.failure && !stretch.chapter->failure) stretch.chapter->failure = stretch.failure;
         }
@@ -380,13 +390,15 @@ private:
         }
     }
 
-    /// Does `work` for each of `count` items, on as many threads as the waiting pieces are worth.
-    void onThreads(std::size_t count, std::size_t itemsPerTake,
-                   const std::function<void(std::size_t)>& work) const {
+    /// Does `work` for each of `count` items, on as many threads as the waiting pieces are worth; item 0 on
+    /// the calling thread when `firstHere`.
+    void onThreads(std::size_t count, std::size_t itemsPerTake, const std::function<void(std::size_t)>& work,
+                   bool firstHere = false) const {
         vurevidi::onThreads(
             count, work,
             {.mostOtherThreads = std::min(EvaluationSlot::count - 1, waitingPieces_ / piecesPerThread),
              .itemsPerTake = itemsPerTake,
+             .firstOnCallingThread = firstHere,
              .onOtherThread = [](std::size_t thread, const std::function<void()>& share) {
                  const EvaluationSlot mine(thread);
                  share();
@@ -510,7 +522,8 @@ private:
 
     /// While counting: the chapters that wait to be measured and broken into pages.
     bool defers_ = false;
-    std::vector<Waiting> waiting_;
+    /// Those noted and those measured, which wait for their pages.
+    std::vector<Waiting> waiting_, measured_;
     std::size_t waitingPieces_ = 0;
     int stretch_ = 0;
     StepsDone rowsDone_;
