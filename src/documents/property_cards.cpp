@@ -33,8 +33,8 @@ std::vector<CardRow> chosenCards(const Movables& movables, const CardRequest& re
     // over, and slow them down by half.
     std::vector<CardRow> cards;
     cards.reserve(count);
-    for (const Holding* holding : chosen)
-        std::ranges::move(serialCards(movables, *holding), std::back_inserter(cards));
+    touchFreshMemory(cards.data(), count * sizeof(CardRow));
+    for (const Holding* holding : chosen) addSerialCards(movables, *holding, cards);
     return cards;
 }
 

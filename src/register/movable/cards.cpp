@@ -197,9 +197,14 @@ Fields TypeACard::fields() const {
 
 std::vector<CardRow> serialCards(const Movables& movables, const Holding& holding) {
     std::vector<CardRow> cards;
+    if (holding.數量 > 0) cards.reserve(std::size_t(holding.數量));
+    addSerialCards(movables, holding, cards);
+    return cards;
+}
+
+void addSerialCards(const Movables& movables, const Holding& holding, std::vector<CardRow>& cards) {
     std::optional<CardRow> card = cardOf(movables, holding);
-    if (!card || holding.數量 <= 0) return cards;
-    cards.reserve(std::size_t(holding.數量));
+    if (!card || holding.數量 <= 0) return;
     for (std::int64_t unit = 0; unit < holding.數量; ++unit) {
         card->序 = serialText(holding.序1.toInt() + unit);
         // The last card takes the row itself.
@@ -209,7 +214,6 @@ std::vector<CardRow> serialCards(const Movables& movables, const Holding& holdin
             cards.push_back(std::move(*card));
         }
     }
-    return cards;
 }
 
 std::vector<CardRow> holdingCard(const Movables& movables, const Holding& holding) {

@@ -65,6 +65,8 @@ struct TypeACard : CardRow {
 /// One card for each serial of the holding, at the batch price. None when the batch or the catalogue row is
 /// missing.
 std::vector<CardRow> serialCards(const Movables& movables, const Holding& holding);
+/// Adds them to `cards`.
+void addSerialCards(const Movables& movables, const Holding& holding, std::vector<CardRow>& cards);
 
 /// One card for the whole holding; none when the batch or the catalogue row is missing.
 std::vector<CardRow> holdingCard(const Movables& movables, const Holding& holding);
