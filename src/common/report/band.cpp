@@ -1,6 +1,7 @@
 #include "common/report/band.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <span>
 
@@ -21,7 +22,12 @@ double heightNeeded(const Band& band, const Cell& cell, const Place& place, doub
 
 std::vector<double> Band::rowHeights(const Place& place, double width) const {
     std::vector<double> heights(rows.size());
-    if (!condition.holdsAt(place)) return heights;
+    fillRowHeights(place, width, heights);
+    return heights;
+}
+
+void Band::fillRowHeights(const Place& place, double width, std::span<double> heights) const {
+    if (!condition.holdsAt(place)) return;
     const auto isShown = [&](std::size_t row) { return rows[row].condition.holdsAt(place); };
     for (std::size_t row = 0; row < rows.size(); ++row)
         heights[row] = isShown(row) ? rows[row].leastHeight : 0;
@@ -42,7 +48,6 @@ std::vector<double> Band::rowHeights(const Place& place, double width) const {
             }
         }
     }
-    return heights;
 }
 
 void Band::measureCaptions(double width) {
@@ -54,8 +59,16 @@ void Band::measureCaptions(double width) {
 }
 
 double Band::height(const Place& place, double width) const {
-    const std::vector<double> heights = rowHeights(place, width);
-    return std::accumulate(heights.begin(), heights.end(), 0.0);
+    // Most bands have a few rows, which are measured without taking memory.
+    constexpr std::size_t fewRows = 16;
+    if (rows.size() > fewRows) {
+        const std::vector<double> heights = rowHeights(place, width);
+        return std::accumulate(heights.begin(), heights.end(), 0.0);
+    }
+    std::array<double, fewRows> heights{};
+    const std::span few = std::span(heights).first(rows.size());
+    fillRowHeights(place, width, few);
+    return std::accumulate(few.begin(), few.end(), 0.0);
 }
 
 }  // namespace vurevidi::paper

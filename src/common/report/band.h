@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,10 @@ struct Band {
     double height(const Place& place, double width) const;
     /// Notes the height of each caption in a band of this width, which every row shares.
     void measureCaptions(double width);
+
+private:
+    /// Into `heights`, which are zero and as many as the rows.
+    void fillRowHeights(const Place& place, double width, std::span<double> heights) const;
 };
 
 using Bands = std::vector<Band>;
