@@ -38,6 +38,7 @@ void Band::fillRowHeights(const Place& place, double width, std::span<double> he
             if ((cell.lastRow > cell.firstRow) != tall || !isShown(cell.firstRow)) continue;
             const auto covered = std::span(heights).subspan(cell.firstRow, cell.lastRow - cell.firstRow + 1);
             const double present = std::accumulate(covered.begin(), covered.end(), 0.0);
+            if (cell.mostNeeded <= present) continue;
             const double needed =
                 cell.captionWidth == width ? cell.captionHeight : heightNeeded(*this, cell, place, width);
             if (needed <= present) continue;
@@ -52,9 +53,15 @@ void Band::fillRowHeights(const Place& place, double width, std::span<double> he
 
 void Band::measureCaptions(double width) {
     for (Cell& cell : cells) {
-        if (cell.style.content != Content::Text || !cell.phrase.isFixed()) continue;
-        cell.captionHeight = heightNeeded(*this, cell, {}, width);
-        cell.captionWidth = width;
+        if (cell.style.content != Content::Text) continue;
+        if (cell.phrase.isFixed()) {
+            cell.captionHeight = heightNeeded(*this, cell, {}, width);
+            cell.captionWidth = width;
+        } else if (cell.style.fit == Fit::Shrink && cell.phrase.isOneLine()) {
+            // As `heightNeeded` gives it for one line, or for none.
+            cell.mostNeeded =
+                std::max(cell.style.leastHeight, cell.style.typeSize * lineSpacing + 2 * endPadding());
+        }
     }
 }
 

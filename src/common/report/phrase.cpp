@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 namespace vurevidi::paper {
 namespace {
@@ -66,6 +67,12 @@ bool hasWords(const std::string& text) {
     return std::ranges::any_of(text, isNameCharacter);
 }
 
+/// The formats that give a figure or a date, or nothing, but never a line break, whatever they are given.
+bool keepsOnOneLine(const std::string& format) {
+    static const std::set<std::string> ofDates = {"roc", "dots", "digits", "words", "month"};
+    return placesOf(format) || ofDates.contains(format);
+}
+
 }  // namespace
 
 Phrase::Phrase(std::string_view written, const Scope& scope) : allowance_(scope.allowance) {
@@ -86,6 +93,10 @@ Phrase::Phrase(std::string_view written, const Scope& scope) : allowance_(scope.
         written.remove_prefix(close + 1);
     }
     ending_ = written;
+    const auto hasBreak = [](const std::string& text) { return text.find('\n') != text.npos; };
+    isOneLine_ = !slots_.empty() && !hasBreak(ending_) && std::ranges::all_of(slots_, [&](const Slot& slot) {
+        return !hasBreak(slot.textBefore) && keepsOnOneLine(slot.formatName);
+    });
 }
 
 std::string Phrase::textAt(const Place& place) const {
