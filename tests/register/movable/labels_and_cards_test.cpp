@@ -48,6 +48,14 @@ protected:
         for (const int month : {5, 6, 7}) changeValue({3, 3}, month, day(month, 1));
         post("報廢", {2, 2}, {.date = day(10, 1), .voucherNumber = "D1", .place = "庫房", .reason = "毀損"});
     }
+
+    /// One card for each serial of every holding, in the order of their serials.
+    std::vector<CardRow> cardsBySerial() const {
+        std::vector<CardRow> cards;
+        for (const Holding& holding : movables.holdings) addSerialCards(movables, holding, cards);
+        sortBy(cards, &CardRow::序);
+        return cards;
+    }
 };
 
 TEST_F(Cards, NoSheetShowsWhatIsOmitted) {
@@ -153,10 +161,7 @@ TEST_F(Cards, APlanTakesTheCardsInItsOrderAndLeavesOutThoseReducedUnlessAsked) {
     acquire(count, count * 1000);
     changeValue({4000, 4200}, -10, day(5, 1));
     post("報廢", {4097, 4097}, {.date = day(6, 1), .voucherNumber = "D1"});
-    std::vector<CardRow> cards;
-    for (const Holding& holding : movables.holdings)
-        std::ranges::move(serialCards(movables, holding), std::back_inserter(cards));
-    sortBy(cards, &CardRow::序);
+    std::vector<CardRow> cards = cardsBySerial();
     cards[9].減日 = day(7, 1);
     std::vector<std::size_t> backwards(cards.size());
     std::iota(backwards.rbegin(), backwards.rend(), 0);
