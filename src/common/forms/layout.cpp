@@ -27,7 +27,14 @@ QLabel* takeCaption(QWidget& widget) {
     if (!caption) return nullptr;
     caption->setParent(widget.parentWidget());
     caption->setEnabled(!widget.testAttribute(Qt::WA_ForceDisabled));
-    caption->setVisible(!widget.isHidden() || !widget.testAttribute(Qt::WA_WState_ExplicitShowHide));
+    const bool shown = !widget.isHidden() || !widget.testAttribute(Qt::WA_WState_ExplicitShowHide);
+    // Showing a label polishes it at once, and every later move would polish it again: a caption that is to
+    // be seen is only no longer hidden on purpose, and shows with its window.
+    if (!shown || (caption->parentWidget() && caption->parentWidget()->isVisible())) {
+        caption->setVisible(shown);
+    } else {
+        caption->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
+    }
     return caption;
 }
 
@@ -165,10 +172,12 @@ Pages::Pages() {
 int Pages::add(const Words& caption, const ui::Item& content, Action whenChosen) {
     const QScopedValueRollback quiet(fromCode_, true);
     auto* page = new QWidget;
+    rules_[count()] = std::move(whenChosen);
+    // The first page is shown, and so polished, as it is added: an empty one costs nothing.
+    const int added = addTab(page, caption);
     page->setLayout(ui::Column{content}.asLayout());
     page->layout()->setContentsMargins(0, ui::gap, 0, 0);
-    rules_[count()] = std::move(whenChosen);
-    return addTab(page, caption);
+    return added;
 }
 
 void Pages::showPage(int page) {

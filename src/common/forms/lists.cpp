@@ -80,14 +80,17 @@ namespace {
 /// Ctrl+A and a new text still type over what the box held.
 class ClickOpensList : public QObject {
 public:
-    explicit ClickOpensList(QComboBox& box) : QObject(&box), box_(box) {
-        box.lineEdit()->installEventFilter(this);
-        box.view()->installEventFilter(this);
+    explicit ClickOpensList(QComboBox& box)
+        : QObject(&box), box_(box), line_(box.lineEdit()), list_(box.view()) {
+        line_->installEventFilter(this);
+        list_->installEventFilter(this);
     }
 
 private:
+    // The line and the list are compared as they were when the box was made: while the box is destroyed,
+    // their last events come here after it has ceased to be a combo box.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == box_.lineEdit() && event->type() == QEvent::MouseButtonRelease) {
+        if (watched == line_ && event->type() == QEvent::MouseButtonRelease) {
             const auto* click = static_cast<QMouseEvent*>(event);
             if (click->button() == Qt::LeftButton && box_.isEnabled() && box_.count() > 0 &&
                 !box_.view()->isVisible() && !box_.lineEdit()->hasSelectedText()) {
@@ -96,7 +99,7 @@ private:
                 });
             }
         }
-        if (watched == box_.view() && event->type() == QEvent::KeyPress) {
+        if (watched == list_ && event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             if (!isListKey(key->key())) {
                 box_.hidePopup();
@@ -132,6 +135,8 @@ private:
     }
 
     QComboBox& box_;
+    QObject* const line_;
+    QObject* const list_;
 };
 
 }  // namespace
@@ -161,7 +166,11 @@ void ComboBox::setLimit(int bytes) {
 }
 
 ComboBox& ComboBox::typable(int limit) {
-    setEditable(true);
+    // As setEditable(true) would, without sizing and so polishing the box and its list at once: every later
+    // move of a polished box polishes it again.
+    auto* line = new QLineEdit(this);
+    line->setPalette(palette());
+    setLineEdit(line);
     setInsertPolicy(NoInsert);
     // Completion would turn a short new text into a longer listed one.
     setCompleter(nullptr);

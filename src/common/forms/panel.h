@@ -67,7 +67,8 @@ public:
     bool print(Report report, Output output);
 
 protected:
-    explicit Panel(Session& session) : session_(session) {}
+    explicit Panel(Session& session, QWidget* parent = nullptr, Qt::WindowFlags flags = {})
+        : QWidget(parent, flags), session_(session) {}
     void setContent(const ui::Item& content);
 
 private:

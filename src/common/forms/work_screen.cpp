@@ -17,8 +17,14 @@ std::vector<WorkScreen*>& openScreens() {
     return screens;
 }
 
-QWidget* strip(const char* name, const ui::Item& content, int padding) {
-    auto* frame = new QFrame;
+/// A screen stands as a window of its own in front of the one behind it.
+Qt::WindowFlags inFrontOf(const QWidget* behind) {
+    const Qt::WindowFlags titleOnly = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    return titleOnly | (behind ? Qt::Dialog : Qt::Window | Qt::WindowMinimizeButtonHint);
+}
+
+QWidget* strip(QWidget& screen, const char* name, const ui::Item& content, int padding) {
+    auto* frame = new QFrame(&screen);
     frame->setObjectName(name);
     frame->setLayout(content.asLayout());
     frame->layout()->setContentsMargins(14, padding, 14, padding);
@@ -48,7 +54,9 @@ WorkScreen* WorkScreen::front() {
     return openScreens().empty() ? nullptr : openScreens().back();
 }
 
-WorkScreen::WorkScreen(Session& session, const char* name, const Words& caption) : Panel(session) {
+// The window takes its place before it is built: moving it later would restyle every control in it again.
+WorkScreen::WorkScreen(Session& session, const char* name, const Words& caption)
+    : Panel(session, front(), inFrontOf(front())) {
     setObjectName(name);
     setCaption(caption);
     // A click beside the controls leaves the current box.
@@ -69,9 +77,13 @@ void WorkScreen::setContent(const ui::Item& content, std::vector<ui::Item> butto
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins({});
     frame->setSpacing(0);
-    frame->addWidget(strip("titleBar", ui::Row{title_, ui::Stretch{}, subtitle_}, 6));
-    frame->addWidget(strip("content", ui::Column{content}, 10), 1);
-    frame->addWidget(strip("buttonBar", ui::Row(buttons), 7));
+    frame->addWidget(strip(*this, "titleBar", ui::Row{title_, ui::Stretch{}, subtitle_}, 6));
+    // The content goes straight into the screen, where its controls already are: a frame of its own would
+    // move them all, and moving a control restyles it and everything in it.
+    QLayout* body = ui::Column{content}.asLayout();
+    body->setContentsMargins(14, 10, 14, 10);
+    frame->addLayout(body, 1);
+    frame->addWidget(strip(*this, "buttonBar", ui::Row(buttons), 7));
 }
 
 Button& WorkScreen::returnButton(const Words& caption) {
@@ -85,8 +97,8 @@ Button& WorkScreen::resetButton(const Words& caption) {
 void WorkScreen::present() {
     const QPointer<QWidget> firstFocus = focusWidget();
     WorkScreen* behind = front();
-    const Qt::WindowFlags titleOnly = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    setParent(behind, titleOnly | (behind ? Qt::Dialog : Qt::Window | Qt::WindowMinimizeButtonHint));
+    // A screen is made in front of the one in front (see the constructor); it moves only if that changed.
+    if (parentWidget() != behind) setParent(behind, inFrontOf(behind));
     if (behind) setWindowModality(Qt::WindowModal);
     openScreens().push_back(this);
 

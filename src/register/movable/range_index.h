@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 #include <span>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -76,6 +77,10 @@ public:
             serial = std::max(serial, rangeOf(table_[id]).last);
         return serial;
     }
+
+    /// Its two indexes, so that a screen can build them ahead of their first use, each on a thread of its
+    /// own.
+    auto indexes() const { return std::tie(byStart_, bySize_); }
 
 private:
     /// A trimmed property number and a serial or a size.

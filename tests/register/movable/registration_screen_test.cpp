@@ -150,6 +150,48 @@ TEST_F(Registering, AnEntryExtendsTheListsAndTheNextOneContinuesIt) {
     EXPECT_THAT(fundingSourceChoices(root), Contains(Text("家長會")));
 }
 
+// Enough rows that the page builds its indexes side by side when the entry starts.
+TEST_F(Registering, ALargeRegistersEntryPageOffersWhatItsRowsHold) {
+    // 2,500 batches of two holdings each, a batch of the computers and one of the workstations in turn: each
+    // number holds serials 1 to 2,500, but the workstations' last holding runs on to 2,510. The units take
+    // turns, 總務處 with 林 and 陳, 教務處 with 王 alone. A reduction bears the highest batch key, 4,000.
+    const Text brands[]{"HP", "Acer", "Asus"};
+    Transaction filling(root);
+    for (int batch = 0; batch < 2'500; ++batch) {
+        const Text& number = batch % 2 == 0 ? computer : workstation;
+        movables.batches.append({.inx = batch + 1, .編號 = number, .廠牌 = brands[batch % 3]});
+        for (int unit = 0; unit < 2; ++unit) {
+            const int serial = batch / 2 * 2 + unit + 1;
+            const bool isLast = batch == 2'499 && unit == 1;
+            movables.holdings.append({.inx = batch + 1,
+                                      .編號 = number,
+                                      .序1 = serialText(serial),
+                                      .序2 = serialText(isLast ? 2'510 : serial),
+                                      .數量 = isLast ? 11 : 1,
+                                      .使用 = unit == 0 ? "總務處" : "教務處",
+                                      .保管 = unit == 1        ? "王"
+                                              : batch % 2 == 0 ? "林"
+                                                               : "陳",
+                                      .地點 = "倉庫"});
+        }
+    }
+    movables.reductions.append(
+        {.inx = 4'000, .編號 = workstation, .序1 = "00001", .序2 = "00001", .數量 = 1});
+    filling.commit();
+
+    lookUp(workstation);
+    click("新增財產");
+    EXPECT_EQ(text("起訖序號"), "02511");
+    EXPECT_THAT(entries("廠牌"), ElementsAre("Acer", "Asus", "HP"));
+    type("使用單位", "總務處");
+    type("保管人", "林");
+    EXPECT_THAT(entries("保管人"), testing::UnorderedElementsAre("林", "陳"));
+    type("財產總價", "20000");
+    save("確認正確存檔??");
+    EXPECT_EQ(movables.batches.rows().back().inx, 4'001);
+    EXPECT_THAT(linesOf(movables.holdings, {"序1", "保管"}).back(), "02511|林");
+}
+
 TEST_F(Registering, TheSourceIsPickedFromItsListBeforeASave) {
     propertySources.write(root, {{"校務基金"}, {"代管資產"}});
     lookUp(computer);

@@ -177,15 +177,37 @@ void EntryPageOf<Software>::attachOwnRules() {
 }
 
 template <class Register>
+void EntryPageOf<Register>::readTables() {
+    for (const TableView* table : std::initializer_list<const TableView*>{
+             &ranges_.holdings, &ranges_.batches, &ranges_.reductions, &ranges_.valueChanges})
+        table->size();
+}
+
+template <class Register>
 void EntryPageOf<Register>::buildIndexes() {
-    // Each look-up builds its index when it is first asked. Asking now keeps that wait out of the first
-    // entry.
-    offerChoices();
-    for (const auto* list :
-         {&lists_.custodians, &lists_.locations, &lists_.custodiansOfUnit, &lists_.locationsOfCustodian})
-        list->texts();
-    ranges_.nextSerial({});
-    ranges_.nextBatchKey();
+    // Each look-up builds its index when it is first asked, one after another. The page asks for all of them
+    // before it is first shown, when the screen is open and its own page (a hidden one) needs them. Once its
+    // table is read, an index reads nothing else and writes only itself, so those of a large register are
+    // built side by side; the boxes are filled afterwards, on the screen's thread.
+    readTables();
+    std::vector<std::function<void()>> indexes{
+        [this] { lists_.modelsOfNumber.texts(header_.編號); },
+        [this] { std::get<0>(ranges_.holdingRanges.indexes()).groups(); },
+        [this] { std::get<1>(ranges_.holdingRanges.indexes()).groups(); },
+        [this] { ranges_.batchesByKey.highestKey(); },
+        [this] { ranges_.holdingsByKey.highestKey(); },
+        [this] { ranges_.reductionsByKey.highestKey(); },
+        [this] { ranges_.changesByKey.highestKey(); },
+    };
+    for (const auto* list : {&lists_.units, &lists_.custodians, &lists_.locations, &lists_.custodiansOfUnit,
+                             &lists_.locationsOfCustodian})
+        indexes.push_back([list] { list->texts(); });
+    for (const auto* list : {&lists_.brands, &lists_.voucherWords, &lists_.accounts})
+        indexes.push_back([list] { list->texts(); });
+    if constexpr (!isMovableRegister<Register>) indexes.push_back([this] { parts_.usingUnits.texts(); });
+    const bool isLarge = ranges_.holdings.size() + ranges_.batches.size() >= 2 * TableView::rowsPerStretch;
+    onThreads(indexes.size(), [&](std::size_t index) { indexes[index](); },
+              {.mostOtherThreads = isLarge ? 8U : 0U});
 }
 
 template <class Register>

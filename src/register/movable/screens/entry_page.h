@@ -54,7 +54,10 @@ public:
     /// `deleted` runs after the clerk has confirmed a deletion.
     EntryPageOf(Panel& parent, Register& ranges, const ItemRow& header, Action deleted);
 
-    /// Once, when the tables are ready.
+    /// As the screen opens: reads the register, so that a damaged table is named at once.
+    void readTables();
+    /// Before the page is shown for an entry: builds what its lists and checks look up, side by side for a
+    /// large register. What is built already only catches up.
     void buildIndexes();
     void startEntry();
     void load(RowId holding);

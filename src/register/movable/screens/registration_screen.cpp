@@ -25,7 +25,7 @@ RegistrationScreenOf<Register>::RegistrationScreenOf(Session& session)
     if constexpr (isMovableRegister<Register>) {
         if (ranges_.area == WorkArea::NonConsumables) setCaption("三至六類新增作業");
     }
-    entry_.buildIndexes();
+    entry_.readTables();
     addPages();
     number_.setEnterTarget(new_);
 
@@ -150,6 +150,7 @@ void RegistrationScreenOf<Register>::listHoldings() {
 template <class Register>
 void RegistrationScreenOf<Register>::openHolding(RowId holding) {
     showHeader(*ranges_.itemOf(ranges_.holdings[holding].編號), true);
+    entry_.buildIndexes();
     entry_.load(holding);
     entry_.resetPapers();
     pages_.showPage(EntryForm);
@@ -158,6 +159,7 @@ void RegistrationScreenOf<Register>::openHolding(RowId holding) {
 template <class Register>
 void RegistrationScreenOf<Register>::startEntry() {
     pages_.showPage(EntryForm);
+    entry_.buildIndexes();
     entry_.startEntry();
 }
 
