@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -32,8 +33,8 @@ std::vector<CardRow> chosenCards(const Movables& movables, const CardRequest& re
     // over, and slow them down by half.
     std::vector<CardRow> cards;
     cards.reserve(count);
-    for (const Holding* holding : chosen)
-        std::ranges::move(serialCards(movables, *holding), std::back_inserter(cards));
+    touchFreshMemory(cards.data(), count * sizeof(CardRow));
+    for (const Holding* holding : chosen) addSerialCards(movables, *holding, cards);
     return cards;
 }
 
@@ -91,19 +92,17 @@ Report cardsWithHistory(const Movables& movables, std::vector<CardRow> cards, co
 }
 
 Report cardsOfTypeA(const Movables& movables, std::vector<CardRow> rows, const CardRequest& request) {
-    // The work table of the chosen cards is saved while their order is worked out and room is made for their
-    // type-A cards beside it: those only read the rows.
-    std::vector<std::size_t> order;
-    std::vector<movable::TypeACard> room;
+    // The work table of the chosen cards is saved while their order, their history and the room for their
+    // type-A cards are worked out beside it: those only read the rows.
+    std::optional<movable::TypeACardPlan> plan;
     onThreads(2, [&](std::size_t part) {
         if (part == 0) return movables.root.saveWorkTable(movable::cardTable, RowSet::over(rows));
-        order = request.pagedByCustodian ? sortedOrder(rows, &CardRow::保管, &CardRow::編號, &CardRow::序)
-                                         : sortedOrder(rows, &CardRow::編號, &CardRow::序);
-        room.resize(rows.size());
+        std::vector<std::size_t> order = request.pagedByCustodian
+                                             ? sortedOrder(rows, &CardRow::保管, &CardRow::編號, &CardRow::序)
+                                             : sortedOrder(rows, &CardRow::編號, &CardRow::序);
+        plan.emplace(movables, rows, std::move(order), request.withReduced);
     });
-    arrange(rows, std::move(order));
-    std::vector<movable::TypeACard> cards = typeACards(movables, std::move(rows), std::move(room));
-    if (!request.withReduced) std::erase_if(cards, [](const CardRow& card) { return !card.減日.isEmpty(); });
+    std::vector<movable::TypeACard> cards = std::move(*plan).make(std::move(rows));
     return typeACardReport(
         movables, std::move(cards),
         {.seals = request.seals, .pageNumbers = request.pageNumbers, .isSavedWhilePaged = true});

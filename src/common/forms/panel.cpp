@@ -136,6 +136,7 @@ Progress::Progress(QWidget& screen, const Words& text)
     text_->setAlignment(Qt::AlignCenter);
     bar_->hide();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    sinceAnswered_.start();
     step(text);
 }
 
@@ -158,8 +159,8 @@ Progress::Progress(QWidget* screen, const Words& text, Cancellable)
     bar_->setRange(0, 0);
     gate_ = std::make_unique<InputGate>(*this);
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    step(text);
     sinceAnswered_.start();
+    step(text);
 }
 
 Progress::~Progress() {
@@ -175,6 +176,8 @@ void Progress::step(const Words& text) {
 void Progress::step(std::size_t done, std::size_t total) {
     const int percent = total == 0 ? 100 : int(done * 100 / total);
     if (percent == bar_->value()) return;
+    // Painting the windows for every percent of a quick run would cost more than a tenth of it.
+    if (sinceAnswered_.elapsed() < answerMilliseconds && done < total && !bar_->isHidden()) return;
     bar_->setValue(percent);
     bar_->show();
     paint();
@@ -205,10 +208,10 @@ void Progress::paint() {
 void Progress::answer() {
     if (gate_) {
         QApplication::processEvents();
-        sinceAnswered_.restart();
     } else {
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
+    sinceAnswered_.restart();
 }
 
 }  // namespace vurevidi

@@ -1,6 +1,7 @@
 #include "common/report/band.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <span>
 
@@ -21,7 +22,12 @@ double heightNeeded(const Band& band, const Cell& cell, const Place& place, doub
 
 std::vector<double> Band::rowHeights(const Place& place, double width) const {
     std::vector<double> heights(rows.size());
-    if (!condition.holdsAt(place)) return heights;
+    fillRowHeights(place, width, heights);
+    return heights;
+}
+
+void Band::fillRowHeights(const Place& place, double width, std::span<double> heights) const {
+    if (!condition.holdsAt(place)) return;
     const auto isShown = [&](std::size_t row) { return rows[row].condition.holdsAt(place); };
     for (std::size_t row = 0; row < rows.size(); ++row)
         heights[row] = isShown(row) ? rows[row].leastHeight : 0;
@@ -32,6 +38,7 @@ std::vector<double> Band::rowHeights(const Place& place, double width) const {
             if ((cell.lastRow > cell.firstRow) != tall || !isShown(cell.firstRow)) continue;
             const auto covered = std::span(heights).subspan(cell.firstRow, cell.lastRow - cell.firstRow + 1);
             const double present = std::accumulate(covered.begin(), covered.end(), 0.0);
+            if (cell.mostNeeded <= present) continue;
             const double needed =
                 cell.captionWidth == width ? cell.captionHeight : heightNeeded(*this, cell, place, width);
             if (needed <= present) continue;
@@ -42,20 +49,33 @@ std::vector<double> Band::rowHeights(const Place& place, double width) const {
             }
         }
     }
-    return heights;
 }
 
 void Band::measureCaptions(double width) {
     for (Cell& cell : cells) {
-        if (cell.style.content != Content::Text || !cell.phrase.isFixed()) continue;
-        cell.captionHeight = heightNeeded(*this, cell, {}, width);
-        cell.captionWidth = width;
+        if (cell.style.content != Content::Text) continue;
+        if (cell.phrase.isFixed()) {
+            cell.captionHeight = heightNeeded(*this, cell, {}, width);
+            cell.captionWidth = width;
+        } else if (cell.style.fit == Fit::Shrink && cell.phrase.isOneLine()) {
+            // As `heightNeeded` gives it for one line, or for none.
+            cell.mostNeeded =
+                std::max(cell.style.leastHeight, cell.style.typeSize * lineSpacing + 2 * endPadding());
+        }
     }
 }
 
 double Band::height(const Place& place, double width) const {
-    const std::vector<double> heights = rowHeights(place, width);
-    return std::accumulate(heights.begin(), heights.end(), 0.0);
+    // Most bands have a few rows, which are measured without taking memory.
+    constexpr std::size_t fewRows = 16;
+    if (rows.size() > fewRows) {
+        const std::vector<double> heights = rowHeights(place, width);
+        return std::accumulate(heights.begin(), heights.end(), 0.0);
+    }
+    std::array<double, fewRows> heights{};
+    const std::span few = std::span(heights).first(rows.size());
+    fillRowHeights(place, width, few);
+    return std::accumulate(few.begin(), few.end(), 0.0);
 }
 
 }  // namespace vurevidi::paper

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,9 @@ struct Cell {
     std::size_t firstRow = 0, lastRow = 0;
     /// A caption's height in a band as wide as `captionWidth`, worked out once when the layout is read.
     double captionWidth = -1, captionHeight = 0;
+    /// The most height that its text can need, where that is known without the text, as for a figure or a
+    /// date that is shrunk to one line: where its rows have as much, it is not worked out to measure them.
+    double mostNeeded = std::numeric_limits<double>::infinity();
 };
 
 /// Rows of cells that no page break divides: one row, or several that joined cells tie together. Everything
@@ -56,6 +61,10 @@ struct Band {
     double height(const Place& place, double width) const;
     /// Notes the height of each caption in a band of this width, which every row shares.
     void measureCaptions(double width);
+
+private:
+    /// Into `heights`, which are zero and as many as the rows.
+    void fillRowHeights(const Place& place, double width, std::span<double> heights) const;
 };
 
 using Bands = std::vector<Band>;

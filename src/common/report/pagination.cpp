@@ -111,14 +111,14 @@ struct Waiting {
 };
 
 /// While counting, the pieces are measured in batches of about this many.
-constexpr std::size_t piecesPerBatch = std::size_t(1) << 15;
+constexpr std::size_t piecesPerBatch = std::size_t(1) << 17;
 /// Fewer than this many pieces a thread are not worth the thread.
 constexpr std::size_t piecesPerThread = 512;
-/// A thread measures at most this many pieces of one chapter at a time, and takes this many stretches, or
-/// chapters, at a time: a batch's stretches are few enough for the threads to want small takes to end
-/// together.
+/// A thread measures at most this many pieces of one chapter at a time, and takes stretches of about twice
+/// as many pieces in all, or this many of the other chapters, at a time: a batch's stretches are few enough
+/// for the threads to want small takes to end together.
 constexpr std::size_t piecesPerStretch = 256;
-constexpr std::size_t stretchesPerTake = 2, chaptersPerTake = 16;
+constexpr std::size_t piecesPerTake = 2 * piecesPerStretch, chaptersPerTake = 16;
 
 class Paginator {
 public:
@@ -136,6 +136,7 @@ public:
         defers_ = true;
         run();
         pageWaiting();
+        pageMeasured();
         pages = pageCount_;
         longChapters = std::move(kept_);
         return std::move(resumptions_);
@@ -269,12 +270,15 @@ private:
     void endChapter(std::size_t endRow) {
         Chapter chapter{.place = source_.placeOf({std::exchange(chapterStart_, endRow), endRow})};
         Pieces& pieces = chapter.pieces;
+        const bool isLast = endRow == source_.allRows().end;
+        pieces.reserve(layout_.chapterHead.size() + layout_.columnHeads.size() + body_.size() +
+                       layout_.chapterFoot.size() + (isLast ? layout_.summary.size() : 0));
         note(pieces, layout_.chapterHead, chapter.place, Role::Free);
         note(pieces, layout_.columnHeads, chapter.place, Role::ColumnHeads);
         pieces.insert(pieces.end(), body_.begin(), body_.end());
         body_.clear();
         note(pieces, layout_.chapterFoot, chapter.place, Role::Closing);
-        if (endRow == source_.allRows().end) {
+        if (isLast) {
             note(pieces, layout_.summary, source_.placeOf(source_.allRows()), Role::Closing);
         }
         if (!defers_) return pageChapter(std::move(chapter), endRow, frames_);
@@ -283,15 +287,20 @@ private:
         if (waitingPieces_ >= piecesPerBatch) pageWaiting();
     }
 
-    /// Measures the waiting chapters on several threads, then breaks them into pages in their order.
+    /// Measures the waiting chapters on several threads, while this one breaks those measured before into
+    /// pages in their order.
     void pageWaiting() {
-        measureOnThreads(waiting_);
-        for (Waiting& waiting : waiting_) {
+        measureOnThreads(waiting_, [this] { pageMeasured(); });
+        measured_ = std::exchange(waiting_, {});
+        waitingPieces_ = 0;
+    }
+
+    void pageMeasured() {
+        for (Waiting& waiting : measured_) {
             if (waiting.failure) std::rethrow_exception(waiting.failure);
             pageChapter(std::move(waiting.chapter), waiting.endRow, waiting.frames, &waiting.firstPage);
         }
-        waiting_.clear();
-        waitingPieces_ = 0;
+        measured_.clear();
     }
 
     void pageChapter(Chapter chapter, std::size_t endRow, const std::vector<Frame>& frames,
@@ -321,53 +330,75 @@ private:
     }
 
     /// The pieces are measured a stretch at a time, each on one thread, so that a long chapter is shared out
-    /// too; then each chapter gets the bands around its first page.
-    void measureOnThreads(std::vector<Waiting>& waiting) const {
+    /// too; then each chapter gets the bands around its first page, on the thread of its stretch when it has
+    /// only one. The calling thread first does `meanwhile`, which reads none of the chapters.
+    void measureOnThreads(std::vector<Waiting>& waiting, const std::function<void()>& meanwhile) {
         struct Stretch {
             Waiting* chapter;
             std::size_t first, end;
             std::exception_ptr failure;
         };
         std::vector<Stretch> stretches;
+        std::vector<Waiting*> others;
         for (Waiting& chapter : waiting) {
             const std::size_t size = chapter.chapter.pieces.size();
+            if (!hasOneStretch(chapter)) others.push_back(&chapter);
             for (std::size_t first = 0; first < size; first += piecesPerStretch)
                 stretches.push_back({&chapter, first, std::min(size, first + piecesPerStretch)});
         }
         const double width = layout_.sheet.textWidth();
-        onThreads(stretches.size(), stretchesPerTake, [&](std::size_t at) {
-            Stretch& stretch = stretches[at];
-            try {
-                for (Piece& piece : std::span(stretch.chapter->chapter.pieces)
-                                        .subspan(stretch.first, stretch.end - stretch.first))
-                    piece.height = piece.band->height(piece.place, width);
-            } catch (...) {
-                stretch.failure = std::current_exception();
-            }
-        });
+        const std::size_t stretchesPerTake = std::max<std::size_t>(
+            1, piecesPerTake * stretches.size() / std::max<std::size_t>(1, waitingPieces_));
+        onThreads(
+            stretches.size() + 1, stretchesPerTake,
+            [&](std::size_t item) {
+                if (item == 0) return meanwhile();
+                Stretch& stretch = stretches[item - 1];
+                try {
+                    for (Piece& piece : std::span(stretch.chapter->chapter.pieces)
+                                            .subspan(stretch.first, stretch.end - stretch.first))
+                        piece.height = piece.band->height(piece.place, width);
+                } catch (...) {
+                    stretch.failure = std::current_exception();
+                    return;
+                }
+                if (hasOneStretch(*stretch.chapter)) surroundChapter(*stretch.chapter);
+            },
+            true);
         for (Stretch& stretch : stretches) {
             if (stretch.failure && !stretch.chapter->failure) stretch.chapter->failure = stretch.failure;
         }
-        onThreads(waiting.size(), chaptersPerTake, [&](std::size_t at) {
-            Waiting& chapter = waiting[at];
-            if (chapter.failure) return;
-            try {
-                Pieces& pieces = chapter.chapter.pieces;
-                std::erase_if(pieces, [](const Piece& piece) { return piece.height <= 0; });
-                chapter.firstPage = surroundAhead(pieces, chapter.chapter.place);
-            } catch (...) {
-                chapter.failure = std::current_exception();
-            }
+        if (others.empty()) return;
+        onThreads(others.size(), chaptersPerTake, [&](std::size_t at) {
+            if (!others[at]->failure) surroundChapter(*others[at]);
         });
     }
 
-    /// Does `work` for each of `count` items, on as many threads as the waiting pieces are worth.
-    void onThreads(std::size_t count, std::size_t itemsPerTake,
-                   const std::function<void(std::size_t)>& work) const {
+    static bool hasOneStretch(const Waiting& chapter) {
+        const std::size_t size = chapter.chapter.pieces.size();
+        return size > 0 && size <= piecesPerStretch;
+    }
+
+    /// Leaves out the chapter's pieces that take no room, and measures the bands around its first page.
+    void surroundChapter(Waiting& chapter) const {
+        try {
+            Pieces& pieces = chapter.chapter.pieces;
+            std::erase_if(pieces, [](const Piece& piece) { return piece.height <= 0; });
+            chapter.firstPage = surroundAhead(pieces, chapter.chapter.place);
+        } catch (...) {
+            chapter.failure = std::current_exception();
+        }
+    }
+
+    /// Does `work` for each of `count` items, on as many threads as the waiting pieces are worth; item 0 on
+    /// the calling thread when `firstHere`.
+    void onThreads(std::size_t count, std::size_t itemsPerTake, const std::function<void(std::size_t)>& work,
+                   bool firstHere = false) const {
         vurevidi::onThreads(
             count, work,
             {.mostOtherThreads = std::min(EvaluationSlot::count - 1, waitingPieces_ / piecesPerThread),
              .itemsPerTake = itemsPerTake,
+             .firstOnCallingThread = firstHere,
              .onOtherThread = [](std::size_t thread, const std::function<void()>& share) {
                  const EvaluationSlot mine(thread);
                  share();
@@ -491,7 +522,8 @@ private:
 
     /// While counting: the chapters that wait to be measured and broken into pages.
     bool defers_ = false;
-    std::vector<Waiting> waiting_;
+    /// Those noted and those measured, which wait for their pages.
+    std::vector<Waiting> waiting_, measured_;
     std::size_t waitingPieces_ = 0;
     int stretch_ = 0;
     StepsDone rowsDone_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 namespace vurevidi::paper {
 namespace {
@@ -20,9 +21,17 @@ std::string withOwnDecimals(Decimal number) {
     return number.grouped(point == digits.npos ? 0 : int(digits.size() - point - 1));
 }
 
+/// As `trimmed`, in the text's own memory.
+std::string withoutEndSpaces(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+}
+
 std::string usual(const Value& value) {
     if (value.isNumber()) return withOwnDecimals(value.number());
-    return value.isDate() ? shortDate(value.date(), '/') : trimmed(value.text().utf8());
+    if (value.isDate()) return shortDate(value.date(), '/');
+    return withoutEndSpaces(value.heldText()->utf8());
 }
 
 std::string yearAndMonth(const Value& value) {
@@ -66,6 +75,12 @@ bool hasWords(const std::string& text) {
     return std::ranges::any_of(text, isNameCharacter);
 }
 
+/// The formats that give a figure or a date, or nothing, but never a line break, whatever they are given.
+bool keepsOnOneLine(const std::string& format) {
+    static const std::set<std::string> ofDates = {"roc", "dots", "digits", "words", "month"};
+    return placesOf(format) || ofDates.contains(format);
+}
+
 }  // namespace
 
 Phrase::Phrase(std::string_view written, const Scope& scope) : allowance_(scope.allowance) {
@@ -86,6 +101,10 @@ Phrase::Phrase(std::string_view written, const Scope& scope) : allowance_(scope.
         written.remove_prefix(close + 1);
     }
     ending_ = written;
+    const auto hasBreak = [](const std::string& text) { return text.find('\n') != text.npos; };
+    isOneLine_ = !slots_.empty() && !hasBreak(ending_) && std::ranges::all_of(slots_, [&](const Slot& slot) {
+        return !hasBreak(slot.textBefore) && keepsOnOneLine(slot.formatName);
+    });
 }
 
 std::string Phrase::textAt(const Place& place) const {
@@ -93,9 +112,15 @@ std::string Phrase::textAt(const Place& place) const {
     const Allowance::Evaluation evaluation(*allowance_, place);
     std::string text;
     for (const Slot& slot : slots_) {
-        const std::string formatted = slot.format(slot.expression.valueAt(place));
-        (text += slot.textBefore) += formatted;
-        allowance_->charge("一格的文字", formatted.size(), text.size());
+        std::string formatted = slot.format(slot.expression.valueAt(place));
+        const std::size_t built = formatted.size();
+        // A text of one formula alone is its formatted value.
+        if (text.empty() && slot.textBefore.empty()) {
+            text = std::move(formatted);
+        } else {
+            (text += slot.textBefore) += formatted;
+        }
+        allowance_->charge("一格的文字", built, text.size());
     }
     return text += ending_;
 }

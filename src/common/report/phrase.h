@@ -19,6 +19,8 @@ public:
     /// In UTF-8. Throws `Error` when it would be longer than a cell may hold.
     std::string textAt(const Place& place) const;
     bool isFixed() const { return slots_.empty(); }
+    /// Whether its text is one line whatever the values, as it is of figures and dates in their formats.
+    bool isOneLine() const { return isOneLine_; }
     /// Holds values of this type, and no words beside them.
     bool holdsOnly(Type type) const;
 
@@ -35,6 +37,7 @@ private:
 
     std::vector<Slot> slots_;
     std::string ending_;
+    bool isOneLine_ = false;
     std::shared_ptr<Allowance> allowance_;
 };
 

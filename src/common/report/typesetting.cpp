@@ -80,17 +80,29 @@ std::string_view withoutEndBlanks(std::string_view text) {
     return text.substr(0, text.find_last_not_of(" \r") + 1);
 }
 
-void wrap(std::string_view paragraph, double room, std::vector<TextLine>& lines) {
+/// Calls `add(line, width)` for each line of a wrapped paragraph, with a width below zero where it is not yet
+/// worked out.
+template <class Add>
+void wrap(std::string_view paragraph, double room, Add add) {
     const double width = widthOf(paragraph);
     if (width <= room * mostShrinkingOfWords || (width <= room * mostShrinkingOfCodes && isCode(paragraph))) {
-        if (!paragraph.empty()) lines.push_back({paragraph, width});
+        if (!paragraph.empty()) add(paragraph, width);
         return;
     }
     while (!paragraph.empty()) {
         const std::size_t length = firstLineLength(paragraph, room);
-        const std::string_view line = withoutEndBlanks(paragraph.substr(0, length));
-        lines.push_back({line, widthOf(line)});
+        add(withoutEndBlanks(paragraph.substr(0, length)), -1.0);
         paragraph.remove_prefix(std::min(paragraph.find_first_not_of(' ', length), paragraph.size()));
+    }
+}
+
+/// Calls `each(paragraph)` for each line of a text as it is written, without its blanks at the end.
+template <class Each>
+void forParagraphs(std::string_view utf8, Each each) {
+    for (std::size_t start = 0; start <= utf8.size();) {
+        const std::size_t end = std::min(utf8.find('\n', start), utf8.size());
+        each(withoutEndBlanks(utf8.substr(start, end - start)));
+        start = end + 1;
     }
 }
 
@@ -114,22 +126,26 @@ double widthOf(std::string_view utf8) {
 
 std::vector<TextLine> breakLines(std::string_view utf8, double room, Fit fit) {
     std::vector<TextLine> lines;
-    for (std::size_t start = 0; start <= utf8.size();) {
-        const std::size_t end = std::min(utf8.find('\n', start), utf8.size());
-        const std::string_view paragraph = withoutEndBlanks(utf8.substr(start, end - start));
+    forParagraphs(utf8, [&](std::string_view paragraph) {
         if (fit == Fit::Wrap) {
-            wrap(paragraph, room, lines);
+            wrap(paragraph, room, [&](std::string_view line, double width) {
+                lines.push_back({line, width < 0 ? widthOf(line) : width});
+            });
         } else {
             lines.push_back({paragraph, widthOf(paragraph)});
         }
-        start = end + 1;
-    }
+    });
     return lines;
 }
 
 std::size_t lineCount(std::string_view utf8, double room, Fit fit) {
     if (fit == Fit::Shrink) return std::size_t(std::ranges::count(utf8, '\n')) + 1;
-    return breakLines(utf8, room, fit).size();
+    // As many as `breakLines` gives, counted without keeping them.
+    std::size_t count = 0;
+    forParagraphs(utf8, [&](std::string_view paragraph) {
+        wrap(paragraph, room, [&](std::string_view, double) { ++count; });
+    });
+    return count;
 }
 
 }  // namespace vurevidi::paper

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 
 #include "common/value/threads.h"
 
@@ -132,14 +133,58 @@ void Dbf::appendByName(const RowSet& rows) {
         }
     };
     // Typed rows go into their records in stretches on several threads, each into its own records, which
-    // have their places already. A memo grows in one file in order, and an untyped set may compute its cells
-    // in ways that are not safe to share, so those are written on this thread.
-    if (!layout || fillsMemos) {
+    // have their places already. An untyped set may compute its cells in ways that are not safe to share, so
+    // it is written on this thread.
+    if (!layout) {
         fill(0, rows.size());
-    } else {
+    } else if (!fillsMemos) {
         inStretches(rows.size(), recordsPerStretch, fill, {.itemsPerThread = 2});
+    } else {
+        fillBesideMemos(rows, first, columns);
     }
     cellChanged_ = false;
+}
+
+void Dbf::fillBesideMemos(const RowSet& rows, std::size_t first,
+                          const std::vector<std::pair<std::size_t, std::size_t>>& columns) {
+    // A memo grows in one file in order, so the memo fields are written on this thread, record by record,
+    // while the other fields go into their records in stretches on the others. Each part stops at its first
+    // failure, and the one thrown is the one that a fill in order would have met first.
+    std::vector<std::size_t> memos, others;
+    for (std::size_t column = 0; column < columns.size(); ++column)
+        (fields_[columns[column].first].type == 'M' ? memos : others).push_back(column);
+    struct Failure {
+        std::size_t row = std::size_t(-1), column = std::size_t(-1);
+        std::exception_ptr error;
+    };
+    const std::size_t stretches = (rows.size() + recordsPerStretch - 1) / recordsPerStretch;
+    std::vector<Failure> failures(stretches + 1);
+    const auto fill = [&](std::size_t from, std::size_t to, const std::vector<std::size_t>& which,
+                          Failure& failure) {
+        for (std::size_t row = from; row < to; ++row) {
+            const std::size_t record = first + row;
+            char* start = bytes_.data() + headerSize_ + record * recordSize_;
+            for (const std::size_t column : which) {
+                try {
+                    putMember(record, start, columns[column].first, *rows.layout(), rows.typedRow(row),
+                              columns[column].second);
+                } catch (...) {
+                    failure = {row, column, std::current_exception()};
+                    return;
+                }
+            }
+        }
+    };
+    onThreads(stretches + 1,
+              [&](std::size_t item) {
+                  if (item == 0) return fill(0, rows.size(), memos, failures[0]);
+                  const std::size_t from = (item - 1) * recordsPerStretch;
+                  fill(from, std::min(rows.size(), from + recordsPerStretch), others, failures[item]);
+              },
+              {.itemsPerThread = 2, .firstOnCallingThread = true});
+    const Failure& earliest = *std::ranges::min_element(
+        failures, {}, [](const Failure& failure) { return std::pair(failure.row, failure.column); });
+    if (earliest.error) std::rethrow_exception(earliest.error);
 }
 
 void Dbf::setMarked(std::size_t record, bool marked) {

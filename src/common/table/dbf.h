@@ -171,6 +171,10 @@ private:
     /// Writes it without a look at what the cell held.
     void put(char* record, std::size_t field, Spelling spelling);
     void noteChange(std::size_t record);
+    /// Writes typed rows with memos into the new records from `first` on: each pair of `columns` is a
+    /// field and its member.
+    void fillBesideMemos(const RowSet& rows, std::size_t first,
+                         const std::vector<std::pair<std::size_t, std::size_t>>& columns);
 
     std::string name_;
     std::string bytes_;

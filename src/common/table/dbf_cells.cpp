@@ -137,11 +137,12 @@ void Dbf::put(char* record, std::size_t field, Spelling spelling) {
     const Place& place = places_[field];
     char* cell = record + place.offset;
     const std::size_t gap = place.width - spelling.bytes.size();
+    // A blank spelling may have no bytes at all to copy from.
     if (spelling.align == Align::Right) {
         std::memset(cell, ' ', gap);
-        std::memcpy(cell + gap, spelling.bytes.data(), spelling.bytes.size());
+        std::ranges::copy(spelling.bytes, cell + gap);
     } else {
-        std::memcpy(cell, spelling.bytes.data(), spelling.bytes.size());
+        std::ranges::copy(spelling.bytes, cell);
         std::memset(cell + spelling.bytes.size(), ' ', gap);
     }
 }

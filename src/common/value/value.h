@@ -30,6 +30,8 @@ public:
 
     /// A number as its digits, a date as ROC text.
     Text text() const;
+    /// The text held, without a copy; null when it holds a number or a date.
+    const Text* heldText() const { return std::get_if<Text>(&held_); }
     /// A text as the number it begins with, a date as 0.
     Decimal number() const;
     /// A text that reads as an ROC date as that date, anything else as the empty date.

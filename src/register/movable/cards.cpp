@@ -12,6 +12,29 @@
 #include "register/movable/changes.h"
 
 namespace vurevidi::movable {
+
+/// What the history of its number gives the type-A card of one item.
+struct CardHistory {
+    /// As `TypeACard::a` and `TypeACard::lines`.
+    Text a;
+    std::array<ChangeLine, 4> lines;
+    /// Whether a reduction holds the item, and then what the card shows of it.
+    bool isReduced = false;
+    Date 減日;
+    Text 減號, 減因, 減核, 繳存;
+
+    bool isEmpty() const { return a.isBlank() && !isReduced; }
+};
+
+/// The cards that one thread plans: those kept of a stretch of places in the order of the cards.
+struct TypeACardPlan::Stretch {
+    std::vector<std::size_t> kept;
+    /// Those of the kept cards that have any, by place, in order.
+    std::vector<std::pair<std::size_t, CardHistory>> histories;
+    /// Where the first kept card goes among all the type-A cards.
+    std::size_t firstCard = 0;
+};
+
 namespace {
 
 /// All that the cards of one holding share.
@@ -42,7 +65,7 @@ std::optional<CardRow> cardOf(const Movables& movables, const Holding& holding) 
 }
 
 /// A card that is full takes no further line.
-void addLine(TypeACard& card, ChangeLine line) {
+void addLine(CardHistory& card, ChangeLine line) {
     const auto used = std::size_t(card.a.toInt());
     if (used == card.lines.size()) return;
     card.lines[used] = std::move(line);
@@ -74,9 +97,9 @@ class NumberHistory {
 public:
     explicit NumberHistory(const Movables& movables) : movables_(movables) {}
 
-    void addTo(TypeACard& card) {
-        const Text number = card.編號.trimmed();
-        const std::int64_t serial = card.序.toInt();
+    void addTo(CardHistory& card, const CardRow& of) {
+        const Text number = of.編號.trimmed();
+        const std::int64_t serial = of.序.toInt();
         if (!isLoaded_ || number != number_ || serial < serial_) restart(number);
         serial_ = serial;
         changes_.advanceTo(serial, movables_.valueChanges);
@@ -89,6 +112,7 @@ public:
         for (const Reduction* reduction : reductionsOnce()) {
             addLine(card, {reduction->減日, "財產減損單", reduction->減號, reduction->減損, 0,
                            reduction->單價.abs().rounded()});
+            card.isReduced = true;
             card.減日 = reduction->減日;
             card.減號 = reduction->減號;
             card.減因 = reduction->減因;
@@ -173,9 +197,14 @@ Fields TypeACard::fields() const {
 
 std::vector<CardRow> serialCards(const Movables& movables, const Holding& holding) {
     std::vector<CardRow> cards;
+    if (holding.數量 > 0) cards.reserve(std::size_t(holding.數量));
+    addSerialCards(movables, holding, cards);
+    return cards;
+}
+
+void addSerialCards(const Movables& movables, const Holding& holding, std::vector<CardRow>& cards) {
     std::optional<CardRow> card = cardOf(movables, holding);
-    if (!card || holding.數量 <= 0) return cards;
-    cards.reserve(std::size_t(holding.數量));
+    if (!card || holding.數量 <= 0) return;
     for (std::int64_t unit = 0; unit < holding.數量; ++unit) {
         card->序 = serialText(holding.序1.toInt() + unit);
         // The last card takes the row itself.
@@ -185,7 +214,6 @@ std::vector<CardRow> serialCards(const Movables& movables, const Holding& holdin
             cards.push_back(std::move(*card));
         }
     }
-    return cards;
 }
 
 std::vector<CardRow> holdingCard(const Movables& movables, const Holding& holding) {
@@ -206,35 +234,93 @@ std::vector<const ValueChange*> valueChangesOf(const Movables& movables, const T
 
 namespace {
 
-/// A thread makes this many type-A cards at a time.
+/// A thread plans this many type-A cards at a time.
 constexpr std::size_t cardsPerStretch = 2048;
+
+void takeHistory(TypeACard& card, CardHistory history) {
+    card.a = std::move(history.a);
+    card.lines = std::move(history.lines);
+    if (!history.isReduced) return;
+    card.減日 = history.減日;
+    card.減號 = std::move(history.減號);
+    card.減因 = std::move(history.減因);
+    card.減核 = std::move(history.減核);
+    card.繳存 = std::move(history.繳存);
+}
 
 }  // namespace
 
-std::vector<TypeACard> typeACards(const Movables& movables, std::vector<CardRow> cards,
-                                  std::vector<TypeACard> room) {
+TypeACardPlan::TypeACardPlan(const Movables& movables, const std::vector<CardRow>& cards,
+                             std::vector<std::size_t> order, bool withReduced, std::vector<TypeACard> room)
+    : order_(std::move(order)), count_(cards.size()) {
+    if (!order_.empty() && order_.size() != count_) throw Error("程式錯誤：財產卡的順序與張數不合");
     // Read here first, so that every index and table that the threads look into is built before they start.
     const std::vector<Text> withHistory = numbersWithHistory(movables);
     std::ignore = movables.valueChanges.size() + movables.reductions.size();
-    const std::size_t count = cards.size();
-    if (room.size() != count) room = std::vector<TypeACard>(count);
     // A walk along a number's history begun afresh at any card finds what the walk from the number's first
-    // card finds there, so each stretch of cards takes a walk of its own, on a thread of its own. The cards
-    // are moved, never copied there, as a copy's texts would slow the painters of a long print.
-    onThreads((count + cardsPerStretch - 1) / cardsPerStretch, [&](std::size_t stretch) {
+    // card finds there, so each stretch of cards takes a walk of its own, on a thread of its own. It only
+    // reads the cards.
+    stretches_.resize((count_ + cardsPerStretch - 1) / cardsPerStretch);
+    onThreads(stretches_.size(), [&](std::size_t number) {
+        Stretch& stretch = stretches_[number];
         NumberHistory history(movables);
-        const std::size_t end = std::min(count, (stretch + 1) * cardsPerStretch);
-        for (std::size_t at = stretch * cardsPerStretch; at < end; ++at) {
-            // Each card is made in its place, in one move.
-            TypeACard& card = room[at];
-            static_cast<CardRow&>(card) = std::move(cards[at]);
-            card.k = card.編號.left(1);
+        const std::size_t end = std::min(count_, (number + 1) * cardsPerStretch);
+        for (std::size_t place = number * cardsPerStretch; place < end; ++place) {
+            const CardRow& card = cards[positionOf(place)];
+            CardHistory made;
             const bool isOfOneItem = card.序 == serialText(card.序.toInt());
             if (isOfOneItem && std::ranges::binary_search(withHistory, card.編號.trimmed()))
-                history.addTo(card);
+                history.addTo(made, card);
+            if (!withReduced && !(made.isReduced ? made.減日 : card.減日).isEmpty()) continue;
+            stretch.kept.push_back(place);
+            if (!made.isEmpty()) stretch.histories.emplace_back(place, std::move(made));
         }
     });
-    return room;
+    std::size_t kept = 0;
+    for (Stretch& stretch : stretches_) {
+        stretch.firstCard = kept;
+        kept += stretch.kept.size();
+    }
+    room_ = std::move(room);
+    if (room_.size() != kept) {
+        // Many wide blank cards: their fresh pages are waited for side by side.
+        room_ = {};
+        room_.reserve(kept);
+        touchFreshMemory(room_.data(), kept * sizeof(TypeACard));
+        room_.resize(kept);
+    }
+}
+
+TypeACardPlan::~TypeACardPlan() = default;
+TypeACardPlan::TypeACardPlan(TypeACardPlan&&) noexcept = default;
+
+std::size_t TypeACardPlan::positionOf(std::size_t place) const {
+    return order_.empty() ? place : order_[place];
+}
+
+std::vector<TypeACard> TypeACardPlan::make(std::vector<CardRow> cards) && {
+    if (cards.size() != count_) throw Error("程式錯誤：財產卡的張數與計畫不合");
+    // Each card is moved into its place once, never copied, as a copy's texts would slow the painters of a
+    // long print; each stretch's cards have their places already.
+    onThreads(stretches_.size(), [&](std::size_t number) {
+        Stretch& stretch = stretches_[number];
+        auto history = stretch.histories.begin();
+        std::size_t at = stretch.firstCard;
+        for (const std::size_t place : stretch.kept) {
+            TypeACard& card = room_[at++];
+            static_cast<CardRow&>(card) = std::move(cards[positionOf(place)]);
+            card.k = card.編號.left(1);
+            if (history != stretch.histories.end() && history->first == place)
+                takeHistory(card, std::move((history++)->second));
+        }
+    });
+    return std::move(room_);
+}
+
+std::vector<TypeACard> typeACards(const Movables& movables, std::vector<CardRow> cards,
+                                  std::vector<TypeACard> room) {
+    TypeACardPlan plan(movables, cards, {}, true, std::move(room));
+    return std::move(plan).make(std::move(cards));
 }
 
 Report typeACardReport(const Movables& movables, std::vector<TypeACard> cards, CardOptions options) {

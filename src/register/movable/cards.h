@@ -65,6 +65,8 @@ struct TypeACard : CardRow {
 /// One card for each serial of the holding, at the batch price. None when the batch or the catalogue row is
 /// missing.
 std::vector<CardRow> serialCards(const Movables& movables, const Holding& holding);
+/// Adds them to `cards`.
+void addSerialCards(const Movables& movables, const Holding& holding, std::vector<CardRow>& cards);
 
 /// One card for the whole holding; none when the batch or the catalogue row is missing.
 std::vector<CardRow> holdingCard(const Movables& movables, const Holding& holding);
@@ -73,6 +75,34 @@ std::vector<CardRow> holdingCard(const Movables& movables, const Holding& holdin
 /// counts once.
 std::vector<const ValueChange*> valueChangesOf(const Movables& movables, const Text& number,
                                                std::int64_t serial);
+
+/// The type-A cards of a long run of cards, made in two steps. The plan only reads the cards, so that it may
+/// go on while they are saved: it walks the history of each number, chooses the cards that are kept and
+/// makes room for them. `make` then moves each card into its place.
+class TypeACardPlan {
+public:
+    /// The cards go in `order`, the positions of `cards` as `sortedOrder` gives them, or as they are when it
+    /// is empty. Those of single items get their value changes and their reduction; a card whose item has
+    /// been reduced is left out unless `withReduced`. The cards are made in `room` when it holds as many
+    /// blank cards as are kept.
+    TypeACardPlan(const Movables& movables, const std::vector<CardRow>& cards, std::vector<std::size_t> order,
+                  bool withReduced, std::vector<TypeACard> room = {});
+    ~TypeACardPlan();
+    TypeACardPlan(TypeACardPlan&&) noexcept;
+
+    /// Takes the cards that were planned.
+    std::vector<TypeACard> make(std::vector<CardRow> cards) &&;
+
+private:
+    struct Stretch;
+
+    std::size_t positionOf(std::size_t place) const;
+
+    std::vector<std::size_t> order_;
+    std::size_t count_ = 0;
+    std::vector<Stretch> stretches_;
+    std::vector<TypeACard> room_;
+};
 
 /// The cards in their order, those of single items with their value changes and their reduction. They are
 /// made in `room` when it holds as many blank cards, as a caller that made them beside other work hands over.

@@ -1,11 +1,13 @@
 #include <QImage>
 #include <QPainter>
 #include <atomic>
+#include <cmath>
 #include <ctime>
 #include <regex>
 #include <sstream>
 #include <thread>
 
+#include "common/report/layout.h"
 #include "common/report/printing.h"
 #include "common/value/threads.h"
 
@@ -289,6 +291,48 @@ TEST_F(Documents, AHeadOrFootThatReadsThePageNumberIsMeasuredOnItsOwnPage) {
     }
     EXPECT_EQ(lastEntry, 3'000);
     EXPECT_LT(mostWithHead, fewestWithout);
+}
+
+TEST_F(Documents, AFigureOrADateOnOneLineIsMeasuredWithoutItsTextAsWithIt) {
+    // Rows lower and higher than a line of their type, cells of one row and of two, figures beside texts that
+    // wrap, figures above one another, a figure told to wrap and a date of a least height: each band is as
+    // high as when the text of every cell is worked out.
+    writeLayout("trial", R"toml(
+        extends = "_page"
+        page_by = "row"
+        [[card]]
+        row_height = 3
+        rows = ["{數量:n} | {單價:n2} | {購日:words}", "{數量:z} | 甲"]
+        [[card]]
+        size = 14
+        rows = [
+          "{數量:z} | {單價:n2}\n{數量:n} | [wrap] {數量:n} | [20mm] {購日:roc}",
+          "{品名} | {單價:n} | [shrink] {品名}",
+          "[[12mm]] {數量:n} | {購日:dots} | 甲",
+          "^ | {購日:month} | 乙",
+        ]
+    )toml");
+    Report report{"trial", numberedItems(30)};
+    report.records["a1"] = RowSet({FieldSpec::text("校名", 50)}, {{"青山國民小學"}});
+    const paper::Layout layout = paper::loadLayout(report, folder.path());
+    const double width = layout.sheet.textWidth();
+    std::size_t known = 0, raised = 0;
+    for (const paper::Band& band : layout.chapterHead) {
+        paper::Band worked = band;
+        for (paper::Cell& cell : worked.cells) {
+            known += std::isfinite(cell.mostNeeded);
+            cell.mostNeeded = std::numeric_limits<double>::infinity();
+        }
+        double least = 0;
+        for (const paper::Band::Row& row : band.rows) least += row.leastHeight;
+        for (std::size_t row = 0; row < report.rows.size(); ++row) {
+            const paper::Place place = layout.source->placeOf({row, row + 1});
+            EXPECT_EQ(band.height(place, width), worked.height(place, width)) << row;
+            raised += band.height(place, width) > least;
+        }
+    }
+    EXPECT_GE(known, 6U);
+    EXPECT_GT(raised, report.rows.size());
 }
 
 TEST_F(Documents, AHundredThousandRowsShowTheirFirstPageWithoutTheOthersBeingPainted) {

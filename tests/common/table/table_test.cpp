@@ -499,6 +499,36 @@ TEST(WrittenTables, AFailureInAnyStretchNamesTheTableAndTheFirstValueAndSavesNot
     EXPECT_FALSE(root.hasTable("sql/figures"));
 }
 
+/// Figures with a memo, as a long run of cards has.
+struct NotedFigures : Figures {
+    Text memo;
+
+    Fields fields() const {
+        Fields all = Figures::fields();
+        all.push_back(MEMO(memo));
+        return all;
+    }
+};
+
+TEST(WrittenTables, MemosGoInOrderBesideTheStretchesOfTheOtherFieldsAndTheFirstFailureIsNamed) {
+    constexpr std::size_t stretch = Dbf::recordsPerStretch;
+    for (const std::size_t count : {std::size_t(1), stretch + 1, 3 * stretch + 5}) {
+        SCOPED_TRACE(count);
+        std::vector<NotedFigures> rows;
+        for (Figures& figure : figures(count)) rows.push_back({figure});
+        for (std::size_t nth = 0; nth < count; nth += 7) rows[nth].memo = "備註 " + std::to_string(nth);
+        const RowSet typed = RowSet::over(rows);
+        const Dbf inOrder("t", untypedOf(typed)), inStretches("t", typed);
+        EXPECT_EQ(inStretches.tableBytes(), inOrder.tableBytes());
+        EXPECT_EQ(inStretches.memoFile()->bytes(), inOrder.memoFile()->bytes());
+        if (count < 3 * stretch) continue;
+        rows[3 * stretch + 1].數量 = 20'000;
+        rows[stretch * 2 - 1].數量 = 10'000;
+        EXPECT_THAT([&] { Dbf("t", RowSet::over(rows)); },
+                    test::failsWith("數值 10000 過大，資料檔「t.dbf」的欄位「數量」"));
+    }
+}
+
 TEST(RowSetSum, AddsAndTakesTheNamedFieldsOfEachRow) {
     const RowSet rows(
         {FieldSpec::number("總價", 9), FieldSpec::number("增值", 9), FieldSpec::number("減值", 9)},

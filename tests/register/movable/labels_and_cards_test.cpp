@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "common/value/queries.h"
 #include "register/movable/cards.h"
 #include "register/movable/labels.h"
@@ -45,6 +47,14 @@ protected:
         changeValue({1, 3}, -10, day(4, 1));
         for (const int month : {5, 6, 7}) changeValue({3, 3}, month, day(month, 1));
         post("報廢", {2, 2}, {.date = day(10, 1), .voucherNumber = "D1", .place = "庫房", .reason = "毀損"});
+    }
+
+    /// One card for each serial of every holding, in the order of their serials.
+    std::vector<CardRow> cardsBySerial() const {
+        std::vector<CardRow> cards;
+        for (const Holding& holding : movables.holdings) addSerialCards(movables, holding, cards);
+        sortBy(cards, &CardRow::序);
+        return cards;
     }
 };
 
@@ -142,6 +152,44 @@ TEST_F(Cards, ALongRunMadeOnSeveralThreadsGivesEachCardTheLinesOfItsSerial) {
     EXPECT_EQ(linesOf(typeACards(movables, reversed), fields), backwards);
     EXPECT_EQ(linesOf(typeACards(movables, cards, std::vector<TypeACard>(cards.size())), fields), inOrder);
     EXPECT_EQ(linesOf(typeACards(movables, std::move(cards)), fields), inOrder);
+}
+
+TEST_F(Cards, APlanTakesTheCardsInItsOrderAndLeavesOutThoseReducedUnlessAsked) {
+    // Stretches of some thousands of cards, of which one loses an item from the history in the third and one
+    // by its own row in the fifth, so that the later stretches' places move up.
+    constexpr std::int64_t count = 9000;
+    acquire(count, count * 1000);
+    changeValue({4000, 4200}, -10, day(5, 1));
+    post("報廢", {4097, 4097}, {.date = day(6, 1), .voucherNumber = "D1"});
+    std::vector<CardRow> cards = cardsBySerial();
+    cards[9].減日 = day(7, 1);
+    std::vector<std::size_t> backwards(cards.size());
+    std::iota(backwards.rbegin(), backwards.rend(), 0);
+
+    // serial        | lines                           | a    | kept unless reduced ones are asked for
+    // 4097          | -10 on 05/01, reduction D1      | 2    | no
+    // 4000 to 4200  | -10 on 05/01                    | 1    | yes
+    // 10            | none, reduced by its own row    |      | no
+    // any other     | none                            |      | yes
+    const auto expected = [](bool withReduced) {
+        std::vector<std::string> lines;
+        for (std::int64_t serial = count; serial >= 1; --serial) {
+            const std::string number = serialText(serial).utf8();
+            if (serial == 4097) {
+                if (withReduced) lines.push_back(number + "|2|10|D1|0114/06/01");
+            } else if (serial >= 4000 && serial <= 4200) {
+                lines.push_back(number + "|1|10||");
+            } else if (serial != 10 || withReduced) {
+                lines.push_back(number + "||0||" + (serial == 10 ? "0114/07/01" : ""));
+            }
+        }
+        return lines;
+    };
+    const std::vector<std::string> fields{"序", "a", "a16", "a23", "減日"};
+    for (const bool withReduced : {false, true}) {
+        TypeACardPlan plan(movables, cards, backwards, withReduced);
+        EXPECT_EQ(linesOf(std::move(plan).make(cards), fields), expected(withReduced)) << withReduced;
+    }
 }
 
 }  // namespace
