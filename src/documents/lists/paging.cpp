@@ -1,6 +1,7 @@
 #include "documents/lists/paging.h"
 
 #include <algorithm>
+#include <array>
 #include <compare>
 #include <set>
 
@@ -46,6 +47,23 @@ struct SortKey {
     }
 };
 
+/// The same order as `SortKey`'s, read out of the row once: each column's text as its `TextOrder`, and the
+/// columns that a paging does not use as blanks, alike in every row.
+struct ColumnsOrder {
+    static constexpr std::size_t most = 5;
+    std::array<TextOrder, most> columns;
+
+    static ColumnsOrder of(const DetailRow& row, const DetailColumns& used) {
+        static const Text blank;
+        const auto column = [&](std::size_t at) {
+            return TextOrder(at < used.size() ? row.*used[at] : blank);
+        };
+        return {{column(0), column(1), column(2), column(3), column(4)}};
+    }
+
+    friend std::strong_ordering operator<=>(const ColumnsOrder&, const ColumnsOrder&) = default;
+};
+
 Text Holding::*holderOf(PagingBasis basis) {
     return basis == Unit ? &Holding::使用 : basis == Custodian ? &Holding::保管 : &Holding::地點;
 }
@@ -85,7 +103,11 @@ Paging pagingOf(const ListRequest& request) {
 }
 
 void sortByColumns(DetailRows& rows, const DetailColumns& columns) {
-    sortBy(rows, [&](const DetailRow& row) { return SortKey{row, columns}; });
+    if (columns.size() > ColumnsOrder::most) {
+        sortBy(rows, [&](const DetailRow& row) { return SortKey{row, columns}; });
+        return;
+    }
+    sortBy(rows, [&](const DetailRow& row) { return ColumnsOrder::of(row, columns); });
 }
 
 std::vector<Text> pagingValues(const Movables& movables, PagingBasis basis) {
