@@ -100,15 +100,21 @@ int monthsOf(PeriodKind kind) {
     return kind == PeriodKind::month ? 1 : kind == PeriodKind::quarter ? 3 : 6;
 }
 
+/// The end of the period's first month, or of the period when it is a month.
+Date firstMonthEnd(PeriodKind kind, Period period) {
+    return kind == PeriodKind::month ? period.end : period.monthEnd(1);
+}
+
 /// The snapshots of each month's end of a quarter or half year but the last, which is the period's; returns
-/// that. `monthDone` hears of each month.
+/// that. `first` are the entries at `firstMonthEnd`. `monthDone` hears of each month.
 depreciation::AssetEntries saveMonthEnds(DataRoot& root, const IndexedRegister& assets, PeriodKind kind,
-                                         Period period, const std::function<void()>& monthDone) {
+                                         Period period, depreciation::AssetEntries first,
+                                         const std::function<void()>& monthDone) {
     // Each month's entries are worked out while the month before is saved on the calling thread, in the
     // memory of the month before that.
     const int months = monthsOf(kind);
     std::array<depreciation::AssetEntries, 2> entries;
-    entries[0] = 折舊計算_批次(assets, period.monthEnd(1));
+    entries[0] = std::move(first);
     for (int month = 1; month <= months; ++month) {
         const depreciation::AssetEntries& current = entries[(month - 1) % 2];
         onThreads(month < months ? 2 : 1,
@@ -168,13 +174,13 @@ Run runDepreciation(DataRoot& root, PeriodKind kind, const worksheet::ChosenMont
     Balances balances = accumulation.balances();
     countReductions(balances, movements.allDecreases, assets, period);
     SavedRows lastWindow;
-    // A month's closing entries are worked out while the calling thread saves the work tables.
-    const bool isMonth = kind == PeriodKind::month;
-    depreciation::AssetEntries closing;
-    onThreads(isMonth ? 2 : 1,
+    // The entries at the end of the first month, which are a month's closing ones, are worked out while the
+    // calling thread saves the work tables.
+    depreciation::AssetEntries firstEntries;
+    onThreads(2,
               [&](std::size_t part) {
                   if (part == 1) {
-                      closing = 折舊計算_批次(assets, period.end);
+                      firstEntries = 折舊計算_批次(assets, firstMonthEnd(kind, period));
                       return;
                   }
                   saveBalances(root, balances);
@@ -190,11 +196,8 @@ Run runDepreciation(DataRoot& root, PeriodKind kind, const worksheet::ChosenMont
                   movements.save(root);
               },
               {.mostOtherThreads = 1, .firstOnCallingThread = true});
-    if (isMonth) {
-        stepDone();
-    } else {
-        closing = saveMonthEnds(root, assets, kind, period, stepDone);
-    }
+    const depreciation::AssetEntries closing =
+        saveMonthEnds(root, assets, kind, period, std::move(firstEntries), stepDone);
     worksheet::savePeriodEnd(root, assets, period, closing);
     // The last month's end is the period's, and its snapshot is the same table under the month's name.
     if (kind != PeriodKind::month)
