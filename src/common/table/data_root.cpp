@@ -194,7 +194,10 @@ void DataRoot::stageChanges(Slot& table) {
                              staged(memo->bytes()));
     }
     staging.emplace_back(table.name + tableEnding, staged(table.dbf->tableBytes()));
+    // What is staged takes the table's place, and the table's memory serves the next table of the run.
+    std::string bytes = std::move(*table.dbf).takeTableBytes();
     for (auto& [file, pending] : staging) pend(file, std::move(pending));
+    keepSpare(std::move(bytes));
 }
 
 void DataRoot::replaceTable(std::string_view table, const RowSet& rows) {
@@ -203,7 +206,7 @@ void DataRoot::replaceTable(std::string_view table, const RowSet& rows) {
     // go rather than held beside it.
     const std::size_t needed = Dbf::bytesFor(rows.fields(), rows.size());
     std::string room = spareBuffer();
-    if (room.capacity() < needed || room.capacity() > needed + needed / 4) room = {};
+    if (room.capacity() < needed || room.capacity() > needed + needed / 4) std::string().swap(room);
     replaceTable(table, Dbf(slot(table).name, rows, std::move(room)));
     transaction.commit();
 }
@@ -309,7 +312,7 @@ std::vector<FieldSpec> DataRoot::storedFields(std::type_index rowType, std::stri
 }
 
 void DataRoot::closeAll() {
-    spare_ = {};
+    std::string().swap(spare_);
     for (auto& [key, table] : slots_) {
         if (table.dbf && table.dbf->hasUnsavedChanges()) continue;
         drop(table);
@@ -353,7 +356,7 @@ void DataRoot::save() {
         }
         journal_.apply(patched, replaced);
         pendingFiles_.clear();
-        spare_ = {};
+        std::string().swap(spare_);
     } catch (const Error& error) {
         const std::string first =
             involved.empty() ? pendingFiles_.begin()->second.name : involved.front()->name + tableEnding;
@@ -381,7 +384,7 @@ void DataRoot::discard() {
         if (table.dbf && (wasReplaced || table.dbf->hasUnsavedChanges())) drop(table);
     }
     pendingFiles_.clear();
-    spare_ = {};
+    std::string().swap(spare_);
     doomed_ = false;
 }
 

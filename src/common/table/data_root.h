@@ -152,7 +152,8 @@ private:
     /// Numbers the files that `setAside` stages.
     std::uint64_t setAsideFiles_ = 0;
     /// See `spareBuffer`. Only the largest is kept, and only until the outermost transaction ends or
-    /// `closeAll`.
+    /// `closeAll`. It is let go by a swap with an empty string: assigning one, or `{}`, only empties it and
+    /// keeps its memory.
     std::string spare_;
     void keepSpare(std::string bytes);
 };

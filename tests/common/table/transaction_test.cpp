@@ -455,6 +455,36 @@ TEST(Transactions, NoFileIsReadOnlyToBeHashed) {
     EXPECT_EQ(root.open<Item>("old/created").rows(), std::vector{second});
 }
 
+TEST(Transactions, TheMemoryOfATableSetAsideIsLetGoWhenTheTransactionEndsOrAllIsClosed) {
+    ScratchFolder folder;
+    DataRoot root(folder.path());
+    const std::vector<Item> many(2'000, second);
+    // A string that holds nothing keeps only its own few bytes.
+    const auto heldAsSpare = [&] { return root.spareBuffer().capacity() > 1000; };
+    const auto setAside = [&](bool commits) {
+        Transaction transaction(root);
+        root.replaceTable("old/big", many);
+        root.setAside("old/big");
+        if (commits) transaction.commit();
+    };
+    for (const bool commits : {true, false}) {
+        setAside(commits);
+        EXPECT_FALSE(heldAsSpare()) << (commits ? "committed" : "abandoned");
+    }
+    {
+        Transaction transaction(root);
+        root.replaceTable("old/big", many);
+        root.setAside("old/big");
+        root.closeAll();
+        EXPECT_FALSE(heldAsSpare()) << "closed";
+        // Within the transaction the memory is handed on.
+        root.replaceTable("old/big", many);
+        root.setAside("old/big");
+        EXPECT_TRUE(heldAsSpare());
+        transaction.commit();
+    }
+}
+
 TEST(Transactions, TheFirstSaveOfALargeTableReadsOnlyTheBlocksItPatches) {
     ScratchFolder folder;
     const std::vector<Item> many(25'000, second);
