@@ -7,6 +7,7 @@
 #include <limits>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace vurevidi {
@@ -64,6 +65,20 @@ void onThreads(std::size_t count, const std::function<void(std::size_t)>& work, 
         takeTurns();
     }
     if (failure) std::rethrow_exception(failure);
+}
+
+WorkBeside::WorkBeside(std::function<void()> work)
+    : thread_([this, work = std::move(work)] {
+          try {
+              work();
+          } catch (...) {
+              fault_ = std::current_exception();
+          }
+      }) {}
+
+void WorkBeside::wait() {
+    if (thread_.joinable()) thread_.join();
+    if (fault_) std::rethrow_exception(std::exchange(fault_, nullptr));
 }
 
 void touchFreshMemory(void* start, std::size_t size) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <exception>
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace vurevidi {
@@ -31,6 +33,23 @@ struct Sharing {
 /// is done, so the exception thrown on is always that of the earliest item that throws.
 void onThreads(std::size_t count, const std::function<void(std::size_t item)>& work,
                const Sharing& sharing = {});
+
+/// Work that goes on, on a thread of its own, while the calling thread does other things: for something that
+/// outlasts several steps of a run, such as a file that nothing later in it reads. `wait` returns once it is
+/// done and throws on what it threw. Destroyed without `wait`, it still waits, and what it threw is dropped.
+class WorkBeside {
+public:
+    explicit WorkBeside(std::function<void()> work);
+    WorkBeside(const WorkBeside&) = delete;
+    WorkBeside& operator=(const WorkBeside&) = delete;
+    ~WorkBeside() = default;
+
+    void wait();
+
+private:
+    std::exception_ptr fault_;
+    std::jthread thread_;
+};
 
 /// Sorts stably by `less`. A long list is sorted in stretches side by side, which are then merged two by
 /// two, the earlier first where two are equal, so that the order is always the one a single stable sort

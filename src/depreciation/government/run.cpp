@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "common/value/threads.h"
@@ -57,20 +58,47 @@ void countReductions(Balances& balances, SavedRows& decreases, const IndexedRegi
     }
 }
 
-/// Each sub-period's workbook holds its last month, and the export the period's.
-void saveExports(DataRoot& root, const worksheet::ChosenMonth& chosen,
-                 const std::vector<std::vector<Period>>& passes, std::size_t subPeriod, Period window,
-                 const Rows& rows) {
-    if (window.start != passes[subPeriod].back().start) return;
-    std::vector<worksheet::ExportRow> exported = worksheet::exportRowsOf(rows);
-    showLedgerFunding(exported);
-    const std::string workbook = workbookOf(chosen, subPeriod);
-    if (subPeriod + 1 == passes.size()) {
-        saveMonthlyExport(root, exported, workbook);
-    } else {
-        saveMonthlyWorkbook(root, exported, workbook);
+/// Each sub-period's workbook holds its last month, and the export the period's. The workbook of a
+/// sub-period but the last, which nothing later in the run reads, is made beside the window that follows.
+class Exports {
+public:
+    Exports(DataRoot& root, const worksheet::ChosenMonth& chosen,
+            const std::vector<std::vector<Period>>& passes)
+        : root_(root), chosen_(chosen), passes_(passes) {}
+
+    /// Saves the workbook made beside the window before, too.
+    void save(std::size_t subPeriod, Period window, const Rows& rows) {
+        finish();
+        if (window.start != passes_[subPeriod].back().start) return;
+        std::vector<worksheet::ExportRow> exported = worksheet::exportRowsOf(rows);
+        showLedgerFunding(exported);
+        const std::string workbook = workbookOf(chosen_, subPeriod);
+        if (subPeriod + 1 == passes_.size()) return saveMonthlyExport(root_, exported, workbook);
+        exported_ = std::move(exported);
+        workbook_ = workbook;
+        making_.emplace([this, room = root_.spareBuffer()]() mutable {
+            bytes_ = worksheet::monthlyWorkbookBytes(exported_, std::move(room));
+        });
     }
-}
+
+    /// Saves the workbook being made, once it is.
+    void finish() {
+        if (!making_) return;
+        making_->wait();
+        making_.reset();
+        exported_ = std::vector<worksheet::ExportRow>();
+        root_.replaceFile(workbook_, std::move(bytes_));
+    }
+
+private:
+    DataRoot& root_;
+    const worksheet::ChosenMonth& chosen_;
+    const std::vector<std::vector<Period>>& passes_;
+    std::vector<worksheet::ExportRow> exported_;
+    std::string workbook_, bytes_;
+    // Last, so that it is waited for before what it works on goes.
+    std::optional<WorkBeside> making_;
+};
 
 /// The additions and the decreases of a window, and of all windows so far.
 struct Movements {
@@ -100,41 +128,68 @@ int monthsOf(PeriodKind kind) {
     return kind == PeriodKind::month ? 1 : kind == PeriodKind::quarter ? 3 : 6;
 }
 
-/// The end of the period's first month, or of the period when it is a month.
-Date firstMonthEnd(PeriodKind kind, Period period) {
-    return kind == PeriodKind::month ? period.end : period.monthEnd(1);
-}
-
-/// The snapshots of each month's end of a quarter or half year but the last, which is the period's; returns
-/// that. `first` are the entries at `firstMonthEnd`. `monthDone` hears of each month.
-depreciation::AssetEntries saveMonthEnds(DataRoot& root, const IndexedRegister& assets, PeriodKind kind,
-                                         Period period, depreciation::AssetEntries first,
-                                         const std::function<void()>& monthDone) {
-    // Each month's entries are worked out while the month before is saved on the calling thread, in the
-    // memory of the month before that.
-    const int months = monthsOf(kind);
-    std::array<depreciation::AssetEntries, 2> entries;
-    entries[0] = std::move(first);
-    for (int month = 1; month <= months; ++month) {
-        const depreciation::AssetEntries& current = entries[(month - 1) % 2];
-        onThreads(month < months ? 2 : 1,
-                  [&](std::size_t part) {
-                      if (part == 1) {
-                          entries[month % 2] = 折舊計算_批次(assets, period.monthEnd(month + 1));
-                          return;
-                      }
-                      if (month < months) {
-                          saveSnapshot(root, depreciation::monthEndSnapshot(month), current);
-                          // Each waits for the commit on the disk, so that a long period holds no more than
-                          // one of them.
-                          root.setAside(depreciation::monthEndSnapshot(month));
-                      }
-                      monthDone();
-                  },
-                  {.mostOtherThreads = 1, .firstOnCallingThread = true});
+/// The entries at each month's end of the period, worked out one month at a time beside the rest of the run,
+/// which needs none of them until its end. The snapshot of each month but the last is saved as soon as its
+/// entries are known, in the pauses of the calling thread; the last month's are the period's closing ones.
+class MonthEnds {
+public:
+    MonthEnds(DataRoot& root, const IndexedRegister& assets, PeriodKind kind, Period period,
+              std::function<void()> monthDone)
+        : root_(root),
+          assets_(assets),
+          period_(period),
+          months_(monthsOf(kind)),
+          monthDone_(std::move(monthDone)) {
+        if (month_ < months_) workOut();
     }
-    return std::move(entries[(months - 1) % 2]);
-}
+
+    /// Saves the snapshot of the month being worked out, once it is known, if it is not the last month, and
+    /// begins the next month but the last.
+    void saveNext() {
+        if (month_ == months_) return;
+        if (!making_) workOut();
+        making_->wait();
+        making_.reset();
+        saveSnapshot(root_, depreciation::monthEndSnapshot(month_), entries_);
+        // Each waits for the commit on the disk, so that a long period holds no more than one of them.
+        root_.setAside(depreciation::monthEndSnapshot(month_));
+        entries_ = depreciation::AssetEntries();
+        monthDone_();
+        if (++month_ < months_) workOut();
+    }
+
+    /// Begins the last month once the months before are saved: so late, as the run holds most before.
+    void beginClosing() {
+        while (month_ < months_) saveNext();
+        if (!making_) workOut();
+    }
+
+    /// The entries at the period's end.
+    depreciation::AssetEntries closing() {
+        beginClosing();
+        making_->wait();
+        making_.reset();
+        monthDone_();
+        return std::move(entries_);
+    }
+
+private:
+    void workOut() {
+        // A month's end is the one typed, which may come before the month's last day.
+        const Date end = months_ == 1 ? period_.end : period_.monthEnd(month_);
+        making_.emplace([this, end] { entries_ = 折舊計算_批次(assets_, end); });
+    }
+
+    DataRoot& root_;
+    const IndexedRegister& assets_;
+    const Period period_;
+    const int months_;
+    const std::function<void()> monthDone_;
+    int month_ = 1;
+    depreciation::AssetEntries entries_;
+    // Last, so that it is waited for before what it works on goes.
+    std::optional<WorkBeside> making_;
+};
 
 }  // namespace
 
@@ -147,6 +202,7 @@ Run runDepreciation(DataRoot& root, PeriodKind kind, const worksheet::ChosenMont
     const std::vector<std::vector<Period>> passes = passesOf(kind, period);
     BalanceAccumulation accumulation(clearedBalances(root), kind, passes.size());
     Movements movements;
+    Exports exports(root, chosen, passes);
     Run run{.kind = kind, .period = period};
     run.offersOpeningStatement = kind == PeriodKind::month && period.start == assets.policy().基準日;
 
@@ -158,8 +214,9 @@ Run runDepreciation(DataRoot& root, PeriodKind kind, const worksheet::ChosenMont
     };
 
     Transaction transaction(root);
+    MonthEnds monthEnds(root, assets, kind, period, stepDone);
     forEachPass(assets, passes, monthlyRules(), [&](std::size_t subPeriod, Period window, Rows& rows) {
-        saveExports(root, chosen, passes, subPeriod, window, rows);
+        exports.save(subPeriod, window, rows);
         run.bookValues.clear();
         for (const Row& row : rows) run.bookValues.push_back(row.上月);
         if (opensAtCost(window, period, assets.policy().基準日)) openAtCost(rows);
@@ -168,36 +225,28 @@ Run runDepreciation(DataRoot& root, PeriodKind kind, const worksheet::ChosenMont
         // Only the last window's rows are kept: the others leave their memory to the next.
         if (subPeriod + 1 == passes.size() && window.start == passes.back().back().start)
             run.lastWindow = std::move(rows);
+        monthEnds.saveNext();
         stepDone();
     });
 
+    exports.finish();
+    monthEnds.beginClosing();
     Balances balances = accumulation.balances();
     countReductions(balances, movements.allDecreases, assets, period);
-    SavedRows lastWindow;
-    // The entries at the end of the first month, which are a month's closing ones, are worked out while the
-    // calling thread saves the work tables.
-    depreciation::AssetEntries firstEntries;
-    onThreads(2,
-              [&](std::size_t part) {
-                  if (part == 1) {
-                      firstEntries = 折舊計算_批次(assets, firstMonthEnd(kind, period));
-                      return;
-                  }
-                  saveBalances(root, balances);
-                  // Wide and many, so copied into their places on several threads.
-                  lastWindow.resize(run.lastWindow.size());
-                  inStretches(lastWindow.size(), 2048, [&](std::size_t first, std::size_t end) {
-                      for (std::size_t at = first; at < end; ++at) {
-                          static_cast<Row&>(lastWindow[at]) = run.lastWindow[at];
-                          lastWindow[at].帳面 = run.bookValues[at];
-                      }
-                  });
-                  root.saveWorkTable(worksheet::worksheetTable, RowSet::over(lastWindow));
-                  movements.save(root);
-              },
-              {.mostOtherThreads = 1, .firstOnCallingThread = true});
-    const depreciation::AssetEntries closing =
-        saveMonthEnds(root, assets, kind, period, std::move(firstEntries), stepDone);
+    saveBalances(root, balances);
+    {
+        // Wide and many, so copied into their places on several threads, and let go once saved.
+        SavedRows lastWindow(run.lastWindow.size());
+        inStretches(lastWindow.size(), 2048, [&](std::size_t first, std::size_t end) {
+            for (std::size_t at = first; at < end; ++at) {
+                static_cast<Row&>(lastWindow[at]) = run.lastWindow[at];
+                lastWindow[at].帳面 = run.bookValues[at];
+            }
+        });
+        root.saveWorkTable(worksheet::worksheetTable, RowSet::over(lastWindow));
+    }
+    movements.save(root);
+    const depreciation::AssetEntries closing = monthEnds.closing();
     worksheet::savePeriodEnd(root, assets, period, closing);
     // The last month's end is the period's, and its snapshot is the same table under the month's name.
     if (kind != PeriodKind::month)

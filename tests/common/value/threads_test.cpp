@@ -80,6 +80,32 @@ TEST(OnThreads, ThrowsOnTheEarliestFailureAndTakesNoMore) {
     EXPECT_LT(begun, 100000u);
 }
 
+TEST(WorkBeside, GoesOnBesideTheCallerAndHandsItsFailureToTheWait) {
+    const std::thread::id caller = std::this_thread::get_id();
+    std::thread::id doneBy;
+    std::atomic<bool> mayFinish = false;
+    WorkBeside work([&] {
+        // Waits for the caller, which could not go on if the work ran on its thread.
+        while (!mayFinish) std::this_thread::yield();
+        doneBy = std::this_thread::get_id();
+    });
+    mayFinish = true;
+    work.wait();
+    EXPECT_NE(doneBy, caller);
+    // A second wait has nothing more to tell.
+    EXPECT_NO_THROW(work.wait());
+
+    WorkBeside failing([] { throw std::runtime_error("failed beside"); });
+    try {
+        failing.wait();
+        FAIL() << "no failure thrown";
+    } catch (const std::runtime_error& failure) {
+        EXPECT_STREQ(failure.what(), "failed beside");
+    }
+    // Left without a wait, it is waited for, and its failure goes no further.
+    EXPECT_NO_THROW(WorkBeside([] { throw std::runtime_error("dropped"); }));
+}
+
 TEST(SortOnThreads, GivesTheOrderOfOneStableSortForAnyNumberOfItems) {
     // Keys with many equals, compared by the key alone, so that an equal pair out of its order shows at any
     // seam between stretches.
