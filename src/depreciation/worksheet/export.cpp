@@ -77,6 +77,9 @@ void saveMonthlyWorkbook(DataRoot& root, const std::vector<ExportRow>& rows, std
 
 void saveMonthlyExport(DataRoot& root, const std::vector<ExportRow>& rows, std::string_view workbook) {
     root.replaceTable(exportTable, RowSet::over(rows));
+    // Large, and read by nothing else in the run, so it waits for the commit on the disk, which begins on it
+    // while the run goes on.
+    root.setAside(exportTable);
     saveMonthlyWorkbook(root, rows, workbook);
 }
 
@@ -94,6 +97,7 @@ MonthlyExport monthlyExportOf(const std::vector<ExportRow>& rows) {
 
 void saveMonthlyExport(DataRoot& root, MonthlyExport made, std::string_view workbook) {
     root.replaceTable(exportTable, std::move(*made.table));
+    root.setAside(exportTable);
     root.replaceFile(workbook, std::move(made.workbookBytes));
 }
 

@@ -41,11 +41,14 @@ void savePeriodEnd(DataRoot& root, const depreciation::IndexedRegister& assets, 
 
 void savePeriodEnd(DataRoot& root, const depreciation::IndexedRegister& assets, Period period,
                    const depreciation::AssetEntries& closing) {
+    // Each snapshot waits for the commit on the disk, which begins on it while the rest is made.
     saveSnapshot(root, depreciation::closingSnapshot, closing);
+    root.setAside(depreciation::closingSnapshot);
     root.replaceFile(snapshotWorkbookOf(period), snapshotWorkbookBytes(closing, root.spareBuffer()));
     // Worked out only once the closing workbook has gone to the disk, so that a long period holds less at
     // once.
     saveSnapshot(root, depreciation::openingSnapshot, openingEntriesOf(assets, period));
+    root.setAside(depreciation::openingSnapshot);
     saveSecurities(root, assets, period);
 }
 
