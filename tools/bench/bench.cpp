@@ -2,6 +2,7 @@
 // Every iteration starts with no table in memory, except in `save`, which works on an open screen.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QPainter>
 #include <chrono>
@@ -40,11 +41,20 @@ constexpr const char* runsArgument = "--write-runs";
 
 const worksheet::ChosenMonth december = worksheet::ChosenMonth::of("114", 12);
 
+/// Waits until the disk holds all that was written, so that the files a benchmark sets up are not still
+/// being written while the work that follows is timed.
+void settleDisk() {
+    ::sync();
+}
+
 /// The sample register of the size under test, made once.
 const Path& registerOf(const State& state) {
     static std::map<std::int64_t, test::ScratchFolder> folders;
     const auto [place, isNew] = folders.try_emplace(state.range(0));
-    if (isNew) writeSampleRegister(place->second.path(), int(state.range(0)));
+    if (isNew) {
+        writeSampleRegister(place->second.path(), int(state.range(0)));
+        settleDisk();
+    }
     return place->second.path();
 }
 
@@ -128,7 +138,10 @@ void writeGovernmentRegister(const Path& folder, int holdings) {
 const Path& governmentRegisterOf(const State& state) {
     static std::map<std::int64_t, test::ScratchFolder> folders;
     const auto [place, isNew] = folders.try_emplace(state.range(0));
-    if (isNew) writeGovernmentRegister(place->second.path(), int(state.range(0)));
+    if (isNew) {
+        writeGovernmentRegister(place->second.path(), int(state.range(0)));
+        settleDisk();
+    }
     return place->second.path();
 }
 
@@ -170,7 +183,10 @@ void government_year_end(State& state) {
 const Path& softwareRegisterOf(const State& state) {
     static std::map<std::int64_t, test::ScratchFolder> folders;
     const auto [place, isNew] = folders.try_emplace(state.range(0));
-    if (isNew) writeSoftwareRegister(place->second.path(), int(state.range(0)));
+    if (isNew) {
+        writeSoftwareRegister(place->second.path(), int(state.range(0)));
+        settleDisk();
+    }
     return place->second.path();
 }
 
@@ -190,6 +206,7 @@ const Path& backupOf(const State& state) {
     if (isNew) {
         DataRoot root(registerOf(state));
         shell::backUp(root, place->second.path(), systemTime());
+        settleDisk();
     }
     return place->second.path();
 }
@@ -226,6 +243,7 @@ const Path& olderInstallationOf(const State& state) {
                 root.closeAll();
             }
         }
+        settleDisk();
     }
     return place->second.path();
 }
