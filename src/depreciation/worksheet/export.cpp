@@ -76,11 +76,17 @@ void saveMonthlyWorkbook(DataRoot& root, const std::vector<ExportRow>& rows, std
 }
 
 void saveMonthlyExport(DataRoot& root, const std::vector<ExportRow>& rows, std::string_view workbook) {
-    root.replaceTable(exportTable, RowSet::over(rows));
-    // Large, and read by nothing else in the run, so it waits for the commit on the disk, which begins on it
-    // while the run goes on.
-    root.setAside(exportTable);
-    saveMonthlyWorkbook(root, rows, workbook);
+    // The workbook is made beside while the table is made and written.
+    std::string bytes;
+    {
+        WorkBeside making([&] { bytes = monthlyWorkbookBytes(rows); });
+        root.replaceTable(exportTable, RowSet::over(rows));
+        // Large, and read by nothing else in the run, so it waits for the commit on the disk, which begins on
+        // it while the run goes on.
+        root.setAside(exportTable);
+        making.wait();
+    }
+    root.replaceFile(workbook, std::move(bytes));
 }
 
 MonthlyExport monthlyExportOf(const std::vector<ExportRow>& rows) {

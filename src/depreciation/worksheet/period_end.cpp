@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/sheet/table_workbook.h"
+#include "common/value/threads.h"
 #include "depreciation/engine/builders.h"
 #include "depreciation/engine/movable_figures.h"
 #include "depreciation/engine/snapshots.h"
@@ -41,13 +42,17 @@ void savePeriodEnd(DataRoot& root, const depreciation::IndexedRegister& assets, 
 
 void savePeriodEnd(DataRoot& root, const depreciation::IndexedRegister& assets, Period period,
                    const depreciation::AssetEntries& closing) {
-    // Each snapshot waits for the commit on the disk, which begins on it while the rest is made.
-    saveSnapshot(root, depreciation::closingSnapshot, closing);
-    root.setAside(depreciation::closingSnapshot);
-    root.replaceFile(snapshotWorkbookOf(period), snapshotWorkbookBytes(closing, root.spareBuffer()));
-    // Worked out only once the closing workbook has gone to the disk, so that a long period holds less at
-    // once.
-    saveSnapshot(root, depreciation::openingSnapshot, openingEntriesOf(assets, period));
+    // The opening entries are worked out beside the closing snapshot and workbook. Each snapshot waits for
+    // the commit on the disk, which begins on it while the rest is made.
+    depreciation::AssetEntries opening;
+    {
+        WorkBeside workingOut([&] { opening = openingEntriesOf(assets, period); });
+        saveSnapshot(root, depreciation::closingSnapshot, closing);
+        root.setAside(depreciation::closingSnapshot);
+        root.replaceFile(snapshotWorkbookOf(period), snapshotWorkbookBytes(closing, root.spareBuffer()));
+        workingOut.wait();
+    }
+    saveSnapshot(root, depreciation::openingSnapshot, opening);
     root.setAside(depreciation::openingSnapshot);
     saveSecurities(root, assets, period);
 }
