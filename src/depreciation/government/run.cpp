@@ -158,7 +158,8 @@ public:
         if (++month_ < months_) workOut();
     }
 
-    /// Begins the last month once the months before are saved: so late, as the run holds most before.
+    /// Saves the months before the last, and begins the last: only then, as the run holds the most memory
+    /// before.
     void beginClosing() {
         while (month_ < months_) saveNext();
         if (!making_) workOut();
