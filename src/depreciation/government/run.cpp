@@ -147,7 +147,6 @@ public:
     /// begins the next month but the last.
     void saveNext() {
         if (month_ == months_) return;
-        if (!making_) workOut();
         making_->wait();
         making_.reset();
         saveSnapshot(root_, depreciation::monthEndSnapshot(month_), entries_);

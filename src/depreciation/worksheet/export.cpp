@@ -71,10 +71,6 @@ std::string monthlyWorkbookBytes(const std::vector<ExportRow>& rows, std::string
     return tableWorkbookBytes(withoutColumns(RowSet::over(rows), {"單價", "s5", "總"}), std::move(room));
 }
 
-void saveMonthlyWorkbook(DataRoot& root, const std::vector<ExportRow>& rows, std::string_view workbook) {
-    root.replaceFile(workbook, monthlyWorkbookBytes(rows, root.spareBuffer()));
-}
-
 void saveMonthlyExport(DataRoot& root, const std::vector<ExportRow>& rows, std::string_view workbook) {
     // The workbook is made beside while the table is made and written.
     std::string bytes;

@@ -32,9 +32,7 @@ void showLedgerFunding(std::vector<ExportRow>& rows);
 
 /// The bytes of a month's workbook, which leaves three of the working columns out, made in `room`.
 std::string monthlyWorkbookBytes(const std::vector<ExportRow>& rows, std::string room = {});
-/// Writes a month's workbook as part of the caller's transaction.
-void saveMonthlyWorkbook(DataRoot& root, const std::vector<ExportRow>& rows, std::string_view workbook);
-/// Replaces the export table as well.
+/// Replaces the export table and writes a month's workbook, as part of the caller's transaction.
 void saveMonthlyExport(DataRoot& root, const std::vector<ExportRow>& rows, std::string_view workbook);
 /// A month's export table and workbook, made before they are saved, while other work goes on.
 struct MonthlyExport {

@@ -34,21 +34,8 @@ const std::vector<Paging>& pagings() {
     return all;
 }
 
-/// A row as far as some of its columns go.
-struct SortKey {
-    const DetailRow& row;
-    const DetailColumns& columns;
-
-    std::strong_ordering operator<=>(const SortKey& other) const {
-        for (const DetailColumn column : columns) {
-            if (const auto order = row.*column <=> other.row.*column; order != 0) return order;
-        }
-        return std::strong_ordering::equal;
-    }
-};
-
-/// The same order as `SortKey`'s, read out of the row once: each column's text as its `TextOrder`, and the
-/// columns that a paging does not use as blanks, alike in every row.
+/// A row as far as some of its columns go, read out of it once: each column's text as its `TextOrder`, and
+/// the columns that a paging does not use as blanks, alike in every row.
 struct ColumnsOrder {
     static constexpr std::size_t most = 5;
     std::array<TextOrder, most> columns;
@@ -103,10 +90,7 @@ Paging pagingOf(const ListRequest& request) {
 }
 
 void sortByColumns(DetailRows& rows, const DetailColumns& columns) {
-    if (columns.size() > ColumnsOrder::most) {
-        sortBy(rows, [&](const DetailRow& row) { return SortKey{row, columns}; });
-        return;
-    }
+    if (columns.size() > ColumnsOrder::most) throw Error("程式錯誤：明細清冊的排序欄位太多。");
     sortBy(rows, [&](const DetailRow& row) { return ColumnsOrder::of(row, columns); });
 }
 
